@@ -1,0 +1,66 @@
+// Log: printf-style lines to standard error, or the Android log.
+#include "engine/base/Log.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+#include <string>
+#include <unordered_set>
+
+#ifdef __ANDROID__
+#include <android/log.h>
+#endif
+
+namespace engine {
+
+namespace {
+
+void writeLine(const char* text) {
+#ifdef __ANDROID__
+    __android_log_print(ANDROID_LOG_DEBUG, "BrawlTideChampion", "%s", text);
+#else
+    std::string line(text);
+    if (line.empty() || line.back() != '\n') line.push_back('\n');
+    std::fputs(line.c_str(), stderr);
+#endif
+}
+
+std::string format(const char* fmt, va_list args) {
+    va_list copy;
+    va_copy(copy, args);
+    char small[512];
+    int n = std::vsnprintf(small, sizeof small, fmt, copy);
+    va_end(copy);
+    if (n < 0) return fmt;
+    if (static_cast<size_t>(n) < sizeof small) return std::string(small, static_cast<size_t>(n));
+    std::string big(static_cast<size_t>(n) + 1, '\0');
+    std::vsnprintf(big.data(), big.size(), fmt, args);
+    big.resize(static_cast<size_t>(n));
+    return big;
+}
+
+} // namespace
+
+void log(const char* fmt, ...) {
+    va_list args;
+    va_start(args, fmt);
+    std::string text = format(fmt, args);
+    va_end(args);
+    writeLine(text.c_str());
+}
+
+void logOnce(const char* fmt, ...) {
+    static std::mutex guard;
+    static std::unordered_set<std::string> seen;
+    va_list args;
+    va_start(args, fmt);
+    std::string text = format(fmt, args);
+    va_end(args);
+    {
+        std::lock_guard<std::mutex> lock(guard);
+        if (!seen.insert(text).second) return;
+    }
+    writeLine(text.c_str());
+}
+
+} // namespace engine
