@@ -11,7 +11,7 @@ packages=(
   libcairo2-dev libmp3lame-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  openjdk-17-jdk-headless
+  openjdk-17-jdk-headless default-jdk-headless
   fonts-dejavu-core fonts-droid-fallback
   xvfb xauth
 )
