@@ -1,0 +1,40 @@
+// ActionManager: per-frame advance of node actions.
+#include "engine/actions/ActionManager.h"
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+ActionManager& ActionManager::shared() {
+    static ActionManager instance;
+    return instance;
+}
+
+void ActionManager::add(Node* node) {
+    if (node->inActionManager_) return;
+    node->inActionManager_ = true;
+    nodes_.push_back(node->weak_from_this());
+}
+
+void ActionManager::update(float dt) {
+    // Nodes added during the pass (by call-backs) wait for the next frame.
+    const std::size_t count = nodes_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::shared_ptr<Node> node = nodes_[i].lock();
+        if (node && node->running_ && !node->actions_.empty()) node->stepActions(dt);
+    }
+    // Forget nodes that are gone or have nothing left to run.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+        std::shared_ptr<Node> node = nodes_[i].lock();
+        if (!node) continue;
+        if (node->actions_.empty()) {
+            node->inActionManager_ = false;
+            continue;
+        }
+        nodes_[kept++] = nodes_[i];
+    }
+    nodes_.resize(kept);
+}
+
+} // namespace engine

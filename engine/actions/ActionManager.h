@@ -1,0 +1,26 @@
+// ActionManager: the list of nodes that have running actions, advanced once per
+// frame in the order the nodes first ran an action. Nodes outside the running
+// scene keep their actions frozen until they enter it.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+class ActionManager {
+  public:
+    static ActionManager& shared();
+    // Advances every entered node's actions by dt seconds; call-backs run here.
+    void update(float dt);
+    void add(Node* node);
+    std::size_t nodeCount() const { return nodes_.size(); }
+    void clear() { nodes_.clear(); }
+
+  private:
+    std::vector<std::weak_ptr<Node>> nodes_;
+};
+
+} // namespace engine

@@ -1,0 +1,60 @@
+// Animate: frame selection from elapsed time.
+#include "engine/actions/Animate.h"
+
+#include "engine/scene/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+std::shared_ptr<Animation> Animation::createWithSpriteFrames(std::vector<std::shared_ptr<SpriteFrame>> frames,
+                                                             float delayPerUnit, unsigned loops) {
+    auto a = std::make_shared<Animation>();
+    // A missing frame (null) has nothing to show; it keeps its time slot, so
+    // the frames after it stay on their beats.
+    a->frames_ = std::move(frames);
+    a->delay_ = delayPerUnit > 0 ? delayPerUnit : 0.0f;
+    a->loops_ = loops;
+    return a;
+}
+
+std::shared_ptr<Animate> Animate::create(std::shared_ptr<Animation> animation) {
+    return std::make_shared<Animate>(std::move(animation));
+}
+
+Animate::Animate(std::shared_ptr<Animation> animation)
+    : ActionInterval(animation ? animation->getDuration() * static_cast<float>(animation->getLoops()) : 0),
+      animation_(std::move(animation)) {}
+
+void Animate::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    shown_ = -1;
+    show(0);
+}
+
+void Animate::show(int index) {
+    if (!animation_ || animation_->getFrames().empty() || index == shown_) return;
+    shown_ = index;
+    auto* sprite = dynamic_cast<Sprite*>(target_);
+    const auto& frame = animation_->getFrames()[static_cast<std::size_t>(index)];
+    if (sprite && frame) sprite->setSpriteFrame(frame);
+}
+
+void Animate::update(float) {
+    if (!animation_ || animation_->getFrames().empty()) return;
+    const int count = static_cast<int>(animation_->getFrames().size());
+    if (isDone()) {
+        show(count - 1);
+        return;
+    }
+    double delay = animation_->getDelayPerUnit();
+    long slot = delay > 0 ? static_cast<long>(std::floor((elapsed_ + kTimeEpsilon) / delay)) : 0;
+    show(static_cast<int>(slot % count));
+}
+
+ActionPtr Animate::clone() const {
+    return create(animation_);
+}
+
+} // namespace engine

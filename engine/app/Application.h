@@ -1,0 +1,64 @@
+// Application: the base of the game's one application delegate, and the
+// frame loop that drives it on the desktop — in a window, or headless
+// (offscreen software rendering, dummy audio) for a given number of frames
+// with scripted touches and a screenshot at the end.
+//
+// The engine calls the delegate at four moments: before the drawing surface is
+// made (surface attributes), when launching has finished, when the app goes to
+// the background and when it comes back (on the desktop: the window minimised
+// and restored; on the phone: SDL's lifecycle events).
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/input/Touch.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A touch fed to the headless loop at the start of a given frame.
+struct ScriptedTouch {
+    unsigned frame = 1; // 1 = the first frame
+    TouchPhase phase = TouchPhase::Began;
+    int id = 0;
+    Vec2 location; // design units
+};
+
+struct RunOptions {
+    bool headless = false;
+    int width = 960;  // headless screen, pixels
+    int height = 640; // headless screen, pixels
+    // Headless: frames to step before stopping (the program may end sooner).
+    unsigned frames = 90;
+    // Headless: the PNG written after the last frame ("" for none).
+    std::string screenshotPath;
+    // Headless: further screenshots, each after the frame given.
+    std::vector<std::pair<unsigned, std::string>> screenshotsAt;
+    std::vector<ScriptedTouch> touches;
+};
+
+// "frame:x,y" taps separated by ";" (a tap is down at that frame and up two
+// frames later), in design units. False on a malformed script.
+bool parseTapScript(const std::string& script, std::vector<ScriptedTouch>& out);
+
+class Application {
+  public:
+    Application();
+    virtual ~Application();
+    static Application* getInstance();
+
+    virtual void initGLContextAttrs() {}
+    virtual bool applicationDidFinishLaunching() = 0;
+    virtual void applicationDidEnterBackground() = 0;
+    virtual void applicationWillEnterForeground() = 0;
+
+    // Runs the frame loop until the program ends; returns the exit status.
+    int run(const RunOptions& options);
+
+  private:
+    int runWindow();
+    int runHeadless(const RunOptions& options);
+};
+
+} // namespace engine

@@ -1,0 +1,138 @@
+// Director: scene switching, the fixed-step frame and drawing.
+#include "engine/director/Director.h"
+
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Log.h"
+#include "engine/director/Scheduler.h"
+#include "engine/director/Transition.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/SpriteFrameCache.h"
+
+#include <SDL.h>
+
+namespace engine {
+
+Director& Director::shared() {
+    static Director instance;
+    return instance;
+}
+
+void Director::setOpenGLView(std::shared_ptr<View> view) {
+    view_ = std::move(view);
+}
+
+Size Director::getVisibleSize() const {
+    return view_ ? view_->getVisibleSize() : Size(960, 640);
+}
+
+Vec2 Director::getVisibleOrigin() const {
+    return view_ ? view_->getVisibleOrigin() : Vec2(0, 0);
+}
+
+void Director::setAnimationInterval(double seconds) {
+    if (seconds > 0) interval_ = seconds;
+}
+
+void Director::runWithScene(std::shared_ptr<Scene> scene) {
+    if (!scene) return;
+    if (running_) {
+        replaceScene(std::move(scene));
+        return;
+    }
+    running_ = std::move(scene);
+    running_->onEnter();
+}
+
+void Director::replaceScene(std::shared_ptr<Scene> scene) {
+    if (!scene) return;
+    if (!running_) {
+        runWithScene(std::move(scene));
+        return;
+    }
+    pending_ = std::move(scene);
+}
+
+void Director::applyPendingScene() {
+    if (!pending_) return;
+    std::shared_ptr<Scene> next = std::move(pending_);
+    pending_.reset();
+    // A new page asked for during a transition ends that transition first.
+    if (transition_) finishTransition();
+    TouchDispatcher::shared().reset();
+
+    auto transition = std::dynamic_pointer_cast<TransitionScene>(next);
+    if (transition && transition->incomingScene()) {
+        outgoing_ = running_;
+        if (outgoing_) outgoing_->onExit(); // frozen: drawn but not advanced
+        transition_ = transition;
+        transitionElapsed_ = 0;
+        running_ = transition->incomingScene();
+        running_->onEnter();
+        return;
+    }
+    if (running_) {
+        running_->onExit();
+        running_->cleanup();
+    }
+    running_ = transition ? nullptr : next;
+    if (running_) running_->onEnter();
+}
+
+void Director::finishTransition() {
+    if (outgoing_) outgoing_->cleanup();
+    outgoing_.reset();
+    transition_.reset();
+}
+
+void Director::stepFrame(bool drawFrame) {
+    if (!animating_) return;
+    const float dt = static_cast<float>(interval_);
+    ++frames_;
+    applyPendingScene();
+    TouchDispatcher::shared().dispatchQueued(running_.get(), transition_ != nullptr);
+    ActionManager::shared().update(dt);
+    Scheduler::shared().update(dt);
+    if (transition_) {
+        transitionElapsed_ += dt;
+        if (transitionElapsed_ + 1e-6 >= transition_->duration()) finishTransition();
+    }
+    if (drawFrame) draw();
+}
+
+void Director::draw() {
+    if (!view_ || !view_->renderer()) return;
+    SDL_Renderer* r = view_->renderer();
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    drawList_.begin(view_->getScale(), view_->getFrameSize().height);
+    if (transition_) {
+        float t = transition_->duration() > 0
+                      ? static_cast<float>(transitionElapsed_ / transition_->duration())
+                      : 1.0f;
+        transition_->drawTransition(r, drawList_, outgoing_.get(), t > 1 ? 1 : t);
+    } else if (running_) {
+        running_->visit(drawList_, Transform{}, 255);
+        drawList_.submit(r);
+    }
+    view_->present();
+}
+
+void Director::purge() {
+    pending_.reset();
+    if (transition_) finishTransition();
+    if (running_) {
+        running_->onExit();
+        running_->cleanup();
+    }
+    running_.reset();
+    TouchDispatcher::shared().reset();
+    ActionManager::shared().clear();
+    Scheduler::shared().clear();
+    SpriteFrameCache::shared().clear();
+    TextureCache::shared().clear();
+    view_.reset();
+    endRequested_ = false;
+    animating_ = true;
+}
+
+} // namespace engine

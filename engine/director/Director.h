@@ -1,0 +1,78 @@
+// Director: runs the pages. It holds the view, the running scene and the
+// frame loop's fixed step (the animation interval, 1/30 s for the game). One
+// frame is, in this order: switch to a scene asked for since the last frame,
+// dispatch the input that arrived, advance all actions (call-backs run here),
+// run the scheduled per-frame updates, draw. Stopping the animation (app in
+// the background) freezes all of it; starting it again goes on where it stood.
+#pragma once
+
+#include "engine/director/View.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Layer.h"
+
+#include <memory>
+
+namespace engine {
+
+class TransitionScene;
+
+class Director {
+  public:
+    static Director& shared();
+
+    void setOpenGLView(std::shared_ptr<View> view);
+    View* getOpenGLView() const { return view_.get(); }
+    // Design units seen on screen; 960 × 640 until a view exists.
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const;
+
+    void setAnimationInterval(double seconds);
+    double getAnimationInterval() const { return interval_; }
+
+    // The first scene, shown at once.
+    void runWithScene(std::shared_ptr<Scene> scene);
+    // Replaces the running scene from the next frame on; a TransitionScene
+    // replaces it through its transition.
+    void replaceScene(std::shared_ptr<Scene> scene);
+    // The page on screen (during a transition: the incoming one).
+    Scene* getRunningScene() const { return running_.get(); }
+    std::shared_ptr<Scene> getRunningSceneShared() const { return running_; }
+    bool isInTransition() const { return transition_ != nullptr; }
+
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+
+    // Ends the program: the frame loop stops after this frame.
+    void end() { endRequested_ = true; }
+    bool isEndRequested() const { return endRequested_; }
+
+    // One fixed step of the frame loop (nothing while the animation is stopped).
+    void stepFrame(bool draw = true);
+    // Frames stepped since start (the frame counter of scripted input).
+    unsigned long frameCount() const { return frames_; }
+    // The last frame's drawing, for tests and benchmarks.
+    const DrawList& lastDrawList() const { return drawList_; }
+
+    // Releases scenes, view and caches (end of program, or between tests).
+    void purge();
+
+  private:
+    void applyPendingScene();
+    void finishTransition();
+    void draw();
+
+    std::shared_ptr<View> view_;
+    std::shared_ptr<Scene> running_;
+    std::shared_ptr<Scene> pending_;
+    std::shared_ptr<TransitionScene> transition_;
+    std::shared_ptr<Scene> outgoing_;
+    double transitionElapsed_ = 0;
+    double interval_ = 1.0 / 60.0;
+    bool animating_ = true;
+    bool endRequested_ = false;
+    unsigned long frames_ = 0;
+    DrawList drawList_;
+};
+
+} // namespace engine

@@ -1,0 +1,38 @@
+// Scheduler: per-frame update calls.
+#include "engine/director/Scheduler.h"
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+Scheduler& Scheduler::shared() {
+    static Scheduler instance;
+    return instance;
+}
+
+void Scheduler::add(Node* node) {
+    if (node->inScheduler_) return;
+    node->inScheduler_ = true;
+    nodes_.push_back(node->weak_from_this());
+}
+
+void Scheduler::update(float dt) {
+    const std::size_t count = nodes_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::shared_ptr<Node> node = nodes_[i].lock();
+        if (node && node->updateScheduled_ && node->running_) node->update(dt);
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+        std::shared_ptr<Node> node = nodes_[i].lock();
+        if (!node) continue;
+        if (!node->updateScheduled_) {
+            node->inScheduler_ = false;
+            continue;
+        }
+        nodes_[kept++] = nodes_[i];
+    }
+    nodes_.resize(kept);
+}
+
+} // namespace engine

@@ -1,0 +1,151 @@
+// View: SDL window or offscreen software surface, and design-resolution maths.
+#include "engine/director/View.h"
+
+#include "engine/base/Log.h"
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+bool gHeadless = false;
+int gHeadlessWidth = 960, gHeadlessHeight = 640;
+SurfaceAttributes gAttributes;
+} // namespace
+
+void View::setHeadless(bool headless, int w, int h) {
+    gHeadless = headless;
+    gHeadlessWidth = w > 0 ? w : 960;
+    gHeadlessHeight = h > 0 ? h : 640;
+}
+bool View::headlessChosen() {
+    return gHeadless;
+}
+void View::setSurfaceAttributes(const SurfaceAttributes& a) {
+    gAttributes = a;
+}
+const SurfaceAttributes& View::surfaceAttributes() {
+    return gAttributes;
+}
+
+std::shared_ptr<View> View::createHeadless(int w, int h) {
+    std::shared_ptr<View> v(new View());
+    v->name_ = "headless";
+    v->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!v->surface_) {
+        log("view: cannot make a %d x %d offscreen surface: %s", w, h, SDL_GetError());
+        return nullptr;
+    }
+    v->renderer_ = SDL_CreateSoftwareRenderer(v->surface_);
+    if (!v->renderer_) log("view: no software renderer: %s", SDL_GetError());
+    v->frame_ = {static_cast<float>(w), static_cast<float>(h)};
+    v->recompute();
+    return v;
+}
+
+std::shared_ptr<View> View::createWithRect(const std::string& name, const Rect& rect, float zoom) {
+    if (gHeadless) {
+        auto v = createHeadless(gHeadlessWidth, gHeadlessHeight);
+        if (v) v->name_ = name;
+        return v;
+    }
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        log("view: no video: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, gAttributes.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, gAttributes.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, gAttributes.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, gAttributes.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, gAttributes.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, gAttributes.stencil);
+    int w = static_cast<int>(std::lround(rect.size.width * zoom));
+    int h = static_cast<int>(std::lround(rect.size.height * zoom));
+    std::shared_ptr<View> v(new View());
+    v->name_ = name;
+    v->window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!v->window_) {
+        log("view: cannot open a window: %s", SDL_GetError());
+        return nullptr;
+    }
+    v->renderer_ = SDL_CreateRenderer(v->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!v->renderer_) v->renderer_ = SDL_CreateRenderer(v->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!v->renderer_) {
+        log("view: no renderer: %s", SDL_GetError());
+        return nullptr;
+    }
+    int pw = w, ph = h;
+    SDL_GetRendererOutputSize(v->renderer_, &pw, &ph);
+    v->frame_ = {static_cast<float>(pw), static_cast<float>(ph)};
+    v->recompute();
+    return v;
+}
+
+View::~View() {
+    Texture::releaseCopiesFor(renderer_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+void View::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
+    if (width <= 0 || height <= 0) return;
+    design_ = {width, height};
+    recompute();
+}
+
+void View::setFrameSize(float w, float h) {
+    if (w <= 0 || h <= 0) return;
+    if (surface_ && (static_cast<int>(w) != surface_->w || static_cast<int>(h) != surface_->h)) {
+        // A headless screen of another size: a new surface and renderer.
+        Texture::releaseCopiesFor(renderer_);
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(w), static_cast<int>(h), 32,
+                                                  SDL_PIXELFORMAT_RGBA32);
+        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    }
+    frame_ = {w, h};
+    recompute();
+}
+
+void View::recompute() {
+    // Fixed height: the whole design height always shows; the width follows the screen.
+    scale_ = frame_.height / design_.height;
+    visible_ = {std::ceil(frame_.width / scale_ - 1e-4f), design_.height};
+}
+
+Vec2 View::pixelToDesign(float px, float py) const {
+    return {px / scale_, (frame_.height - py) / scale_};
+}
+
+void View::present() {
+    if (renderer_ && window_) SDL_RenderPresent(renderer_);
+}
+
+bool View::saveScreenshot(const std::string& path) const {
+    if (surface_) {
+        if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+            log("view: cannot write screenshot %s: %s", path.c_str(), IMG_GetError());
+            return false;
+        }
+        return true;
+    }
+    if (!renderer_) return false;
+    int w = static_cast<int>(frame_.width), h = static_cast<int>(frame_.height);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!shot) return false;
+    bool ok =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
+        IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) log("view: cannot write screenshot %s: %s", path.c_str(), SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+} // namespace engine

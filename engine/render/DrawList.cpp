@@ -1,0 +1,66 @@
+// DrawList: quad mapping and submission to SDL.
+#include "engine/render/DrawList.h"
+
+#include "engine/render/Texture.h"
+
+#include <cmath>
+
+namespace engine {
+
+void DrawList::begin(float scale, float pixelHeight) {
+    commands_.clear();
+    scale_ = scale;
+    pixelHeight_ = pixelHeight;
+}
+
+void DrawList::addQuad(Texture* texture, const Rect& source, bool rotated, const Rect& target, bool flipX,
+                       bool flipY, std::uint8_t alpha, Color3B color) {
+    if (!texture || alpha == 0 || target.size.width <= 0 || target.size.height <= 0) return;
+    DrawCommand c;
+    c.texture = texture;
+    int sw = static_cast<int>(std::lround(rotated ? source.size.height : source.size.width));
+    int sh = static_cast<int>(std::lround(rotated ? source.size.width : source.size.height));
+    c.source = {static_cast<int>(std::lround(source.origin.x)),
+                static_cast<int>(std::lround(source.origin.y)), sw, sh};
+    float x = target.origin.x * scale_;
+    float y = pixelHeight_ - (target.origin.y + target.size.height) * scale_;
+    float w = target.size.width * scale_;
+    float h = target.size.height * scale_;
+    if (rotated) {
+        // The texture holds the picture turned 90° clockwise: draw it into a box
+        // of swapped sides around the same centre, turned back 90° the other way.
+        // Mirroring the upright picture is mirroring the stored one on the other axis.
+        float cx = x + w * 0.5f, cy = y + h * 0.5f;
+        c.target = {cx - h * 0.5f, cy - w * 0.5f, h, w};
+        c.angle = -90.0;
+        int f = SDL_FLIP_NONE;
+        if (flipX) f |= SDL_FLIP_VERTICAL;
+        if (flipY) f |= SDL_FLIP_HORIZONTAL;
+        c.flip = static_cast<SDL_RendererFlip>(f);
+    } else {
+        c.target = {x, y, w, h};
+        int f = SDL_FLIP_NONE;
+        if (flipX) f |= SDL_FLIP_HORIZONTAL;
+        if (flipY) f |= SDL_FLIP_VERTICAL;
+        c.flip = static_cast<SDL_RendererFlip>(f);
+    }
+    c.alpha = alpha;
+    c.color = color;
+    commands_.push_back(c);
+}
+
+void DrawList::submit(SDL_Renderer* renderer) const {
+    if (!renderer) return;
+    for (const DrawCommand& c : commands_) {
+        SDL_Texture* t = c.texture->sdlTexture(renderer);
+        if (!t) continue;
+        SDL_SetTextureAlphaMod(t, c.alpha);
+        SDL_SetTextureColorMod(t, c.color.r, c.color.g, c.color.b);
+        if (c.angle == 0.0 && c.flip == SDL_FLIP_NONE)
+            SDL_RenderCopyF(renderer, t, &c.source, &c.target);
+        else
+            SDL_RenderCopyExF(renderer, t, &c.source, &c.target, c.angle, nullptr, c.flip);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,250 @@
+// Node: scene-graph tree, geometry, actions and lifecycle.
+#include "engine/scene/Node.h"
+
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/director/Scheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+std::uint64_t nextArrival = 1;
+}
+
+std::shared_ptr<Node> Node::create() {
+    return makeNode<Node>();
+}
+
+Node::Node() = default;
+
+Node::~Node() {
+    for (auto& child : children_)
+        child->parent_ = nullptr;
+    for (auto& ra : actions_)
+        if (ra.action) ra.action->stop();
+}
+
+// --- tree --------------------------------------------------------------------
+
+void Node::addChild(const std::shared_ptr<Node>& child) {
+    addChild(child, child ? child->localZOrder_ : 0);
+}
+
+void Node::addChild(const std::shared_ptr<Node>& child, int localZOrder) {
+    addChild(child, localZOrder, child ? child->tag_ : -1);
+}
+
+void Node::addChild(const std::shared_ptr<Node>& child, int localZOrder, int tag) {
+    if (!child || child.get() == this || child->parent_) return;
+    child->parent_ = this;
+    child->localZOrder_ = localZOrder;
+    child->tag_ = tag;
+    child->arrival_ = nextArrival++;
+    children_.push_back(child);
+    childrenSorted_ = false;
+    if (running_) child->onEnter();
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
+    if (it == children_.end()) return;
+    std::shared_ptr<Node> keep = *it; // alive until the removal is complete
+    if (keep->running_) keep->onExit();
+    if (cleanup) keep->cleanup();
+    keep->parent_ = nullptr;
+    children_.erase(std::find(children_.begin(), children_.end(), keep));
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (parent_) parent_->removeChild(this, cleanup);
+}
+
+void Node::removeAllChildren() {
+    std::vector<std::shared_ptr<Node>> old;
+    old.swap(children_);
+    for (auto& child : old) {
+        if (child->running_) child->onExit();
+        child->cleanup();
+        child->parent_ = nullptr;
+    }
+}
+
+void Node::removeChildByTag(int tag) {
+    if (auto child = getChildByTag(tag)) removeChild(child.get());
+}
+
+std::shared_ptr<Node> Node::getChildByTag(int tag) const {
+    for (const auto& c : children_)
+        if (c->tag_ == tag) return c;
+    return nullptr;
+}
+
+std::shared_ptr<Node> Node::getChildByName(const std::string& name) const {
+    for (const auto& c : children_)
+        if (c->name_ == name) return c;
+    return nullptr;
+}
+
+void Node::setLocalZOrder(int z) {
+    if (z == localZOrder_) return;
+    localZOrder_ = z;
+    if (parent_) parent_->childrenSorted_ = false;
+}
+
+const std::vector<std::shared_ptr<Node>>& Node::sortedChildren() {
+    if (!childrenSorted_) {
+        std::sort(children_.begin(), children_.end(), [](const auto& a, const auto& b) {
+            if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
+            return a->arrival_ < b->arrival_;
+        });
+        childrenSorted_ = true;
+    }
+    return children_;
+}
+
+// --- geometry ----------------------------------------------------------------
+
+Transform Node::nodeToParentTransform() const {
+    float ax = ignoreAnchor_ ? 0.0f : anchor_.x * contentSize_.width;
+    float ay = ignoreAnchor_ ? 0.0f : anchor_.y * contentSize_.height;
+    return {scaleX_, scaleY_, position_.x - ax * scaleX_, position_.y - ay * scaleY_};
+}
+
+Transform Node::nodeToWorldTransform() const {
+    Transform t = nodeToParentTransform();
+    for (const Node* p = parent_; p; p = p->parent_)
+        t = p->nodeToParentTransform() * t;
+    return t;
+}
+
+Rect Node::getBoundingBox() const {
+    return nodeToParentTransform().applyRect(Rect(0, 0, contentSize_.width, contentSize_.height));
+}
+
+// --- actions -----------------------------------------------------------------
+
+Action* Node::runAction(const std::shared_ptr<Action>& action) {
+    if (!action) return nullptr;
+    actions_.push_back({action, steppingActions_});
+    action->startWithTarget(this);
+    if (!weak_from_this().expired()) ActionManager::shared().add(this);
+    return action.get();
+}
+
+void Node::stopAllActions() {
+    std::vector<RunningAction> old;
+    old.swap(actions_);
+    for (auto& ra : old)
+        ra.action->stop();
+}
+
+void Node::stopAction(Action* action) {
+    auto it = std::find_if(actions_.begin(), actions_.end(),
+                           [&](const auto& ra) { return ra.action.get() == action; });
+    if (it == actions_.end()) return;
+    std::shared_ptr<Action> keep = it->action;
+    actions_.erase(it);
+    keep->stop();
+}
+
+void Node::stopActionByTag(int tag) {
+    if (Action* a = getActionByTag(tag)) stopAction(a);
+}
+
+Action* Node::getActionByTag(int tag) const {
+    for (const auto& ra : actions_)
+        if (ra.action->getTag() == tag) return ra.action.get();
+    return nullptr;
+}
+
+std::size_t Node::getNumberOfRunningActions() const {
+    return actions_.size();
+}
+
+void Node::stepActions(float dt) {
+    steppingActions_ = true;
+    // Call-backs may stop, add or finish actions of this very node: walk by
+    // value and find each action again before removing it.
+    for (std::size_t i = 0; i < actions_.size(); ++i) {
+        if (actions_[i].addedThisStep) continue;
+        std::shared_ptr<Action> action = actions_[i].action;
+        action->step(dt);
+        if (action->isDone()) {
+            auto it = std::find_if(actions_.begin(), actions_.end(),
+                                   [&](const auto& ra) { return ra.action == action; });
+            if (it != actions_.end()) {
+                std::size_t at = static_cast<std::size_t>(it - actions_.begin());
+                actions_.erase(it);
+                action->stop();
+                if (at <= i) --i;
+            }
+        }
+    }
+    for (auto& ra : actions_)
+        ra.addedThisStep = false;
+    steppingActions_ = false;
+}
+
+// --- update ------------------------------------------------------------------
+
+void Node::scheduleUpdate() {
+    updateScheduled_ = true;
+    if (!weak_from_this().expired()) Scheduler::shared().add(this);
+}
+
+void Node::unscheduleUpdate() {
+    updateScheduled_ = false;
+}
+
+void Node::update(float) {}
+
+void Node::addTouchesListener(std::shared_ptr<TouchesListener> listener) {
+    if (listener) touchListeners_.push_back(std::move(listener));
+}
+
+// --- lifecycle ---------------------------------------------------------------
+
+void Node::onEnter() {
+    running_ = true;
+    // A child may be added or removed by a subclass's onEnter: walk a copy.
+    auto children = children_;
+    for (auto& c : children)
+        c->onEnter();
+}
+
+void Node::onExit() {
+    running_ = false;
+    auto children = children_;
+    for (auto& c : children)
+        c->onExit();
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleUpdate();
+    auto children = children_;
+    for (auto& c : children)
+        c->cleanup();
+}
+
+// --- drawing -----------------------------------------------------------------
+
+void Node::visit(DrawList& list, const Transform& parentToWorld, std::uint8_t parentOpacity) {
+    if (!visible_) return;
+    Transform world = parentToWorld * nodeToParentTransform();
+    auto opacity = static_cast<std::uint8_t>(parentOpacity * opacity_ / 255);
+    const auto& children = sortedChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->localZOrder_ < 0; ++i)
+        children[i]->visit(list, world, opacity);
+    draw(list, world, opacity);
+    for (; i < children.size(); ++i)
+        children[i]->visit(list, world, opacity);
+}
+
+void Node::draw(DrawList&, const Transform&, std::uint8_t) {}
+
+} // namespace engine

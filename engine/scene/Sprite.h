@@ -1,0 +1,57 @@
+// Sprite: a node showing a picture file (through the texture cache) or a named
+// frame (through the sprite-frame cache). Its content size is the frame's
+// original, untrimmed size. Mirroring on x flips the sprite's own picture only;
+// its children keep their places. The frame on display is the very frame object
+// last set, so frames compare by identity.
+#pragma once
+
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Node.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Sprite : public Node {
+  public:
+    // An empty sprite: draws nothing until a frame or texture is set.
+    static std::shared_ptr<Sprite> create();
+    // A picture file; a missing one shows the checkered placeholder (logged once).
+    static std::shared_ptr<Sprite> create(const std::string& pictureFile);
+    // A frame of a loaded sheet; a missing name gives an empty sprite (logged).
+    static std::shared_ptr<Sprite> createWithSpriteFrameName(const std::string& frameName);
+    static std::shared_ptr<Sprite> createWithSpriteFrame(const std::shared_ptr<SpriteFrame>& frame);
+
+    void setSpriteFrame(const std::shared_ptr<SpriteFrame>& frame);
+    void setSpriteFrame(const std::string& frameName);
+    // The frame on display (null for an empty sprite).
+    const std::shared_ptr<SpriteFrame>& getSpriteFrame() const { return frame_; }
+    bool isFrameDisplayed(const SpriteFrame* frame) const { return frame && frame_.get() == frame; }
+
+    // Shows a whole picture file.
+    void setTexture(const std::string& pictureFile);
+    const std::shared_ptr<Texture>& getTexture() const { return texture_; }
+    // Shows a rectangle (texture pixels from the top-left) of the current
+    // texture, untrimmed; the content size becomes the rectangle's size.
+    void setTextureRect(const Rect& rect);
+    const Rect& getTextureRect() const { return rect_; }
+
+    void setFlippedX(bool flipped) { flippedX_ = flipped; }
+    bool isFlippedX() const { return flippedX_; }
+    void setFlippedY(bool flipped) { flippedY_ = flipped; }
+    bool isFlippedY() const { return flippedY_; }
+
+    void draw(DrawList& list, const Transform& nodeToWorld, std::uint8_t opacity) override;
+
+  private:
+    std::shared_ptr<SpriteFrame> frame_;
+    std::shared_ptr<Texture> texture_;
+    Rect rect_; // texture pixels, picture orientation
+    bool rotated_ = false;
+    Vec2 offset_; // trimmed picture's centre from the content centre, y up
+    bool flippedX_ = false;
+    bool flippedY_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,29 @@
+// FontCache: TrueType faces opened once per (file, pixel size, outline width),
+// and the fallback face that draws characters the chosen face lacks.
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class FontCache {
+  public:
+    static FontCache& shared();
+    // The face, or null when the file is missing or unreadable (logged once).
+    TTF_Font* font(const std::string& fontFile, int pixelSize, int outline = 0);
+    // The face drawn for characters the chosen one lacks (a resource name).
+    void setFallbackFontFile(const std::string& fontFile) { fallback_ = fontFile; }
+    const std::string& fallbackFontFile() const { return fallback_; }
+    void clear();
+    ~FontCache();
+
+  private:
+    std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
+    std::string fallback_ = "font/fallback.ttf";
+};
+
+} // namespace engine

@@ -1,0 +1,64 @@
+// Button: a UI button with normal, pressed and disabled pictures (an empty
+// name means none), a title with a font size, enabled and visible flags, and a
+// touch call-back that receives the sender and the event type: began, moved,
+// ended (lifted inside) or cancelled (lifted outside, or by the system).
+// Without a pressed picture a pressed button darkens; without a disabled
+// picture a disabled one greys.
+#pragma once
+
+#include "engine/scene/Sprite.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Label;
+
+enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };
+
+class Button : public Node {
+  public:
+    using Callback = std::function<void(Node* sender, TouchEventType type)>;
+
+    static std::shared_ptr<Button> create(const std::string& normal, const std::string& pressed = "",
+                                          const std::string& disabled = "");
+    // The title font used when none is set (the game's own face).
+    static void setDefaultTitleFont(const std::string& fontFile);
+
+    void addTouchEventListener(Callback callback) { callback_ = std::move(callback); }
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+    bool isHighlighted() const { return highlighted_; }
+
+    void setTitleText(const std::string& text);
+    std::string getTitleText() const;
+    void setTitleFontSize(float size);
+    float getTitleFontSize() const { return titleSize_; }
+    void setTitleFontName(const std::string& fontFile);
+    void setTitleColor(Color3B color);
+    Label* getTitleLabel() const { return title_.get(); }
+
+    void loadTextureNormal(const std::string& file);
+    void loadTexturePressed(const std::string& file);
+    void loadTextureDisabled(const std::string& file);
+
+    // Touch dispatch: the point (world) lies on the button.
+    bool hitTest(Vec2 world) const;
+    // Touch dispatch: a touch the button took; `world` is where it is now.
+    void handleTouch(TouchEventType type, Vec2 world);
+
+  private:
+    void refreshLook();
+    void ensureTitle();
+    std::shared_ptr<Sprite> normal_, pressed_, disabled_;
+    std::shared_ptr<Label> title_;
+    std::string titleFont_;
+    float titleSize_ = 24;
+    Callback callback_;
+    bool enabled_ = true;
+    bool highlighted_ = false;
+};
+
+} // namespace engine
