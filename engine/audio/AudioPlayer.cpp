@@ -1,0 +1,224 @@
+// AudioPlayer: SDL2_mixer behind the game's music and effect requests.
+#include "engine/audio/AudioPlayer.h"
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+// Mixer output: CD rate, stereo, 1024-frame buffers (about 23 ms).
+constexpr int kFrequency = 44100;
+constexpr int kChannels = 2;
+constexpr int kChunkFrames = 1024;
+// Mixing channels for effects played at once.
+constexpr int kEffectChannels = 32;
+
+// Clamps a volume or gain to 0..1; NaN counts as 0.
+float unit(float v) {
+    return std::isnan(v) ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+}
+
+int mixerVolume(float v) {
+    return static_cast<int>(std::lround(unit(v) * MIX_MAX_VOLUME));
+}
+
+} // namespace
+
+AudioPlayer& AudioPlayer::shared() {
+    static AudioPlayer instance;
+    return instance;
+}
+
+// At exit SDL may already be shut down (SDL_Quit closes the device); then
+// there is nothing left to close.
+AudioPlayer::~AudioPlayer() {
+    if (SDL_WasInit(SDL_INIT_AUDIO)) shutdown();
+}
+
+bool AudioPlayer::ensureOpen() {
+    if (opened_) return true;
+    if (openFailed_) return false;
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            log("AudioPlayer: no audio (%s); sound is silent", SDL_GetError());
+            openFailed_ = true;
+            return false;
+        }
+        ownsAudioSubsystem_ = true;
+    }
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkFrames) != 0) {
+        log("AudioPlayer: cannot open the audio device (%s); sound is silent", Mix_GetError());
+        Mix_Quit();
+        if (ownsAudioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        ownsAudioSubsystem_ = false;
+        openFailed_ = true;
+        return false;
+    }
+    Mix_AllocateChannels(kEffectChannels);
+    channelGain_.assign(kEffectChannels, 1.0f);
+    Mix_VolumeMusic(mixerVolume(musicVolume_));
+    Mix_Volume(-1, mixerVolume(effectsVolume_));
+    opened_ = true;
+    return true;
+}
+
+void AudioPlayer::freeMusic() {
+    if (!music_) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+}
+
+void AudioPlayer::playBackgroundMusic(const std::string& path, bool loop) {
+    AudioRequest r{AudioRequest::Kind::PlayMusic, path};
+    r.loop = loop;
+    requests_.push_back(r);
+    currentMusic_ = path;
+    musicLoops_ = loop;
+    musicState_ = MusicState::Playing;
+    freeMusic();
+    std::string full = FileUtils::shared().fullPathFor(path);
+    if (full.empty()) {
+        logOnce("AudioPlayer: missing music \"%s\"", path.c_str());
+        return;
+    }
+    if (!ensureOpen()) return;
+    music_ = Mix_LoadMUS(full.c_str());
+    if (!music_) {
+        logOnce("AudioPlayer: cannot decode music \"%s\": %s", full.c_str(), Mix_GetError());
+        return;
+    }
+    Mix_VolumeMusic(mixerVolume(musicVolume_));
+    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0)
+        log("AudioPlayer: cannot play \"%s\": %s", full.c_str(), Mix_GetError());
+}
+
+void AudioPlayer::stopBackgroundMusic() {
+    requests_.push_back({AudioRequest::Kind::StopMusic, {}});
+    musicState_ = MusicState::Stopped;
+    currentMusic_.clear();
+    freeMusic();
+}
+
+void AudioPlayer::pauseBackgroundMusic() {
+    requests_.push_back({AudioRequest::Kind::PauseMusic, {}});
+    if (musicState_ != MusicState::Playing) return;
+    musicState_ = MusicState::Paused;
+    if (music_) Mix_PauseMusic();
+}
+
+void AudioPlayer::resumeBackgroundMusic() {
+    requests_.push_back({AudioRequest::Kind::ResumeMusic, {}});
+    if (musicState_ != MusicState::Paused) return;
+    musicState_ = MusicState::Playing;
+    if (music_) Mix_ResumeMusic();
+}
+
+void AudioPlayer::setBackgroundMusicVolume(float v) {
+    AudioRequest r{AudioRequest::Kind::MusicVolume, {}};
+    r.volume = v;
+    requests_.push_back(r);
+    musicVolume_ = unit(v);
+    if (opened_) Mix_VolumeMusic(mixerVolume(musicVolume_));
+}
+
+bool AudioPlayer::isBackgroundMusicPlaying() const {
+    if (musicState_ != MusicState::Playing) return false;
+    // A track played once ends by itself; only the mixer knows when.
+    if (music_ && !musicLoops_) return Mix_PlayingMusic() != 0;
+    return true;
+}
+
+Mix_Chunk* AudioPlayer::effectFor(const std::string& path) {
+    auto found = effects_.find(path);
+    if (found != effects_.end()) return found->second;
+    Mix_Chunk* chunk = nullptr;
+    std::string full = FileUtils::shared().fullPathFor(path);
+    if (full.empty()) {
+        logOnce("AudioPlayer: missing sound \"%s\"", path.c_str());
+    } else {
+        chunk = Mix_LoadWAV(full.c_str());
+        if (!chunk) logOnce("AudioPlayer: cannot decode sound \"%s\": %s", full.c_str(), Mix_GetError());
+    }
+    // A failed sound is remembered too, so it is not looked for at every play.
+    effects_[path] = chunk;
+    return chunk;
+}
+
+unsigned AudioPlayer::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain) {
+    AudioRequest r{AudioRequest::Kind::PlayEffect, path};
+    r.loop = loop;
+    r.pitch = pitch;
+    r.pan = pan;
+    r.gain = gain;
+    requests_.push_back(r);
+    unsigned id = nextEffectId_++;
+    if (!ensureOpen()) {
+        // Silent anyway, but a missing file is still worth its log line.
+        if (FileUtils::shared().fullPathFor(path).empty())
+            logOnce("AudioPlayer: missing sound \"%s\"", path.c_str());
+        return id;
+    }
+    Mix_Chunk* chunk = effectFor(path);
+    if (!chunk) return id;
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0) {
+        log("AudioPlayer: no free channel for \"%s\": %s", path.c_str(), Mix_GetError());
+        return id;
+    }
+    channelGain_[static_cast<size_t>(channel)] = unit(gain);
+    Mix_Volume(channel, mixerVolume(unit(gain) * effectsVolume_));
+    // Full level on the near side; the far side fades linearly to silence.
+    float p = std::isnan(pan) ? 0.0f : std::clamp(pan, -1.0f, 1.0f);
+    auto left = static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f - p)));
+    auto right = static_cast<Uint8>(std::lround(255.0f * std::min(1.0f, 1.0f + p)));
+    Mix_SetPanning(channel, left, right);
+    return id;
+}
+
+void AudioPlayer::stopAllEffects() {
+    requests_.push_back({AudioRequest::Kind::StopAllEffects, {}});
+    if (opened_) Mix_HaltChannel(-1);
+}
+
+void AudioPlayer::setEffectsVolume(float v) {
+    AudioRequest r{AudioRequest::Kind::EffectsVolume, {}};
+    r.volume = v;
+    requests_.push_back(r);
+    effectsVolume_ = unit(v);
+    if (!opened_) return;
+    for (size_t ch = 0; ch < channelGain_.size(); ++ch) {
+        Mix_Volume(static_cast<int>(ch), mixerVolume(channelGain_[ch] * effectsVolume_));
+    }
+}
+
+void AudioPlayer::shutdown() {
+    if (opened_) {
+        Mix_HaltChannel(-1);
+        freeMusic();
+        for (auto& [path, chunk] : effects_) {
+            if (chunk) Mix_FreeChunk(chunk);
+        }
+        Mix_CloseAudio();
+        Mix_Quit();
+        if (ownsAudioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    effects_.clear();
+    music_ = nullptr;
+    currentMusic_.clear();
+    musicState_ = MusicState::Stopped;
+    opened_ = false;
+    openFailed_ = false;
+    ownsAudioSubsystem_ = false;
+}
+
+} // namespace engine

@@ -1,0 +1,392 @@
+// Key-value store: typed values that survive a restart, defaults for missing
+// keys, unreadable files moved aside and replaced, and batches that a kill
+// never tears.
+#include "engine/store/KeyValueStore.h"
+#include "support/KillDuringSaves.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sqlite3.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::KeyValueStore;
+
+std::string readBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void writeBytes(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+// Each test gets its own empty folder and store file.
+class StoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::path(::testing::TempDir()) / "bt_store_XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+        file_ = folder_ / "UserDefault.sqlite";
+        KeyValueStore::setFilePath(file_.string());
+    }
+    void TearDown() override {
+        KeyValueStore::shared().close();
+        KeyValueStore::setFilePath("");
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+
+    KeyValueStore& store() { return KeyValueStore::shared(); }
+
+    // Closes the store; the next read opens the file again, as a new run would.
+    void restart() { store().close(); }
+
+    fs::path folder_; // this test's folder
+    fs::path file_;   // the store file in it
+};
+
+// --- values and defaults ---------------------------------------------------
+
+TEST_F(StoreTest, ValuesOfEveryTypeSurviveClosingAndReopening) {
+    store().setIntegerForKey("money", 5000);
+    store().setIntegerForKey("negative", -2147483647 - 1);
+    store().setBoolForKey("isPlayBMG", false);
+    store().setBoolForKey("isRole1_unlock", true);
+    store().setStringForKey("list", "1|two|");
+    store().setStringForKey("empty", "");
+    restart();
+    EXPECT_EQ(store().getIntegerForKey("money", 1), 5000);
+    EXPECT_EQ(store().getIntegerForKey("negative", 1), -2147483647 - 1);
+    EXPECT_FALSE(store().getBoolForKey("isPlayBMG", true));
+    EXPECT_TRUE(store().getBoolForKey("isRole1_unlock", false));
+    EXPECT_EQ(store().getStringForKey("list", "x"), "1|two|");
+    EXPECT_EQ(store().getStringForKey("empty", "x"), "");
+}
+
+TEST_F(StoreTest, ValuesWrittenByAnotherProcessAreReadAfterItExits) {
+    store().close();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        KeyValueStore::shared().setIntegerForKey("roleNumber", 3);
+        KeyValueStore::shared().setBoolForKey("isPlayEffect", false);
+        _exit(0); // no close: the process just ends
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(store().getIntegerForKey("roleNumber", 1), 3);
+    EXPECT_FALSE(store().getBoolForKey("isPlayEffect", true));
+}
+
+TEST_F(StoreTest, MissingKeysGiveTheirDefaults) {
+    store().setIntegerForKey("present", 7);
+    EXPECT_EQ(store().getIntegerForKey("absent"), 0);
+    EXPECT_EQ(store().getIntegerForKey("absent", 2000), 2000);
+    EXPECT_FALSE(store().getBoolForKey("absent"));
+    EXPECT_TRUE(store().getBoolForKey("absent", true));
+    EXPECT_EQ(store().getStringForKey("absent"), "");
+    EXPECT_EQ(store().getStringForKey("absent", "fallback"), "fallback");
+    EXPECT_EQ(store().getIntegerForKey(nullptr, 9), 9);
+}
+
+TEST_F(StoreTest, AWriteReplacesTheValueAndItsType) {
+    store().setIntegerForKey("k", 12);
+    store().setStringForKey("k", "twelve");
+    EXPECT_EQ(store().getStringForKey("k"), "twelve");
+    store().setBoolForKey("k", true);
+    EXPECT_EQ(store().getStringForKey("k"), "true");
+}
+
+// A read of another type than the one written converts sensibly.
+struct Conversion {
+    const char* what;                          // case name
+    std::function<void(KeyValueStore&)> write; // writes key "k"
+    int asInt;                                 // getIntegerForKey("k", -99)
+    bool asBool;                               // getBoolForKey("k", default below)
+    bool boolDefault;                          // default given to the bool read
+    std::string asText;                        // getStringForKey("k", "default")
+};
+
+TEST_F(StoreTest, ReadsOfAnotherTypeConvertSensibly) {
+    const std::vector<Conversion> cases = {
+        {"int 0", [](KeyValueStore& s) { s.setIntegerForKey("k", 0); }, 0, false, true, "0"},
+        {"int 5", [](KeyValueStore& s) { s.setIntegerForKey("k", 5); }, 5, true, false, "5"},
+        {"int -3", [](KeyValueStore& s) { s.setIntegerForKey("k", -3); }, -3, true, false, "-3"},
+        {"bool true", [](KeyValueStore& s) { s.setBoolForKey("k", true); }, 1, true, false, "true"},
+        {"bool false", [](KeyValueStore& s) { s.setBoolForKey("k", false); }, 0, false, true, "false"},
+        {"text 42", [](KeyValueStore& s) { s.setStringForKey("k", "42"); }, 42, true, true, "42"},
+        {"text true", [](KeyValueStore& s) { s.setStringForKey("k", "true"); }, -99, true, false, "true"},
+        {"text 0", [](KeyValueStore& s) { s.setStringForKey("k", "0"); }, 0, false, true, "0"},
+        {"text abc", [](KeyValueStore& s) { s.setStringForKey("k", "abc"); }, -99, true, true, "abc"},
+        {"text 12abc", [](KeyValueStore& s) { s.setStringForKey("k", "12abc"); }, -99, false, false, "12abc"},
+        {"empty text", [](KeyValueStore& s) { s.setStringForKey("k", ""); }, -99, false, false, ""},
+    };
+    for (const Conversion& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.write(store());
+        EXPECT_EQ(store().getIntegerForKey("k", -99), c.asInt);
+        EXPECT_EQ(store().getBoolForKey("k", c.boolDefault), c.asBool);
+        EXPECT_EQ(store().getStringForKey("k", "default"), c.asText);
+    }
+}
+
+TEST_F(StoreTest, KeysAreDataNotSql) {
+    const char* hostile = "x'); DROP TABLE entries; --";
+    store().setIntegerForKey("money", 77);
+    store().setStringForKey(hostile, "still here");
+    store().setIntegerForKey("quote\"and'apostrophe", 5);
+    restart();
+    EXPECT_EQ(store().getStringForKey(hostile), "still here");
+    EXPECT_EQ(store().getIntegerForKey("quote\"and'apostrophe"), 5);
+    EXPECT_EQ(store().getIntegerForKey("money"), 77);
+    EXPECT_EQ(store().getIntegerForKey("x"), 0);
+}
+
+TEST_F(StoreTest, TheFolderIsCreatedOnOpen) {
+    fs::path nested = folder_ / "deep" / "er" / "UserDefault.sqlite";
+    KeyValueStore::setFilePath(nested.string());
+    store().setIntegerForKey("k", 1);
+    restart();
+    EXPECT_TRUE(fs::is_regular_file(nested));
+    EXPECT_EQ(store().getIntegerForKey("k"), 1);
+}
+
+TEST_F(StoreTest, SettingThePathWhileOpenSwitchesFiles) {
+    store().setIntegerForKey("k", 1);
+    fs::path other = folder_ / "other.sqlite";
+    KeyValueStore::setFilePath(other.string());
+    EXPECT_EQ(KeyValueStore::filePath(), other.string());
+    EXPECT_EQ(store().getIntegerForKey("k", -1), -1);
+    store().setIntegerForKey("k", 2);
+    KeyValueStore::setFilePath(file_.string());
+    EXPECT_EQ(store().getIntegerForKey("k", -1), 1);
+}
+
+// Restores one environment variable at the end of a test.
+class EnvGuard {
+  public:
+    explicit EnvGuard(const char* name) : name_(name) {
+        const char* v = std::getenv(name);
+        had_ = v != nullptr;
+        if (had_) value_ = v;
+    }
+    ~EnvGuard() {
+        if (had_) {
+            setenv(name_, value_.c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+
+  private:
+    const char* name_;  // variable name
+    bool had_ = false;  // it was set before the test
+    std::string value_; // its value then
+};
+
+TEST_F(StoreTest, TheDefaultFileLivesInTheUsersDataFolder) {
+    EnvGuard xdg("XDG_DATA_HOME");
+    EnvGuard home("HOME");
+    KeyValueStore::setFilePath("");
+    setenv("HOME", "/home/player", 1);
+    setenv("XDG_DATA_HOME", "/data/xdg", 1);
+    EXPECT_EQ(KeyValueStore::filePath(), "/data/xdg/BrawlTideChampion/UserDefault.sqlite");
+    setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
+    EXPECT_EQ(KeyValueStore::filePath(), "/home/player/.local/share/BrawlTideChampion/UserDefault.sqlite");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(KeyValueStore::filePath(), "/home/player/.local/share/BrawlTideChampion/UserDefault.sqlite");
+    KeyValueStore::setFilePath(file_.string());
+}
+
+TEST_F(StoreTest, AStoreThatCannotBeOpenedFallsBackToMemory) {
+    // A folder where the file should be: not a database, but not the file's
+    // fault either, so nothing is moved aside.
+    fs::create_directories(file_);
+    ::testing::internal::CaptureStderr();
+    store().setIntegerForKey("money", 12);
+    EXPECT_EQ(store().getIntegerForKey("money"), 12);
+    std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("in memory"), std::string::npos) << log;
+    EXPECT_TRUE(fs::is_directory(file_));
+    EXPECT_FALSE(fs::exists(file_.string() + ".corrupt-1"));
+}
+
+// --- unreadable files --------------------------------------------------------
+
+// A store file made unreadable in one way.
+struct BadFile {
+    const char* what;                          // case name
+    std::function<void(const fs::path&)> make; // writes the bad file at the path
+};
+
+void makeGarbage(const fs::path& p) {
+    std::mt19937 rng(7);
+    std::string bytes(4096, '\0');
+    for (char& c : bytes)
+        c = static_cast<char>(rng());
+    writeBytes(p, bytes);
+}
+
+// A real store of several pages, cut in half.
+void makeTruncated(const fs::path& p) {
+    KeyValueStore::setFilePath(p.string());
+    for (int i = 0; i < 400; ++i) {
+        KeyValueStore::shared().setStringForKey(("key_" + std::to_string(i)).c_str(),
+                                                std::string(200, 'a' + i % 26));
+    }
+    KeyValueStore::shared().close();
+    fs::resize_file(p, fs::file_size(p) / 2);
+}
+
+// Another program's database that happens to have a table of the same name.
+void makeForeignDatabase(const fs::path& p) {
+    sqlite3* db = nullptr;
+    sqlite3_open(p.string().c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE entries (id INTEGER PRIMARY KEY, payload BLOB)", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(db);
+}
+
+TEST_F(StoreTest, AnUnreadableFileIsMovedAsideKeptAndReplaced) {
+    const std::vector<BadFile> cases = {
+        {"garbage bytes", makeGarbage},
+        {"short text", [](const fs::path& p) { writeBytes(p, "not a database\n"); }},
+        {"truncated store", makeTruncated},
+        {"another program's database", makeForeignDatabase},
+    };
+    for (const BadFile& c : cases) {
+        SCOPED_TRACE(c.what);
+        store().close();
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            fs::remove_all(entry.path(), ec);
+        c.make(file_);
+        KeyValueStore::setFilePath(file_.string());
+        std::string badBytes = readBytes(file_);
+
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(store().getIntegerForKey("key_1", -1), -1);
+        std::string log = ::testing::internal::GetCapturedStderr();
+
+        fs::path aside = file_.string() + ".corrupt-1";
+        ASSERT_TRUE(fs::is_regular_file(aside)) << log;
+        EXPECT_TRUE(readBytes(aside) == badBytes) << "the file moved aside was changed";
+        EXPECT_NE(log.find(file_.string()), std::string::npos) << log;
+        EXPECT_NE(log.find(aside.string()), std::string::npos) << log;
+
+        store().setIntegerForKey("money", 42);
+        restart();
+        EXPECT_EQ(store().getIntegerForKey("money"), 42);
+    }
+}
+
+TEST_F(StoreTest, ASecondUnreadableFileDoesNotOverwriteTheFirstOneMovedAside) {
+    writeBytes(file_, "first bad file");
+    EXPECT_EQ(store().getIntegerForKey("k", -1), -1);
+    store().close();
+    writeBytes(file_, "second bad file");
+    EXPECT_EQ(store().getIntegerForKey("k", -1), -1);
+    EXPECT_EQ(readBytes(file_.string() + ".corrupt-1"), "first bad file");
+    EXPECT_EQ(readBytes(file_.string() + ".corrupt-2"), "second bad file");
+}
+
+TEST_F(StoreTest, AnEmptyFileIsAnEmptyStoreNotAFault) {
+    writeBytes(file_, "");
+    store().setIntegerForKey("k", 3);
+    restart();
+    EXPECT_EQ(store().getIntegerForKey("k"), 3);
+    EXPECT_FALSE(fs::exists(file_.string() + ".corrupt-1"));
+}
+
+// --- batches -----------------------------------------------------------------
+
+TEST_F(StoreTest, ABatchClosedBeforeItsCommitLeavesThePreviousValues) {
+    store().setIntegerForKey("a", 1);
+    store().setIntegerForKey("b", 1);
+    store().beginBatch();
+    store().setIntegerForKey("a", 2);
+    store().setIntegerForKey("b", 2);
+    store().close();
+    EXPECT_EQ(store().getIntegerForKey("a"), 1);
+    EXPECT_EQ(store().getIntegerForKey("b"), 1);
+}
+
+TEST_F(StoreTest, NestedBatchesCommitAtTheOutermostCommit) {
+    store().beginBatch();
+    store().setIntegerForKey("a", 1);
+    store().beginBatch();
+    store().setIntegerForKey("b", 2);
+    store().commitBatch();
+    EXPECT_EQ(store().getIntegerForKey("b"), 2); // visible to the writer at once
+    store().close();                             // outer batch still open: dropped
+    EXPECT_EQ(store().getIntegerForKey("a", -1), -1);
+    EXPECT_EQ(store().getIntegerForKey("b", -1), -1);
+
+    store().beginBatch();
+    store().beginBatch();
+    store().setIntegerForKey("a", 1);
+    store().commitBatch();
+    store().commitBatch();
+    restart();
+    EXPECT_EQ(store().getIntegerForKey("a", -1), 1);
+}
+
+TEST_F(StoreTest, ACommitWithoutABatchIsHarmless) {
+    store().commitBatch();
+    store().setIntegerForKey("a", 5);
+    restart();
+    EXPECT_EQ(store().getIntegerForKey("a"), 5);
+}
+
+// Entries in one save of the kill test, as many as a large save.
+constexpr int kBatchEntries = 60;
+
+std::string batchKey(int i) {
+    return "entry_" + std::to_string(i);
+}
+
+// One save: every entry carries the generation number.
+void saveGeneration(int generation) {
+    auto& kv = KeyValueStore::shared();
+    kv.beginBatch();
+    for (int i = 0; i < kBatchEntries; ++i)
+        kv.setIntegerForKey(batchKey(i).c_str(), generation);
+    kv.setStringForKey("label", "generation " + std::to_string(generation));
+    kv.commitBatch();
+}
+
+TEST_F(StoreTest, AProcessKilledDuringRepeatedBatchesLeavesOneWholeBatch) {
+    std::mt19937 rng(20240611);
+    int lastGeneration = 0;
+    for (int kill = 0; kill < 6; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        std::string error;
+        ASSERT_TRUE(testsupport::killDuringRepeatedSaves(saveGeneration, lastGeneration + 1, rng, error))
+            << error;
+
+        int generation = store().getIntegerForKey(batchKey(0).c_str(), -1);
+        // The first save of this child had finished before the kill.
+        EXPECT_GT(generation, lastGeneration);
+        for (int i = 1; i < kBatchEntries; ++i) {
+            ASSERT_EQ(store().getIntegerForKey(batchKey(i).c_str(), -1), generation) << "entry " << i;
+        }
+        EXPECT_EQ(store().getStringForKey("label"), "generation " + std::to_string(generation));
+        lastGeneration = generation;
+    }
+}
+
+} // namespace
