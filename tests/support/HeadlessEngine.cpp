@@ -1,0 +1,100 @@
+// HeadlessEngine: engine start-up and stepping helpers for tests.
+#include "support/HeadlessEngine.h"
+
+#include "engine/base/FileUtils.h"
+#include "engine/director/Director.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/store/KeyValueStore.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace testsupport {
+
+using namespace engine;
+
+std::string resourceDir() {
+    const char* dir = std::getenv("BT_RES_DIR");
+    return dir ? dir : "res";
+}
+
+std::string tempDir() {
+    static std::string dir = [] {
+        auto base = std::filesystem::temp_directory_path() /
+                    ("bt-test-" + std::to_string(static_cast<long>(getpid())));
+        std::filesystem::create_directories(base);
+        return base.string();
+    }();
+    return dir;
+}
+
+void startHeadlessEngine() {
+    static bool started = false;
+    if (!started) {
+        started = true;
+        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        FileUtils::shared().setSearchPaths({resourceDir()});
+        KeyValueStore::setFilePath(tempDir() + "/UserDefault.sqlite");
+        View::setHeadless(true, 960, 640);
+        Director& d = Director::shared();
+        d.setOpenGLView(View::createHeadless(960, 640));
+        d.getOpenGLView()->setDesignResolutionSize(960, 640, ResolutionPolicy::FixedHeight);
+        d.setAnimationInterval(1.0 / 30.0);
+    }
+    Director::shared().startAnimation();
+}
+
+void showScene(const std::shared_ptr<Scene>& scene) {
+    Director& d = Director::shared();
+    if (!d.getRunningScene())
+        d.runWithScene(scene);
+    else
+        d.replaceScene(scene);
+    d.stepFrame();
+}
+
+std::shared_ptr<Scene> freshScene() {
+    startHeadlessEngine();
+    auto scene = Scene::create();
+    showScene(scene);
+    return scene;
+}
+
+void stepFrames(int frames) {
+    for (int i = 0; i < frames; ++i)
+        Director::shared().stepFrame();
+}
+
+void touchBegin(Vec2 p, int id) {
+    TouchDispatcher::shared().queue(TouchPhase::Began, id, p);
+    stepFrames(1);
+}
+
+void touchMove(Vec2 p, int id) {
+    TouchDispatcher::shared().queue(TouchPhase::Moved, id, p);
+    stepFrames(1);
+}
+
+void touchEnd(Vec2 p, int id) {
+    TouchDispatcher::shared().queue(TouchPhase::Ended, id, p);
+    stepFrames(1);
+}
+
+void tap(Vec2 p, int id) {
+    touchBegin(p, id);
+    touchEnd(p, id);
+}
+
+void setScreenPixels(int width, int height) {
+    startHeadlessEngine();
+    Director::shared().getOpenGLView()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+}
+
+} // namespace testsupport
