@@ -1,0 +1,40 @@
+// AppDelegate: launch steps and lifecycle of the game.
+#include "app/AppDelegate.h"
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "pages/FirstPage.h"
+
+using namespace engine;
+
+void AppDelegate::initGLContextAttrs() {
+    // Red, green, blue and alpha 8 bits each, depth 24, stencil 8.
+    View::setSurfaceAttributes(SurfaceAttributes{8, 8, 8, 8, 24, 8});
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+    Director& director = Director::shared();
+    if (!director.getOpenGLView()) {
+        auto view = View::createWithRect(appconfig::kViewName,
+                                         Rect(0, 0, appconfig::kDesignWidth, appconfig::kDesignHeight), 1.0f);
+        if (!view) return false;
+        director.setOpenGLView(view);
+    }
+    director.getOpenGLView()->setDesignResolutionSize(appconfig::kDesignWidth, appconfig::kDesignHeight,
+                                                      ResolutionPolicy::FixedHeight);
+    director.setAnimationInterval(appconfig::kFrameInterval);
+    FileUtils::shared().addSearchPath(appconfig::kResourceFolder);
+    director.runWithScene(FirstPage::createFirstPageScene());
+    return true;
+}
+
+void AppDelegate::applicationDidEnterBackground() { Director::shared().stopAnimation(); }
+
+void AppDelegate::applicationWillEnterForeground() { Director::shared().startAnimation(); }
+
+AppDelegate& createApplicationDelegate() {
+    // Lives for the whole process, as the engine expects of its delegate.
+    static AppDelegate* delegate = new AppDelegate();
+    return *delegate;
+}

@@ -1,0 +1,120 @@
+// The desktop program: plays the role of the Android glue. It finds "res"
+// beside the program itself (whatever the working folder), reads the desktop
+// options, creates the delegate through the native entry point's work and
+// runs the frame loop in a window, or headless when asked or when there is no
+// display.
+#include "app/AppDelegate.h"
+
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/store/KeyValueStore.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+const char* const kUsage =
+    "Usage: brawltide [options]\n"
+    "Brawl Tide Champion, a side-scrolling fighting game.\n"
+    "\n"
+    "Options:\n"
+    "  --headless          run without a window: offscreen drawing, no sound\n"
+    "  --frames N          headless: frames to run at 30 a second (default 90)\n"
+    "  --screenshot FILE   headless: write a PNG of the last frame\n"
+    "  --size WxH          headless: screen size in pixels (default 960x640)\n"
+    "  --taps SCRIPT       headless: taps \"frame:x,y;frame:x,y\" in design units\n"
+    "  --save-file FILE    the save file (default: the user's data folder,\n"
+    "                      $XDG_DATA_HOME/BrawlTideChampion/UserDefault.sqlite)\n"
+    "  --res DIR           the resource folder (default: \"res\" beside the program)\n"
+    "  --help              this text\n";
+
+std::string programDirectory(const char* argv0) {
+    std::error_code ec;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) self = std::filesystem::absolute(argv0, ec);
+    return self.parent_path().string();
+}
+
+bool parseCount(const char* text, unsigned& out) {
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (!end || *end != '\0' || v <= 0 || v > 10'000'000) return false;
+    out = static_cast<unsigned>(v);
+    return true;
+}
+
+bool parseSize(const char* text, int& w, int& h) {
+    char x = 0, extra = 0;
+    return std::sscanf(text, "%d%c%d%c", &w, &x, &h, &extra) == 3 && (x == 'x' || x == 'X') && w >= 64 &&
+           h >= 64 && w <= 8192 && h <= 8192;
+}
+
+bool haveDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+int usageError(const char* what, const char* value) {
+    std::fprintf(stderr, "brawltide: %s%s%s\n\n%s", what, value ? ": " : "", value ? value : "", kUsage);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    engine::RunOptions options;
+    std::string resDir;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames") {
+            const char* v = value();
+            if (!v || !parseCount(v, options.frames)) return usageError("--frames needs a count", v);
+        } else if (arg == "--screenshot") {
+            const char* v = value();
+            if (!v) return usageError("--screenshot needs a file", nullptr);
+            options.screenshotPath = v;
+        } else if (arg == "--size") {
+            const char* v = value();
+            if (!v || !parseSize(v, options.width, options.height)) return usageError("--size needs WxH", v);
+        } else if (arg == "--taps") {
+            const char* v = value();
+            if (!v || !engine::parseTapScript(v, options.touches)) return usageError("--taps needs a script", v);
+        } else if (arg == "--save-file") {
+            const char* v = value();
+            if (!v) return usageError("--save-file needs a file", nullptr);
+            engine::KeyValueStore::setFilePath(v);
+        } else if (arg == "--res") {
+            const char* v = value();
+            if (!v) return usageError("--res needs a folder", nullptr);
+            resDir = v;
+        } else {
+            return usageError("unknown option", arg.c_str());
+        }
+    }
+    if (!options.headless && !haveDisplay()) {
+        std::fprintf(stderr, "brawltide: no display found; running headless for %u frames instead\n",
+                     options.frames);
+        options.headless = true;
+        if (options.screenshotPath.empty()) options.screenshotPath = "brawltide-screenshot.png";
+    }
+
+    auto& files = engine::FileUtils::shared();
+    files.setBaseDirectory(programDirectory(argv[0]));
+    if (!resDir.empty()) files.addSearchPath(std::filesystem::absolute(resDir).string());
+    engine::seedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
+
+    return createApplicationDelegate().runDesktop(options);
+}

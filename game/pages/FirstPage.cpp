@@ -1,0 +1,64 @@
+// FirstPage: the title page.
+#include "pages/FirstPage.h"
+
+#include "engine/audio/AudioPlayer.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transition.h"
+#include "engine/scene/Sprite.h"
+#include "pages/RoleChoosePage.h"
+#include "state/DateSave.h"
+
+using namespace engine;
+
+Size firstUiVisibleSize;
+
+std::shared_ptr<Scene> FirstPage::createFirstPageScene() {
+    auto scene = Scene::create();
+    if (auto layer = makeNode<FirstPage>()) scene->addChild(layer);
+    return scene;
+}
+
+bool FirstPage::init() {
+    if (!Layer::init()) return false;
+    firstUiVisibleSize = Director::shared().getVisibleSize();
+    initFirstPage();
+    return true;
+}
+
+void FirstPage::initFirstPage() {
+    const float w = firstUiVisibleSize.width, h = firstUiVisibleSize.height;
+
+    auto background = Sprite::create("firstbg.jpg");
+    background->setPosition(0.5f * w, 0.5f * h);
+    addChild(background);
+
+    DateSave::getData();
+
+    auto start = Button::create("btn_first.png", "", "");
+    start->setPosition(0.5f * w, 0.1f * h);
+    start->addTouchEventListener([this](Node* sender, TouchEventType type) { btnStartCallback(sender, type); });
+    addChild(start);
+
+    auto exit = Button::create("select_mission_close.png", "", "");
+    exit->setPosition(0.95f * w, 0.92f * h);
+    addChild(exit);
+    exit->addTouchEventListener([this](Node* sender, TouchEventType type) { btnExitCallback(sender, type); });
+
+    // The music volume stays as it is: the player's start value, or what the
+    // hero selection page set on the way back here.
+    if (DateSave::isPlayBMG) AudioPlayer::shared().playBackgroundMusic("sound/start_game.mp3", true);
+}
+
+void FirstPage::btnStartCallback(Node*, TouchEventType type) {
+    if (type != TouchEventType::ENDED) return;
+    if (DateSave::isPlayEffect) AudioPlayer::shared().playEffect("sound/start_click.mp3", false, 1.0f, 0.0f, 1.0f);
+    AudioPlayer::shared().stopBackgroundMusic();
+    Director::shared().replaceScene(
+        TransitionProgressRadialCW::create(1.0f, RoleChoosePage::createRoleChooseScene()));
+}
+
+void FirstPage::btnExitCallback(Node*, TouchEventType type) {
+    if (type != TouchEventType::ENDED) return;
+    AudioPlayer::shared().stopBackgroundMusic();
+    Director::shared().end();
+}
