@@ -95,7 +95,11 @@ void KeyValueStore::finalizeStatements() {
 }
 
 void KeyValueStore::close() {
-    if (!db_) return;
+    if (!db_) {
+        batchDepth_ = 0;
+        batchOpen_ = false;
+        return;
+    }
     if (batchDepth_ > 0) {
         log("KeyValueStore: closing \"%s\" inside an unfinished batch; the batch is dropped",
             openPath_.c_str());
