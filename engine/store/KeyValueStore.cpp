@@ -67,6 +67,26 @@ bool isUnreadable(int code) {
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+// Runs `sql` and gives its first column of the first row as text ("" when no
+// row); returns the SQLite result code.
+int queryText(sqlite3* db, const char* sql, std::string& out) {
+    out.clear();
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(stmt, 0);
+            if (text) out = reinterpret_cast<const char*>(text);
+            rc = SQLITE_OK;
+        } else if (rc == SQLITE_DONE) {
+            rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(stmt);
+    return rc;
+}
+
 } // namespace
 
 KeyValueStore& KeyValueStore::shared() {
@@ -123,26 +143,6 @@ bool KeyValueStore::exec(const char* sql) {
     }
     sqlite3_free(message);
     return rc == SQLITE_OK;
-}
-
-// Runs `sql` and gives its first column of the first row as text ("" when no
-// row); returns the SQLite result code.
-static int queryText(sqlite3* db, const char* sql, std::string& out) {
-    out.clear();
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(stmt);
-        if (rc == SQLITE_ROW) {
-            const unsigned char* text = sqlite3_column_text(stmt, 0);
-            if (text) out = reinterpret_cast<const char*>(text);
-            rc = SQLITE_OK;
-        } else if (rc == SQLITE_DONE) {
-            rc = SQLITE_OK;
-        }
-    }
-    sqlite3_finalize(stmt);
-    return rc;
 }
 
 // Opens `path` and readies it; on failure closes it again. `unreadable` tells
