@@ -46,6 +46,8 @@ class Director {
     // Ends the program: the frame loop stops after this frame.
     void end() { endRequested_ = true; }
     bool isEndRequested() const { return endRequested_; }
+    // Takes back an end request (tests that press the exit button go on).
+    void purgeEndRequest() { endRequested_ = false; }
 
     // One fixed step of the frame loop (nothing while the animation is stopped).
     void stepFrame(bool draw = true);

@@ -29,9 +29,13 @@ bool AppDelegate::applicationDidFinishLaunching() {
     return true;
 }
 
-void AppDelegate::applicationDidEnterBackground() { Director::shared().stopAnimation(); }
+void AppDelegate::applicationDidEnterBackground() {
+    Director::shared().stopAnimation();
+}
 
-void AppDelegate::applicationWillEnterForeground() { Director::shared().startAnimation(); }
+void AppDelegate::applicationWillEnterForeground() {
+    Director::shared().startAnimation();
+}
 
 AppDelegate& createApplicationDelegate() {
     // Lives for the whole process, as the engine expects of its delegate.

@@ -19,20 +19,19 @@
 
 namespace {
 
-const char* const kUsage =
-    "Usage: brawltide [options]\n"
-    "Brawl Tide Champion, a side-scrolling fighting game.\n"
-    "\n"
-    "Options:\n"
-    "  --headless          run without a window: offscreen drawing, no sound\n"
-    "  --frames N          headless: frames to run at 30 a second (default 90)\n"
-    "  --screenshot FILE   headless: write a PNG of the last frame\n"
-    "  --size WxH          headless: screen size in pixels (default 960x640)\n"
-    "  --taps SCRIPT       headless: taps \"frame:x,y;frame:x,y\" in design units\n"
-    "  --save-file FILE    the save file (default: the user's data folder,\n"
-    "                      $XDG_DATA_HOME/BrawlTideChampion/UserDefault.sqlite)\n"
-    "  --res DIR           the resource folder (default: \"res\" beside the program)\n"
-    "  --help              this text\n";
+const char* const kUsage = "Usage: brawltide [options]\n"
+                           "Brawl Tide Champion, a side-scrolling fighting game.\n"
+                           "\n"
+                           "Options:\n"
+                           "  --headless          run without a window: offscreen drawing, no sound\n"
+                           "  --frames N          headless: frames to run at 30 a second (default 90)\n"
+                           "  --screenshot FILE   headless: write a PNG of the last frame\n"
+                           "  --size WxH          headless: screen size in pixels (default 960x640)\n"
+                           "  --taps SCRIPT       headless: taps \"frame:x,y;frame:x,y\" in design units\n"
+                           "  --save-file FILE    the save file (default: the user's data folder,\n"
+                           "                      $XDG_DATA_HOME/BrawlTideChampion/UserDefault.sqlite)\n"
+                           "  --res DIR           the resource folder (default: \"res\" beside the program)\n"
+                           "  --help              this text\n";
 
 std::string programDirectory(const char* argv0) {
     std::error_code ec;
@@ -91,7 +90,8 @@ int main(int argc, char** argv) {
             if (!v || !parseSize(v, options.width, options.height)) return usageError("--size needs WxH", v);
         } else if (arg == "--taps") {
             const char* v = value();
-            if (!v || !engine::parseTapScript(v, options.touches)) return usageError("--taps needs a script", v);
+            if (!v || !engine::parseTapScript(v, options.touches))
+                return usageError("--taps needs a script", v);
         } else if (arg == "--save-file") {
             const char* v = value();
             if (!v) return usageError("--save-file needs a file", nullptr);
