@@ -1,0 +1,194 @@
+// soundgen: writes every sound of the game (synthesized, MP3) and installs the
+// font into a resource folder.
+//
+//   soundgen <res folder> [--jobs N] [--only sound/NAME.mp3 ...]
+//
+// Files are rendered in parallel, one per thread at a time; the bytes do not
+// depend on the number of threads. Exit status 0 when every file was written.
+#include "FontInstall.h"
+#include "SoundCatalogue.h"
+#include "SoundRender.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using soundgen::kSoundCatalogue;
+using soundgen::RenderedSound;
+using soundgen::SoundEntry;
+using soundgen::SoundKind;
+
+// What the command line asked for.
+struct Options {
+    std::filesystem::path outDir;       // the resource folder to write into
+    unsigned jobs = 0;                  // worker threads (0 = one per core)
+    std::vector<std::string_view> only; // paths to make (empty = all, and the font)
+};
+
+// Outcome of one catalogue row.
+struct JobResult {
+    std::optional<RenderedSound> sound; // empty when rendering failed
+    double milliseconds = 0.0;          // time spent rendering and encoding
+    bool written = false;               // true once the file is on disk
+};
+
+void usage() {
+    engine::log("usage: soundgen <res folder> [--jobs N] [--only sound/NAME.mp3 ...]");
+}
+
+std::optional<Options> parseArguments(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == "--jobs" && i + 1 < argc) {
+            int n = std::atoi(argv[++i]);
+            if (n <= 0) {
+                engine::log("soundgen: --jobs needs a positive number, not \"%s\"", argv[i]);
+                return std::nullopt;
+            }
+            options.jobs = static_cast<unsigned>(n);
+        } else if (arg == "--only" && i + 1 < argc) {
+            options.only.push_back(argv[++i]);
+        } else if (!arg.empty() && arg[0] != '-' && options.outDir.empty()) {
+            options.outDir = std::filesystem::path(arg);
+        } else {
+            engine::log("soundgen: unexpected argument \"%s\"", argv[i]);
+            return std::nullopt;
+        }
+    }
+    if (options.outDir.empty()) return std::nullopt;
+    return options;
+}
+
+// Writes through a temporary file and a rename, so a reader never sees half a file.
+bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    std::filesystem::path temp = path;
+    temp += ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out) {
+            engine::log("soundgen: cannot write %s", temp.c_str());
+            return false;
+        }
+    }
+    std::filesystem::rename(temp, path, ec);
+    if (ec) {
+        engine::log("soundgen: cannot rename %s: %s", temp.c_str(), ec.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+double decibels(float level) {
+    return level > 0.0f ? 20.0 * std::log10(static_cast<double>(level)) : -999.0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::optional<Options> options = parseArguments(argc, argv);
+    if (!options) {
+        usage();
+        return 2;
+    }
+    auto started = std::chrono::steady_clock::now();
+
+    // The rows to make; music first, since songs take longest.
+    std::vector<std::size_t> rows;
+    bool ok = true;
+    for (std::size_t i = 0; i < kSoundCatalogue.size(); ++i) {
+        const SoundEntry& entry = kSoundCatalogue[i];
+        if (!soundgen::hasRecipe(entry)) {
+            engine::log("soundgen: no recipe makes %.*s", static_cast<int>(entry.path.size()),
+                        entry.path.data());
+            ok = false;
+            continue;
+        }
+        if (options->only.empty() || std::ranges::find(options->only, entry.path) != options->only.end()) {
+            rows.push_back(i);
+        }
+    }
+    for (std::string_view path : options->only) {
+        if (std::ranges::none_of(kSoundCatalogue, [&](const SoundEntry& e) { return e.path == path; })) {
+            engine::log("soundgen: --only %.*s names no sound of the game", static_cast<int>(path.size()),
+                        path.data());
+            ok = false;
+        }
+    }
+    std::ranges::stable_sort(rows, [](std::size_t a, std::size_t b) {
+        return kSoundCatalogue[a].kind == SoundKind::Music && kSoundCatalogue[b].kind != SoundKind::Music;
+    });
+
+    std::vector<JobResult> results(kSoundCatalogue.size());
+    std::atomic<std::size_t> next{0};
+    auto worker = [&] {
+        for (std::size_t k = next++; k < rows.size(); k = next++) {
+            std::size_t row = rows[k];
+            const SoundEntry& entry = kSoundCatalogue[row];
+            auto begin = std::chrono::steady_clock::now();
+            JobResult& result = results[row];
+            result.sound = soundgen::renderSound(entry);
+            if (result.sound) result.written = writeFile(options->outDir / entry.path, result.sound->mp3);
+            result.milliseconds =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+        }
+    };
+    unsigned threads = options->jobs > 0 ? options->jobs : std::max(1u, std::thread::hardware_concurrency());
+    threads = std::min<unsigned>(threads, static_cast<unsigned>(std::max<std::size_t>(rows.size(), 1)));
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t)
+        pool.emplace_back(worker);
+    worker();
+    for (std::thread& t : pool)
+        t.join();
+
+    std::size_t bytes = 0;
+    for (std::size_t row : rows) {
+        const SoundEntry& entry = kSoundCatalogue[row];
+        const JobResult& result = results[row];
+        if (!result.written) {
+            engine::log("soundgen: %.*s was not written", static_cast<int>(entry.path.size()),
+                        entry.path.data());
+            ok = false;
+            continue;
+        }
+        const RenderedSound& s = *result.sound;
+        bytes += s.mp3.size();
+        std::printf("%-38.*s %6.2f s  peak %6.1f dBFS  rms %6.1f dBFS  dc %+.5f  %7zu bytes  %6.0f ms\n",
+                    static_cast<int>(entry.path.size()), entry.path.data(), static_cast<double>(s.seconds),
+                    decibels(s.peak), decibels(s.rms), static_cast<double>(s.dc), s.mp3.size(),
+                    result.milliseconds);
+    }
+    if (options->only.empty()) {
+        if (soundgen::installFonts(options->outDir)) {
+            std::printf("font: %.*s and %.*s installed\n", static_cast<int>(soundgen::kMainFontPath.size()),
+                        soundgen::kMainFontPath.data(), static_cast<int>(soundgen::kFallbackFontPath.size()),
+                        soundgen::kFallbackFontPath.data());
+        } else {
+            ok = false;
+        }
+    }
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("soundgen: %zu sounds (%.1f MB) into %s in %.1f s on %u threads%s\n", rows.size(),
+                static_cast<double>(bytes) / 1e6, options->outDir.c_str(), seconds, threads,
+                ok ? "" : ", WITH ERRORS");
+    return ok ? 0 : 1;
+}
