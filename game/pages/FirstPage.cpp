@@ -36,7 +36,8 @@ void FirstPage::initFirstPage() {
 
     auto start = Button::create("btn_first.png", "", "");
     start->setPosition(0.5f * w, 0.1f * h);
-    start->addTouchEventListener([this](Node* sender, TouchEventType type) { btnStartCallback(sender, type); });
+    start->addTouchEventListener(
+        [this](Node* sender, TouchEventType type) { btnStartCallback(sender, type); });
     addChild(start);
 
     auto exit = Button::create("select_mission_close.png", "", "");
@@ -51,7 +52,8 @@ void FirstPage::initFirstPage() {
 
 void FirstPage::btnStartCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
-    if (DateSave::isPlayEffect) AudioPlayer::shared().playEffect("sound/start_click.mp3", false, 1.0f, 0.0f, 1.0f);
+    if (DateSave::isPlayEffect)
+        AudioPlayer::shared().playEffect("sound/start_click.mp3", false, 1.0f, 0.0f, 1.0f);
     AudioPlayer::shared().stopBackgroundMusic();
     Director::shared().replaceScene(
         TransitionProgressRadialCW::create(1.0f, RoleChoosePage::createRoleChooseScene()));
