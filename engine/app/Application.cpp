@@ -77,7 +77,7 @@ int Application::run(const RunOptions& options) {
         SDL_Quit();
         return 1;
     }
-    int status = options.headless ? runHeadless(options) : runWindow();
+    int status = options.headless ? runHeadless(options) : runWindow(options);
     Director::shared().purge();
     SDL_Quit();
     return status;
@@ -104,7 +104,7 @@ int Application::runHeadless(const RunOptions& options) {
     return 0;
 }
 
-int Application::runWindow() {
+int Application::runWindow(const RunOptions& options) {
     Director& director = Director::shared();
     std::map<SDL_FingerID, int> fingerIds; // SDL finger → touch id 1, 2, …
     int nextFingerId = 1;
@@ -210,6 +210,11 @@ int Application::runWindow() {
             backlog -= interval;
             ++steps;
             director.stepFrame(backlog < interval || steps == 5);
+            if (options.windowStopsAfterFrames && director.frameCount() >= options.frames) {
+                if (!options.screenshotPath.empty() && director.getOpenGLView())
+                    director.getOpenGLView()->saveScreenshot(options.screenshotPath);
+                director.end();
+            }
             if (director.isEndRequested()) break;
         }
         if (steps == 5) backlog = 0;

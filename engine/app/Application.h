@@ -31,7 +31,9 @@ struct RunOptions {
     int height = 640; // headless screen, pixels
     // Headless: frames to step before stopping (the program may end sooner).
     unsigned frames = 90;
-    // Headless: the PNG written after the last frame ("" for none).
+    // In a window: stop after `frames` frames too (else run until closed).
+    bool windowStopsAfterFrames = false;
+    // The PNG written after the last frame ("" for none).
     std::string screenshotPath;
     // Headless: further screenshots, each after the frame given.
     std::vector<std::pair<unsigned, std::string>> screenshotsAt;
@@ -57,7 +59,7 @@ class Application {
     int run(const RunOptions& options);
 
   private:
-    int runWindow();
+    int runWindow(const RunOptions& options);
     int runHeadless(const RunOptions& options);
 };
 

@@ -19,19 +19,20 @@
 
 namespace {
 
-const char* const kUsage = "Usage: brawltide [options]\n"
-                           "Brawl Tide Champion, a side-scrolling fighting game.\n"
-                           "\n"
-                           "Options:\n"
-                           "  --headless          run without a window: offscreen drawing, no sound\n"
-                           "  --frames N          headless: frames to run at 30 a second (default 90)\n"
-                           "  --screenshot FILE   headless: write a PNG of the last frame\n"
-                           "  --size WxH          headless: screen size in pixels (default 960x640)\n"
-                           "  --taps SCRIPT       headless: taps \"frame:x,y;frame:x,y\" in design units\n"
-                           "  --save-file FILE    the save file (default: the user's data folder,\n"
-                           "                      $XDG_DATA_HOME/BrawlTideChampion/UserDefault.sqlite)\n"
-                           "  --res DIR           the resource folder (default: \"res\" beside the program)\n"
-                           "  --help              this text\n";
+const char* const kUsage =
+    "Usage: brawltide [options]\n"
+    "Brawl Tide Champion, a side-scrolling fighting game.\n"
+    "\n"
+    "Options:\n"
+    "  --headless          run without a window: offscreen drawing, no sound\n"
+    "  --frames N          stop after N frames at 30 a second (headless default 90)\n"
+    "  --screenshot FILE   write a PNG of the last frame (in a window: with --frames)\n"
+    "  --size WxH          headless: screen size in pixels (default 960x640)\n"
+    "  --taps SCRIPT       headless: taps \"frame:x,y;frame:x,y\" in design units\n"
+    "  --save-file FILE    the save file (default: the user's data folder,\n"
+    "                      $XDG_DATA_HOME/BrawlTideChampion/UserDefault.sqlite)\n"
+    "  --res DIR           the resource folder (default: \"res\" beside the program)\n"
+    "  --help              this text\n";
 
 std::string programDirectory(const char* argv0) {
     std::error_code ec;
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--frames") {
             const char* v = value();
             if (!v || !parseCount(v, options.frames)) return usageError("--frames needs a count", v);
+            options.windowStopsAfterFrames = true;
         } else if (arg == "--screenshot") {
             const char* v = value();
             if (!v) return usageError("--screenshot needs a file", nullptr);
