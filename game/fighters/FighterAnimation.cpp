@@ -1,0 +1,106 @@
+// FighterAnimation: frame names, frame lists with their missing-frame policy,
+// hit-frame slots and the once / forever animations of the fighters.
+#include "fighters/FighterAnimation.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/actions/Animate.h"
+#include "engine/base/Log.h"
+#include "engine/render/SpriteFrameCache.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// The picture and rectangle of the blank stand-in frame.
+constexpr const char* kBlankPicture = "emptySprite.png";
+const engine::Rect kBlankRect{0, 0, 2, 2};
+
+} // namespace
+
+namespace FrameNames {
+
+std::string bodyFrame(const std::string& prefix, int number) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, (number >= 0 && number <= 9) ? "0%d" : "%d", number);
+    return prefix + digits + ".png";
+}
+
+std::string effectFrame(const std::string& prefix, int number) {
+    return prefix + std::to_string(number) + "_effect.png";
+}
+
+} // namespace FrameNames
+
+namespace FighterAnimation {
+
+std::shared_ptr<engine::SpriteFrame> blankFrame() {
+    auto frame = engine::SpriteFrame::create(kBlankPicture, kBlankRect);
+    frame->setName(kBlankPicture);
+    return frame;
+}
+
+FrameList buildFrames(const FrameRequest& request) {
+    auto& cache = engine::SpriteFrameCache::shared();
+    cache.addSpriteFramesWithFile(request.plist, request.png);
+    FrameList list;
+    list.prefix = request.prefix;
+    for (int number = request.firstFrame; number <= request.lastFrame; ++number) {
+        const bool blank = request.missing == MissingFrame::Blank;
+        if (blank && number < request.blankBelow) {
+            list.frames.push_back(blankFrame());
+            list.numbers.push_back(number);
+            continue;
+        }
+        std::string name = request.naming == Naming::Body ? FrameNames::bodyFrame(request.prefix, number)
+                                                          : FrameNames::effectFrame(request.prefix, number);
+        // The skipping policy asks loudly (the cache logs the name once); the
+        // blank policy has its own stand-in and logs the substitution itself.
+        auto frame = blank ? cache.findSpriteFrame(name) : cache.getSpriteFrameByName(name);
+        if (!frame) {
+            ++list.missing;
+            if (!blank) continue;
+            engine::logOnce("fighter animation: frame \"%s\" missing from %s, shown blank", name.c_str(),
+                            request.plist.c_str());
+            frame = blankFrame();
+        }
+        list.frames.push_back(std::move(frame));
+        list.numbers.push_back(number);
+    }
+    return list;
+}
+
+void fillHitFrames(const FrameList& list, std::span<const int> hitNumbers,
+                   std::span<std::shared_ptr<engine::SpriteFrame>> slots) {
+    const std::size_t count = std::min(hitNumbers.size(), slots.size());
+    for (std::size_t i = 0; i < list.frames.size(); ++i) {
+        for (std::size_t k = 0; k < count; ++k) {
+            if (hitNumbers[k] == list.numbers[i]) {
+                slots[k] = list.frames[i];
+                break;
+            }
+        }
+    }
+}
+
+engine::ActionPtr playOnce(const FrameList& list, float delay, std::function<void()> then) {
+    if (list.empty()) {
+        engine::logOnce("fighter animation: no frames of \"%s\" to play", list.prefix.c_str());
+        if (!then) return nullptr;
+        return engine::CallFunc::create(std::move(then));
+    }
+    auto animate = engine::Animate::create(engine::Animation::createWithSpriteFrames(list.frames, delay, 1));
+    if (!then) return animate;
+    return engine::Sequence::create({animate, engine::CallFunc::create(std::move(then))});
+}
+
+engine::ActionPtr playForever(const FrameList& list, float delay) {
+    if (list.empty() || delay <= 0) {
+        engine::logOnce("fighter animation: no loop of \"%s\" to play", list.prefix.c_str());
+        return nullptr;
+    }
+    return engine::RepeatForever::create(
+        engine::Animate::create(engine::Animation::createWithSpriteFrames(list.frames, delay, 1)));
+}
+
+} // namespace FighterAnimation
