@@ -126,8 +126,9 @@ void jump(EffectBuffer& b) {
                      .env = {0.03f, 0.2f, 0.4f, 0.06f}});
 }
 
-// Play button of a mission: a rushing swell into a bright A-major stab.
+// Play button of a mission: the tick, a rushing swell into a bright A-major stab.
 void startMission(EffectBuffer& b) {
+    addTick(b, 0.0f, 0.7f);
     b.add(NoiseBurst{.start = 0.0f,
                      .duration = 0.2f,
                      .bandFrom = 400.0f,
