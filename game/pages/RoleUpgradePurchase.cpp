@@ -1,0 +1,82 @@
+// RoleUpgradePurchase: the upgrade page's confirm button — buys one level of
+// the selected item for the hero on the carousel, sets the fixed hit points or
+// attack of a new power or normal-attack level, shows the new figures,
+// refreshes the page and saves. Depends on the carousel's module values
+// (RoleChoosePage.h), the item table (RoleUpgradeItems.h) and DateSave.
+#include "engine/actions/Actions.h"
+#include "pages/RoleChoosePage.h"
+#include "pages/RoleUpgradeItems.h"
+#include "state/DateSave.h"
+
+#include <cstdio>
+#include <string>
+
+using namespace engine;
+using namespace roleChoose;
+
+namespace {
+
+const char* const kBuySound = "sound/skillup.mp3";
+constexpr float kPopScale = 1.5f; // the bought item's picture swells to this and shrinks back
+constexpr float kPopSeconds = 0.2f;
+
+std::string decimal(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return text;
+}
+
+// The hero's attribute members, or null for a number that is no hero.
+struct HeroAttributes {
+    int* life;
+    int* attack;
+    int* defence;
+};
+HeroAttributes attributesOf(int hero) {
+    switch (hero) {
+    case 1:
+        return {&DateSave::role1_life, &DateSave::role1_attack, &DateSave::role1_defence};
+    case 2:
+        return {&DateSave::role2_life, &DateSave::role2_attack, &DateSave::role2_defence};
+    case 3:
+        return {&DateSave::role3_life, &DateSave::role3_attack, &DateSave::role3_defence};
+    default:
+        return {nullptr, nullptr, nullptr};
+    }
+}
+
+} // namespace
+
+void RoleChoosePage::btnConfirmUpgradeCallback(Node*, TouchEventType type) {
+    if (type != TouchEventType::ENDED) return;
+    const int hero = roleIndex, item = detailIconIndex;
+    int* level = roleUpgrade::levelOf(hero, item);
+    // No price at the top level (nor for a level out of range): nothing to buy.
+    const auto price = roleUpgrade::nextLevelPrice(hero, item);
+    if (level && price && DateSave::money >= *price) {
+        playMenuEffect(kBuySound);
+        DateSave::money -= *price;
+        *level += 1;
+        const HeroAttributes hit = attributesOf(hero);
+        if (item == roleUpgrade::kPowerItem) {
+            if (auto life = roleUpgrade::lifeAtPowerLevel(hero, *level)) *hit.life = *life;
+        } else if (item == roleUpgrade::kNormalAttackItem) {
+            if (auto attack = roleUpgrade::attackAtNormalAttackLevel(hero, *level)) *hit.attack = *attack;
+        }
+        if (label_moneyTotal) label_moneyTotal->setString(decimal(DateSave::money));
+        if (detailIcon) {
+            detailIcon->setScale(kPopScale);
+            detailIcon->runAction(ScaleTo::create(kPopSeconds, 1.0f));
+        }
+    }
+
+    // Shown, refreshed and saved on every press, also when nothing was bought.
+    const HeroAttributes shown = attributesOf(hero);
+    if (shown.life) {
+        if (label_rolePower) label_rolePower->setString(decimal(*shown.life));
+        if (label_roleAttack) label_roleAttack->setString(decimal(*shown.attack));
+        if (label_roleDefence) label_roleDefence->setString(decimal(*shown.defence));
+    }
+    changeDetailRelationPart();
+    DateSave::saveData();
+}
