@@ -1,0 +1,640 @@
+// Backgrounds: the five battlefields (2880 x 640, three screen widths to scroll
+// across), the title picture with the game's name, the world map and its sun,
+// the hero page's arena, and the map's stage medallions and mission pictures,
+// which show the stages' own scenery. Light comes from the top left; fighters
+// stand on the ground band 150 to 200 units above the bottom edge.
+#include "Effects.h"
+#include "Fighters.h"
+#include "Paint.h"
+#include "Pictures.h"
+
+#include <cmath>
+#include <string>
+
+namespace resgen {
+
+namespace {
+
+// Colours and shapes of one stage.
+struct Theme {
+    Rgb skyTop, skyLow;          // sky gradient
+    Rgb sun;                     // sun or moon
+    double sunX, sunY;           // its place as fractions of the scene
+    bool moon;                   // a moon with stars instead of a sun
+    Rgb far, mid;                // far and middle silhouettes
+    Rgb groundBack, groundFront; // ground gradient from its back edge to the bottom
+    Rgb line;                    // ground markings
+    int skyline;                 // 0 hills, 1 towers, 2 mountains, 3 mesas, 4 castle walls, 5 volcano
+};
+
+Theme themeOf(int stage) {
+    switch (stage) {
+    case 2:
+        return {hex(0x0c0f2e), hex(0x3a2a6a), hex(0xf0f0ff), 0.2,           0.18,          true,
+                hex(0x1c1f44), hex(0x2b2f5e), hex(0x3a3a4e), hex(0x1e1e2c), hex(0xf0d040), 1};
+    case 3:
+        return {hex(0x9fd8e8), hex(0xf3e6c0), hex(0xfff3c0), 0.12,          0.2,           false,
+                hex(0x7fa8a0), hex(0x4f7f5a), hex(0xb09a78), hex(0x7a6650), hex(0x8a7458), 2};
+    case 4:
+        return {hex(0x4fa0e0), hex(0xf8d890), hex(0xfff6c8), 0.15,          0.14,          false,
+                hex(0xd08a5a), hex(0xb06a3a), hex(0xe8c080), hex(0xc89a58), hex(0xb08048), 3};
+    case 5:
+        return {hex(0x0a0a26), hex(0x4a3a78), hex(0xe8eeff), 0.16,          0.16,          true,
+                hex(0x2a2a4e), hex(0x4a4a6e), hex(0xe8eef8), hex(0xb8c4d8), hex(0xa0b0c8), 4};
+    case 6:
+        return {hex(0x2a0a0a), hex(0xc8401a), hex(0xffd080), 0.8,           0.2,           false,
+                hex(0x3a1a1a), hex(0x5a2a1a), hex(0x4a3028), hex(0x2a1a14), hex(0xff7020), 5};
+    default:
+        return {hex(0x3a4a9a), hex(0xffb070), hex(0xffe9a0), 0.1,           0.3,           false,
+                hex(0x6a5a8a), hex(0x3a6a8a), hex(0xb88a5a), hex(0x8a5e3a), hex(0x6a4426), 0};
+    }
+}
+
+constexpr double kHorizon = 380; // back edge of the ground, pixels from the top (of 640)
+
+void sky(cairo_t* cr, const Theme& t, double w, double h) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, kHorizon);
+    cairo_pattern_add_color_stop_rgb(g, 0, t.skyTop.r, t.skyTop.g, t.skyTop.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, t.skyLow.r, t.skyLow.g, t.skyLow.b);
+    cairo_set_source(cr, g);
+    cairo_rectangle(cr, 0, 0, w, kHorizon + 2);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    Dice d(7);
+    if (t.moon) {
+        for (int i = 0; i < static_cast<int>(w / 12); ++i) {
+            double x = d.range(0, w), y = d.range(0, kHorizon * 0.7), r = d.range(0.6, 1.8);
+            ellipse(cr, x, y, r, r);
+            setColour(cr, pal::white, d.range(0.4, 0.9));
+            cairo_fill(cr);
+        }
+    }
+    // One sun or moon per screen width, so every part of a wide field has one.
+    for (double sx = t.sunX * 960; sx < w; sx += 960 * 1.6) {
+        double sy = t.sunY * h;
+        glow(cr, sx, sy, 140, t.sun, 0.5);
+        ellipse(cr, sx, sy, 42, 42);
+        fillLitInk(cr, t.sun, darker(t.sun, 0.3), 0, 0.4, 0.1);
+        if (t.moon) {
+            ellipse(cr, sx + 12, sy - 8, 9, 9);
+            setColour(cr, darker(t.sun, 0.12), 0.7);
+            cairo_fill(cr);
+        }
+        if (!t.moon) break;
+    }
+    // Clouds.
+    if (!t.moon) {
+        for (int i = 0; i < static_cast<int>(w / 260); ++i) {
+            double x = d.range(0, w), y = d.range(40, kHorizon * 0.55);
+            for (int k = 0; k < 4; ++k) {
+                ellipse(cr, x + k * 30, y - (k % 2) * 12, 38, 20);
+            }
+            setColour(cr, pal::white, 0.55);
+            cairo_fill(cr);
+        }
+    }
+}
+
+void hills(cairo_t* cr, double w, double base, double height, Rgb c, std::uint32_t seed, double step) {
+    Dice d(seed);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, base);
+    for (double x = 0; x <= w + step; x += step) {
+        double y = base - height * d.range(0.4, 1.0);
+        cairo_line_to(cr, x, y);
+    }
+    cairo_line_to(cr, w, base);
+    cairo_close_path(cr);
+    fillVertical(cr, lighter(c, 0.12), c, 0);
+}
+
+void towers(cairo_t* cr, double w, const Theme& t, std::uint32_t seed) {
+    Dice d(seed);
+    for (int layer = 0; layer < 2; ++layer) {
+        Rgb c = layer ? t.mid : t.far;
+        double x = d.range(-40, 0);
+        while (x < w) {
+            double bw = d.range(70, 150), bh = d.range(120, 300) * (layer ? 0.8 : 1.0);
+            double top = kHorizon - bh;
+            cairo_rectangle(cr, x, top, bw, bh);
+            fillVertical(cr, lighter(c, 0.1), c, layer ? 2 : 0);
+            for (double wy = top + 14; wy < kHorizon - 16; wy += 22)
+                for (double wx = x + 10; wx < x + bw - 14; wx += 18)
+                    if (d.next() < 0.55) {
+                        cairo_rectangle(cr, wx, wy, 9, 12);
+                        setColour(cr, d.next() < 0.5 ? hex(0xffe08a) : hex(0x8adfff), layer ? 0.9 : 0.55);
+                        cairo_fill(cr);
+                    }
+            if (layer && d.next() < 0.3) {
+                // A neon sign.
+                roundedRect(cr, x + 10, top + 20, bw - 20, 30, 8);
+                setColour(cr, d.next() < 0.5 ? pal::magenta : pal::cyan, 0.9);
+                cairo_set_line_width(cr, 4);
+                cairo_stroke(cr);
+            }
+            x += bw + d.range(4, 30);
+        }
+    }
+}
+
+void mesas(cairo_t* cr, double w, const Theme& t, std::uint32_t seed) {
+    Dice d(seed);
+    double x = 0;
+    while (x < w) {
+        double mw = d.range(180, 360), mh = d.range(90, 170);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, kHorizon);
+        cairo_line_to(cr, x + 30, kHorizon - mh);
+        cairo_line_to(cr, x + mw - 30, kHorizon - mh - d.range(-10, 10));
+        cairo_line_to(cr, x + mw, kHorizon);
+        cairo_close_path(cr);
+        fillLit(cr, t.far, 2.5);
+        for (int i = 1; i < 4; ++i) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, x + 20 + i * 3, kHorizon - mh + i * mh / 4);
+            cairo_line_to(cr, x + mw - 20 - i * 3, kHorizon - mh + i * mh / 4);
+            setColour(cr, darker(t.far, 0.2), 0.6);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
+        x += mw + d.range(40, 200);
+    }
+}
+
+void castle(cairo_t* cr, double w, const Theme& t) {
+    double top = kHorizon - 150;
+    cairo_rectangle(cr, 0, top, w, 150);
+    fillVertical(cr, lighter(t.mid, 0.1), t.mid, 0);
+    for (double x = 0; x < w; x += 40) {
+        cairo_rectangle(cr, x, top - 20, 24, 22);
+        setColour(cr, t.mid);
+        cairo_fill(cr);
+    }
+    for (double x = 200; x < w; x += 520) {
+        cairo_rectangle(cr, x, top - 120, 90, 270);
+        fillLit(cr, t.far, 2.5);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - 12, top - 120);
+        cairo_line_to(cr, x + 45, top - 190);
+        cairo_line_to(cr, x + 102, top - 120);
+        cairo_close_path(cr);
+        fillLit(cr, hex(0x6a2a3a), 2.5);
+        roundedRect(cr, x + 32, top - 80, 26, 40, 12);
+        setColour(cr, hex(0xffd070), 0.9);
+        cairo_fill(cr);
+    }
+    // Stone courses.
+    for (double y = top + 24; y < kHorizon; y += 24)
+        for (double x = (static_cast<int>(y) / 24 % 2) * 30; x < w; x += 60) {
+            cairo_rectangle(cr, x, y, 58, 22);
+            setColour(cr, darker(t.mid, 0.2), 0.35);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+        }
+}
+
+void sea(cairo_t* cr, double w) {
+    double top = kHorizon - 70;
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, kHorizon);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.98, 0.62, 0.45);
+    cairo_pattern_add_color_stop_rgb(g, 0.25, 0.2, 0.45, 0.7);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.1, 0.25, 0.5);
+    cairo_set_source(cr, g);
+    cairo_rectangle(cr, 0, top, w, 72);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    Dice d(5);
+    for (int i = 0; i < static_cast<int>(w / 40); ++i) {
+        double x = d.range(0, w), y = d.range(top + 8, kHorizon - 4);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, y);
+        cairo_curve_to(cr, x + 8, y - 4, x + 16, y - 4, x + 24, y);
+        setColour(cr, pal::white, 0.5);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+}
+
+void ground(cairo_t* cr, const Theme& t, int stage, double w, double h) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, kHorizon, 0, h);
+    cairo_pattern_add_color_stop_rgb(g, 0, t.groundBack.r, t.groundBack.g, t.groundBack.b);
+    cairo_pattern_add_color_stop_rgb(g, 1, t.groundFront.r, t.groundFront.g, t.groundFront.b);
+    cairo_set_source(cr, g);
+    cairo_rectangle(cr, 0, kHorizon, w, h - kHorizon);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    // Back edge: a kerb, a pier edge, a stone step.
+    cairo_rectangle(cr, 0, kHorizon - 6, w, 14);
+    fillVertical(cr, lighter(t.groundBack, 0.25), darker(t.groundBack, 0.2), 0);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, kHorizon + 8);
+    cairo_line_to(cr, w, kHorizon + 8);
+    setColour(cr, pal::ink, 0.5);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    Dice d(40 + stage);
+    switch (stage) {
+    case 1: // pier planks
+        for (double y = kHorizon + 30; y < h; y += 34 + (y - kHorizon) * 0.12) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, 0, y);
+            cairo_line_to(cr, w, y);
+            setColour(cr, t.line, 0.7);
+            cairo_set_line_width(cr, 2.5);
+            cairo_stroke(cr);
+        }
+        for (double x = 0; x < w; x += 140) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, x, kHorizon + 8);
+            cairo_line_to(cr, x + (x - w / 2) * 0.05, h);
+            setColour(cr, t.line, 0.35);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
+        break;
+    case 2: // road with lane marks
+        for (double x = 0; x < w; x += 180) {
+            cairo_rectangle(cr, x, 540, 100, 10);
+            setColour(cr, t.line, 0.85);
+            cairo_fill(cr);
+        }
+        break;
+    case 3:
+    case 5:
+    case 6: // stone tiles, snow drifts, cracked rock
+        for (double y = kHorizon + 40; y < h; y += 60)
+            for (double x = (static_cast<int>(y) / 60 % 2) * 60; x < w; x += 120) {
+                roundedRect(cr, x + 2, y, 116, 56, 6);
+                setColour(cr, t.line, stage == 5 ? 0.25 : 0.45);
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
+            }
+        break;
+    default: // sand ripples and pebbles
+        for (int i = 0; i < static_cast<int>(w / 16); ++i) {
+            double x = d.range(0, w), y = d.range(kHorizon + 20, h);
+            ellipse(cr, x, y, d.range(3, 9), d.range(2, 4));
+            setColour(cr, t.line, 0.5);
+            cairo_fill(cr);
+        }
+    }
+}
+
+void props(cairo_t* cr, const Theme& t, int stage, double w) {
+    Dice d(90 + stage);
+    const double base = kHorizon + 2;
+    for (double x = d.range(60, 200); x < w; x += d.range(260, 460)) {
+        switch (stage) {
+        case 1: { // mooring post, crates, lamp
+            roundedRect(cr, x, base - 60, 26, 64, 6);
+            fillLit(cr, pal::wood, 2.5);
+            roundedRect(cr, x + 50, base - 56, 56, 56, 4);
+            fillLit(cr, hex(0xb07a40), 2.5);
+            cairo_move_to(cr, x + 50, base - 56);
+            cairo_line_to(cr, x + 106, base);
+            cairo_move_to(cr, x + 106, base - 56);
+            cairo_line_to(cr, x + 50, base);
+            setColour(cr, hex(0x6a4420));
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+            break;
+        }
+        case 2: { // street lamp
+            roundedRect(cr, x, base - 200, 10, 204, 4);
+            fillLit(cr, hex(0x3a3a4a), 2);
+            roundedRect(cr, x - 18, base - 210, 46, 16, 6);
+            fillLit(cr, hex(0x3a3a4a), 2);
+            glow(cr, x + 5, base - 195, 60, hex(0xffe08a), 0.6);
+            break;
+        }
+        case 3: { // bamboo
+            for (int k = 0; k < 3; ++k) {
+                double bx = x + k * 22, top = base - d.range(220, 320);
+                roundedRect(cr, bx, top, 12, base - top, 5);
+                fillLit(cr, hex(0x6aa84a), 2);
+                for (double y = top + 40; y < base; y += 46) {
+                    cairo_rectangle(cr, bx - 1, y, 14, 4);
+                    setColour(cr, hex(0x3a6a2a));
+                    cairo_fill(cr);
+                }
+            }
+            break;
+        }
+        case 4: { // cactus
+            roundedRect(cr, x, base - 120, 26, 124, 12);
+            fillLit(cr, hex(0x4a9a4a), 2.5);
+            roundedRect(cr, x - 22, base - 90, 16, 44, 8);
+            fillLit(cr, hex(0x4a9a4a), 2.5);
+            roundedRect(cr, x + 30, base - 100, 16, 40, 8);
+            fillLit(cr, hex(0x4a9a4a), 2.5);
+            break;
+        }
+        case 5: { // torch on a post
+            roundedRect(cr, x, base - 110, 12, 114, 4);
+            fillLit(cr, pal::wood, 2);
+            glow(cr, x + 6, base - 122, 50, pal::orange, 0.7);
+            star(cr, x + 6, base - 122, 12, 6, 5);
+            setColour(cr, pal::gold);
+            cairo_fill(cr);
+            break;
+        }
+        default: { // lava vent
+            ellipse(cr, x, base + 20, 40, 8);
+            setColour(cr, pal::orange, 0.9);
+            cairo_fill(cr);
+            glow(cr, x, base + 10, 50, pal::red, 0.5);
+        }
+        }
+    }
+    (void)t;
+}
+
+} // namespace
+
+void drawStageScene(cairo_t* cr, int stage, double w, double h) {
+    const Theme t = themeOf(stage);
+    sky(cr, t, w, h);
+    switch (t.skyline) {
+    case 0:
+        hills(cr, w, kHorizon - 60, 120, t.far, 11, 90);
+        sea(cr, w);
+        break;
+    case 1:
+        towers(cr, w, t, 12);
+        break;
+    case 2:
+        hills(cr, w, kHorizon, 230, t.far, 13, 140);
+        hills(cr, w, kHorizon, 120, t.mid, 14, 70);
+        break;
+    case 3:
+        mesas(cr, w, t, 15);
+        break;
+    case 4:
+        hills(cr, w, kHorizon - 100, 160, t.far, 16, 120);
+        castle(cr, w, t);
+        break;
+    default:
+        hills(cr, w, kHorizon, 260, t.far, 17, 160);
+        hills(cr, w, kHorizon, 120, t.mid, 18, 60);
+    }
+    ground(cr, t, stage, w, h);
+    props(cr, t, stage, w);
+}
+
+Surface paintBattlefield(int stage) {
+    Surface s = newSurface(2880, 640);
+    Context c = newContext(s.get());
+    drawStageScene(c.get(), stage, 2880, 640);
+    return s;
+}
+
+Surface paintTitle(int) {
+    const int W = 1140, H = 640;
+    Surface s = newSurface(W, H);
+    Context c = newContext(s.get());
+    cairo_t* cr = c.get();
+    drawStageScene(cr, 1, W, H);
+    // Darken toward the bottom so the button reads.
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 300, 0, H);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0.1, 0);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0, 0, 0.1, 0.55);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    // The three heroes, large.
+    struct Place {
+        int hero;
+        double x, scale;
+    };
+    const Place places[] = {{2, W / 2.0 - 250, 2.6}, {3, W / 2.0 + 250, 2.6}, {1, W / 2.0, 3.0}};
+    for (const Place& p : places) {
+        const FighterDef& def = heroDef(p.hero);
+        Look look = def.look;
+        look.scale = p.scale;
+        look.outline = 3.2;
+        MoveRequest idle{Move::Idle, 1, 4, {}};
+        Anim a = motionFor(def, idle);
+        glow(cr, p.x, 450, 150, look.glowColour, 0.35);
+        drawFighter(cr, look, a, 1, Ground{p.x, 600});
+    }
+    // The name.
+    TextStyle big;
+    big.size = 110;
+    big.top = hex(0xfff6b0);
+    big.bottom = pal::orange;
+    big.outlineWidth = 7;
+    big.condense = 0.8;
+    cairo_save(cr);
+    cairo_translate(cr, W / 2.0, 110);
+    cairo_rotate(cr, -0.04);
+    drawText(cr, "BRAWL TIDE", 0, 0, Align::Centre, big);
+    cairo_restore(cr);
+    // Banner with "CHAMPION".
+    roundedRect(cr, W / 2.0 - 220, 170, 440, 70, 18);
+    fillVertical(cr, lighter(pal::red, 0.2), pal::redDeep, 4);
+    TextStyle sub;
+    sub.size = 58;
+    sub.top = pal::white;
+    sub.bottom = hex(0xd8e4ff);
+    sub.outlineWidth = 4;
+    sub.condense = 0.85;
+    drawText(cr, "CHAMPION", W / 2.0, 205, Align::Centre, sub);
+    return s;
+}
+
+Surface paintMap(int) {
+    const int W = 1140, H = 640;
+    Surface s = newSurface(W, H);
+    Context c = newContext(s.get());
+    cairo_t* cr = c.get();
+    cairo_pattern_t* g = cairo_pattern_create_radial(W * 0.45, H * 0.45, 50, W * 0.5, H * 0.5, 700);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.25, 0.62, 0.85);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.08, 0.25, 0.5);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    Dice d(61);
+    for (int i = 0; i < 140; ++i) {
+        double x = d.range(0, W), y = d.range(0, H);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, y);
+        cairo_curve_to(cr, x + 6, y - 4, x + 12, y - 4, x + 18, y);
+        setColour(cr, pal::white, 0.3);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    // Islands: sand rim, green land, hills.
+    for (int i = 0; i < 9; ++i) {
+        double cx = d.range(60, W - 60), cy = d.range(60, H - 60), r = d.range(50, 120);
+        std::vector<Vec> pts;
+        for (int k = 0; k < 10; ++k) {
+            double a = k * 2 * M_PI / 10;
+            double rr = r * d.range(0.7, 1.1);
+            pts.push_back({cx + std::cos(a) * rr * 1.3, cy + std::sin(a) * rr * 0.8});
+        }
+        smoothClosedPath(cr, pts);
+        fillLit(cr, hex(0xf0d8a0), 3);
+        std::vector<Vec> inner;
+        for (Vec p : pts)
+            inner.push_back({cx + (p.x - cx) * 0.8, cy + (p.y - cy) * 0.78});
+        smoothClosedPath(cr, inner);
+        fillLit(cr, i % 3 == 0 ? hex(0x8ab84a) : i % 3 == 1 ? hex(0x6aa040) : hex(0xc8a870), 2);
+        for (int k = 0; k < 3; ++k) {
+            double hx = cx + d.range(-r * 0.5, r * 0.5), hy = cy + d.range(-r * 0.3, r * 0.2);
+            cairo_new_path(cr);
+            cairo_move_to(cr, hx - 18, hy + 10);
+            cairo_line_to(cr, hx, hy - 18);
+            cairo_line_to(cr, hx + 18, hy + 10);
+            cairo_close_path(cr);
+            fillLit(cr, hex(0x7a8a5a), 2);
+        }
+    }
+    // Parchment border.
+    cairo_rectangle(cr, 6, 6, W - 12, H - 12);
+    setColour(cr, hex(0x6a4a2a), 0.9);
+    cairo_set_line_width(cr, 12);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 16, 16, W - 32, H - 32);
+    setColour(cr, pal::gold, 0.8);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    return s;
+}
+
+Surface paintMapSun(int) {
+    // A light overlay drawn over the map: sun in the top-left corner, warm rays.
+    const int W = 1140, H = 640;
+    Surface s = newSurface(W, H);
+    Context c = newContext(s.get());
+    cairo_t* cr = c.get();
+    const double sx = 190, sy = 90;
+    for (int i = 0; i < 9; ++i) {
+        double a = 0.15 + i * 0.16;
+        cairo_new_path(cr);
+        cairo_move_to(cr, sx, sy);
+        cairo_line_to(cr, sx + std::cos(a - 0.035) * 900, sy + std::sin(a - 0.035) * 900);
+        cairo_line_to(cr, sx + std::cos(a + 0.035) * 900, sy + std::sin(a + 0.035) * 900);
+        cairo_close_path(cr);
+        cairo_pattern_t* g = cairo_pattern_create_radial(sx, sy, 20, sx, sy, 800);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.7, 0.28);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.7, 0);
+        cairo_set_source(cr, g);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    }
+    glow(cr, sx, sy, 150, hex(0xfff0b0), 0.6);
+    ellipse(cr, sx, sy, 46, 46);
+    fillLitInk(cr, hex(0xffe070), pal::goldDeep, 3, 0.5);
+    return s;
+}
+
+Surface paintHeroPageBg(int) {
+    const int W = 1140, H = 640;
+    Surface s = newSurface(W, H);
+    Context c = newContext(s.get());
+    cairo_t* cr = c.get();
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, H);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.06, 0.1, 0.25);
+    cairo_pattern_add_color_stop_rgb(g, 0.65, 0.15, 0.22, 0.45);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.05, 0.07, 0.16);
+    cairo_set_source(cr, g);
+    cairo_paint(cr);
+    cairo_pattern_destroy(g);
+    // Arena floor and a spotlight on the middle.
+    cairo_rectangle(cr, 0, 430, W, 210);
+    fillVertical(cr, hex(0x2a3460), hex(0x10142a), 0);
+    for (int i = -12; i <= 12; ++i) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, W / 2.0 + i * 40, 430);
+        cairo_line_to(cr, W / 2.0 + i * 130, H);
+        setColour(cr, pal::cyan, 0.12);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, W / 2.0 - 60, 0);
+    cairo_line_to(cr, W / 2.0 + 60, 0);
+    cairo_line_to(cr, W / 2.0 + 220, 470);
+    cairo_line_to(cr, W / 2.0 - 220, 470);
+    cairo_close_path(cr);
+    cairo_pattern_t* sp = cairo_pattern_create_linear(0, 0, 0, 470);
+    cairo_pattern_add_color_stop_rgba(sp, 0, 1, 1, 0.9, 0.35);
+    cairo_pattern_add_color_stop_rgba(sp, 1, 1, 1, 0.9, 0.05);
+    cairo_set_source(cr, sp);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sp);
+    // Banners on the back wall.
+    for (int i = 0; i < 6; ++i) {
+        double x = 80 + i * 200;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, 60);
+        cairo_line_to(cr, x + 70, 60);
+        cairo_line_to(cr, x + 70, 250);
+        cairo_line_to(cr, x + 35, 220);
+        cairo_line_to(cr, x, 250);
+        cairo_close_path(cr);
+        fillLit(cr, i % 2 ? hex(0x8a2a3a) : hex(0x2a4a8a), 3);
+        star(cr, x + 35, 120, 18, 8, 5);
+        fillLit(cr, pal::gold, 2);
+    }
+    return s;
+}
+
+Surface paintMissionIcon(int id) {
+    const int stage = id / 10, mission = id % 10;
+    Surface s = newSurface(200, 230);
+    Context c = newContext(s.get());
+    cairo_t* cr = c.get();
+    roundedRect(cr, 4, 4, 192, 222, 16);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    // A part of the stage's scenery, a different part for each mission.
+    const double k = 230.0 / 640.0 * 1.15;
+    cairo_translate(cr, -(mission - 1) * 150 * k - 60, -60);
+    cairo_scale(cr, k, k);
+    drawStageScene(cr, stage, 2880, 640);
+    cairo_restore(cr);
+    setColour(cr, pal::ink);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    char label[16];
+    std::snprintf(label, sizeof label, "%d-%d", stage, mission);
+    TextStyle st;
+    st.size = 52;
+    st.top = hex(0xfff6b0);
+    st.bottom = pal::orange;
+    st.outlineWidth = 4;
+    drawText(cr, label, 100, 175, Align::Centre, st);
+    return s;
+}
+
+Surface paintStageIcon(int stage) {
+    Surface s = newSurface(130, 130);
+    Context c = newContext(s.get());
+    cairo_t* cr = c.get();
+    ellipse(cr, 67, 68, 60, 60);
+    setColour(cr, pal::ink, 0.45);
+    cairo_fill(cr);
+    ellipse(cr, 65, 65, 60, 60);
+    fillVertical(cr, pal::gold, pal::goldDeep, 4);
+    cairo_save(cr);
+    ellipse(cr, 65, 65, 50, 50);
+    cairo_clip_preserve(cr);
+    const double k = 0.3;
+    cairo_translate(cr, 15 - 200 * k, 15 - 200 * k);
+    cairo_scale(cr, k, k);
+    drawStageScene(cr, stage, 900, 640);
+    cairo_restore(cr);
+    setColour(cr, pal::ink);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    TextStyle st;
+    st.size = 44;
+    st.top = pal::white;
+    st.bottom = hex(0xd8e4ff);
+    st.outlineWidth = 4;
+    drawText(cr, std::to_string(stage), 65, 52, Align::Centre, st);
+    return s;
+}
+
+} // namespace resgen

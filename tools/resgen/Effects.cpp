@@ -1,0 +1,470 @@
+// Effects: frame painters of the effect sheets. Each effect has its own frame
+// size, chosen for where and at what scale the game shows it.
+#include "Effects.h"
+
+#include "Paint.h"
+#include "Rig.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace resgen {
+
+namespace {
+
+double clamp01(double v) {
+    return std::clamp(v, 0.0, 1.0);
+}
+
+// Additive light: glows, flashes.
+struct AddLight {
+    cairo_t* cr;
+    explicit AddLight(cairo_t* c) : cr(c) {
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+    }
+    ~AddLight() { cairo_restore(cr); }
+};
+
+// The spark of every hit: shown at half size at the fighter's centre. A white
+// star flash, an expanding ring and sparks flying out, then fading.
+void hitSpark(cairo_t* cr, double u) {
+    const double c = 100;
+    Dice d(19);
+    {
+        AddLight add(cr);
+        double flash = clamp01(1 - u * 3.2);
+        glow(cr, c, c, 40 + 50 * u, pal::gold, 0.9 * clamp01(1.2 - u * 1.6));
+        glow(cr, c, c, 30 * (0.6 + u), pal::white, flash);
+        // Ring.
+        double rr = 20 + 70 * std::sqrt(u);
+        cairo_new_path(cr);
+        cairo_arc(cr, c, c, rr, 0, 2 * M_PI);
+        cairo_set_line_width(cr, 9 * (1 - u) + 1);
+        setColour(cr, pal::orange, 0.85 * (1 - u));
+        cairo_stroke(cr);
+        // Sparks.
+        for (int i = 0; i < 14; ++i) {
+            double a = d.range(0, 2 * M_PI), sp = d.range(0.55, 1.0), len = d.range(10, 24);
+            double r0 = 10 + 80 * sp * std::sqrt(u);
+            double x = c + std::cos(a) * r0, y = c + std::sin(a) * r0;
+            cairo_new_path(cr);
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x - std::cos(a) * len * (1 - u * 0.6), y - std::sin(a) * len * (1 - u * 0.6));
+            cairo_set_line_width(cr, 4.5 * (1 - u) + 0.5);
+            setColour(cr, i % 3 ? pal::gold : pal::white, 0.95 * (1 - u));
+            cairo_stroke(cr);
+        }
+    }
+    // The star itself, with an outline, in the first third.
+    if (u < 0.45) {
+        double s = 1 - u / 0.45;
+        star(cr, c, c, 34 + 36 * (1 - s), 10 + 6 * (1 - s), 8, u * 2);
+        setColour(cr, pal::white, s);
+        cairo_fill_preserve(cr);
+        setColour(cr, pal::orange, s);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+}
+
+// The coin: a gold disc turning about its upright axis, its lower edge near the
+// bottom of the frame where its shadow is placed.
+void coin(cairo_t* cr, int frame, int count) {
+    const double cx = 28, cy = 31, r = 22;
+    double a = 2 * M_PI * (frame - 1) / count;
+    double w = std::max(0.12, std::fabs(std::cos(a)));
+    bool front = std::cos(a) >= 0;
+    // Edge (thickness) behind the face.
+    double edge = 4 * std::sin(a);
+    ellipse(cr, cx + edge, cy, r * w, r);
+    fillLitInk(cr, pal::goldDeep, hex(0x5a3410), 2.2, 0.1, 0.4);
+    ellipse(cr, cx, cy, r * w, r);
+    fillLitInk(cr, front ? pal::gold : mix(pal::gold, pal::goldDeep, 0.35), hex(0x5a3410), 2.2, 0.5, 0.3);
+    ellipse(cr, cx, cy, r * w * 0.72, r * 0.72);
+    setColour(cr, pal::goldDeep, 0.9);
+    cairo_set_line_width(cr, 2.2);
+    cairo_stroke(cr);
+    if (w > 0.35) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, w, 1);
+        star(cr, 0, 1, 10, 4.5, 5);
+        fillLitInk(cr, lighter(pal::gold, 0.4), hex(0x8a5210), 1.5);
+        cairo_restore(cr);
+    }
+    // Glint.
+    AddLight add(cr);
+    double gl = clamp01(1 - std::fabs(std::sin(a * 0.5 + 0.6)) * 1.4);
+    glow(cr, cx - r * w * 0.45, cy - r * 0.5, 9, pal::white, 0.8 * gl + 0.15);
+}
+
+// The sparkle at the coin counter: a burst of gold stars that opens and fades.
+void coinSparkle(cairo_t* cr, double u) {
+    const double c = 32;
+    AddLight add(cr);
+    glow(cr, c, c, 10 + 20 * u, pal::gold, 0.8 * (1 - u));
+    Dice d(12);
+    for (int i = 0; i < 7; ++i) {
+        double a = i * 2 * M_PI / 7 + d.range(-0.2, 0.2);
+        double r0 = 4 + 24 * std::sqrt(u) * d.range(0.7, 1.0);
+        double s = (1 - u) * d.range(4, 7);
+        star(cr, c + std::cos(a) * r0, c + std::sin(a) * r0, s, s * 0.3, 4, 0.3 * i);
+        setColour(cr, i % 2 ? pal::white : pal::gold, 0.95 * (1 - u * 0.8));
+        cairo_fill(cr);
+    }
+    star(cr, c, c, 16 * (1 - u), 3 * (1 - u), 4, 0.8 * u);
+    setColour(cr, pal::white, 1 - u);
+    cairo_fill(cr);
+}
+
+// The selection marker: a glowing frame (stretched 3 x 2 by the game around a
+// mission icon) with a bright spark running round it.
+void marker(cairo_t* cr, int frame, int count) {
+    const double W = 72, H = 100, m = 4;
+    double pulse = 0.5 + 0.5 * std::sin(2 * M_PI * (frame - 1) / count);
+    roundedRect(cr, m, m, W - 2 * m, H - 2 * m, 9);
+    setColour(cr, pal::gold, 0.55 + 0.35 * pulse);
+    cairo_set_line_width(cr, 3.0);
+    cairo_stroke(cr);
+    roundedRect(cr, m + 2.5, m + 2.5, W - 2 * m - 5, H - 2 * m - 5, 7);
+    setColour(cr, pal::white, 0.35 + 0.4 * pulse);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    // Spark travelling the perimeter.
+    double per = 2 * (W - 2 * m) + 2 * (H - 2 * m);
+    for (int k = 0; k < 2; ++k) {
+        double s = std::fmod(per * ((frame - 1.0) / count + k * 0.5), per);
+        double x, y;
+        double w = W - 2 * m, h = H - 2 * m;
+        if (s < w)
+            x = m + s, y = m;
+        else if (s < w + h)
+            x = W - m, y = m + (s - w);
+        else if (s < 2 * w + h)
+            x = W - m - (s - w - h), y = H - m;
+        else
+            x = m, y = H - m - (s - 2 * w - h);
+        AddLight add(cr);
+        glow(cr, x, y, 9, pal::gold, 0.9);
+        star(cr, x, y, 6, 1.5, 4);
+        setColour(cr, pal::white, 1);
+        cairo_fill(cr);
+    }
+}
+
+// Kind 3's muzzle flash (shown at half size at the muzzle): a forward cone of
+// fire, then a puff of smoke drifting up and fading.
+void muzzle(cairo_t* cr, int frame) {
+    const double cx = 50, cy = 80;
+    if (frame <= 7) {
+        double s = frame <= 2 ? 0.6 + 0.2 * frame : 1.0 - (frame - 3) * 0.15;
+        AddLight add(cr);
+        glow(cr, cx + 20, cy, 60 * s, pal::orange, 0.8);
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - 6, cy - 10 * s);
+        cairo_curve_to(cr, cx + 40 * s, cy - 30 * s, cx + 90 * s, cy - 8 * s, cx + 100 * s, cy);
+        cairo_curve_to(cr, cx + 90 * s, cy + 8 * s, cx + 40 * s, cy + 30 * s, cx - 6, cy + 10 * s);
+        cairo_close_path(cr);
+        setColour(cr, pal::gold, 0.9);
+        cairo_fill(cr);
+        star(cr, cx + 10, cy, 34 * s, 10 * s, 6, frame * 0.5);
+        setColour(cr, pal::white, 0.95);
+        cairo_fill(cr);
+    }
+    double u = (frame - 3) / 23.0;
+    if (u > 0) {
+        Dice d(33);
+        for (int i = 0; i < 6; ++i) {
+            double x = cx + 20 + d.range(-10, 40) + 30 * u,
+                   y = cy - 40 * u * d.range(0.6, 1.2) + d.range(-8, 8);
+            double r = (10 + 22 * u) * d.range(0.7, 1.1);
+            ellipse(cr, x, y, r, r * 0.85);
+            setColour(cr, mix(hex(0x8a8a96), hex(0xd8d8e0), d.next()), 0.55 * (1 - u));
+            cairo_fill(cr);
+        }
+    }
+}
+
+// Kind 3's shot: a glowing bolt flying right (its size is its hit box).
+void shot(cairo_t* cr) {
+    const double W = 64, H = 28;
+    AddLight add(cr);
+    for (int i = 0; i < 4; ++i) {
+        double t = i / 3.0;
+        capsulePath(cr, Vec{6 + t * 12, H / 2}, Vec{W - 12, H / 2}, 2 + 2 * t, 9 - 3 * t);
+        setColour(cr, i == 3 ? pal::white : hex(0x6fe8ff), 0.35 + 0.2 * i);
+        cairo_fill(cr);
+    }
+    glow(cr, W - 12, H / 2, 13, pal::white, 0.9);
+}
+
+// Kind 7's fire: flames rising from the ground ahead of the shaman (the ground
+// is 77 pixels below the centre of this frame), then dying down.
+void flame(cairo_t* cr, int frame) {
+    const double W = 160, groundY = 177;
+    double u = (frame - 1) / 11.0;
+    double hgt = 150 * std::sin(M_PI * std::min(1.0, u * 1.4)) + 20;
+    double fade = u < 0.75 ? 1 : (1 - u) / 0.25;
+    Dice d(77 + frame);
+    {
+        AddLight add(cr);
+        glow(cr, W / 2, groundY - hgt * 0.4, hgt * 0.7, pal::orange, 0.6 * fade);
+    }
+    for (int layer = 0; layer < 3; ++layer) {
+        double sc = 1 - layer * 0.28;
+        Rgb col = layer == 0 ? pal::red : layer == 1 ? pal::orange : pal::gold;
+        cairo_new_path(cr);
+        double half = 40 * sc;
+        cairo_move_to(cr, W / 2 - half, groundY);
+        int tongues = 4;
+        for (int i = 0; i < tongues; ++i) {
+            double x0 = W / 2 - half + (2 * half) * (i + 0.5) / tongues;
+            double top = groundY - hgt * sc * d.range(0.7, 1.0);
+            cairo_curve_to(cr, x0 - 12 * sc, groundY - hgt * 0.4 * sc, x0 + d.range(-8, 8), top + 20, x0,
+                           top);
+            cairo_curve_to(cr, x0 + 6, top + 30, x0 + 14 * sc, groundY - hgt * 0.3 * sc,
+                           W / 2 - half + (2 * half) * (i + 1.0) / tongues, groundY - 6);
+        }
+        cairo_line_to(cr, W / 2 + half, groundY);
+        cairo_close_path(cr);
+        setColour(cr, col, 0.9 * fade);
+        cairo_fill_preserve(cr);
+        if (layer == 0) {
+            setColour(cr, darker(pal::red, 0.5), 0.8 * fade);
+            cairo_set_line_width(cr, 2.5);
+            cairo_stroke(cr);
+        } else {
+            cairo_new_path(cr);
+        }
+    }
+    ellipse(cr, W / 2, groundY, 52, 9);
+    AddLight add(cr);
+    setColour(cr, pal::gold, 0.5 * fade);
+    cairo_fill(cr);
+}
+
+// Kind 9's ground shock: a cracked ring of dust and stones bursting outwards.
+void quake(cairo_t* cr, int frame) {
+    const double W = 300, gy = 80;
+    double u = (frame - 1) / 9.0;
+    double r = 30 + 120 * std::sqrt(u);
+    double fade = 1 - u;
+    ellipse(cr, W / 2, gy, r, r * 0.22);
+    setColour(cr, hex(0xb89a6a), 0.6 * fade);
+    cairo_set_line_width(cr, 10 * fade + 2);
+    cairo_stroke(cr);
+    Dice d(9);
+    for (int i = 0; i < 10; ++i) {
+        double a = d.range(-M_PI, 0);
+        double x = W / 2 + std::cos(a) * r * d.range(0.6, 1.0);
+        double y = gy + std::sin(a) * r * 0.5 * d.range(0.3, 1.0) - 30 * std::sin(M_PI * u);
+        double s = d.range(4, 8) * (1 - 0.5 * u);
+        star(cr, x, y, s, s * 0.6, 5, i);
+        fillLit(cr, hex(0x8a7a62), 1.5);
+    }
+}
+
+// Swipe trail of the street fighters: a crescent of motion.
+void swipe(cairo_t* cr, int frame) {
+    double u = (frame - 1) / 5.0;
+    cairo_new_path(cr);
+    double a0 = -1.2 + u * 1.4, a1 = a0 + 1.6;
+    cairo_arc(cr, 80, 80, 60, a0, a1);
+    cairo_arc_negative(cr, 70, 80, 48, a1, a0);
+    cairo_close_path(cr);
+    setColour(cr, pal::white, 0.8 * (1 - u));
+    cairo_fill(cr);
+}
+
+// Hero 2's bolt: a spear of lightning strikes the ground ahead of him and bursts
+// (this frame's centre is at his body's height; the ground is 83 pixels lower).
+void spearBolt(cairo_t* cr, int frame) {
+    const double groundY = 180 + 83, cx = 120;
+    double u = (frame - 20) / 9.0;
+    const Rgb blue = hex(0x74d4ff);
+    Dice d(29 + (frame % 3));
+    double strike = u < 0.3 ? u / 0.3 : 1.0;
+    double fade = u < 0.55 ? 1 : (1 - u) / 0.45;
+    AddLight add(cr);
+    // Zigzag bolt from the top to the ground.
+    double top = 0, bottom = top + (groundY - top) * strike;
+    for (int pass = 0; pass < 2; ++pass) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx + d.range(-10, 10), top);
+        Dice z(91 + frame);
+        int seg = 9;
+        for (int i = 1; i <= seg; ++i) {
+            double y = top + (bottom - top) * i / seg;
+            cairo_line_to(cr, cx + (i == seg ? 0 : z.range(-22, 22)), y);
+        }
+        cairo_set_line_width(cr, pass == 0 ? 18 * fade + 4 : 6 * fade + 1);
+        setColour(cr, pass == 0 ? blue : pal::white, pass == 0 ? 0.55 * fade : 0.95 * fade);
+        cairo_stroke(cr);
+    }
+    if (strike >= 1) {
+        double b = std::min(1.0, (u - 0.3) / 0.5);
+        glow(cr, cx, groundY - 20, 60 + 60 * b, blue, 0.9 * fade);
+        glow(cr, cx, groundY - 15, 40 * (1 - b) + 10, pal::white, 0.9 * fade);
+        ellipse(cr, cx, groundY, 30 + 80 * b, (30 + 80 * b) * 0.25);
+        cairo_set_line_width(cr, 8 * (1 - b) + 2);
+        setColour(cr, blue, 0.9 * fade);
+        cairo_stroke(cr);
+        for (int i = 0; i < 10; ++i) {
+            double a = d.range(-M_PI, 0);
+            double r = (20 + 90 * b) * d.range(0.6, 1.0);
+            double x = cx + std::cos(a) * r, y = groundY - 10 + std::sin(a) * r * 0.8;
+            cairo_new_path(cr);
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x - std::cos(a) * 14, y - std::sin(a) * 14);
+            cairo_set_line_width(cr, 3);
+            setColour(cr, pal::white, 0.9 * fade);
+            cairo_stroke(cr);
+        }
+    } else {
+        glow(cr, cx, bottom, 30, pal::white, 0.9);
+    }
+}
+
+// Hero 3's storm: pink petals and rings whirl up around her, then burst. Shown
+// at 1.5 times, its centre 0.08 h below her body's centre: the ground is 21
+// pixels below this frame's centre.
+void lotusStorm(cairo_t* cr, int frame) {
+    const double W = 240, H = 200, cx = W / 2, gy = H / 2 + 21;
+    double u = (frame - 4) / 33.0;
+    const Rgb pink = hex(0xff74d6);
+    double grow = std::min(1.0, u / 0.2);
+    double fade = u < 0.8 ? 1 : (1 - u) / 0.2;
+    {
+        AddLight add(cr);
+        glow(cr, cx, gy - 50, 110 * grow, pink, 0.45 * fade);
+        // Pillar of light.
+        cairo_pattern_t* g = cairo_pattern_create_linear(cx - 30, 0, cx + 30, 0);
+        cairo_pattern_add_color_stop_rgba(g, 0, pink.r, pink.g, pink.b, 0);
+        cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 0.9, 1, 0.7 * fade * grow);
+        cairo_pattern_add_color_stop_rgba(g, 1, pink.r, pink.g, pink.b, 0);
+        cairo_set_source(cr, g);
+        cairo_rectangle(cr, cx - 30, gy - 190 * grow, 60, 190 * grow);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+        // Rings rising.
+        for (int i = 0; i < 3; ++i) {
+            double ph = std::fmod(u * 3 + i / 3.0, 1.0);
+            double y = gy - ph * 150 * grow, r = (70 - 30 * ph) * grow;
+            ellipse(cr, cx, y, r, r * 0.28);
+            cairo_set_line_width(cr, 4 * (1 - ph) + 1);
+            setColour(cr, i == 1 ? pal::white : pink, 0.8 * fade * (1 - ph * 0.5));
+            cairo_stroke(cr);
+        }
+    }
+    // Petals whirling.
+    Dice d(3);
+    for (int i = 0; i < 16; ++i) {
+        double a0 = d.range(0, 2 * M_PI), h = d.range(0.05, 1.0), sp = d.range(0.8, 1.4);
+        double a = a0 + u * 9 * sp;
+        double r = (30 + 60 * h) * grow;
+        double x = cx + std::cos(a) * r, y = gy - h * 160 * grow + std::sin(a) * r * 0.25;
+        bool front = std::sin(a) > 0;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_rotate(cr, a * 1.7);
+        ellipse(cr, 0, 0, 7, 3.5);
+        Rgb c = i % 3 == 0 ? pal::white : (front ? pink : darker(pink, 0.25));
+        setColour(cr, c, 0.95 * fade);
+        cairo_fill_preserve(cr);
+        setColour(cr, darker(pink, 0.5), 0.8 * fade);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+    if (u > 0.8) {
+        AddLight add(cr);
+        glow(cr, cx, gy - 60, 120 * (u - 0.8) / 0.2 + 20, pal::white, 0.7 * fade);
+    }
+}
+
+struct EffectSize {
+    int w, h;
+};
+
+EffectSize sizeOf(Art a) {
+    switch (a) {
+    case Art::HitSpark:
+        return {200, 200};
+    case Art::Coin:
+        return {56, 58};
+    case Art::CoinSparkle:
+        return {64, 64};
+    case Art::Marker:
+        return {72, 100};
+    case Art::Muzzle:
+        return {160, 160};
+    case Art::Shot:
+        return {64, 28};
+    case Art::Flame:
+        return {160, 200};
+    case Art::Quake:
+        return {300, 120};
+    case Art::Swipe:
+        return {160, 160};
+    case Art::SpearBolt:
+        return {240, 360};
+    case Art::LotusStorm:
+        return {240, 200};
+    case Art::Fighter:
+        break;
+    }
+    return {64, 64};
+}
+
+} // namespace
+
+Surface paintEffectFrame(const FrameRun& run, int frame) {
+    EffectSize sz = sizeOf(run.art);
+    Surface s = newSurface(sz.w, sz.h);
+    if (frame < run.blankBelow) return s;
+    Context ctx = newContext(s.get());
+    cairo_t* cr = ctx.get();
+    const int count = run.last - run.first + 1;
+    const double u = count > 1 ? static_cast<double>(frame - run.first) / (count - 1) : 0.0;
+    switch (run.art) {
+    case Art::HitSpark:
+        hitSpark(cr, u);
+        break;
+    case Art::Coin:
+        coin(cr, frame - run.first + 1, count);
+        break;
+    case Art::CoinSparkle:
+        coinSparkle(cr, u);
+        break;
+    case Art::Marker:
+        marker(cr, frame - run.first + 1, count);
+        break;
+    case Art::Muzzle:
+        muzzle(cr, frame - run.first + 1);
+        break;
+    case Art::Shot:
+        shot(cr);
+        break;
+    case Art::Flame:
+        flame(cr, frame - run.first + 1);
+        break;
+    case Art::Quake:
+        quake(cr, frame - run.first + 1);
+        break;
+    case Art::Swipe:
+        swipe(cr, frame - run.first + 1);
+        break;
+    case Art::SpearBolt:
+        spearBolt(cr, frame);
+        break;
+    case Art::LotusStorm:
+        lotusStorm(cr, frame);
+        break;
+    case Art::Fighter:
+        break;
+    }
+    return s;
+}
+
+} // namespace resgen

@@ -1,0 +1,47 @@
+// Pictures: the table of every plain picture the game names (not sprite sheets),
+// each with its painter. The painters live in UiPictures (HUD, buttons, panels,
+// dialogs, icons), Backgrounds (battlefields, title, map, hero page) and
+// HeroStills (the carousel's still pictures).
+#pragma once
+
+#include "Canvas.h"
+
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+namespace resgen {
+
+// A plain picture: its file name and how to draw it.
+struct PictureSpec {
+    std::string path;      // relative path, ".png" or ".jpg"
+    Surface (*paint)(int); // painter, given `arg`
+    int arg = 0;           // painter argument (stage, hero, slot, ...)
+};
+
+// Every plain picture, in a fixed order.
+std::vector<PictureSpec> pictureCatalogue();
+
+// Painters of UiPictures.cpp.
+Surface paintUi(int id);
+// Painters of Icons.cpp: item pictures and skill buttons (arg = hero * 10 + slot, or 100 + ...).
+Surface paintItemIcon(int id);
+Surface paintSkillButton(int id);
+// Painters of Backgrounds.cpp.
+Surface paintBattlefield(int stage);
+Surface paintTitle(int);
+Surface paintMap(int);
+Surface paintMapSun(int);
+Surface paintHeroPageBg(int);
+Surface paintMissionIcon(int id); // id = stage * 10 + mission
+Surface paintStageIcon(int stage);
+// Painters of HeroStills.cpp: the carousel's still of slot 1..6, hero portraits.
+Surface paintHeroStill(int slot);
+Surface paintHeroPortrait(int hero);
+
+// Draws the backdrop of stage 1..6 (the stage 6 look is used on the map only)
+// into a w x h area; the battlefields are 2880 x 640.
+void drawStageScene(cairo_t* cr, int stage, double w, double h);
+
+} // namespace resgen

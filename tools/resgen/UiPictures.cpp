@@ -1,0 +1,597 @@
+// UiPictures: every interface picture: the battle HUD (coin box, portrait frame,
+// bars, buttons, digit strips), dialogs, the map's plates and panel, the hero
+// page's panels and arrows, and the upgrade banner. Sizes follow the layouts
+// that place them (design area 960 x 640).
+#include "Paint.h"
+#include "Pictures.h"
+#include "UiIds.h"
+
+#include <cmath>
+#include <string>
+
+namespace resgen {
+
+namespace {
+
+TextStyle letters(double size, Rgb top = pal::white, Rgb bottom = hex(0xdfe8f5)) {
+    TextStyle s;
+    s.size = size;
+    s.top = top;
+    s.bottom = bottom;
+    s.outlineWidth = std::max(1.5, size * 0.09);
+    return s;
+}
+
+TextStyle goldLetters(double size) {
+    return letters(size, hex(0xfff3a0), pal::goldDeep);
+}
+
+// A small gold coin with a star, centred at (cx, cy).
+void coinIcon(cairo_t* cr, double cx, double cy, double r) {
+    ellipse(cr, cx + r * 0.12, cy + r * 0.05, r, r);
+    fillLitInk(cr, pal::goldDeep, hex(0x5a3410), std::max(1.5, r * 0.12));
+    ellipse(cr, cx, cy, r * 0.95, r * 0.95);
+    fillLitInk(cr, pal::gold, hex(0x5a3410), std::max(1.5, r * 0.12), 0.5);
+    ellipse(cr, cx, cy, r * 0.68, r * 0.68);
+    setColour(cr, pal::goldDeep, 0.9);
+    cairo_set_line_width(cr, std::max(1.0, r * 0.1));
+    cairo_stroke(cr);
+    star(cr, cx, cy + r * 0.03, r * 0.45, r * 0.2, 5);
+    fillLitInk(cr, lighter(pal::gold, 0.45), hex(0x8a5210), std::max(1.0, r * 0.06));
+}
+
+// A round glossy button of colour c filling the w x h picture.
+void roundButton(cairo_t* cr, double w, double h, Rgb c) {
+    double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 3;
+    ellipse(cr, cx + 2, cy + 3, r, r);
+    setColour(cr, pal::ink, 0.45);
+    cairo_fill(cr);
+    ellipse(cr, cx, cy, r, r);
+    fillVertical(cr, lighter(c, 0.35), darker(c, 0.35), 3);
+    ellipse(cr, cx, cy, r * 0.84, r * 0.84);
+    setColour(cr, lighter(c, 0.6), 0.55);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    ellipse(cr, cx - r * 0.2, cy - r * 0.45, r * 0.55, r * 0.28);
+    setColour(cr, pal::white, 0.35);
+    cairo_fill(cr);
+}
+
+// A text button: glossy plate with a title (empty title: a blank button).
+void textButton(cairo_t* cr, double w, double h, Rgb c, const std::string& title, double size) {
+    roundedRect(cr, 3, 5, w - 6, h - 7, h * 0.3);
+    setColour(cr, pal::ink, 0.45);
+    cairo_fill(cr);
+    plate(cr, 2, 2, w - 6, h - 8, h * 0.3, c, 3);
+    if (!title.empty()) drawText(cr, title, w / 2 - 2, h / 2 - 3, Align::Centre, letters(size));
+}
+
+// A plain arrow pointing right, centred at (cx, cy).
+void arrowPath(cairo_t* cr, double cx, double cy, double len, double thick, bool left) {
+    double s = left ? -1 : 1;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - s * len * 0.5, cy - thick * 0.45);
+    cairo_line_to(cr, cx + s * len * 0.05, cy - thick * 0.45);
+    cairo_line_to(cr, cx + s * len * 0.05, cy - thick);
+    cairo_line_to(cr, cx + s * len * 0.5, cy);
+    cairo_line_to(cr, cx + s * len * 0.05, cy + thick);
+    cairo_line_to(cr, cx + s * len * 0.05, cy + thick * 0.45);
+    cairo_line_to(cr, cx - s * len * 0.5, cy + thick * 0.45);
+    cairo_close_path(cr);
+}
+
+// A framed dialog board with a ribbon title.
+void dialog(cairo_t* cr, double w, double h, const std::string& title, Rgb ribbon) {
+    roundedRect(cr, 14, 44, w - 24, h - 50, 28);
+    setColour(cr, pal::ink, 0.5);
+    cairo_fill(cr);
+    plate(cr, 8, 36, w - 24, h - 52, 28, pal::panel, 4);
+    roundedRect(cr, 30, 62, w - 68, h - 112, 18);
+    fillVertical(cr, hex(0x1b3a6b), hex(0x10244a), 2.5);
+    // Ribbon across the top.
+    double rw = w * 0.62, rx = (w - rw) / 2 - 8;
+    cairo_new_path(cr);
+    cairo_move_to(cr, rx - 26, 24);
+    cairo_line_to(cr, rx + rw + 26, 24);
+    cairo_line_to(cr, rx + rw + 6, 50);
+    cairo_line_to(cr, rx + rw + 26, 76);
+    cairo_line_to(cr, rx - 26, 76);
+    cairo_line_to(cr, rx - 6, 50);
+    cairo_close_path(cr);
+    fillLit(cr, darker(ribbon, 0.3), 3);
+    roundedRect(cr, rx, 8, rw, 72, 14);
+    fillVertical(cr, lighter(ribbon, 0.25), darker(ribbon, 0.25), 3.5);
+    drawText(cr, title, rx + rw / 2, 44, Align::Centre, goldLetters(46));
+}
+
+void stars(cairo_t* cr, double cx, double cy, double r, int lit) {
+    for (int i = 0; i < 3; ++i) {
+        double x = cx + (i - 1) * r * 2.3, y = cy + (i == 1 ? -r * 0.4 : 0);
+        star(cr, x, y, r * (i == 1 ? 1.2 : 1.0), r * 0.48 * (i == 1 ? 1.2 : 1.0), 5);
+        fillLitInk(cr, i < lit ? pal::gold : hex(0x4a5a78), pal::ink, 3);
+    }
+}
+
+// Digits 0..9 in ten equal cells.
+void digitStrip(cairo_t* cr, double w, double h, Rgb top, Rgb bottom) {
+    double cell = w / 10;
+    for (int d = 0; d < 10; ++d) {
+        TextStyle st = letters(h * 0.95, top, bottom);
+        st.condense = 0.78;
+        st.outlineWidth = 3;
+        st.shadow = false;
+        drawText(cr, std::to_string(d), cell * d + cell / 2, h / 2 + 1, Align::Centre, st);
+    }
+}
+
+void lockShape(cairo_t* cr, double cx, double cy, double s) {
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy - s * 0.3, s * 0.32, M_PI, 2 * M_PI);
+    cairo_set_line_width(cr, s * 0.14 + 2.5);
+    setColour(cr, pal::ink);
+    cairo_stroke_preserve(cr);
+    cairo_set_line_width(cr, s * 0.14);
+    setColour(cr, pal::steel);
+    cairo_stroke(cr);
+    roundedRect(cr, cx - s * 0.5, cy - s * 0.32, s, s * 0.82, s * 0.14);
+    fillLit(cr, pal::gold, std::max(1.5, s * 0.07));
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy + s * 0.02, s * 0.11, 0, 2 * M_PI);
+    cairo_move_to(cr, cx - s * 0.05, cy + s * 0.05);
+    cairo_line_to(cr, cx - s * 0.06, cy + s * 0.3);
+    cairo_line_to(cr, cx + s * 0.06, cy + s * 0.3);
+    cairo_line_to(cr, cx + s * 0.05, cy + s * 0.05);
+    cairo_close_path(cr);
+    setColour(cr, hex(0x5a3410));
+    cairo_fill(cr);
+}
+
+void fingerPointing(cairo_t* cr, double w, double h) {
+    cairo_save(cr);
+    cairo_translate(cr, w * 0.5, h * 0.5);
+    // Hand pointing right: palm block, index finger, thumb.
+    roundedRect(cr, -30, -16, 34, 34, 10);
+    fillLit(cr, pal::skinLight, 3);
+    roundedRect(cr, -4, -16, 40, 12, 6);
+    fillLit(cr, pal::skinLight, 3);
+    roundedRect(cr, -14, -28, 14, 20, 6);
+    fillLit(cr, pal::skinLight, 3);
+    roundedRect(cr, -40, -18, 14, 40, 4);
+    fillLit(cr, pal::red, 3);
+    cairo_restore(cr);
+}
+
+Surface make(int w, int h) {
+    return newSurface(w, h);
+}
+
+} // namespace
+
+Surface paintUi(int id) {
+    using namespace ui;
+    Surface s;
+    auto ctx = [&](int w, int h) {
+        s = make(w, h);
+        return newContext(s.get());
+    };
+    switch (static_cast<Id>(id)) {
+    case MoneyBox: {
+        Context c = ctx(220, 64);
+        roundedRect(c.get(), 3, 5, 214, 56, 26);
+        setColour(c.get(), pal::ink, 0.45);
+        cairo_fill(c.get());
+        plate(c.get(), 2, 2, 212, 54, 26, pal::panelDeep, 3);
+        roundedRect(c.get(), 74, 12, 116, 34, 14);
+        setColour(c.get(), hex(0x0a1630), 0.75);
+        cairo_fill(c.get());
+        break;
+    }
+    case MoneyIcon: {
+        Context c = ctx(40, 40);
+        coinIcon(c.get(), 19, 20, 16.5);
+        break;
+    }
+    case AttackButton: {
+        Context c = ctx(140, 140);
+        roundButton(c.get(), 140, 140, pal::red);
+        cairo_t* cr = c.get();
+        // A fist seen from the front.
+        cairo_save(cr);
+        cairo_translate(cr, 70, 72);
+        roundedRect(cr, -28, -20, 56, 40, 12);
+        fillLit(cr, pal::skinLight, 3);
+        for (int i = 0; i < 4; ++i) {
+            roundedRect(cr, -28 + i * 14, -28, 14, 22, 6);
+            fillLit(cr, pal::skinLight, 2.5);
+        }
+        roundedRect(cr, -30, 2, 26, 14, 6);
+        fillLit(cr, darker(pal::skinLight, 0.05), 2.5);
+        roundedRect(cr, -30, 20, 60, 16, 5);
+        fillLit(cr, pal::white, 2.5);
+        cairo_restore(cr);
+        break;
+    }
+    case MoveLeft:
+    case MoveRight: {
+        Context c = ctx(140, 100);
+        cairo_t* cr = c.get();
+        roundedRect(cr, 6, 8, 128, 86, 30);
+        setColour(cr, pal::ink, 0.35);
+        cairo_fill(cr);
+        plate(cr, 4, 4, 128, 86, 30, pal::panelLight, 3);
+        arrowPath(cr, 68, 47, 80, 28, id == MoveLeft);
+        fillLit(cr, pal::white, 3);
+        break;
+    }
+    case PauseButton: {
+        Context c = ctx(64, 64);
+        roundButton(c.get(), 64, 64, pal::panelLight);
+        roundedRect(c.get(), 21, 18, 8, 28, 3);
+        fillLit(c.get(), pal::white, 2);
+        roundedRect(c.get(), 35, 18, 8, 28, 3);
+        fillLit(c.get(), pal::white, 2);
+        break;
+    }
+    case PortraitFrame: {
+        Context c = ctx(400, 110);
+        cairo_t* cr = c.get();
+        roundedRect(cr, 100, 22, 294, 78, 22);
+        setColour(cr, pal::ink, 0.4);
+        cairo_fill(cr);
+        plate(cr, 96, 18, 294, 76, 22, pal::panelDeep, 3);
+        // Bar grooves where the game centres its two bars (0.63 w; 0.78 h and 0.46 h).
+        roundedRect(cr, 252 - 134, 110 - 86 - 14, 268, 28, 12);
+        fillVertical(cr, hex(0x081228), hex(0x1a2c50), 2.5);
+        roundedRect(cr, 252 - 134, 110 - 51 - 11, 268, 22, 10);
+        fillVertical(cr, hex(0x081228), hex(0x1a2c50), 2.5);
+        // Round portrait frame at 0.135 w.
+        ellipse(cr, 56, 57, 52, 52);
+        setColour(cr, pal::ink, 0.45);
+        cairo_fill(cr);
+        ellipse(cr, 54, 55, 52, 52);
+        fillVertical(cr, pal::gold, pal::goldDeep, 3.5);
+        ellipse(cr, 54, 55, 44, 44);
+        fillVertical(cr, hex(0x2b5aa0), hex(0x10244a), 2.5);
+        break;
+    }
+    case LifeBar:
+    case EnergyBar: {
+        bool life = id == LifeBar;
+        int w = 260, h = life ? 22 : 16;
+        Context c = ctx(w, h);
+        cairo_t* cr = c.get();
+        Rgb col = life ? pal::red : pal::cyan;
+        roundedRect(cr, 1, 1, w - 2, h - 2, h / 2 - 1);
+        fillVertical(cr, lighter(col, 0.45), darker(col, 0.35), 1.5);
+        roundedRect(cr, 5, 3, w - 10, h * 0.3, h * 0.15);
+        setColour(cr, pal::white, 0.45);
+        cairo_fill(cr);
+        break;
+    }
+    case DigitsHero: {
+        Context c = ctx(300, 44);
+        digitStrip(c.get(), 300, 44, hex(0xffd0d0), pal::red);
+        break;
+    }
+    case DigitsEnemy: {
+        Context c = ctx(300, 44);
+        digitStrip(c.get(), 300, 44, hex(0xfff6a0), pal::orange);
+        break;
+    }
+    case Minus: {
+        Context c = ctx(22, 12);
+        roundedRect(c.get(), 2, 2, 18, 8, 3);
+        fillVertical(c.get(), hex(0xfff6a0), pal::orange, 2);
+        break;
+    }
+    case FingerGo: {
+        Context c = ctx(90, 90);
+        fingerPointing(c.get(), 90, 90);
+        break;
+    }
+    case SpriteGo: {
+        Context c = ctx(130, 80);
+        cairo_t* cr = c.get();
+        arrowPath(cr, 66, 40, 120, 36, false);
+        fillVertical(cr, pal::gold, pal::orange, 3);
+        drawText(cr, "GO", 54, 40, Align::Centre, letters(30));
+        break;
+    }
+    case Empty:
+        s = make(2, 2);
+        break;
+    case Shadow: {
+        Context c = ctx(100, 28);
+        cairo_pattern_t* g = cairo_pattern_create_radial(50, 14, 0, 50, 14, 50);
+        cairo_pattern_add_color_stop_rgba(g, 0, 0.05, 0.03, 0.08, 0.55);
+        cairo_pattern_add_color_stop_rgba(g, 0.6, 0.05, 0.03, 0.08, 0.35);
+        cairo_pattern_add_color_stop_rgba(g, 1, 0.05, 0.03, 0.08, 0);
+        cairo_save(c.get());
+        cairo_translate(c.get(), 50, 14);
+        cairo_scale(c.get(), 1, 0.28);
+        cairo_translate(c.get(), -50, -14);
+        cairo_set_source(c.get(), g);
+        cairo_arc(c.get(), 50, 14, 50, 0, 2 * M_PI);
+        cairo_fill(c.get());
+        cairo_restore(c.get());
+        cairo_pattern_destroy(g);
+        break;
+    }
+    case DialogPause: {
+        Context c = ctx(720, 480);
+        dialog(c.get(), 720, 480, "PAUSE", pal::panelLight);
+        break;
+    }
+    case DialogWin: {
+        Context c = ctx(720, 480);
+        dialog(c.get(), 720, 480, "VICTORY!", pal::orange);
+        stars(c.get(), 352, 200, 42, 3);
+        drawText(c.get(), "MISSION CLEAR", 352, 290, Align::Centre, letters(40));
+        break;
+    }
+    case DialogLose: {
+        Context c = ctx(720, 480);
+        dialog(c.get(), 720, 480, "DEFEAT", hex(0x8a2a3a));
+        stars(c.get(), 352, 200, 42, 0);
+        drawText(c.get(), "TRY AGAIN!", 352, 290, Align::Centre, letters(40));
+        break;
+    }
+    case DialogButton: {
+        Context c = ctx(200, 70);
+        textButton(c.get(), 200, 70, pal::orange, "", 0);
+        break;
+    }
+    case StartButton: {
+        Context c = ctx(280, 90);
+        textButton(c.get(), 280, 90, pal::orange, "START", 46);
+        break;
+    }
+    case CloseButton: {
+        Context c = ctx(64, 64);
+        roundButton(c.get(), 64, 64, pal::red);
+        cairo_t* cr = c.get();
+        for (int i = 0; i < 2; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, 32, 32);
+            cairo_rotate(cr, M_PI / 4 + i * M_PI / 2);
+            roundedRect(cr, -17, -5, 34, 10, 4);
+            fillLit(cr, pal::white, 2.2);
+            cairo_restore(cr);
+        }
+        break;
+    }
+    case StagePlate: {
+        Context c = ctx(150, 40);
+        cairo_t* cr = c.get();
+        cairo_new_path(cr);
+        cairo_move_to(cr, 4, 6);
+        cairo_line_to(cr, 146, 6);
+        cairo_line_to(cr, 136, 20);
+        cairo_line_to(cr, 146, 34);
+        cairo_line_to(cr, 4, 34);
+        cairo_line_to(cr, 14, 20);
+        cairo_close_path(cr);
+        fillVertical(cr, lighter(pal::red, 0.2), pal::redDeep, 2.5);
+        drawText(cr, "STAGE", 75, 20, Align::Centre, goldLetters(20));
+        break;
+    }
+    case Lock: {
+        Context c = ctx(40, 48);
+        lockShape(c.get(), 20, 26, 32);
+        break;
+    }
+    case BackButton: {
+        Context c = ctx(110, 70);
+        cairo_t* cr = c.get();
+        textButton(cr, 110, 70, pal::panelLight, "", 0);
+        arrowPath(cr, 36, 31, 34, 16, true);
+        fillLit(cr, pal::white, 2);
+        drawText(cr, "BACK", 72, 31, Align::Centre, letters(20));
+        break;
+    }
+    case MissionPanel: {
+        // Exactly the 960 x 640 design area: a veil over the map with the board
+        // in it, so touches on the page and icons on the panel agree.
+        Context c = ctx(960, 640);
+        cairo_t* cr = c.get();
+        cairo_rectangle(cr, 0, 0, 960, 640);
+        setColour(cr, hex(0x060c1c), 0.55);
+        cairo_fill(cr);
+        roundedRect(cr, 44, 36, 884, 586, 34);
+        setColour(cr, pal::ink, 0.5);
+        cairo_fill(cr);
+        plate(cr, 36, 26, 884, 586, 34, pal::panel, 5);
+        roundedRect(cr, 64, 60, 828, 500, 22);
+        fillVertical(cr, hex(0x1d4278), hex(0x0f2448), 3);
+        drawText(cr, "SELECT MISSION", 480, 56, Align::Centre, goldLetters(40));
+        break;
+    }
+    case MissionFrame: {
+        Context c = ctx(208, 192);
+        cairo_t* cr = c.get();
+        roundedRect(cr, 4, 4, 200, 184, 18);
+        cairo_set_line_width(cr, 9);
+        setColour(cr, pal::ink);
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, 5.5);
+        setColour(cr, pal::gold);
+        cairo_stroke(cr);
+        roundedRect(cr, 8, 8, 192, 176, 15);
+        cairo_set_line_width(cr, 1.5);
+        setColour(cr, lighter(pal::gold, 0.5));
+        cairo_stroke(cr);
+        for (int i = 0; i < 4; ++i) {
+            double x = (i % 2) ? 196 : 12, y = (i / 2) ? 180 : 12;
+            star(cr, x, y, 9, 4, 4);
+            fillLit(cr, pal::gold, 2);
+        }
+        break;
+    }
+    case MissionLock: {
+        Context c = ctx(64, 76);
+        cairo_t* cr = c.get();
+        ellipse(cr, 32, 40, 30, 30);
+        setColour(cr, hex(0x060c1c), 0.6);
+        cairo_fill(cr);
+        lockShape(cr, 32, 42, 44);
+        break;
+    }
+    case PlayButton: {
+        Context c = ctx(180, 80);
+        textButton(c.get(), 180, 80, pal::green, "PLAY", 40);
+        break;
+    }
+    case TopBanner: {
+        Context c = ctx(960, 76);
+        cairo_t* cr = c.get();
+        roundedRect(cr, 4, 6, 952, 66, 20);
+        setColour(cr, pal::ink, 0.4);
+        cairo_fill(cr);
+        plate(cr, 2, 2, 952, 64, 20, pal::panelDeep, 3);
+        roundedRect(cr, 128, 14, 180, 40, 14);
+        setColour(cr, hex(0x0a1630), 0.75);
+        cairo_fill(cr);
+        break;
+    }
+    case AddMore: {
+        Context c = ctx(48, 48);
+        roundButton(c.get(), 48, 48, pal::green);
+        roundedRect(c.get(), 13, 20, 22, 8, 3);
+        fillLit(c.get(), pal::white, 2);
+        roundedRect(c.get(), 20, 13, 8, 22, 3);
+        fillLit(c.get(), pal::white, 2);
+        break;
+    }
+    case LeftPanel: {
+        Context c = ctx(590, 380);
+        cairo_t* cr = c.get();
+        roundedRect(cr, 8, 10, 578, 366, 30);
+        setColour(cr, pal::ink, 0.4);
+        cairo_fill(cr);
+        plate(cr, 2, 2, 578, 366, 30, pal::panelDeep, 4);
+        // Name band and the icon shelf.
+        roundedRect(cr, 40, 380 - 0.76 * 380 - 34, 500, 68, 16);
+        setColour(cr, hex(0x0a1630), 0.55);
+        cairo_fill(cr);
+        roundedRect(cr, 40, 380 - 0.26 * 380 - 46, 480, 92, 16);
+        setColour(cr, hex(0x0a1630), 0.55);
+        cairo_fill(cr);
+        break;
+    }
+    case RightPanel: {
+        Context c = ctx(270, 380);
+        cairo_t* cr = c.get();
+        roundedRect(cr, 8, 10, 258, 366, 26);
+        setColour(cr, pal::ink, 0.4);
+        cairo_fill(cr);
+        plate(cr, 2, 2, 258, 366, 26, pal::panelDeep, 4);
+        for (int i = 0; i < 3; ++i) {
+            double y = 380 - (0.8 - 0.14 * i) * 380;
+            roundedRect(cr, 22, y - 22, 222, 44, 12);
+            setColour(cr, hex(0x0a1630), 0.55);
+            cairo_fill(cr);
+        }
+        break;
+    }
+    case BlankButton: {
+        Context c = ctx(190, 66);
+        textButton(c.get(), 190, 66, pal::orange, "", 0);
+        break;
+    }
+    case Stand: {
+        Context c = ctx(240, 80);
+        cairo_t* cr = c.get();
+        ellipse(cr, 120, 46, 114, 30);
+        fillVertical(cr, hex(0x3a4a6a), hex(0x141c30), 3);
+        ellipse(cr, 120, 36, 110, 26);
+        fillVertical(cr, hex(0x6a86b8), hex(0x2a3a5a), 3);
+        ellipse(cr, 120, 36, 86, 18);
+        setColour(cr, pal::cyan, 0.6);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        break;
+    }
+    case ArrowLeft:
+    case ArrowRight: {
+        Context c = ctx(100, 84);
+        cairo_t* cr = c.get();
+        bool left = id == ArrowLeft;
+        cairo_new_path(cr);
+        double s = left ? -1 : 1;
+        cairo_move_to(cr, 50 - s * 38, 10);
+        cairo_line_to(cr, 50 + s * 40, 42);
+        cairo_line_to(cr, 50 - s * 38, 74);
+        cairo_line_to(cr, 50 - s * 24, 42);
+        cairo_close_path(cr);
+        fillVertical(cr, pal::gold, pal::orange, 3.5);
+        break;
+    }
+    case PlayButton2: {
+        Context c = ctx(200, 80);
+        textButton(c.get(), 200, 80, pal::green, "PLAY", 42);
+        break;
+    }
+    case UpgradeBanner: {
+        Context c = ctx(960, 360);
+        cairo_t* cr = c.get();
+        roundedRect(cr, 10, 14, 944, 340, 36);
+        setColour(cr, pal::ink, 0.45);
+        cairo_fill(cr);
+        plate(cr, 4, 6, 944, 340, 36, pal::panel, 5);
+        drawText(cr, "UPGRADE", 480, 40, Align::Centre, goldLetters(34));
+        break;
+    }
+    case ComingSoon: {
+        Context c = ctx(400, 120);
+        cairo_t* cr = c.get();
+        cairo_save(cr);
+        cairo_translate(cr, 200, 60);
+        cairo_rotate(cr, -0.06);
+        roundedRect(cr, -186, -44, 372, 88, 20);
+        fillVertical(cr, lighter(pal::violet, 0.2), darker(pal::violet, 0.35), 4);
+        drawText(cr, "COMING SOON", 0, 0, Align::Centre, goldLetters(48));
+        cairo_restore(cr);
+        break;
+    }
+    case Question: {
+        Context c = ctx(40, 48);
+        TextStyle st = goldLetters(44);
+        st.condense = 1.0;
+        drawText(c.get(), "?", 20, 24, Align::Centre, st);
+        break;
+    }
+    case UpgradeTop: {
+        Context c = ctx(440, 96);
+        roundedRect(c.get(), 2, 4, 436, 88, 18);
+        fillVertical(c.get(), hex(0x1b3a6b), hex(0x10244a), 3);
+        break;
+    }
+    case UpgradeBottom: {
+        Context c = ctx(800, 110);
+        roundedRect(c.get(), 2, 4, 796, 102, 20);
+        fillVertical(c.get(), hex(0x1b3a6b), hex(0x10244a), 3);
+        break;
+    }
+    case SlotFrame: {
+        Context c = ctx(70, 70);
+        roundedRect(c.get(), 3, 3, 64, 64, 12);
+        fillVertical(c.get(), hex(0x4b7cc2), hex(0x1a3566), 3);
+        roundedRect(c.get(), 7, 7, 56, 56, 9);
+        setColour(c.get(), pal::white, 0.25);
+        cairo_set_line_width(c.get(), 1.5);
+        cairo_stroke(c.get());
+        break;
+    }
+    case PipEmpty:
+    case PipFull: {
+        Context c = ctx(12, 12);
+        star(c.get(), 6, 6.4, 5.6, 2.6, 5);
+        fillLit(c.get(), id == PipFull ? pal::gold : hex(0x3a4a66), 1.2);
+        break;
+    }
+    }
+    if (!s) s = make(2, 2);
+    return s;
+}
+
+} // namespace resgen

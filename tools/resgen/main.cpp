@@ -1,0 +1,122 @@
+// resgen: draws every picture and sprite sheet of the game into a resource folder.
+//   resgen <res folder> [--jobs N] [--only NAME ...] [--contact-sheets DIR]
+// NAME is a picture file ("firstbg.jpg") or a sheet path without extension
+// ("role1/Taluve"). --contact-sheets also writes review sheets of every sprite
+// sheet's frames and of the plain pictures into DIR. The output is the same,
+// byte for byte, for every run and any number of jobs.
+#include "ContactSheets.h"
+#include "Sheets.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Command line of one run.
+struct Options {
+    std::string outDir;            // resource folder to write
+    int jobs = 2;                  // worker threads
+    std::vector<std::string> only; // names to write; empty = everything
+    std::string contactDir;        // folder for review sheets; empty = none
+};
+
+bool parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--jobs" && i + 1 < argc) {
+            o.jobs = std::atoi(argv[++i]);
+            if (o.jobs < 1) return false;
+        } else if (a == "--only") {
+            while (i + 1 < argc && argv[i + 1][0] != '-')
+                o.only.push_back(argv[++i]);
+        } else if (a == "--contact-sheets" && i + 1 < argc) {
+            o.contactDir = argv[++i];
+        } else if (!a.empty() && a[0] != '-' && o.outDir.empty()) {
+            o.outDir = a;
+        } else {
+            return false;
+        }
+    }
+    return !o.outDir.empty();
+}
+
+bool wanted(const Options& o, const std::string& name) {
+    return o.only.empty() || std::find(o.only.begin(), o.only.end(), name) != o.only.end();
+}
+
+// One file (or pair of files) to write; `cost` orders the work, largest first.
+struct Task {
+    int cost = 0;              // rough drawing cost (frames, or pixels / 100000)
+    std::function<bool()> run; // draws and writes; false on failure
+};
+
+// Runs the tasks on `jobs` threads; true when every task succeeded.
+bool runAll(std::vector<Task>& tasks, int jobs) {
+    std::stable_sort(tasks.begin(), tasks.end(),
+                     [](const Task& a, const Task& b) { return a.cost > b.cost; });
+    std::atomic<size_t> next{0};
+    std::atomic<bool> ok{true};
+    auto worker = [&] {
+        for (size_t i = next++; i < tasks.size(); i = next++)
+            if (!tasks[i].run()) ok = false;
+    };
+    std::vector<std::thread> pool;
+    for (int j = 1; j < jobs; ++j)
+        pool.emplace_back(worker);
+    worker();
+    for (std::thread& t : pool)
+        t.join();
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!parse(argc, argv, o)) {
+        engine::log("usage: resgen <res folder> [--jobs N] [--only NAME ...] [--contact-sheets DIR]");
+        return 2;
+    }
+    using namespace resgen;
+    const std::vector<PictureSpec> pictures = pictureCatalogue();
+    const std::vector<SheetSpec>& sheets = sheetCatalogue();
+    std::vector<Task> tasks;
+    for (const PictureSpec& p : pictures) {
+        if (!wanted(o, p.path)) continue;
+        tasks.push_back({1, [&o, &p] { return writePicture(o.outDir, p); }});
+    }
+    for (const SheetSpec& s : sheets) {
+        if (!wanted(o, s.path)) continue;
+        const int cost = static_cast<int>(frameNames(s).size()) * (s.hero > 0 || s.enemyKind > 0 ? 2 : 1);
+        tasks.push_back({cost, [&o, &s] { return writeSheet(o.outDir, s); }});
+    }
+    for (const std::string& name : o.only) {
+        const bool known =
+            std::any_of(pictures.begin(), pictures.end(),
+                        [&](const PictureSpec& p) { return p.path == name; }) ||
+            std::any_of(sheets.begin(), sheets.end(), [&](const SheetSpec& s) { return s.path == name; });
+        if (!known) {
+            engine::log("resgen: %s names no picture or sheet of the game", name.c_str());
+            return 1;
+        }
+    }
+    if (!o.contactDir.empty()) {
+        for (const SheetSpec& s : sheets) {
+            if (!wanted(o, s.path)) continue;
+            tasks.push_back({1, [&o, &s] { return writeSheetContact(o.contactDir, s); }});
+        }
+        tasks.push_back({1, [&o, &pictures] { return writePictureContacts(o.contactDir, pictures); }});
+    }
+    if (!runAll(tasks, o.jobs)) {
+        engine::log("resgen: some resources could not be written");
+        return 1;
+    }
+    return 0;
+}
