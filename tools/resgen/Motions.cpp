@@ -129,6 +129,14 @@ Anim hurtMotion(const FighterDef& def, const MoveRequest& req) {
         {{f, recoil(g, 0.3)}, {f + n * 0.18, recoil(g, 1.0)}, {f + n * 0.55, recoil(g, 0.8)}, {l, g}});
 }
 
+// The pose moved forward by dx figure units (pelvis and feet; the hands follow the shoulders).
+Pose shifted(Pose p, double dx) {
+    p.hip.x += dx;
+    p.footNear.x += dx;
+    p.footFar.x += dx;
+    return p;
+}
+
 Anim knockDownMotion(const FighterDef& def, const MoveRequest& req) {
     const Pose& g = def.stance.guard;
     const double f = req.first, l = req.last, n = l - f + 1;
@@ -153,6 +161,11 @@ Anim knockDownMotion(const FighterDef& def, const MoveRequest& req) {
     bounce.footNear = {20, 12};
     bounce.footFar = {25, 8};
     bounce.handFar = {4, 12};
+    const double dx = def.stance.lieShift;
+    fall = shifted(fall, dx * 0.5);
+    low = shifted(low, dx);
+    lie = shifted(lie, dx);
+    bounce = shifted(bounce, dx);
     if (n <= 7) {
         // Heroes: 6 or 7 frames, held on the last.
         std::vector<std::pair<double, Pose>> k = {{f, hit}, {f + 1, fall}, {f + 2, low}, {f + 3, lie}};
@@ -192,6 +205,10 @@ Anim getUpMotion(const FighterDef& def, const MoveRequest& req) {
     kneel.toeFar = -0.9;
     kneel.handNear = {8, -16};
     kneel.handFar = {4, -14};
+    const double dx = def.stance.lieShift;
+    lie = shifted(lie, dx);
+    sit = shifted(sit, dx);
+    kneel = shifted(kneel, dx * 0.5);
     return keyed({{f, lie}, {f + n * 0.35, sit}, {f + n * 0.7, kneel}, {l, g}});
 }
 
