@@ -390,7 +390,7 @@ void lotusStorm(cairo_t* cr, int frame) {
     }
     if (u > 0.8) {
         AddLight add(cr);
-        glow(cr, cx, gy - 60, 120 * (u - 0.8) / 0.2 + 20, pal::white, 0.7 * fade);
+        glow(cr, cx, gy - 70, 75 * (u - 0.8) / 0.2 + 20, pal::white, 0.7 * fade);
     }
 }
 

@@ -105,7 +105,7 @@ Anim attack(const FighterDef& def, const MoveRequest& r) {
             Pose p = twirl(g, a);
             // A small hop; the hand drops while the spear points up, so the tip stays in the frame.
             p.hip.y += 3 * std::sin(i * 0.45);
-            p.handNear = {18 * std::cos(a * 0.5) + 8, -6 * std::sin(a)};
+            p.handNear = {18 * std::cos(a * 0.5) + 8, -1 - 8 * std::sin(a)};
             k.push_back({f + i, PB(lit(p, 1, 1, 1, 0)).lead(Lead::PropTip)});
         }
         k.back().second = lit(thrust(g, 0), 0.6, 0.8, 0.4, 0.8);
