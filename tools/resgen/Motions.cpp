@@ -29,8 +29,8 @@ Pose lyingPose(const Pose& g) {
     p.squint = 1;
     p.breath = 0;
     p.aura = p.glow = p.trail = p.burst = p.beam = p.ghost = p.shock = 0;
-    // A two-handed prop lies across the body.
-    p.prop = 3.0;
+    // A held prop lies along the body, clear of the face.
+    p.prop = -0.15;
     return p;
 }
 
@@ -114,7 +114,8 @@ Pose recoil(const Pose& g, double amount) {
     p.footNear.x -= 2 * amount;
     p.toeNear += 0.3 * amount;
     p.squint = amount > 0.5 ? 1 : 0;
-    p.prop += 0.5 * amount;
+    // The weapon drops forward and away from the face.
+    p.prop -= 0.6 * amount;
     p.aura = p.glow = p.trail = p.burst = p.beam = p.ghost = p.shock = 0;
     return p;
 }
