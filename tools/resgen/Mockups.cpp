@@ -175,12 +175,82 @@ bool map(const std::string& dir, const std::vector<PictureSpec>& pictures) {
     return savePng(out.get(), dir + "/mockup_map.png");
 }
 
+// The hero selection page with hero 1 on its stand, the panels and buttons.
+bool heroPage(const std::string& dir, const std::vector<PictureSpec>& pictures) {
+    Surface out = newSurface(static_cast<int>(W), static_cast<int>(H));
+    Context c = newContext(out.get());
+    cairo_t* cr = c.get();
+    Surface bg = picture(pictures, "chooseRoleBg.png");
+    put(cr, bg.get(), W / 2, H / 2);
+    Surface top = picture(pictures, "role_upgrade_top_banner.png");
+    const double tw = widthOf(top.get()), th = heightOf(top.get()), tx = W / 2 - tw / 2,
+                 ty = H * 0.92 - th / 2;
+    put(cr, top.get(), W / 2, H * 0.92);
+    Surface coin = picture(pictures, "money_icon_little.png"), add = picture(pictures, "btn_add_more.png");
+    put(cr, coin.get(), tx + tw * 0.1, ty + th * 0.5);
+    put(cr, add.get(), tx + tw * 0.35, ty + th * 0.5);
+    TextStyle money;
+    money.size = 36;
+    drawText(cr, "5000", tx + tw * 0.3, H - (ty + th * 0.5), Align::Right, money);
+    Surface left = picture(pictures, "choose_leftbg.png"), right = picture(pictures, "choose_rightbg.png");
+    const double lw = widthOf(left.get()), lh = heightOf(left.get()), lx = W * 0.35 - lw / 2,
+                 ly = H * 0.56 - lh / 2;
+    const double rw = widthOf(right.get()), rh = heightOf(right.get()), rx = W * 0.8 - rw / 2,
+                 ry = H * 0.56 - rh / 2;
+    put(cr, left.get(), W * 0.35, H * 0.56);
+    put(cr, right.get(), W * 0.8, H * 0.56);
+    TextStyle name;
+    name.size = 56;
+    name.outline = hex(0x01ccf3);
+    name.outlineWidth = 2;
+    drawText(cr, "White fighter", lx + lw * 0.15, H - (ly + lh * 0.76), Align::Left, name);
+    TextStyle intro;
+    intro.size = 30;
+    intro.top = intro.bottom = hex(0x01ccf3);
+    intro.outlineWidth = 0;
+    drawText(cr, "To really fight as a pure goal!", lx + lw * 0.15, H - (ly + lh * 0.56), Align::Left, intro);
+    for (int k = 1; k <= 6; ++k) {
+        Surface icon = picture(pictures, "nobg_small_icon_1_" + std::to_string(k) + ".png");
+        put(cr, icon.get(), lx + lw * (0.15 + 0.12 * (k - 1)), ly + lh * 0.26);
+    }
+    TextStyle label;
+    label.size = 36;
+    TextStyle value;
+    value.size = 30;
+    value.top = value.bottom = hex(0x30e040);
+    const char* titles[3] = {"HP :", "ATK:", "DEF:"};
+    const char* values[3] = {"2000", "100", "50"};
+    for (int i = 0; i < 3; ++i) {
+        const double yy = ry + rh * (0.8 - 0.14 * i);
+        drawText(cr, titles[i], rx + rw * 0.5, H - yy, Align::Right, label);
+        drawText(cr, values[i], rx + rw * 0.6, H - yy, Align::Left, value);
+    }
+    Surface upgrade = picture(pictures, "btn_bg.png");
+    put(cr, upgrade.get(), rx + rw * 0.5, ry + rh * 0.2);
+    TextStyle title;
+    title.size = 32;
+    drawText(cr, "UPGRADE", rx + rw * 0.5, H - (ry + rh * 0.2), Align::Centre, title);
+    Surface stand = picture(pictures, "choose_role_under.png");
+    put(cr, stand.get(), W * 0.5, H * 0.36);
+    Surface hero = paintFighterFrame(heroDef(1), MoveRequest{Move::Idle, 1, 4, {}}, 1);
+    put(cr, hero.get(), W * 0.5, H * 0.5, 2.5, 2.5);
+    Surface toLeft = picture(pictures, "choose_to_left.png"),
+            toRight = picture(pictures, "choose_to_right.png");
+    put(cr, toLeft.get(), W * 0.25, H * 0.16);
+    put(cr, toRight.get(), W * 0.75, H * 0.16);
+    Surface play = picture(pictures, "btn_mission_play_2.png"), back = picture(pictures, "btn_map_back.png");
+    put(cr, play.get(), W * 0.5, H * 0.16);
+    put(cr, back.get(), W * 0.8, H - 0.6 * heightOf(back.get()));
+    return savePng(out.get(), dir + "/mockup_heroes.png");
+}
+
 } // namespace
 
 bool writeMockups(const std::string& dir, const std::vector<PictureSpec>& pictures) {
     const bool a = battle(dir, pictures);
     const bool b = map(dir, pictures);
-    return a && b;
+    const bool h = heroPage(dir, pictures);
+    return a && b && h;
 }
 
 } // namespace resgen
