@@ -43,16 +43,18 @@ namespace {
 
 // --- layout of the strips ------------------------------------------------------
 
-constexpr int kScreenW = 960;                    // headless screen, pixels (= design units)
-constexpr int kScreenH = 640;                    // headless screen, pixels
-constexpr int kColumns = 6;                      // cells per row before the strip wraps
-constexpr int kCaptionH = 46;                    // caption band under each cell, pixels
-constexpr int kTitleH = 30;                      // title band over the strip, pixels
-constexpr int kGap = 4;                          // space between cells, pixels
-constexpr int kMargin = 12;                      // space around the hero in a cell, pixels
-constexpr int kGridStep = 48;                    // backdrop grid, pixels (0.05 of the visible width)
-constexpr int kMaxFrames = 600;                  // safety bound of one motion, 30 fps frames
-constexpr float kAttackAhead = 0.1f;             // attack box centre ahead of the body, share of its width
+constexpr int kScreenW = 960;          // headless screen, pixels (= design units)
+constexpr int kScreenH = 640;          // headless screen, pixels
+constexpr int kColumns = 6;            // cells per row before the strip wraps
+constexpr int kCaptionH = 46;          // caption band under each cell, pixels
+constexpr int kTitleH = 30;            // title band over the strip, pixels
+constexpr int kGap = 4;                // space between cells, pixels
+constexpr int kMargin = 12;            // space around the hero in a cell, pixels
+constexpr int kGridStep = 48;          // backdrop grid, pixels (0.05 of the visible width)
+constexpr int kMaxFrames = 600;        // safety bound of one motion, 30 fps frames
+constexpr float kAttackAhead = 0.1f;   // attack box centre ahead of the body, share of its width
+constexpr float kStandOfWidth = 0.35f; // where the hero stands, share of the visible width (left of the
+                                       // battle's 0.5 so that Yul's rush and the effects stay on screen)
 constexpr float kGroundOfHeight = 0.38f - 0.13f; // the hero's shadow line, share of the visible height
 
 const SDL_Color kInk{235, 235, 235, 255};
@@ -110,6 +112,10 @@ engine::Rect attackBoxOf(const RoleFighter& f) {
     const engine::Size body = f.roleSprite->getContentSize();
     const engine::Vec2 at = f.roleSprite->getPosition();
     const float cx = at.x + (f.isFaceLeft ? -1.0f : 1.0f) * kAttackAhead * body.width;
+    // Taluve's beam (special 3) grows with the hit slot on display: 0.1 for
+    // slots 0-1, 0.2 for 2-3, ... 0.8 for 14-15.
+    const int slot = hitSlotOnDisplay(f);
+    if (f.roleType == 1 && f.roleState == 7 && slot >= 0) reach *= 0.1f * static_cast<float>(slot / 2 + 1);
     const float w = body.width * reach;
     return {cx - 0.5f * w, at.y - 0.5f * body.height, w, body.height};
 }
@@ -163,7 +169,8 @@ std::string writeBackdrop(const std::string& dir) {
     return path;
 }
 
-// A fresh scene with the backdrop and the hero built as the battle builds it.
+// A fresh scene with the backdrop and the hero built as the battle builds it
+// (at 0.38 h, facing right), only further left.
 std::shared_ptr<RoleFighter> stageHero(int hero, const std::string& backdrop) {
     auto scene = engine::Scene::create();
     auto back = engine::Sprite::create(backdrop);
@@ -172,7 +179,7 @@ std::shared_ptr<RoleFighter> stageHero(int hero, const std::string& backdrop) {
     const HeroRow* row = findHeroRow(hero);
     auto fighter = RoleFighter::create();
     const engine::Size visible = engine::Director::shared().getVisibleSize();
-    fighter->InitRoleFighterFirst(0.5f * visible.width, 0.38f * visible.height, row->plist, row->png,
+    fighter->InitRoleFighterFirst(kStandOfWidth * visible.width, 0.38f * visible.height, row->plist, row->png,
                                   row->startIdle.prefix, row->startIdle.firstFrame, row->startIdle.lastFrame,
                                   true, hero, 1, row->startIdle.delay);
     scene->addChild(fighter);
@@ -195,13 +202,15 @@ void playMotion(const std::shared_ptr<RoleFighter>& f, const Motion& m,
                 const std::function<void(int frame, bool changed)>& seen) {
     m.play(*f);
     auto& director = engine::Director::shared();
-    std::shared_ptr<engine::SpriteFrame> lastBody, lastEffect;
+    std::shared_ptr<engine::SpriteFrame> lastBody;
+    std::string lastEffect; // by name: every blank stand-in is an object of its own
     int pictures = 0, still = 0;
     for (int frame = 1; frame < kMaxFrames; ++frame) {
         director.stepFrame();
+        f->roleShadow->setPositionX(f->roleSprite->getPositionX()); // as the battle does every frame
         const auto body = f->roleSprite->getSpriteFrame();
         const auto effect = effectOf(*f);
-        const auto effectFrame = effect ? effect->getSpriteFrame() : nullptr;
+        const std::string effectFrame = effect ? shortName(effect->getSpriteFrame()) : "";
         if (m.loopPictures > 0) {
             if (body != lastBody && pictures >= m.loopPictures) return;
             if (body == lastBody && ++still > 45 && pictures >= m.loopPictures) return;
