@@ -14,9 +14,10 @@
 //                the "res" folder beside the program's folder)
 //   --out DIR    where the pictures go (default: ./enemy-gallery)
 //   --kinds L    kinds to draw, comma-separated (default: 1..9)
-//   --scale S    size of a cell against the screen, 0.1..2 (default 0.5)
+//   --scale S    size of a cell against the screen, 0.1..2 (default 1)
 //
-// Writes <out>/enemy_kind<K>.png for each kind and <out>/enemy_kinds.png.
+// Writes <out>/enemy_kind<K>.png for each kind (and each of its strips alone
+// as <out>/kind<K>/<motion>.png) and <out>/enemy_kinds.png.
 // Depends on the engine (headless view, director, sprites), the game's enemy
 // fighter and projectile, SDL2_image and SDL2_ttf.
 #include "engine/base/FileUtils.h"
@@ -35,6 +36,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -56,10 +58,11 @@ constexpr int kMaxCells = 12;      // cells per strip at most
 constexpr int kTitleWidth = 130;   // pixels of the strip titles on the left
 constexpr int kCaptionHeight = 30; // pixels of the two caption lines under a cell
 constexpr int kGap = 6;            // pixels between cells and strips
-constexpr float kPad = 6;          // design units around the union of the enemy's pictures
+constexpr int kPad = 10;           // pixels around the enemy's pixels in a cell
 const SDL_Color kSheetColour{36, 38, 44, 255};
 const SDL_Color kTextColour{230, 230, 230, 255};
 const SDL_Color kHitColour{255, 120, 90, 255};
+const SDL_Color kBackdropColour{150, 165, 175, 255}; // the plain field behind the enemies
 constexpr const char* kBackdrop = "gallery_backdrop.png";
 
 // --- options -----------------------------------------------------------------
@@ -204,16 +207,51 @@ std::shared_ptr<engine::Scene> freshScene() {
     return scene;
 }
 
-// Plays one motion of one kind and returns its strip: the title on the left,
-// then the cells, each cropped to the union of the subject's pictures over
-// the whole motion.
-SDL_Surface* captureStrip(const Motion& motion, float cellScale, TTF_Font* font, TTF_Font* small) {
+// The box of the pixels of `shot` inside `area` (screen pixels, y down) that
+// differ from the backdrop, grown into `box`; false when there are none.
+bool growByPixels(SDL_Surface* shot, const SDL_Rect& area, SDL_Rect& box, bool& any) {
+    if (!shot) return false;
+    const auto* pixels = static_cast<const Uint8*>(shot->pixels);
+    bool found = false;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        const Uint8* row = pixels + y * shot->pitch;
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            const Uint8* p = row + 4 * x; // RGBA32: r, g, b, a in memory
+            if (std::abs(p[0] - kBackdropColour.r) + std::abs(p[1] - kBackdropColour.g) +
+                    std::abs(p[2] - kBackdropColour.b) <
+                12)
+                continue;
+            found = true;
+            if (!any) {
+                box = {x, y, 1, 1};
+                any = true;
+                continue;
+            }
+            const int left = std::min(box.x, x), top = std::min(box.y, y);
+            const int right = std::max(box.x + box.w, x + 1), bottom = std::max(box.y + box.h, y + 1);
+            box = {left, top, right - left, bottom - top};
+        }
+    }
+    return found;
+}
+
+// One picture of a strip with its two caption lines.
+struct Tile {
+    SDL_Surface* picture = nullptr; // cropped and scaled screenshot
+    std::string line1;              // first caption line (frame on display)
+    std::string line2;              // second caption line (time into the motion)
+    bool hit = false;               // a hit frame: the first line is marked
+};
+
+// Plays one motion and returns its tiles: cells cropped to the box of every
+// pixel the enemy (with its shadow and effects) covered during the motion.
+std::vector<Tile> captureTiles(const Motion& motion, float cellScale, double& seconds) {
     auto scene = freshScene();
     Subject subject;
     motion.prepare(subject, *scene);
     if (!subject.root) subject.root = subject.enemy;
     if (!subject.root) subject.root = subject.skill;
-    if (!subject.root) return nullptr;
+    if (!subject.root) return {};
     scene->addChild(subject.root);
 
     auto starter = engine::makeNode<FrameHook>();
@@ -222,14 +260,14 @@ SDL_Surface* captureStrip(const Motion& motion, float cellScale, TTF_Font* font,
     starter->once = [&] { motion.start(subject); };
 
     std::vector<Cell> cells;
-    bool any = false;
-    engine::Rect box;
-    const double seconds = motion.seconds(subject);
+    seconds = motion.seconds(subject);
     const int steps = seconds > 0 ? std::max(1, static_cast<int>(std::ceil(seconds * 30.0 - 1e-4))) : 0;
     const int every = std::max(1, (steps + kMaxCells - 1) / kMaxCells);
+    bool anyPicture = false;
+    engine::Rect pictures;
     for (int step = 0; step <= steps; ++step) {
         director().stepFrame(); // step 0 draws the motion's first frame
-        unionOfPictures(*subject.root, any, box);
+        unionOfPictures(*subject.root, anyPicture, pictures);
         if (step % every != 0 && step != steps) continue;
         Cell cell;
         cell.shot = grabScreen();
@@ -245,38 +283,82 @@ SDL_Surface* captureStrip(const Motion& motion, float cellScale, TTF_Font* font,
         }
         cells.push_back(cell);
     }
-    if (!any) box = engine::Rect(kEnemyX - 100, kEnemyY - 100, 200, 200);
 
-    // Crop rectangle in screen pixels (y down), padded and kept on the screen.
-    const int left = std::max(0, static_cast<int>(std::floor(box.getMinX() - kPad)));
-    const int right = std::min(kScreenWidth, static_cast<int>(std::ceil(box.getMaxX() + kPad)));
-    const int top = std::max(0, static_cast<int>(std::floor(kScreenHeight - box.getMaxY() - kPad)));
-    const int bottom =
-        std::min(kScreenHeight, static_cast<int>(std::ceil(kScreenHeight - box.getMinY() + kPad)));
-    SDL_Rect crop{left, top, std::max(1, right - left), std::max(1, bottom - top)};
+    // Where the subject's pictures can be (screen pixels, y down), then the
+    // pixels that actually differ from the backdrop there, padded.
+    SDL_Rect area{0, 0, kScreenWidth, kScreenHeight};
+    if (anyPicture) {
+        const int left = std::max(0, static_cast<int>(std::floor(pictures.getMinX())));
+        const int right = std::min(kScreenWidth, static_cast<int>(std::ceil(pictures.getMaxX())));
+        const int top = std::max(0, static_cast<int>(std::floor(kScreenHeight - pictures.getMaxY())));
+        const int bottom =
+            std::min(kScreenHeight, static_cast<int>(std::ceil(kScreenHeight - pictures.getMinY())));
+        area = {left, top, std::max(1, right - left), std::max(1, bottom - top)};
+    }
+    SDL_Rect crop{0, 0, 0, 0};
+    bool any = false;
+    for (const Cell& c : cells)
+        growByPixels(c.shot, area, crop, any);
+    if (!any)
+        crop = {static_cast<int>(kEnemyX) - 60, kScreenHeight - static_cast<int>(kEnemyY) - 60, 120, 120};
+    const int left = std::max(0, crop.x - kPad), top = std::max(0, crop.y - kPad);
+    const int right = std::min(kScreenWidth, crop.x + crop.w + kPad);
+    const int bottom = std::min(kScreenHeight, crop.y + crop.h + kPad);
+    crop = {left, top, right - left, bottom - top};
     const int cellW = std::max(1, static_cast<int>(crop.w * cellScale));
     const int cellH = std::max(1, static_cast<int>(crop.h * cellScale));
-    const int count = static_cast<int>(cells.size());
 
-    SDL_Surface* strip = SDL_CreateRGBSurfaceWithFormat(0, kTitleWidth + count * (cellW + kGap),
-                                                        cellH + kCaptionHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    std::vector<Tile> tiles;
+    for (Cell& c : cells) {
+        Tile tile;
+        tile.picture = SDL_CreateRGBSurfaceWithFormat(0, cellW, cellH, 32, SDL_PIXELFORMAT_RGBA32);
+        if (c.shot && tile.picture) SDL_BlitScaled(c.shot, &crop, tile.picture, nullptr);
+        SDL_FreeSurface(c.shot);
+        tile.line1 = c.frame + (c.hit ? " HIT" : "");
+        tile.hit = c.hit;
+        char when[32];
+        std::snprintf(when, sizeof when, "%.2f s", c.seconds);
+        tile.line2 = when;
+        tiles.push_back(tile);
+    }
+    return tiles;
+}
+
+// Lays tiles out in a row after a title column; frees the tiles.
+SDL_Surface* makeStrip(const std::string& title, const std::string& subtitle, std::vector<Tile>& tiles,
+                       TTF_Font* font, TTF_Font* small) {
+    int width = kTitleWidth, height = 40;
+    for (const Tile& t : tiles) {
+        if (!t.picture) continue;
+        width += t.picture->w + kGap;
+        height = std::max(height, t.picture->h + kCaptionHeight);
+    }
+    SDL_Surface* strip = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(strip, nullptr,
                  SDL_MapRGBA(strip->format, kSheetColour.r, kSheetColour.g, kSheetColour.b, 255));
-    drawText(strip, font, motion.title, 4, 4, kTextColour);
-    char size[64];
-    std::snprintf(size, sizeof size, "%.2f s, %d cells", seconds, count);
-    drawText(strip, small, size, 4, 26, kTextColour);
-    for (int i = 0; i < count; ++i) {
-        SDL_Rect at{kTitleWidth + i * (cellW + kGap), 0, cellW, cellH};
-        if (cells[i].shot) SDL_BlitScaled(cells[i].shot, &crop, strip, &at);
-        drawText(strip, small, cells[i].frame + (cells[i].hit ? " HIT" : ""), at.x + 2, cellH + 1,
-                 cells[i].hit ? kHitColour : kTextColour);
-        char when[32];
-        std::snprintf(when, sizeof when, "%.2f s", cells[i].seconds);
-        drawText(strip, small, when, at.x + 2, cellH + 15, kTextColour);
-        SDL_FreeSurface(cells[i].shot);
+    drawText(strip, font, title, 4, 4, kTextColour);
+    drawText(strip, small, subtitle, 4, 26, kTextColour);
+    int x = kTitleWidth;
+    for (Tile& t : tiles) {
+        if (!t.picture) continue;
+        SDL_Rect at{x, 0, t.picture->w, t.picture->h};
+        SDL_BlitSurface(t.picture, nullptr, strip, &at);
+        drawText(strip, small, t.line1, x + 2, t.picture->h + 1, t.hit ? kHitColour : kTextColour);
+        drawText(strip, small, t.line2, x + 2, t.picture->h + 15, kTextColour);
+        x += t.picture->w + kGap;
+        SDL_FreeSurface(t.picture);
+        t.picture = nullptr;
     }
     return strip;
+}
+
+// Plays one motion and returns its strip.
+SDL_Surface* captureStrip(const Motion& motion, float cellScale, TTF_Font* font, TTF_Font* small) {
+    double seconds = 0;
+    std::vector<Tile> tiles = captureTiles(motion, cellScale, seconds);
+    char subtitle[64];
+    std::snprintf(subtitle, sizeof subtitle, "%.2f s, %zu cells", seconds, tiles.size());
+    return makeStrip(motion.title, subtitle, tiles, font, small);
 }
 
 // Stacks strips under a header line into one picture and writes it.
@@ -427,7 +509,8 @@ bool parseOptions(int argc, char** argv, Options& o) {
 // A small plain picture behind the enemies, so that their dark shadows show.
 void writeBackdrop(const std::string& outDir) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 150, 165, 175, 255));
+    SDL_FillRect(s, nullptr,
+                 SDL_MapRGBA(s->format, kBackdropColour.r, kBackdropColour.g, kBackdropColour.b, 255));
     IMG_SavePNG(s, (outDir + "/" + kBackdrop).c_str());
     SDL_FreeSurface(s);
 }
@@ -468,11 +551,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "enemy_gallery: no font at %s; pictures without text\n", fontPath.c_str());
 
     bool ok = true;
-    std::vector<SDL_Surface*> standing;
+    std::vector<Tile> standing;
     for (int kind : options.kinds) {
         std::vector<SDL_Surface*> strips;
-        for (const Motion& motion : motionsOf(kind))
-            strips.push_back(captureStrip(motion, options.cellScale, font, small));
+        const std::string kindDir = options.outDir + "/kind" + std::to_string(kind);
+        std::filesystem::create_directories(kindDir);
+        for (const Motion& motion : motionsOf(kind)) {
+            SDL_Surface* strip = captureStrip(motion, options.cellScale, font, small);
+            // Each strip alone too, small enough to look at in full detail.
+            std::string name = motion.title;
+            std::replace_if(
+                name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); },
+                '_');
+            if (strip && IMG_SavePNG(strip, (kindDir + "/" + name + ".png").c_str()) != 0) ok = false;
+            strips.push_back(strip);
+        }
         const EnemyKindRow* row = enemyKindRow(kind);
         char header[160];
         std::snprintf(header, sizeof header,
@@ -482,14 +575,17 @@ int main(int argc, char** argv) {
         ok &= writeSheet(path, header, strips, font);
         std::printf("%s\n", path.c_str());
 
-        char title[32];
-        std::snprintf(title, sizeof title, "kind %d", kind);
-        Motion stand{title, [kind](Subject& s, engine::Scene&) { s.enemy = makeEnemy(kind); },
+        Motion stand{"stand", [kind](Subject& s, engine::Scene&) { s.enemy = makeEnemy(kind); },
                      [](Subject& s) { s.enemy->EnemyToWait(); }, [](const Subject&) { return 0.0; }};
-        standing.push_back(captureStrip(stand, options.cellScale, font, small));
+        double seconds = 0;
+        for (Tile& t : captureTiles(stand, options.cellScale, seconds)) {
+            t.line2 = "kind " + std::to_string(kind);
+            standing.push_back(t);
+        }
     }
     const std::string all = options.outDir + "/enemy_kinds.png";
-    ok &= writeSheet(all, "The enemy kinds standing (first wait frame)", standing, font);
+    std::vector<SDL_Surface*> lineUp{makeStrip("line-up", "first wait frame", standing, font, small)};
+    ok &= writeSheet(all, "The enemy kinds side by side", lineUp, font);
     std::printf("%s\n", all.c_str());
 
     if (small) TTF_CloseFont(small);
