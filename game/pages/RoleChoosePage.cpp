@@ -11,6 +11,7 @@
 #include "fighters/RoleFighter.h"
 #include "pages/FirstPage.h"
 #include "pages/MissionChoosePage.h"
+#include "pages/PageReference.h"
 #include "platform/AdmobHelper.h"
 #include "state/DateSave.h"
 
@@ -118,36 +119,61 @@ int roleIndex = 1;
 int roleType = 1;
 bool isMoving = false;
 Size roleUiVisibleSize;
-std::shared_ptr<RoleFighter> chooseRoleFighter;
+std::shared_ptr<RoleFighter>& chooseRoleFighter = keptUntilExit<RoleFighter>();
 int totalMoney = 0;
 bool isNowUpgradePage = false;
 
-std::shared_ptr<Sprite> top_bg, moneyIconSprite;
-std::shared_ptr<Label> label_moneyTotal;
-std::shared_ptr<Button> btn_addMoney;
-std::shared_ptr<Sprite> left_bg;
-std::shared_ptr<Label> label_roleName, label_roleIntro;
-std::shared_ptr<Sprite> roleIntro_icon1, roleIntro_icon2, roleIntro_icon3, roleIntro_icon4, roleIntro_icon5,
-    roleIntro_icon6;
-std::shared_ptr<Sprite> right_bg;
-std::shared_ptr<Button> btn_upgrade;
-std::shared_ptr<Label> label_rolePower_titel, label_rolePower, label_roleAttack_titel, label_roleAttack,
-    label_roleDefence_titel, label_roleDefence, unLockHeroNeedMoney;
-std::shared_ptr<Sprite> unLockHeroMoneyIcon, role_roof;
-std::shared_ptr<Button> btn_left, btn_right, roleChoosePlayBtn;
-std::shared_ptr<Sprite> upgrade_banner_bg;
-std::shared_ptr<Button> btn_upgrade_close, btn_roleChoose_back;
+std::shared_ptr<Sprite>& top_bg = keptUntilExit<Sprite>();
+std::shared_ptr<Sprite>& moneyIconSprite = keptUntilExit<Sprite>();
+std::shared_ptr<Label>& label_moneyTotal = keptUntilExit<Label>();
+std::shared_ptr<Button>& btn_addMoney = keptUntilExit<Button>();
+std::shared_ptr<Sprite>& left_bg = keptUntilExit<Sprite>();
+std::shared_ptr<Label>& label_roleName = keptUntilExit<Label>();
+std::shared_ptr<Label>& label_roleIntro = keptUntilExit<Label>();
+std::shared_ptr<Sprite>& roleIntro_icon1 = keptUntilExit<Sprite>();
+std::shared_ptr<Sprite>& roleIntro_icon2 = keptUntilExit<Sprite>();
+std::shared_ptr<Sprite>& roleIntro_icon3 = keptUntilExit<Sprite>();
+std::shared_ptr<Sprite>& roleIntro_icon4 = keptUntilExit<Sprite>();
+std::shared_ptr<Sprite>& roleIntro_icon5 = keptUntilExit<Sprite>();
+std::shared_ptr<Sprite>& roleIntro_icon6 = keptUntilExit<Sprite>();
+std::shared_ptr<Sprite>& right_bg = keptUntilExit<Sprite>();
+std::shared_ptr<Button>& btn_upgrade = keptUntilExit<Button>();
+std::shared_ptr<Label>& label_rolePower_titel = keptUntilExit<Label>();
+std::shared_ptr<Label>& label_rolePower = keptUntilExit<Label>();
+std::shared_ptr<Label>& label_roleAttack_titel = keptUntilExit<Label>();
+std::shared_ptr<Label>& label_roleAttack = keptUntilExit<Label>();
+std::shared_ptr<Label>& label_roleDefence_titel = keptUntilExit<Label>();
+std::shared_ptr<Label>& label_roleDefence = keptUntilExit<Label>();
+std::shared_ptr<Label>& unLockHeroNeedMoney = keptUntilExit<Label>();
+std::shared_ptr<Sprite>& unLockHeroMoneyIcon = keptUntilExit<Sprite>();
+std::shared_ptr<Sprite>& role_roof = keptUntilExit<Sprite>();
+std::shared_ptr<Button>& btn_left = keptUntilExit<Button>();
+std::shared_ptr<Button>& btn_right = keptUntilExit<Button>();
+std::shared_ptr<Button>& roleChoosePlayBtn = keptUntilExit<Button>();
+std::shared_ptr<Sprite>& upgrade_banner_bg = keptUntilExit<Sprite>();
+std::shared_ptr<Button>& btn_upgrade_close = keptUntilExit<Button>();
+std::shared_ptr<Button>& btn_roleChoose_back = keptUntilExit<Button>();
 
 int detailIconIndex = 1;
-std::shared_ptr<Sprite> topBannerBg, bottomBannerBg;
-std::shared_ptr<Sprite> smallIcon_1_bg, smallIcon_2_bg, smallIcon_3_bg, smallIcon_4_bg, smallIcon_5_bg,
-    smallIcon_6_bg;
-std::shared_ptr<Sprite> smallIcon_1, smallIcon_2, smallIcon_3, smallIcon_4, smallIcon_5, smallIcon_6;
-std::shared_ptr<Sprite> detailIcon;
-std::shared_ptr<Button> btn_confirmUpgrade;
-std::shared_ptr<Label> label_detailNeedMoney;
-std::shared_ptr<Sprite> detailMoneyIcon;
-std::shared_ptr<Label> label_detailName;
+std::shared_ptr<Sprite>& topBannerBg = keptUntilExit<Sprite>();
+std::shared_ptr<Sprite>& bottomBannerBg = keptUntilExit<Sprite>();
+std::shared_ptr<Sprite>& smallIcon_1_bg = keptUntilExit<Sprite>();
+std::shared_ptr<Sprite>& smallIcon_2_bg = keptUntilExit<Sprite>();
+std::shared_ptr<Sprite>& smallIcon_3_bg = keptUntilExit<Sprite>();
+std::shared_ptr<Sprite>& smallIcon_4_bg = keptUntilExit<Sprite>();
+std::shared_ptr<Sprite>& smallIcon_5_bg = keptUntilExit<Sprite>();
+std::shared_ptr<Sprite>& smallIcon_6_bg = keptUntilExit<Sprite>();
+std::shared_ptr<Sprite>& smallIcon_1 = keptUntilExit<Sprite>();
+std::shared_ptr<Sprite>& smallIcon_2 = keptUntilExit<Sprite>();
+std::shared_ptr<Sprite>& smallIcon_3 = keptUntilExit<Sprite>();
+std::shared_ptr<Sprite>& smallIcon_4 = keptUntilExit<Sprite>();
+std::shared_ptr<Sprite>& smallIcon_5 = keptUntilExit<Sprite>();
+std::shared_ptr<Sprite>& smallIcon_6 = keptUntilExit<Sprite>();
+std::shared_ptr<Sprite>& detailIcon = keptUntilExit<Sprite>();
+std::shared_ptr<Button>& btn_confirmUpgrade = keptUntilExit<Button>();
+std::shared_ptr<Label>& label_detailNeedMoney = keptUntilExit<Label>();
+std::shared_ptr<Sprite>& detailMoneyIcon = keptUntilExit<Sprite>();
+std::shared_ptr<Label>& label_detailName = keptUntilExit<Label>();
 bool isUpgradeTouchListenerAdded = false;
 
 namespace {
