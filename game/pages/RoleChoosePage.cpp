@@ -25,9 +25,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kSlotCount = 6;      // carousel slots: heroes 1..3, then three coming-soon places
-constexpr int kHeroSlots = 3;      // slots 1..3 are heroes
-constexpr int kUnlockPrice = 5000; // coins to unlock a hero
+constexpr int kSlotCount = 6; // carousel slots: heroes 1..3, then three coming-soon places
+constexpr int kHeroSlots = 3; // slots 1..3 are heroes
 constexpr float kMusicVolume = 0.5f;
 constexpr int kPlayButtonZ = 9;    // draw order of the play button, over the hero
 constexpr int kFighterZ = 8;       // draw order of the hero figure
@@ -101,12 +100,6 @@ std::shared_ptr<Label> makeLabel(const std::string& text, float size, Color4B co
     label->setTextColor(colour);
     label->setAnchorPoint(anchor);
     return label;
-}
-
-std::string decimal(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
 }
 
 } // namespace
@@ -238,6 +231,18 @@ void playMenuEffect(const char* path) {
     if (DateSave::isPlayEffect) AudioPlayer::shared().playEffect(path, false, 1.0f, 0.0f, 1.0f);
 }
 
+std::string decimalText(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return text;
+}
+
+void popNode(Node* node) {
+    if (!node) return;
+    node->setScale(1.5f);
+    node->runAction(ScaleTo::create(0.2f, 1.0f));
+}
+
 void slideNode(Node* node, float seconds, Vec2 position, std::function<void(Node*)> then) {
     if (!node) return;
     node->stopActionByTag(kSlideTag);
@@ -349,7 +354,7 @@ void RoleChoosePage::buildTopBanner() {
     top_bg->addChild(moneyIconSprite);
 
     totalMoney = DateSave::money;
-    label_moneyTotal = makeLabel(decimal(totalMoney), 36, {255, 255, 255, 255}, {1.0f, 0.5f});
+    label_moneyTotal = makeLabel(decimalText(totalMoney), 36, {255, 255, 255, 255}, {1.0f, 0.5f});
     label_moneyTotal->setPosition(share(top, 0.3f, 0.5f));
     top_bg->addChild(label_moneyTotal);
 
@@ -390,12 +395,12 @@ void RoleChoosePage::buildRightPanel() {
         *row.title = makeLabel(row.text, 36, white, {1.0f, 0.5f});
         (*row.title)->setPosition(share(panel, 0.5f, row.y));
         right_bg->addChild(*row.title);
-        *row.value = makeLabel(decimal(row.value1), 30, green, {0.0f, 0.5f});
+        *row.value = makeLabel(decimalText(row.value1), 30, green, {0.0f, 0.5f});
         (*row.value)->setPosition(share(panel, 0.6f, row.y));
         right_bg->addChild(*row.value);
     }
 
-    unLockHeroNeedMoney = makeLabel(decimal(kUnlockPrice), 36, white, {0.5f, 0.5f});
+    unLockHeroNeedMoney = makeLabel(decimalText(kHeroUnlockPrice), 36, white, {0.5f, 0.5f});
     unLockHeroNeedMoney->setPosition(share(panel, 0.5f, 0.5f));
     right_bg->addChild(unLockHeroNeedMoney);
     unLockHeroMoneyIcon = Sprite::create("money_icon_little.png");
@@ -495,9 +500,9 @@ void RoleChoosePage::showAttributes(int hero) {
     default:
         return;
     }
-    if (label_rolePower) label_rolePower->setString(decimal(life));
-    if (label_roleAttack) label_roleAttack->setString(decimal(attack));
-    if (label_roleDefence) label_roleDefence->setString(decimal(defence));
+    if (label_rolePower) label_rolePower->setString(decimalText(life));
+    if (label_roleAttack) label_roleAttack->setString(decimalText(attack));
+    if (label_roleDefence) label_roleDefence->setString(decimalText(defence));
 }
 
 void RoleChoosePage::showRoleStatus(int slot) {
