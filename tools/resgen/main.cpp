@@ -5,6 +5,7 @@
 // sheet's frames and of the plain pictures into DIR. The output is the same,
 // byte for byte, for every run and any number of jobs.
 #include "ContactSheets.h"
+#include "Mockups.h"
 #include "Sheets.h"
 
 #include "engine/base/Log.h"
@@ -31,7 +32,8 @@ bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--jobs" && i + 1 < argc) {
-            o.jobs = std::max(1, std::atoi(argv[++i]));
+            o.jobs = std::atoi(argv[++i]);
+            if (o.jobs < 1) return false;
         } else if (a == "--only") {
             while (i + 1 < argc && argv[i + 1][0] != '-')
                 o.only.push_back(argv[++i]);
@@ -96,12 +98,24 @@ int main(int argc, char** argv) {
         const int cost = static_cast<int>(frameNames(s).size()) * (s.hero > 0 || s.enemyKind > 0 ? 2 : 1);
         tasks.push_back({cost, [&o, &s] { return writeSheet(o.outDir, s); }});
     }
+    for (const std::string& name : o.only) {
+        const bool known =
+            std::any_of(pictures.begin(), pictures.end(),
+                        [&](const PictureSpec& p) { return p.path == name; }) ||
+            std::any_of(sheets.begin(), sheets.end(), [&](const SheetSpec& s) { return s.path == name; });
+        if (!known) {
+            engine::log("resgen: %s names no picture or sheet of the game", name.c_str());
+            return 1;
+        }
+    }
     if (!o.contactDir.empty()) {
         for (const SheetSpec& s : sheets) {
             if (!wanted(o, s.path)) continue;
             tasks.push_back({1, [&o, &s] { return writeSheetContact(o.contactDir, s); }});
         }
         tasks.push_back({1, [&o, &pictures] { return writePictureContacts(o.contactDir, pictures); }});
+        tasks.push_back({1, [&o] { return writeLineup(o.contactDir); }});
+        tasks.push_back({1, [&o, &pictures] { return writeMockups(o.contactDir, pictures); }});
     }
     if (!runAll(tasks, o.jobs)) {
         engine::log("resgen: some resources could not be written");

@@ -1,0 +1,174 @@
+// The sprite sheets as the game loads them: every frame the heroes' catalogue
+// names, every frame of the nine enemy kinds and of the shared effects is found
+// through the engine's sprite-frame cache, and every sheet's texture is a real
+// picture no larger than 2048 x 2048 that holds all of its frames.
+#include "engine/base/FileUtils.h"
+#include "engine/render/AtlasPlist.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "fighters/FighterAnimation.h"
+#include "fighters/RoleCatalogue.h"
+#include "support/HeadlessEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::SpriteFrameCache;
+
+class Sheets : public ::testing::Test {
+  protected:
+    void SetUp() override { testsupport::startHeadlessEngine(); }
+
+    // Loads the sheet and reports every named frame it lacks.
+    static void expectFrames(const std::string& plist, const std::vector<std::string>& names) {
+        SpriteFrameCache& cache = SpriteFrameCache::shared();
+        ASSERT_TRUE(cache.addSpriteFramesWithFile(plist)) << plist;
+        for (const std::string& n : names)
+            EXPECT_NE(cache.findSpriteFrame(n), nullptr) << plist << " lacks " << n;
+    }
+};
+
+// Names first..last by the body rule ("%s0%d.png" below 10, "%s%d.png").
+std::vector<std::string> bodyRun(const std::string& prefix, int first, int last) {
+    std::vector<std::string> v;
+    for (int n = first; n <= last; ++n)
+        v.push_back(FrameNames::bodyFrame(prefix, n));
+    return v;
+}
+
+TEST_F(Sheets, EveryFrameOfTheHeroCatalogueIsInItsSheet) {
+    for (int hero = 1; hero <= 3; ++hero) {
+        const HeroRow* row = findHeroRow(hero);
+        ASSERT_NE(row, nullptr);
+        std::vector<std::string> names =
+            bodyRun(row->startIdle.prefix, row->startIdle.firstFrame, row->startIdle.lastFrame);
+        for (const HeroLoopRow* loop : {&row->idle, &row->walk, &row->hurt, &row->knockDown}) {
+            std::vector<std::string> more = bodyRun(loop->prefix, 1, loop->frameCount);
+            names.insert(names.end(), more.begin(), more.end());
+        }
+        for (const auto* attacks : {&row->normal, &row->special})
+            for (const HeroAttackRow& a : *attacks) {
+                if (a.lastFrame == 0) continue;
+                std::vector<std::string> more = bodyRun(a.prefix, a.firstFrame, a.lastFrame);
+                names.insert(names.end(), more.begin(), more.end());
+            }
+        SCOPED_TRACE("hero " + std::to_string(hero));
+        expectFrames(row->plist, names);
+        // Effects: the frames from the first one shown (below it the game shows a blank).
+        for (const HeroEffectRow& e : row->specialEffect) {
+            if (e.lastFrame == 0) continue;
+            std::vector<std::string> effect;
+            for (int n = e.blankFrames; n <= e.lastFrame; ++n)
+                effect.push_back(FrameNames::effectFrame(e.prefix, n));
+            expectFrames(e.plist, effect);
+        }
+    }
+}
+
+// One enemy sheet the game loads: folder, sheet name, prefix, frames 1..last.
+struct EnemySheetRow {
+    const char* plist;  // description file
+    const char* prefix; // frame prefix
+    int last;           // frames 1..last
+};
+
+TEST_F(Sheets, EveryEnemyKindHasItsFiveLoopsAndItsAttack) {
+    const char* attackSheets[9] = {"mon1/mattack_1.plist", "mon2/mattack_2.plist", "mon3/mattack_3.plist",
+                                   "mon4/mattack_4.plist", "mon5/mattack_5.plist", "mon6/mattack_6.plist",
+                                   "mon7/mattack_7.plist", "mon8/mattack_8.plist", "mon9/mskill_9_1.plist"};
+    const char* attackPrefixes[9] = {"m106", "m206", "m306", "m406", "m506", "m606", "m706", "m806", "m907"};
+    const int attackFrames[9] = {19, 15, 15, 22, 22, 20, 24, 17, 25};
+    // Loop motions: sheet name, two-digit motion number, frame count.
+    struct Loop {
+        const char* sheet; // sheet name before "_K"
+        int motion;        // motion number in the prefix
+        int frames;        // frame count
+    };
+    const Loop loops[] = {
+        {"mstand", 1, 30}, {"mrun", 2, 24}, {"mhit", 5, 15}, {"mdown", 4, 20}, {"mup", 11, 11}};
+    for (int k = 1; k <= 9; ++k) {
+        SCOPED_TRACE("kind " + std::to_string(k));
+        for (const Loop& l : loops) {
+            char plist[64], prefix[16];
+            std::snprintf(plist, sizeof plist, "mon%d/%s_%d.plist", k, l.sheet, k);
+            std::snprintf(prefix, sizeof prefix, "m%d%02d", k, l.motion);
+            expectFrames(plist, bodyRun(prefix, 1, l.frames));
+        }
+        expectFrames(attackSheets[k - 1], bodyRun(attackPrefixes[k - 1], 1, attackFrames[k - 1]));
+    }
+}
+
+TEST_F(Sheets, EffectSheetsHoldTheirFrames) {
+    const EnemySheetRow rows[] = {
+        {"AttackHit.plist", "hit00", 19},
+        {"gold.plist", "gold_", 12},
+        {"effect_121.plist", "effect_121_", 16},
+        {"mon3/meffect_3_1.plist", "meffect3_01", 26},
+        {"mon3/meffect_3_2.plist", "meffect3_02", 1},
+        {"mon7/meffect_7_1.plist", "meffect7_01", 12},
+        {"mon1/mons101_attacka.plist", "mons101_attacka_01", 1},
+        {"mon2/mons102_attacka.plist", "mons201_attacka_01", 1},
+        {"mon9/meffect_9_2.plist", "meffect9_02", 1},
+    };
+    for (const EnemySheetRow& r : rows)
+        expectFrames(r.plist, bodyRun(r.prefix, 1, r.last));
+    // The coin sparkle's names carry no extension.
+    std::vector<std::string> sparkle;
+    for (int n = 0; n <= 11; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, n < 10 ? "chijinbi/000%d" : "chijinbi/00%d", n);
+        sparkle.push_back(name);
+    }
+    expectFrames("chijinbi.plist", sparkle);
+    expectFrames("role2/Yul.plist", bodyRun("bolvanto_normalAttack4_", 0, 11));
+}
+
+std::string readText(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST_F(Sheets, EveryTextureIsRealAtMost2048AndHoldsItsFrames) {
+    const std::filesystem::path res = testsupport::resourceDir();
+    int sheets = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(res)) {
+        if (entry.path().extension() != ".plist") continue;
+        ++sheets;
+        const std::string rel = std::filesystem::relative(entry.path(), res).string();
+        SCOPED_TRACE(rel);
+        engine::AtlasDescription atlas;
+        std::string error;
+        ASSERT_TRUE(engine::parseAtlasPlist(readText(entry.path()), atlas, error)) << error;
+        ASSERT_FALSE(atlas.frames.empty());
+        ASSERT_TRUE(SpriteFrameCache::shared().addSpriteFramesWithFile(rel));
+        auto frame = SpriteFrameCache::shared().findSpriteFrame(atlas.frames.front().name);
+        ASSERT_NE(frame, nullptr);
+        const auto& tex = frame->getTexture();
+        ASSERT_FALSE(tex->isPlaceholder());
+        EXPECT_LE(tex->pixelsWide(), 2048);
+        EXPECT_LE(tex->pixelsHigh(), 2048);
+        for (const engine::AtlasFrameEntry& f : atlas.frames) {
+            const float w = f.rotated ? f.rect.size.height : f.rect.size.width;
+            const float h = f.rotated ? f.rect.size.width : f.rect.size.height;
+            EXPECT_GE(f.rect.origin.x, 0) << f.name;
+            EXPECT_GE(f.rect.origin.y, 0) << f.name;
+            EXPECT_LE(f.rect.origin.x + w, tex->pixelsWide()) << f.name;
+            EXPECT_LE(f.rect.origin.y + h, tex->pixelsHigh()) << f.name;
+            // The trimmed picture lies inside its original size.
+            EXPECT_LE(f.rect.size.width, f.sourceSize.width) << f.name;
+            EXPECT_LE(f.rect.size.height, f.sourceSize.height) << f.name;
+        }
+    }
+    EXPECT_GE(sheets, 60);
+}
+
+} // namespace
