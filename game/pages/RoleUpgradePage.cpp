@@ -10,7 +10,6 @@
 #include "pages/RoleUpgradeItems.h"
 #include "state/DateSave.h"
 
-#include <cstdio>
 #include <string>
 
 using namespace engine;
