@@ -9,7 +9,6 @@
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "pages/PageReference.h"
 #include "pages/RoleChoosePage.h"
 #include "state/DateSave.h"
 
@@ -56,25 +55,25 @@ const char* const kPlaySound = "sound/startmission.mp3";
 namespace missionChoose {
 
 Size missionChooseVisibleSize;
-std::shared_ptr<Sprite>& bigStage1 = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& bigStage2 = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& bigStage3 = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& bigStage4 = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& bigStage5 = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& bigStage6 = keptUntilExit<Sprite>();
-std::shared_ptr<Button>& btn_map_back = keptUntilExit<Button>();
+std::shared_ptr<Sprite> bigStage1;
+std::shared_ptr<Sprite> bigStage2;
+std::shared_ptr<Sprite> bigStage3;
+std::shared_ptr<Sprite> bigStage4;
+std::shared_ptr<Sprite> bigStage5;
+std::shared_ptr<Sprite> bigStage6;
+std::shared_ptr<Button> btn_map_back;
 int bigStageNumber = 1;
 bool isAddSmallMissionUi = false;
-std::shared_ptr<Sprite>& secondMissionBg = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& littleMission1 = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& littleMission2 = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& littleMission3 = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& littleMission4 = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& littleMission5 = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& littleMission6 = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& effectSprite = keptUntilExit<Sprite>();
-std::shared_ptr<Button>& btn_closeSmallMission = keptUntilExit<Button>();
-std::shared_ptr<Button>& btn_playSmallMission = keptUntilExit<Button>();
+std::shared_ptr<Sprite> secondMissionBg;
+std::shared_ptr<Sprite> littleMission1;
+std::shared_ptr<Sprite> littleMission2;
+std::shared_ptr<Sprite> littleMission3;
+std::shared_ptr<Sprite> littleMission4;
+std::shared_ptr<Sprite> littleMission5;
+std::shared_ptr<Sprite> littleMission6;
+std::shared_ptr<Sprite> effectSprite;
+std::shared_ptr<Button> btn_closeSmallMission;
+std::shared_ptr<Button> btn_playSmallMission;
 
 namespace {
 std::array<std::shared_ptr<Sprite>*, kStageCount> bigStageRefs() {

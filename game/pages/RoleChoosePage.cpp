@@ -11,7 +11,6 @@
 #include "fighters/RoleFighter.h"
 #include "pages/FirstPage.h"
 #include "pages/MissionChoosePage.h"
-#include "pages/PageReference.h"
 #include "platform/AdmobHelper.h"
 #include "state/DateSave.h"
 
@@ -112,61 +111,61 @@ int roleIndex = 1;
 int roleType = 1;
 bool isMoving = false;
 Size roleUiVisibleSize;
-std::shared_ptr<RoleFighter>& chooseRoleFighter = keptUntilExit<RoleFighter>();
+std::shared_ptr<RoleFighter> chooseRoleFighter;
 int totalMoney = 0;
 bool isNowUpgradePage = false;
 
-std::shared_ptr<Sprite>& top_bg = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& moneyIconSprite = keptUntilExit<Sprite>();
-std::shared_ptr<Label>& label_moneyTotal = keptUntilExit<Label>();
-std::shared_ptr<Button>& btn_addMoney = keptUntilExit<Button>();
-std::shared_ptr<Sprite>& left_bg = keptUntilExit<Sprite>();
-std::shared_ptr<Label>& label_roleName = keptUntilExit<Label>();
-std::shared_ptr<Label>& label_roleIntro = keptUntilExit<Label>();
-std::shared_ptr<Sprite>& roleIntro_icon1 = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& roleIntro_icon2 = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& roleIntro_icon3 = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& roleIntro_icon4 = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& roleIntro_icon5 = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& roleIntro_icon6 = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& right_bg = keptUntilExit<Sprite>();
-std::shared_ptr<Button>& btn_upgrade = keptUntilExit<Button>();
-std::shared_ptr<Label>& label_rolePower_titel = keptUntilExit<Label>();
-std::shared_ptr<Label>& label_rolePower = keptUntilExit<Label>();
-std::shared_ptr<Label>& label_roleAttack_titel = keptUntilExit<Label>();
-std::shared_ptr<Label>& label_roleAttack = keptUntilExit<Label>();
-std::shared_ptr<Label>& label_roleDefence_titel = keptUntilExit<Label>();
-std::shared_ptr<Label>& label_roleDefence = keptUntilExit<Label>();
-std::shared_ptr<Label>& unLockHeroNeedMoney = keptUntilExit<Label>();
-std::shared_ptr<Sprite>& unLockHeroMoneyIcon = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& role_roof = keptUntilExit<Sprite>();
-std::shared_ptr<Button>& btn_left = keptUntilExit<Button>();
-std::shared_ptr<Button>& btn_right = keptUntilExit<Button>();
-std::shared_ptr<Button>& roleChoosePlayBtn = keptUntilExit<Button>();
-std::shared_ptr<Sprite>& upgrade_banner_bg = keptUntilExit<Sprite>();
-std::shared_ptr<Button>& btn_upgrade_close = keptUntilExit<Button>();
-std::shared_ptr<Button>& btn_roleChoose_back = keptUntilExit<Button>();
+std::shared_ptr<Sprite> top_bg;
+std::shared_ptr<Sprite> moneyIconSprite;
+std::shared_ptr<Label> label_moneyTotal;
+std::shared_ptr<Button> btn_addMoney;
+std::shared_ptr<Sprite> left_bg;
+std::shared_ptr<Label> label_roleName;
+std::shared_ptr<Label> label_roleIntro;
+std::shared_ptr<Sprite> roleIntro_icon1;
+std::shared_ptr<Sprite> roleIntro_icon2;
+std::shared_ptr<Sprite> roleIntro_icon3;
+std::shared_ptr<Sprite> roleIntro_icon4;
+std::shared_ptr<Sprite> roleIntro_icon5;
+std::shared_ptr<Sprite> roleIntro_icon6;
+std::shared_ptr<Sprite> right_bg;
+std::shared_ptr<Button> btn_upgrade;
+std::shared_ptr<Label> label_rolePower_titel;
+std::shared_ptr<Label> label_rolePower;
+std::shared_ptr<Label> label_roleAttack_titel;
+std::shared_ptr<Label> label_roleAttack;
+std::shared_ptr<Label> label_roleDefence_titel;
+std::shared_ptr<Label> label_roleDefence;
+std::shared_ptr<Label> unLockHeroNeedMoney;
+std::shared_ptr<Sprite> unLockHeroMoneyIcon;
+std::shared_ptr<Sprite> role_roof;
+std::shared_ptr<Button> btn_left;
+std::shared_ptr<Button> btn_right;
+std::shared_ptr<Button> roleChoosePlayBtn;
+std::shared_ptr<Sprite> upgrade_banner_bg;
+std::shared_ptr<Button> btn_upgrade_close;
+std::shared_ptr<Button> btn_roleChoose_back;
 
 int detailIconIndex = 1;
-std::shared_ptr<Sprite>& topBannerBg = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& bottomBannerBg = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& smallIcon_1_bg = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& smallIcon_2_bg = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& smallIcon_3_bg = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& smallIcon_4_bg = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& smallIcon_5_bg = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& smallIcon_6_bg = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& smallIcon_1 = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& smallIcon_2 = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& smallIcon_3 = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& smallIcon_4 = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& smallIcon_5 = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& smallIcon_6 = keptUntilExit<Sprite>();
-std::shared_ptr<Sprite>& detailIcon = keptUntilExit<Sprite>();
-std::shared_ptr<Button>& btn_confirmUpgrade = keptUntilExit<Button>();
-std::shared_ptr<Label>& label_detailNeedMoney = keptUntilExit<Label>();
-std::shared_ptr<Sprite>& detailMoneyIcon = keptUntilExit<Sprite>();
-std::shared_ptr<Label>& label_detailName = keptUntilExit<Label>();
+std::shared_ptr<Sprite> topBannerBg;
+std::shared_ptr<Sprite> bottomBannerBg;
+std::shared_ptr<Sprite> smallIcon_1_bg;
+std::shared_ptr<Sprite> smallIcon_2_bg;
+std::shared_ptr<Sprite> smallIcon_3_bg;
+std::shared_ptr<Sprite> smallIcon_4_bg;
+std::shared_ptr<Sprite> smallIcon_5_bg;
+std::shared_ptr<Sprite> smallIcon_6_bg;
+std::shared_ptr<Sprite> smallIcon_1;
+std::shared_ptr<Sprite> smallIcon_2;
+std::shared_ptr<Sprite> smallIcon_3;
+std::shared_ptr<Sprite> smallIcon_4;
+std::shared_ptr<Sprite> smallIcon_5;
+std::shared_ptr<Sprite> smallIcon_6;
+std::shared_ptr<Sprite> detailIcon;
+std::shared_ptr<Button> btn_confirmUpgrade;
+std::shared_ptr<Label> label_detailNeedMoney;
+std::shared_ptr<Sprite> detailMoneyIcon;
+std::shared_ptr<Label> label_detailName;
 bool isUpgradeTouchListenerAdded = false;
 
 namespace {

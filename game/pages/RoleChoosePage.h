@@ -36,63 +36,63 @@ extern int roleIndex;                  // carousel slot shown, 1..6; slots 1..3 
 extern int roleType;                   // kept equal to roleIndex; picks the upgrade page's pictures
 extern bool isMoving;                  // a turn runs; arrow presses are ignored meanwhile
 extern engine::Size roleUiVisibleSize; // visible size captured at build, design units
-extern std::shared_ptr<RoleFighter>& chooseRoleFighter; // the hero figure in the middle
-extern int totalMoney;                                  // copy of DateSave::money taken at build, coins
-extern bool isNowUpgradePage;                           // the upgrade page is open (for its touch handler)
+extern std::shared_ptr<RoleFighter> chooseRoleFighter; // the hero figure in the middle
+extern int totalMoney;                                 // copy of DateSave::money taken at build, coins
+extern bool isNowUpgradePage;                          // the upgrade page is open (for its touch handler)
 
 // --- carousel widgets ------------------------------------------------------------------
-extern std::shared_ptr<engine::Sprite>& top_bg;                 // top banner
-extern std::shared_ptr<engine::Sprite>& moneyIconSprite;        // coin beside the balance, on top_bg
-extern std::shared_ptr<engine::Label>& label_moneyTotal;        // coin balance, on top_bg
-extern std::shared_ptr<engine::Button>& btn_addMoney;           // add-coins button (no handler), on top_bg
-extern std::shared_ptr<engine::Sprite>& left_bg;                // information panel
-extern std::shared_ptr<engine::Label>& label_roleName;          // hero name, on left_bg
-extern std::shared_ptr<engine::Label>& label_roleIntro;         // one-line intro, on left_bg
-extern std::shared_ptr<engine::Sprite>& roleIntro_icon1;        // skill picture 1, on left_bg
-extern std::shared_ptr<engine::Sprite>& roleIntro_icon2;        // skill picture 2, on left_bg
-extern std::shared_ptr<engine::Sprite>& roleIntro_icon3;        // skill picture 3, on left_bg
-extern std::shared_ptr<engine::Sprite>& roleIntro_icon4;        // skill picture 4, on left_bg
-extern std::shared_ptr<engine::Sprite>& roleIntro_icon5;        // skill picture 5, on left_bg
-extern std::shared_ptr<engine::Sprite>& roleIntro_icon6;        // skill picture 6, on left_bg
-extern std::shared_ptr<engine::Sprite>& right_bg;               // attribute panel
-extern std::shared_ptr<engine::Button>& btn_upgrade;            // "UPGRADE" / "UNLOCK", on right_bg
-extern std::shared_ptr<engine::Label>& label_rolePower_titel;   // "HP :", on right_bg
-extern std::shared_ptr<engine::Label>& label_rolePower;         // hit points, on right_bg
-extern std::shared_ptr<engine::Label>& label_roleAttack_titel;  // "ATK:", on right_bg
-extern std::shared_ptr<engine::Label>& label_roleAttack;        // attack, on right_bg
-extern std::shared_ptr<engine::Label>& label_roleDefence_titel; // "DEF:", on right_bg
-extern std::shared_ptr<engine::Label>& label_roleDefence;       // defence, on right_bg
-extern std::shared_ptr<engine::Label>& unLockHeroNeedMoney;     // unlock price "5000", on right_bg
-extern std::shared_ptr<engine::Sprite>& unLockHeroMoneyIcon;    // coin beside the unlock price, on right_bg
-extern std::shared_ptr<engine::Sprite>& role_roof;              // the stand under the hero
-extern std::shared_ptr<engine::Button>& btn_left;               // previous slot
-extern std::shared_ptr<engine::Button>& btn_right;              // next slot
-extern std::shared_ptr<engine::Button>& roleChoosePlayBtn;      // play (unlocked heroes only)
-extern std::shared_ptr<engine::Sprite>& upgrade_banner_bg;   // the upgrade page, below the screen when closed
-extern std::shared_ptr<engine::Button>& btn_upgrade_close;   // closes the upgrade page, on upgrade_banner_bg
-extern std::shared_ptr<engine::Button>& btn_roleChoose_back; // back to the title
+extern std::shared_ptr<engine::Sprite> top_bg;                 // top banner
+extern std::shared_ptr<engine::Sprite> moneyIconSprite;        // coin beside the balance, on top_bg
+extern std::shared_ptr<engine::Label> label_moneyTotal;        // coin balance, on top_bg
+extern std::shared_ptr<engine::Button> btn_addMoney;           // add-coins button (no handler), on top_bg
+extern std::shared_ptr<engine::Sprite> left_bg;                // information panel
+extern std::shared_ptr<engine::Label> label_roleName;          // hero name, on left_bg
+extern std::shared_ptr<engine::Label> label_roleIntro;         // one-line intro, on left_bg
+extern std::shared_ptr<engine::Sprite> roleIntro_icon1;        // skill picture 1, on left_bg
+extern std::shared_ptr<engine::Sprite> roleIntro_icon2;        // skill picture 2, on left_bg
+extern std::shared_ptr<engine::Sprite> roleIntro_icon3;        // skill picture 3, on left_bg
+extern std::shared_ptr<engine::Sprite> roleIntro_icon4;        // skill picture 4, on left_bg
+extern std::shared_ptr<engine::Sprite> roleIntro_icon5;        // skill picture 5, on left_bg
+extern std::shared_ptr<engine::Sprite> roleIntro_icon6;        // skill picture 6, on left_bg
+extern std::shared_ptr<engine::Sprite> right_bg;               // attribute panel
+extern std::shared_ptr<engine::Button> btn_upgrade;            // "UPGRADE" / "UNLOCK", on right_bg
+extern std::shared_ptr<engine::Label> label_rolePower_titel;   // "HP :", on right_bg
+extern std::shared_ptr<engine::Label> label_rolePower;         // hit points, on right_bg
+extern std::shared_ptr<engine::Label> label_roleAttack_titel;  // "ATK:", on right_bg
+extern std::shared_ptr<engine::Label> label_roleAttack;        // attack, on right_bg
+extern std::shared_ptr<engine::Label> label_roleDefence_titel; // "DEF:", on right_bg
+extern std::shared_ptr<engine::Label> label_roleDefence;       // defence, on right_bg
+extern std::shared_ptr<engine::Label> unLockHeroNeedMoney;     // unlock price "5000", on right_bg
+extern std::shared_ptr<engine::Sprite> unLockHeroMoneyIcon;    // coin beside the unlock price, on right_bg
+extern std::shared_ptr<engine::Sprite> role_roof;              // the stand under the hero
+extern std::shared_ptr<engine::Button> btn_left;               // previous slot
+extern std::shared_ptr<engine::Button> btn_right;              // next slot
+extern std::shared_ptr<engine::Button> roleChoosePlayBtn;      // play (unlocked heroes only)
+extern std::shared_ptr<engine::Sprite> upgrade_banner_bg;   // the upgrade page, below the screen when closed
+extern std::shared_ptr<engine::Button> btn_upgrade_close;   // closes the upgrade page, on upgrade_banner_bg
+extern std::shared_ptr<engine::Button> btn_roleChoose_back; // back to the title
 
 // --- upgrade page ----------------------------------------------------------------------
-extern int detailIconIndex;                                 // selected item 1..6 (HP, ATK, SK1..SK4)
-extern std::shared_ptr<engine::Sprite>& topBannerBg;        // row of the six items, on upgrade_banner_bg
-extern std::shared_ptr<engine::Sprite>& bottomBannerBg;     // detail row, on upgrade_banner_bg
-extern std::shared_ptr<engine::Sprite>& smallIcon_1_bg;     // slot frame 1, on topBannerBg
-extern std::shared_ptr<engine::Sprite>& smallIcon_2_bg;     // slot frame 2, on topBannerBg
-extern std::shared_ptr<engine::Sprite>& smallIcon_3_bg;     // slot frame 3, on topBannerBg
-extern std::shared_ptr<engine::Sprite>& smallIcon_4_bg;     // slot frame 4, on topBannerBg
-extern std::shared_ptr<engine::Sprite>& smallIcon_5_bg;     // slot frame 5, on topBannerBg
-extern std::shared_ptr<engine::Sprite>& smallIcon_6_bg;     // slot frame 6, on topBannerBg
-extern std::shared_ptr<engine::Sprite>& smallIcon_1;        // item picture 1 (HP), on topBannerBg
-extern std::shared_ptr<engine::Sprite>& smallIcon_2;        // item picture 2 (ATK), on topBannerBg
-extern std::shared_ptr<engine::Sprite>& smallIcon_3;        // item picture 3 (SK1), on topBannerBg
-extern std::shared_ptr<engine::Sprite>& smallIcon_4;        // item picture 4 (SK2), on topBannerBg
-extern std::shared_ptr<engine::Sprite>& smallIcon_5;        // item picture 5 (SK3), on topBannerBg
-extern std::shared_ptr<engine::Sprite>& smallIcon_6;        // item picture 6 (SK4), on topBannerBg
-extern std::shared_ptr<engine::Sprite>& detailIcon;         // the selected item's picture, on bottomBannerBg
-extern std::shared_ptr<engine::Button>& btn_confirmUpgrade; // buys the next level, on bottomBannerBg
-extern std::shared_ptr<engine::Label>& label_detailNeedMoney; // price or "MAX", on bottomBannerBg
-extern std::shared_ptr<engine::Sprite>& detailMoneyIcon;      // coin beside the price, on bottomBannerBg
-extern std::shared_ptr<engine::Label>& label_detailName;      // selected item's name, on bottomBannerBg
+extern int detailIconIndex;                                  // selected item 1..6 (HP, ATK, SK1..SK4)
+extern std::shared_ptr<engine::Sprite> topBannerBg;          // row of the six items, on upgrade_banner_bg
+extern std::shared_ptr<engine::Sprite> bottomBannerBg;       // detail row, on upgrade_banner_bg
+extern std::shared_ptr<engine::Sprite> smallIcon_1_bg;       // slot frame 1, on topBannerBg
+extern std::shared_ptr<engine::Sprite> smallIcon_2_bg;       // slot frame 2, on topBannerBg
+extern std::shared_ptr<engine::Sprite> smallIcon_3_bg;       // slot frame 3, on topBannerBg
+extern std::shared_ptr<engine::Sprite> smallIcon_4_bg;       // slot frame 4, on topBannerBg
+extern std::shared_ptr<engine::Sprite> smallIcon_5_bg;       // slot frame 5, on topBannerBg
+extern std::shared_ptr<engine::Sprite> smallIcon_6_bg;       // slot frame 6, on topBannerBg
+extern std::shared_ptr<engine::Sprite> smallIcon_1;          // item picture 1 (HP), on topBannerBg
+extern std::shared_ptr<engine::Sprite> smallIcon_2;          // item picture 2 (ATK), on topBannerBg
+extern std::shared_ptr<engine::Sprite> smallIcon_3;          // item picture 3 (SK1), on topBannerBg
+extern std::shared_ptr<engine::Sprite> smallIcon_4;          // item picture 4 (SK2), on topBannerBg
+extern std::shared_ptr<engine::Sprite> smallIcon_5;          // item picture 5 (SK3), on topBannerBg
+extern std::shared_ptr<engine::Sprite> smallIcon_6;          // item picture 6 (SK4), on topBannerBg
+extern std::shared_ptr<engine::Sprite> detailIcon;           // the selected item's picture, on bottomBannerBg
+extern std::shared_ptr<engine::Button> btn_confirmUpgrade;   // buys the next level, on bottomBannerBg
+extern std::shared_ptr<engine::Label> label_detailNeedMoney; // price or "MAX", on bottomBannerBg
+extern std::shared_ptr<engine::Sprite> detailMoneyIcon;      // coin beside the price, on bottomBannerBg
+extern std::shared_ptr<engine::Label> label_detailName;      // selected item's name, on bottomBannerBg
 extern bool isUpgradeTouchListenerAdded; // the upgrade page's touch handler is registered on this page
 
 // Forgets the previous page's widgets and sets the values a new page starts
