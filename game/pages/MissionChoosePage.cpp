@@ -55,13 +55,22 @@ const char* const kPlaySound = "sound/startmission.mp3";
 namespace missionChoose {
 
 Size missionChooseVisibleSize;
-std::shared_ptr<Sprite> bigStage1, bigStage2, bigStage3, bigStage4, bigStage5, bigStage6;
+std::shared_ptr<Sprite> bigStage1;
+std::shared_ptr<Sprite> bigStage2;
+std::shared_ptr<Sprite> bigStage3;
+std::shared_ptr<Sprite> bigStage4;
+std::shared_ptr<Sprite> bigStage5;
+std::shared_ptr<Sprite> bigStage6;
 std::shared_ptr<Button> btn_map_back;
 int bigStageNumber = 1;
 bool isAddSmallMissionUi = false;
 std::shared_ptr<Sprite> secondMissionBg;
-std::shared_ptr<Sprite> littleMission1, littleMission2, littleMission3, littleMission4, littleMission5,
-    littleMission6;
+std::shared_ptr<Sprite> littleMission1;
+std::shared_ptr<Sprite> littleMission2;
+std::shared_ptr<Sprite> littleMission3;
+std::shared_ptr<Sprite> littleMission4;
+std::shared_ptr<Sprite> littleMission5;
+std::shared_ptr<Sprite> littleMission6;
 std::shared_ptr<Sprite> effectSprite;
 std::shared_ptr<Button> btn_closeSmallMission;
 std::shared_ptr<Button> btn_playSmallMission;

@@ -24,9 +24,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kSlotCount = 6;      // carousel slots: heroes 1..3, then three coming-soon places
-constexpr int kHeroSlots = 3;      // slots 1..3 are heroes
-constexpr int kUnlockPrice = 5000; // coins to unlock a hero
+constexpr int kSlotCount = 6; // carousel slots: heroes 1..3, then three coming-soon places
+constexpr int kHeroSlots = 3; // slots 1..3 are heroes
 constexpr float kMusicVolume = 0.5f;
 constexpr int kPlayButtonZ = 9;    // draw order of the play button, over the hero
 constexpr int kFighterZ = 8;       // draw order of the hero figure
@@ -102,12 +101,6 @@ std::shared_ptr<Label> makeLabel(const std::string& text, float size, Color4B co
     return label;
 }
 
-std::string decimal(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
-}
-
 } // namespace
 
 // --- module state --------------------------------------------------------------
@@ -122,27 +115,52 @@ std::shared_ptr<RoleFighter> chooseRoleFighter;
 int totalMoney = 0;
 bool isNowUpgradePage = false;
 
-std::shared_ptr<Sprite> top_bg, moneyIconSprite;
+std::shared_ptr<Sprite> top_bg;
+std::shared_ptr<Sprite> moneyIconSprite;
 std::shared_ptr<Label> label_moneyTotal;
 std::shared_ptr<Button> btn_addMoney;
 std::shared_ptr<Sprite> left_bg;
-std::shared_ptr<Label> label_roleName, label_roleIntro;
-std::shared_ptr<Sprite> roleIntro_icon1, roleIntro_icon2, roleIntro_icon3, roleIntro_icon4, roleIntro_icon5,
-    roleIntro_icon6;
+std::shared_ptr<Label> label_roleName;
+std::shared_ptr<Label> label_roleIntro;
+std::shared_ptr<Sprite> roleIntro_icon1;
+std::shared_ptr<Sprite> roleIntro_icon2;
+std::shared_ptr<Sprite> roleIntro_icon3;
+std::shared_ptr<Sprite> roleIntro_icon4;
+std::shared_ptr<Sprite> roleIntro_icon5;
+std::shared_ptr<Sprite> roleIntro_icon6;
 std::shared_ptr<Sprite> right_bg;
 std::shared_ptr<Button> btn_upgrade;
-std::shared_ptr<Label> label_rolePower_titel, label_rolePower, label_roleAttack_titel, label_roleAttack,
-    label_roleDefence_titel, label_roleDefence, unLockHeroNeedMoney;
-std::shared_ptr<Sprite> unLockHeroMoneyIcon, role_roof;
-std::shared_ptr<Button> btn_left, btn_right, roleChoosePlayBtn;
+std::shared_ptr<Label> label_rolePower_titel;
+std::shared_ptr<Label> label_rolePower;
+std::shared_ptr<Label> label_roleAttack_titel;
+std::shared_ptr<Label> label_roleAttack;
+std::shared_ptr<Label> label_roleDefence_titel;
+std::shared_ptr<Label> label_roleDefence;
+std::shared_ptr<Label> unLockHeroNeedMoney;
+std::shared_ptr<Sprite> unLockHeroMoneyIcon;
+std::shared_ptr<Sprite> role_roof;
+std::shared_ptr<Button> btn_left;
+std::shared_ptr<Button> btn_right;
+std::shared_ptr<Button> roleChoosePlayBtn;
 std::shared_ptr<Sprite> upgrade_banner_bg;
-std::shared_ptr<Button> btn_upgrade_close, btn_roleChoose_back;
+std::shared_ptr<Button> btn_upgrade_close;
+std::shared_ptr<Button> btn_roleChoose_back;
 
 int detailIconIndex = 1;
-std::shared_ptr<Sprite> topBannerBg, bottomBannerBg;
-std::shared_ptr<Sprite> smallIcon_1_bg, smallIcon_2_bg, smallIcon_3_bg, smallIcon_4_bg, smallIcon_5_bg,
-    smallIcon_6_bg;
-std::shared_ptr<Sprite> smallIcon_1, smallIcon_2, smallIcon_3, smallIcon_4, smallIcon_5, smallIcon_6;
+std::shared_ptr<Sprite> topBannerBg;
+std::shared_ptr<Sprite> bottomBannerBg;
+std::shared_ptr<Sprite> smallIcon_1_bg;
+std::shared_ptr<Sprite> smallIcon_2_bg;
+std::shared_ptr<Sprite> smallIcon_3_bg;
+std::shared_ptr<Sprite> smallIcon_4_bg;
+std::shared_ptr<Sprite> smallIcon_5_bg;
+std::shared_ptr<Sprite> smallIcon_6_bg;
+std::shared_ptr<Sprite> smallIcon_1;
+std::shared_ptr<Sprite> smallIcon_2;
+std::shared_ptr<Sprite> smallIcon_3;
+std::shared_ptr<Sprite> smallIcon_4;
+std::shared_ptr<Sprite> smallIcon_5;
+std::shared_ptr<Sprite> smallIcon_6;
 std::shared_ptr<Sprite> detailIcon;
 std::shared_ptr<Button> btn_confirmUpgrade;
 std::shared_ptr<Label> label_detailNeedMoney;
@@ -210,6 +228,18 @@ using namespace roleChoose;
 
 void playMenuEffect(const char* path) {
     if (DateSave::isPlayEffect) AudioPlayer::shared().playEffect(path, false, 1.0f, 0.0f, 1.0f);
+}
+
+std::string decimalText(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return text;
+}
+
+void popNode(Node* node) {
+    if (!node) return;
+    node->setScale(1.5f);
+    node->runAction(ScaleTo::create(0.2f, 1.0f));
 }
 
 void slideNode(Node* node, float seconds, Vec2 position, std::function<void(Node*)> then) {
@@ -323,7 +353,7 @@ void RoleChoosePage::buildTopBanner() {
     top_bg->addChild(moneyIconSprite);
 
     totalMoney = DateSave::money;
-    label_moneyTotal = makeLabel(decimal(totalMoney), 36, {255, 255, 255, 255}, {1.0f, 0.5f});
+    label_moneyTotal = makeLabel(decimalText(totalMoney), 36, {255, 255, 255, 255}, {1.0f, 0.5f});
     label_moneyTotal->setPosition(share(top, 0.3f, 0.5f));
     top_bg->addChild(label_moneyTotal);
 
@@ -364,12 +394,12 @@ void RoleChoosePage::buildRightPanel() {
         *row.title = makeLabel(row.text, 36, white, {1.0f, 0.5f});
         (*row.title)->setPosition(share(panel, 0.5f, row.y));
         right_bg->addChild(*row.title);
-        *row.value = makeLabel(decimal(row.value1), 30, green, {0.0f, 0.5f});
+        *row.value = makeLabel(decimalText(row.value1), 30, green, {0.0f, 0.5f});
         (*row.value)->setPosition(share(panel, 0.6f, row.y));
         right_bg->addChild(*row.value);
     }
 
-    unLockHeroNeedMoney = makeLabel(decimal(kUnlockPrice), 36, white, {0.5f, 0.5f});
+    unLockHeroNeedMoney = makeLabel(decimalText(kHeroUnlockPrice), 36, white, {0.5f, 0.5f});
     unLockHeroNeedMoney->setPosition(share(panel, 0.5f, 0.5f));
     right_bg->addChild(unLockHeroNeedMoney);
     unLockHeroMoneyIcon = Sprite::create("money_icon_little.png");
@@ -469,9 +499,9 @@ void RoleChoosePage::showAttributes(int hero) {
     default:
         return;
     }
-    if (label_rolePower) label_rolePower->setString(decimal(life));
-    if (label_roleAttack) label_roleAttack->setString(decimal(attack));
-    if (label_roleDefence) label_roleDefence->setString(decimal(defence));
+    if (label_rolePower) label_rolePower->setString(decimalText(life));
+    if (label_roleAttack) label_roleAttack->setString(decimalText(attack));
+    if (label_roleDefence) label_roleDefence->setString(decimalText(defence));
 }
 
 void RoleChoosePage::showRoleStatus(int slot) {

@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 class RoleFighter;
@@ -170,6 +171,16 @@ class RoleChoosePage : public engine::Layer {
 // Plays a sound effect of the menus, once at pitch 1, pan 0 and gain 1, while
 // the effects switch is on.
 void playMenuEffect(const char* path);
+
+// Coins a locked hero costs; a balance of exactly this is enough.
+constexpr int kHeroUnlockPrice = 5000;
+
+// A whole number as the page's labels show it ("%d").
+std::string decimalText(int value);
+
+// Makes `node` swell to 1.5 and shrink back to 1.0 over 0.2 s (a selected or
+// bought item).
+void popNode(engine::Node* node);
 
 // Slides `node` to `position` in `seconds` (then runs `then`, if given). A
 // slide still running on the node stops first, without its call-back, so two

@@ -7,7 +7,6 @@
 #include "pages/RoleChoosePage.h"
 #include "state/DateSave.h"
 
-#include <cstdio>
 #include <string>
 
 using namespace engine;
@@ -15,7 +14,6 @@ using namespace roleChoose;
 
 namespace {
 
-constexpr int kUnlockPrice = 5000; // coins; a balance of exactly this is enough
 const char* const kUnlockSound = "sound/updatecall.mp3";
 
 bool* unlockFlagOf(int hero) {
@@ -37,15 +35,11 @@ void RoleChoosePage::btnUnlockCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
     bool* unlocked = unlockFlagOf(roleIndex);
     // Refused without a word: too few coins, or a turn still bringing the hero in.
-    if (!unlocked || isMoving || DateSave::money < kUnlockPrice) return;
+    if (!unlocked || isMoving || DateSave::money < kHeroUnlockPrice) return;
 
     playMenuEffect(kUnlockSound);
-    DateSave::money -= kUnlockPrice;
-    if (label_moneyTotal) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%d", DateSave::money);
-        label_moneyTotal->setString(text);
-    }
+    DateSave::money -= kHeroUnlockPrice;
+    if (label_moneyTotal) label_moneyTotal->setString(decimalText(DateSave::money));
     *unlocked = true;
 
     for (auto* label : {&label_rolePower_titel, &label_rolePower, &label_roleAttack_titel, &label_roleAttack,

@@ -10,7 +10,6 @@
 #include "pages/RoleUpgradeItems.h"
 #include "state/DateSave.h"
 
-#include <cstdio>
 #include <string>
 
 using namespace engine;
@@ -28,24 +27,10 @@ const char* const kPipEmpty = "skill_upgrade_empty.png";
 
 constexpr float kPanelSlide = 0.2f; // side panels out and in, seconds
 constexpr float kPageSlide = 0.5f;  // hero, stand and banner, seconds
-constexpr float kPopScale = 1.5f;   // a selected or bought item swells to this and shrinks back
-constexpr float kPopSeconds = 0.2f;
-constexpr int kPipTag = 0x919; // tag of the pips on an item picture
-
-void pop(Node* node) {
-    if (!node) return;
-    node->setScale(kPopScale);
-    node->runAction(ScaleTo::create(kPopSeconds, 1.0f));
-}
+constexpr int kPipTag = 0x919;      // tag of the pips on an item picture
 
 Vec2 share(Size s, float x, float y) {
     return {x * s.width, y * s.height};
-}
-
-std::string decimal(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
 }
 
 } // namespace
@@ -141,7 +126,7 @@ void RoleChoosePage::buildUpgradeDetail() {
     bottomBannerBg->addChild(btn_confirmUpgrade);
 
     const auto price = roleUpgrade::nextLevelPrice(roleIndex, roleUpgrade::kPowerItem);
-    label_detailNeedMoney = Label::createWithTTF(price ? decimal(*price) : "MAX", kFont, 36);
+    label_detailNeedMoney = Label::createWithTTF(price ? decimalText(*price) : "MAX", kFont, 36);
     label_detailNeedMoney->setTextColor({255, 255, 255, 255});
     label_detailNeedMoney->setAnchorPoint({1.0f, 0.5f});
     label_detailNeedMoney->setPosition(share(bottom, 0.45f, 0.5f));
@@ -188,9 +173,9 @@ void RoleChoosePage::onUpgradeTouchesBegan(const std::vector<Touch*>& touches) {
 void RoleChoosePage::selectUpgradeItem(int item) {
     playMenuEffect(kClickSound);
     if (label_detailName) label_detailName->setString(roleUpgrade::itemName(item));
-    pop(smallIconBg(item).get());
-    pop(smallIconOf(item).get());
-    pop(detailIcon.get());
+    popNode(smallIconBg(item).get());
+    popNode(smallIconOf(item).get());
+    popNode(detailIcon.get());
     detailIconIndex = item;
     if (item == 1) log("smallIcon_1");
     // The same picture file as the slot's item picture.
@@ -228,7 +213,7 @@ void RoleChoosePage::changeDetailRelationPart() {
         if (btn_confirmUpgrade) btn_confirmUpgrade->setVisible(false);
         return;
     }
-    label_detailNeedMoney->setString(decimal(*price));
+    label_detailNeedMoney->setString(decimalText(*price));
     if (detailMoneyIcon) detailMoneyIcon->setVisible(true);
     if (btn_confirmUpgrade) {
         btn_confirmUpgrade->setVisible(true);

@@ -3,12 +3,10 @@
 // attack of a new power or normal-attack level, shows the new figures,
 // refreshes the page and saves. Depends on the carousel's module values
 // (RoleChoosePage.h), the item table (RoleUpgradeItems.h) and DateSave.
-#include "engine/actions/Actions.h"
 #include "pages/RoleChoosePage.h"
 #include "pages/RoleUpgradeItems.h"
 #include "state/DateSave.h"
 
-#include <cstdio>
 #include <string>
 
 using namespace engine;
@@ -17,14 +15,6 @@ using namespace roleChoose;
 namespace {
 
 const char* const kBuySound = "sound/skillup.mp3";
-constexpr float kPopScale = 1.5f; // the bought item's picture swells to this and shrinks back
-constexpr float kPopSeconds = 0.2f;
-
-std::string decimal(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
-}
 
 // The hero's attribute members, or null for a number that is no hero.
 struct HeroAttributes {
@@ -63,19 +53,16 @@ void RoleChoosePage::btnConfirmUpgradeCallback(Node*, TouchEventType type) {
         } else if (item == roleUpgrade::kNormalAttackItem) {
             if (auto attack = roleUpgrade::attackAtNormalAttackLevel(hero, *level)) *hit.attack = *attack;
         }
-        if (label_moneyTotal) label_moneyTotal->setString(decimal(DateSave::money));
-        if (detailIcon) {
-            detailIcon->setScale(kPopScale);
-            detailIcon->runAction(ScaleTo::create(kPopSeconds, 1.0f));
-        }
+        if (label_moneyTotal) label_moneyTotal->setString(decimalText(DateSave::money));
+        popNode(detailIcon.get());
     }
 
     // Shown, refreshed and saved on every press, also when nothing was bought.
     const HeroAttributes shown = attributesOf(hero);
     if (shown.life) {
-        if (label_rolePower) label_rolePower->setString(decimal(*shown.life));
-        if (label_roleAttack) label_roleAttack->setString(decimal(*shown.attack));
-        if (label_roleDefence) label_roleDefence->setString(decimal(*shown.defence));
+        if (label_rolePower) label_rolePower->setString(decimalText(*shown.life));
+        if (label_roleAttack) label_roleAttack->setString(decimalText(*shown.attack));
+        if (label_roleDefence) label_roleDefence->setString(decimalText(*shown.defence));
     }
     changeDetailRelationPart();
     DateSave::saveData();
