@@ -463,30 +463,83 @@ Surface paintMap(int) {
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
-    // Islands: sand rim, green land, hills.
-    for (int i = 0; i < 9; ++i) {
-        double cx = d.range(60, W - 60), cy = d.range(60, H - 60), r = d.range(50, 120);
+    // One island under each stage medallion, in the stage's own colours, with a
+    // dotted sea route from stage 1 to stage 6. The medallions stand at shares
+    // of the visible width, so each island is centred between where a medallion
+    // lands on a 960-wide and on a map-wide screen.
+    const double stageAt[6][2] = {{0.8, 0.3},   {0.4, 0.3},   {0.08, 0.38},
+                                  {0.22, 0.66}, {0.52, 0.82}, {0.8, 0.82}};
+    const Rgb landOf[6] = {hex(0xd8b070), hex(0x8a90a6), hex(0x6aa040),
+                           hex(0xe6b468), hex(0xe8eef8), hex(0x5a3a30)};
+    const Rgb hillOf[6] = {hex(0x9a7a4a), hex(0x5a6078), hex(0x3f7a3a),
+                           hex(0xc0803a), hex(0xb8c8e0), hex(0xd0501a)};
+    std::vector<Vec> spots;
+    for (const auto& at : stageAt) {
+        const double x = at[0] * (W + 960) / 2.0 + (W - (W + 960) / 2.0) / 2.0;
+        spots.push_back({x, H - at[1] * H + 18});
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, spots[0].x, spots[0].y);
+    for (size_t i = 1; i < spots.size(); ++i) {
+        const Vec a = spots[i - 1], b = spots[i];
+        cairo_curve_to(cr, a.x + (b.x - a.x) * 0.3, a.y + 60, b.x - (b.x - a.x) * 0.3, b.y + 60, b.x, b.y);
+    }
+    const double dash[] = {2, 14};
+    cairo_set_dash(cr, dash, 2, 0);
+    setColour(cr, hex(0xfff3c8), 0.7);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    // A few small islets between the stages.
+    for (int i = 0; i < 5; ++i) {
+        const double cx = d.range(80, W - 80), cy = d.range(80, H - 80);
+        bool clear = true;
+        for (Vec p : spots)
+            clear = clear && std::hypot(p.x - cx, p.y - cy) > 170;
+        if (!clear) continue;
         std::vector<Vec> pts;
-        for (int k = 0; k < 10; ++k) {
-            double a = k * 2 * M_PI / 10;
-            double rr = r * d.range(0.7, 1.1);
+        for (int k = 0; k < 8; ++k) {
+            const double a = k * 2 * M_PI / 8, rr = d.range(22, 34);
             pts.push_back({cx + std::cos(a) * rr * 1.3, cy + std::sin(a) * rr * 0.8});
         }
+        smoothClosedPath(cr, pts);
+        fillLit(cr, hex(0xf0d8a0), 2.5);
+    }
+    for (int i = 0; i < 6; ++i) {
+        const double cx = spots[i].x, cy = spots[i].y, r = 92;
+        std::vector<Vec> pts;
+        for (int k = 0; k < 12; ++k) {
+            const double a = k * 2 * M_PI / 12, rr = r * d.range(0.85, 1.08);
+            pts.push_back({cx + std::cos(a) * rr * 1.25, cy + std::sin(a) * rr * 0.78});
+        }
+        // Shallow water around it, a sand rim, the land.
+        std::vector<Vec> shallow;
+        for (Vec p : pts)
+            shallow.push_back({cx + (p.x - cx) * 1.15, cy + (p.y - cy) * 1.18});
+        smoothClosedPath(cr, shallow);
+        setColour(cr, hex(0x8fd8f0), 0.35);
+        cairo_fill(cr);
         smoothClosedPath(cr, pts);
         fillLit(cr, hex(0xf0d8a0), 3);
         std::vector<Vec> inner;
         for (Vec p : pts)
-            inner.push_back({cx + (p.x - cx) * 0.8, cy + (p.y - cy) * 0.78});
+            inner.push_back({cx + (p.x - cx) * 0.82, cy + (p.y - cy) * 0.8});
         smoothClosedPath(cr, inner);
-        fillLit(cr, i % 3 == 0 ? hex(0x8ab84a) : i % 3 == 1 ? hex(0x6aa040) : hex(0xc8a870), 2);
-        for (int k = 0; k < 3; ++k) {
-            double hx = cx + d.range(-r * 0.5, r * 0.5), hy = cy + d.range(-r * 0.3, r * 0.2);
+        fillLit(cr, landOf[i], 2);
+        // Hills (a volcano with a glowing crater on stage 6) left and right of the medallion.
+        for (int side = -1; side <= 1; side += 2) {
+            const double hx = cx + side * r * 0.82, hy = cy + 6, hs = i == 5 ? 30 : 22;
             cairo_new_path(cr);
-            cairo_move_to(cr, hx - 18, hy + 10);
-            cairo_line_to(cr, hx, hy - 18);
-            cairo_line_to(cr, hx + 18, hy + 10);
+            cairo_move_to(cr, hx - hs, hy + 12);
+            cairo_line_to(cr, hx, hy - hs);
+            cairo_line_to(cr, hx + hs, hy + 12);
             cairo_close_path(cr);
-            fillLit(cr, hex(0x7a8a5a), 2);
+            fillLit(cr, hillOf[i], 2);
+            if (i == 5) {
+                ellipse(cr, hx, hy - hs + 3, 6, 3);
+                setColour(cr, hex(0xffb040));
+                cairo_fill(cr);
+            }
         }
     }
     // Parchment border.
@@ -507,16 +560,17 @@ Surface paintMapSun(int) {
     Surface s = newSurface(W, H);
     Context c = newContext(s.get());
     cairo_t* cr = c.get();
-    const double sx = 190, sy = 90;
+    // Between stages 4 and 5, clear of the back button and of every medallion.
+    const double sx = 420, sy = 70;
     for (int i = 0; i < 9; ++i) {
-        double a = 0.15 + i * 0.16;
+        double a = 0.35 + i * 0.3;
         cairo_new_path(cr);
         cairo_move_to(cr, sx, sy);
         cairo_line_to(cr, sx + std::cos(a - 0.035) * 900, sy + std::sin(a - 0.035) * 900);
         cairo_line_to(cr, sx + std::cos(a + 0.035) * 900, sy + std::sin(a + 0.035) * 900);
         cairo_close_path(cr);
         cairo_pattern_t* g = cairo_pattern_create_radial(sx, sy, 20, sx, sy, 800);
-        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.7, 0.28);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.95, 0.7, 0.2);
         cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.95, 0.7, 0);
         cairo_set_source(cr, g);
         cairo_fill(cr);

@@ -5,6 +5,7 @@
 // sheet's frames and of the plain pictures into DIR. The output is the same,
 // byte for byte, for every run and any number of jobs.
 #include "ContactSheets.h"
+#include "Mockups.h"
 #include "Sheets.h"
 
 #include "engine/base/Log.h"
@@ -113,6 +114,8 @@ int main(int argc, char** argv) {
             tasks.push_back({1, [&o, &s] { return writeSheetContact(o.contactDir, s); }});
         }
         tasks.push_back({1, [&o, &pictures] { return writePictureContacts(o.contactDir, pictures); }});
+        tasks.push_back({1, [&o] { return writeLineup(o.contactDir); }});
+        tasks.push_back({1, [&o, &pictures] { return writeMockups(o.contactDir, pictures); }});
     }
     if (!runAll(tasks, o.jobs)) {
         engine::log("resgen: some resources could not be written");

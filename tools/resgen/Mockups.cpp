@@ -1,0 +1,256 @@
+// Mockups: the battle and the mission map composed from the generated art.
+#include "Mockups.h"
+
+#include "Catalogue.h"
+#include "Effects.h"
+#include "Fighters.h"
+#include "Paint.h"
+
+namespace resgen {
+
+namespace {
+
+constexpr double W = 960, H = 640; // design area, pixels
+
+// A picture of the catalogue by file name (a 2 x 2 clear picture when unknown).
+Surface picture(const std::vector<PictureSpec>& pictures, const std::string& name) {
+    for (const PictureSpec& p : pictures)
+        if (p.path == name) return p.paint(p.arg);
+    return newSurface(2, 2);
+}
+
+// Draws s centred at (x, y) in design units (y up), scaled by (kx, ky).
+void put(cairo_t* cr, cairo_surface_t* s, double x, double y, double kx = 1, double ky = 1) {
+    cairo_save(cr);
+    cairo_translate(cr, x, H - y);
+    cairo_scale(cr, kx, ky);
+    cairo_set_source_surface(cr, s, -widthOf(s) / 2.0, -heightOf(s) / 2.0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+// Draws s anchored at its left middle at (x, y), cropped to `share` of its width.
+void putBar(cairo_t* cr, cairo_surface_t* s, double x, double y, double share) {
+    cairo_save(cr);
+    cairo_rectangle(cr, x, H - y - heightOf(s) / 2.0, widthOf(s) * share, heightOf(s));
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, s, x, H - y - heightOf(s) / 2.0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+// Draws digits of a strip centred at (x, y), with the minus sign before them.
+void putNumber(cairo_t* cr, cairo_surface_t* strip, cairo_surface_t* minus, int value, double x, double y) {
+    const std::string text = std::to_string(value);
+    const double cw = widthOf(strip) / 10.0, ch = heightOf(strip);
+    double left = x - cw * text.size() / 2.0;
+    put(cr, minus, left - cw * 0.1, y);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const int d = text[i] - '0';
+        cairo_save(cr);
+        const double dx = left + i * cw, dy = H - y - ch / 2;
+        cairo_rectangle(cr, dx, dy, cw, ch);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, strip, dx - d * cw, dy);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+}
+
+bool battle(const std::string& dir, const std::vector<PictureSpec>& pictures) {
+    Surface out = newSurface(static_cast<int>(W), static_cast<int>(H));
+    Context c = newContext(out.get());
+    cairo_t* cr = c.get();
+    Surface bg = picture(pictures, "battlescene1.jpg");
+    put(cr, bg.get(), widthOf(bg.get()) / 2.0, H / 2);
+    Surface shadow = picture(pictures, "shadow.png");
+    // Two enemies (unscaled, shadow at (0.25 w, 0.2 h) in their sprite) and the hero (scale 2.5).
+    struct Foe {
+        int kind;      // enemy kind
+        double x, y;   // sprite centre, design units
+        bool faceLeft; // mirrored
+        Move move;     // motion shown
+        int frame;     // frame shown
+    };
+    const Foe foes[] = {{4, 760, 230, true, Move::Attack1, 8}, {9, 180, 260, false, Move::Idle, 1}};
+    for (const Foe& f : foes) {
+        const FighterDef& def = enemyDef(f.kind);
+        Surface body = paintFighterFrame(def, MoveRequest{f.move, 1, 30, {7, 8, 20}}, f.frame);
+        const double sx = f.x + (f.faceLeft ? -1 : 1) * (0.25 * W - def.frameW / 2.0);
+        put(cr, shadow.get(), sx, f.y - def.frameH / 2.0 + 0.2 * H);
+        put(cr, body.get(), f.x, f.y, f.faceLeft ? -1 : 1, 1);
+    }
+    {
+        const FighterDef& hero = heroDef(1);
+        Surface body = paintFighterFrame(hero, MoveRequest{Move::Attack3, 6, 12, {8, 9, 12}}, 9);
+        put(cr, shadow.get(), 0.5 * W, 0.38 * H - 0.13 * H);
+        put(cr, body.get(), 0.5 * W, 0.38 * H, 2.5, 2.5);
+    }
+    // A hit spark and the numbers.
+    FrameRun spark;
+    spark.prefix = "hit00", spark.first = 1, spark.last = 19, spark.art = Art::HitSpark;
+    Surface sparkPic = paintEffectFrame(spark, 4);
+    put(cr, sparkPic.get(), 700, 260, 0.5, 0.5);
+    Surface harm = picture(pictures, "monster_harm_num.png"), minus = picture(pictures, "reduce1.png");
+    putNumber(cr, harm.get(), minus.get(), 286, 760, 230 + 0.1 * H + 40);
+    // HUD.
+    Surface money = picture(pictures, "gamesceneMoneyBg.png"),
+            coin = picture(pictures, "money_icon_little.png");
+    const double mw = widthOf(money.get()), mh = heightOf(money.get());
+    put(cr, money.get(), W - mw / 2, H - mh / 2);
+    put(cr, coin.get(), W - mw + mw * 0.2, H - mh + mh * 0.52);
+    TextStyle st;
+    st.size = 34;
+    drawText(cr, "5000", W - mw + mw * 0.68, mh - mh * 0.56, Align::Right, st);
+    Surface frame = picture(pictures, "role_icon_bg.png");
+    const double fw = widthOf(frame.get()), fh = heightOf(frame.get());
+    put(cr, frame.get(), fw / 2, H - fh / 2);
+    Surface life = picture(pictures, "hero_life_red.png"), energy = picture(pictures, "hero_enegy_blue.png");
+    putBar(cr, life.get(), fw * 0.63 - widthOf(life.get()) / 2.0, H - fh + fh * 0.78, 0.7);
+    putBar(cr, energy.get(), fw * 0.63 - widthOf(energy.get()) / 2.0, H - fh + fh * 0.46, 1.0);
+    Surface portrait = picture(pictures, "role1_icon.png");
+    put(cr, portrait.get(), fw * 0.135, H - fh + fh * 0.5);
+    Surface attack = picture(pictures, "btn_role1_attack.png");
+    put(cr, attack.get(), W - widthOf(attack.get()) * 0.6, heightOf(attack.get()) * 0.6);
+    Surface right = picture(pictures, "btn_to_right.png"), left = picture(pictures, "btn_to_left.png");
+    put(cr, right.get(), W * 0.35, H * 0.12);
+    put(cr, left.get(), W * 0.15, H * 0.12);
+    const double skills[4][2] = {{0.75, 0.12}, {0.79, 0.28}, {0.86, 0.40}, {0.96, 0.42}};
+    for (int k = 1; k <= 4; ++k) {
+        Surface b = picture(pictures, "btn_role1_skill_" + std::to_string(k) + ".png");
+        put(cr, b.get(), W * skills[k - 1][0], H * skills[k - 1][1]);
+    }
+    Surface pause = picture(pictures, "pasuebtn.png");
+    put(cr, pause.get(), W * 0.5, H * 0.95);
+    TextStyle combo;
+    combo.size = 36;
+    combo.top = combo.bottom = hex(0xff0000);
+    combo.outlineWidth = 2;
+    drawText(cr, "COMBO 3", W * 0.96, H - H * 0.7, Align::Right, combo);
+    return savePng(out.get(), dir + "/mockup_battle.png");
+}
+
+bool map(const std::string& dir, const std::vector<PictureSpec>& pictures) {
+    Surface out = newSurface(static_cast<int>(W), static_cast<int>(H));
+    Context c = newContext(out.get());
+    cairo_t* cr = c.get();
+    Surface bg = picture(pictures, "mission_choose_bg.png"),
+            sun = picture(pictures, "mission_choose_sun.png");
+    put(cr, bg.get(), W / 2, H / 2);
+    const double at[6][2] = {{0.8, 0.3}, {0.4, 0.3}, {0.08, 0.38}, {0.22, 0.66}, {0.52, 0.82}, {0.8, 0.82}};
+    Surface plate = picture(pictures, "big_mission_text_bg.png"), lock = picture(pictures, "state_lock.png");
+    for (int k = 1; k <= 6; ++k) {
+        Surface icon = picture(pictures, "big_mission_point_" + std::to_string(k) + ".png");
+        const double x = W * at[k - 1][0], y = H * at[k - 1][1];
+        put(cr, icon.get(), x, y);
+        put(cr, plate.get(), x, y - 0.3 * heightOf(icon.get()));
+        if (k >= 3) put(cr, lock.get(), x, y, 2, 2);
+    }
+    put(cr, sun.get(), W / 2, H / 2);
+    Surface back = picture(pictures, "btn_map_back.png");
+    put(cr, back.get(), 0.6 * widthOf(back.get()), H - 0.6 * heightOf(back.get()));
+    if (!savePng(out.get(), dir + "/mockup_map_closed.png")) return false;
+    // The mission panel of stage 2, missions 1..3 open, the marker on mission 2.
+    Surface panel = picture(pictures, "choose_level_little_bg.png");
+    put(cr, panel.get(), W / 2, H / 2);
+    const double places[6][2] = {{0.25, 0.7},  {0.5, 0.7},  {0.75, 0.7},
+                                 {0.25, 0.36}, {0.5, 0.36}, {0.75, 0.36}};
+    Surface front = picture(pictures, "little_mission_front.png");
+    Surface mlock = picture(pictures, "little_mission_lock_front.png");
+    for (int k = 1; k <= 6; ++k) {
+        Surface icon = picture(pictures, "little_mission2_" + std::to_string(k) + ".png");
+        const double x = W * places[k - 1][0], y = H * places[k - 1][1];
+        put(cr, icon.get(), x, y, 1.0, 0.8);
+        put(cr, front.get(), x, y);
+        if (k > 3) put(cr, mlock.get(), x, y);
+    }
+    FrameRun marker;
+    marker.prefix = "effect_121_", marker.first = 1, marker.last = 16, marker.art = Art::Marker;
+    Surface m = paintEffectFrame(marker, 3);
+    put(cr, m.get(), W * 0.5, H * 0.7, 3.0, 2.0);
+    Surface close = picture(pictures, "select_mission_close.png"),
+            play = picture(pictures, "btn_mission_play.png");
+    put(cr, close.get(), W * 0.9, H * 0.86);
+    put(cr, play.get(), W * 0.86, H * 0.1);
+    return savePng(out.get(), dir + "/mockup_map.png");
+}
+
+// The hero selection page with hero 1 on its stand, the panels and buttons.
+bool heroPage(const std::string& dir, const std::vector<PictureSpec>& pictures) {
+    Surface out = newSurface(static_cast<int>(W), static_cast<int>(H));
+    Context c = newContext(out.get());
+    cairo_t* cr = c.get();
+    Surface bg = picture(pictures, "chooseRoleBg.png");
+    put(cr, bg.get(), W / 2, H / 2);
+    Surface top = picture(pictures, "role_upgrade_top_banner.png");
+    const double tw = widthOf(top.get()), th = heightOf(top.get()), tx = W / 2 - tw / 2,
+                 ty = H * 0.92 - th / 2;
+    put(cr, top.get(), W / 2, H * 0.92);
+    Surface coin = picture(pictures, "money_icon_little.png"), add = picture(pictures, "btn_add_more.png");
+    put(cr, coin.get(), tx + tw * 0.1, ty + th * 0.5);
+    put(cr, add.get(), tx + tw * 0.35, ty + th * 0.5);
+    TextStyle money;
+    money.size = 36;
+    drawText(cr, "5000", tx + tw * 0.3, H - (ty + th * 0.5), Align::Right, money);
+    Surface left = picture(pictures, "choose_leftbg.png"), right = picture(pictures, "choose_rightbg.png");
+    const double lw = widthOf(left.get()), lh = heightOf(left.get()), lx = W * 0.35 - lw / 2,
+                 ly = H * 0.56 - lh / 2;
+    const double rw = widthOf(right.get()), rh = heightOf(right.get()), rx = W * 0.8 - rw / 2,
+                 ry = H * 0.56 - rh / 2;
+    put(cr, left.get(), W * 0.35, H * 0.56);
+    put(cr, right.get(), W * 0.8, H * 0.56);
+    TextStyle name;
+    name.size = 56;
+    name.outline = hex(0x01ccf3);
+    name.outlineWidth = 2;
+    drawText(cr, "White fighter", lx + lw * 0.15, H - (ly + lh * 0.76), Align::Left, name);
+    TextStyle intro;
+    intro.size = 30;
+    intro.top = intro.bottom = hex(0x01ccf3);
+    intro.outlineWidth = 0;
+    drawText(cr, "To really fight as a pure goal!", lx + lw * 0.15, H - (ly + lh * 0.56), Align::Left, intro);
+    for (int k = 1; k <= 6; ++k) {
+        Surface icon = picture(pictures, "nobg_small_icon_1_" + std::to_string(k) + ".png");
+        put(cr, icon.get(), lx + lw * (0.15 + 0.12 * (k - 1)), ly + lh * 0.26);
+    }
+    TextStyle label;
+    label.size = 36;
+    TextStyle value;
+    value.size = 30;
+    value.top = value.bottom = hex(0x30e040);
+    const char* titles[3] = {"HP :", "ATK:", "DEF:"};
+    const char* values[3] = {"2000", "100", "50"};
+    for (int i = 0; i < 3; ++i) {
+        const double yy = ry + rh * (0.8 - 0.14 * i);
+        drawText(cr, titles[i], rx + rw * 0.5, H - yy, Align::Right, label);
+        drawText(cr, values[i], rx + rw * 0.6, H - yy, Align::Left, value);
+    }
+    Surface upgrade = picture(pictures, "btn_bg.png");
+    put(cr, upgrade.get(), rx + rw * 0.5, ry + rh * 0.2);
+    TextStyle title;
+    title.size = 32;
+    drawText(cr, "UPGRADE", rx + rw * 0.5, H - (ry + rh * 0.2), Align::Centre, title);
+    Surface stand = picture(pictures, "choose_role_under.png");
+    put(cr, stand.get(), W * 0.5, H * 0.36);
+    Surface hero = paintFighterFrame(heroDef(1), MoveRequest{Move::Idle, 1, 4, {}}, 1);
+    put(cr, hero.get(), W * 0.5, H * 0.5, 2.5, 2.5);
+    Surface toLeft = picture(pictures, "choose_to_left.png"),
+            toRight = picture(pictures, "choose_to_right.png");
+    put(cr, toLeft.get(), W * 0.25, H * 0.16);
+    put(cr, toRight.get(), W * 0.75, H * 0.16);
+    Surface play = picture(pictures, "btn_mission_play_2.png"), back = picture(pictures, "btn_map_back.png");
+    put(cr, play.get(), W * 0.5, H * 0.16);
+    put(cr, back.get(), W * 0.8, H - 0.6 * heightOf(back.get()));
+    return savePng(out.get(), dir + "/mockup_heroes.png");
+}
+
+} // namespace
+
+bool writeMockups(const std::string& dir, const std::vector<PictureSpec>& pictures) {
+    const bool a = battle(dir, pictures);
+    const bool b = map(dir, pictures);
+    const bool h = heroPage(dir, pictures);
+    return a && b && h;
+}
+
+} // namespace resgen

@@ -1,0 +1,18 @@
+// Mockups: review pictures that put the generated art together the way the
+// game's layouts place it (battle with its HUD, the mission map with its open
+// panel), so sizes, alignment and the art direction can be judged as a whole.
+// Depends on Pictures, Fighters, Effects, Paint and Canvas.
+#pragma once
+
+#include "Pictures.h"
+
+#include <string>
+#include <vector>
+
+namespace resgen {
+
+// Writes <dir>/mockup_battle.png, mockup_map_closed.png (the map) and
+// mockup_map.png (with a stage's panel open) and mockup_heroes.png. False on failure (logged).
+bool writeMockups(const std::string& dir, const std::vector<PictureSpec>& pictures);
+
+} // namespace resgen
