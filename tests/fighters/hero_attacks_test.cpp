@@ -302,6 +302,17 @@ TEST_F(HeroAttacksTest, YulLungesTowardsTheFacingSide) {
     }
 }
 
+TEST_F(HeroAttacksTest, YulsJabStepsPastTheScreenEdgeToo) {
+    const float w = engine::Director::shared().getVisibleSize().width;
+    auto f = makeHero(2);
+    f->RoleRun(2);
+    f->RoleToWait();
+    f->roleSprite->setPositionX(5);
+    f->RoleFighterAttack1();
+    testsupport::stepFrames(3);
+    EXPECT_NEAR(f->roleSprite->getPositionX(), 5 - 0.02f * w, 0.01f);
+}
+
 TEST_F(HeroAttacksTest, YulsSecondSpecialSendsItsEffectAheadAfterOneSecond) {
     const float w = engine::Director::shared().getVisibleSize().width;
     for (bool left : {false, true}) {

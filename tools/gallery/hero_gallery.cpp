@@ -4,10 +4,10 @@
 // and writes one PNG strip per motion: the pictures on display side by side in
 // play order, cut from the real rendered screen, each captioned with its frame
 // name and time. Frames at which a blow lands have a red border, their hit slot
-// in the caption, and the battle's attack box (Part of the hit rules: centre
-// 0.1 × body width ahead, reach factor × body width, body height, content
-// sizes) drawn in yellow, so one can check by eye that the blow is at full
-// reach on exactly those frames.
+// in the caption, and the battle's hero attack box (centre 0.1 × body width
+// ahead, reach factor × body width wide, body height high, in content sizes)
+// drawn in yellow, so one can check by eye that the blow is at full reach on
+// exactly those frames.
 //
 //   hero_gallery [--out DIR] [--hero N] [--res DIR]
 //
