@@ -244,13 +244,82 @@ bool heroPage(const std::string& dir, const std::vector<PictureSpec>& pictures) 
     return savePng(out.get(), dir + "/mockup_heroes.png");
 }
 
+// The upgrade page raised over the hero page: the six items with their pips,
+// the selected item's name, price and the confirm button.
+bool upgradePage(const std::string& dir, const std::vector<PictureSpec>& pictures) {
+    Surface out = newSurface(static_cast<int>(W), static_cast<int>(H));
+    Context c = newContext(out.get());
+    cairo_t* cr = c.get();
+    Surface bg = picture(pictures, "chooseRoleBg.png");
+    put(cr, bg.get(), W / 2, H / 2);
+    Surface banner = picture(pictures, "role_upgrade_banner_bg.png");
+    const double bw = widthOf(banner.get()), bh = heightOf(banner.get()), kx = W / bw * 0.95;
+    const double bx = W / 2 - bw * kx / 2, by = H * 0.42 - bh / 2; // banner raised to 0.42 h
+    put(cr, banner.get(), W / 2, H * 0.42, kx, 1);
+    // Children of the banner are placed in its own (unscaled) units, then squeezed with it.
+    auto inBanner = [&](double x, double y) { return std::pair<double, double>{bx + x * kx, by + y}; };
+    Surface closeBtn = picture(pictures, "select_mission_close.png");
+    auto [cx0, cy0] = inBanner(bw - 0.8 * widthOf(closeBtn.get()), bh - 1.5 * heightOf(closeBtn.get()));
+    put(cr, closeBtn.get(), cx0, cy0, kx, 1);
+    Surface top = picture(pictures, "upgrade_banner_top_bg.png"),
+            bottom = picture(pictures, "upgrade_banner_bottom_bg.png");
+    auto [tx, ty] = inBanner(0.5 * bw, 0.6 * bh);
+    auto [ux, uy] = inBanner(0.5 * bw, 0.3 * bh);
+    put(cr, top.get(), tx, ty, kx, 1);
+    put(cr, bottom.get(), ux, uy, kx, 1);
+    const double tw = widthOf(top.get());
+    Surface frame = picture(pictures, "upgrade_small_icon_bg.png");
+    Surface pipFull = picture(pictures, "skill_upgrade_fill.png"),
+            pipEmpty = picture(pictures, "skill_upgrade_empty.png");
+    const int levels[6] = {3, 1, 2, 4, 1, 1};
+    for (int k = 1; k <= 6; ++k) {
+        Surface icon = picture(pictures, "nobg_small_icon_1_" + std::to_string(k) + ".png");
+        const double iw = widthOf(icon.get()), ih = heightOf(icon.get());
+        const double sx = tx + (0.01 * tw + 0.5 * iw + 1.02 * (k - 1) * iw - tw / 2) * kx, sy = ty;
+        put(cr, frame.get(), sx, sy, kx, 1);
+        put(cr, icon.get(), sx, sy, kx, 1);
+        const int pips = k <= 2 ? 5 : 4;
+        for (int i = 1; i <= pips; ++i) {
+            const double px = k <= 2 ? 0.18 * i - 0.06 : 0.22 * i - 0.08;
+            put(cr, (i <= levels[k - 1] ? pipFull : pipEmpty).get(), sx + (px - 0.5) * iw * kx,
+                sy + (0.15 - 0.5) * ih, kx, 1);
+        }
+    }
+    const double uw = widthOf(bottom.get()), uh = heightOf(bottom.get());
+    auto inBottom = [&](double x, double y) {
+        return std::pair<double, double>{ux + (x - uw / 2) * kx, uy + y - uh / 2};
+    };
+    Surface detail = picture(pictures, "nobg_small_icon_1_1.png");
+    auto [dx, dy] = inBottom(0.1 * tw, 0.38 * uh);
+    put(cr, detail.get(), dx, dy, kx, 1);
+    TextStyle name;
+    name.size = 32;
+    auto [nx, ny] = inBottom(0.2 * uw, 0.5 * uh);
+    drawText(cr, "HP", nx, H - ny, Align::Left, name);
+    auto [mx, my] = inBottom(0.45 * uw, 0.5 * uh);
+    TextStyle price;
+    price.size = 36;
+    drawText(cr, "250", mx, H - my, Align::Right, price);
+    Surface coin = picture(pictures, "money_icon_little.png");
+    auto [ox, oy] = inBottom(0.55 * uw, 0.5 * uh);
+    put(cr, coin.get(), ox, oy, kx, 1);
+    Surface confirm = picture(pictures, "btn_bg.png");
+    auto [fx, fy] = inBottom(0.8 * uw, 0.5 * uh);
+    put(cr, confirm.get(), fx, fy, kx, 1);
+    TextStyle title;
+    title.size = 26;
+    drawText(cr, "UPGRADE", fx, H - fy, Align::Centre, title);
+    return savePng(out.get(), dir + "/mockup_upgrade.png");
+}
+
 } // namespace
 
 bool writeMockups(const std::string& dir, const std::vector<PictureSpec>& pictures) {
     const bool a = battle(dir, pictures);
     const bool b = map(dir, pictures);
     const bool h = heroPage(dir, pictures);
-    return a && b && h;
+    const bool u = upgradePage(dir, pictures);
+    return a && b && h && u;
 }
 
 } // namespace resgen
