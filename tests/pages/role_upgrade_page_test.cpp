@@ -342,3 +342,15 @@ TEST_F(RoleUpgradePageTest, ARestartKeepsWhatWasSavedAndForgetsWhatWasNot) {
     EXPECT_EQ(label_rolePower->getString(), "2600");
     EXPECT_TRUE(roleChoosePlayBtn->isVisible());
 }
+
+TEST_F(RoleUpgradePageTest, OnAWideScreenTouchesMeetTheDrawnSlots) {
+    testsupport::setScreenPixels(1920, 1080); // 1138 x 640 design units, the banner stretched to 95% of it
+    showCarousel({{}, {{"isRole1_unlock", true}}});
+    openUpgradePage();
+    for (int k : {6, 2, 4}) {
+        SCOPED_TRACE(k);
+        selectItem(k);
+        EXPECT_EQ(detailIconIndex, k);
+        EXPECT_EQ(label_detailName->getString(), roleUpgrade::itemName(k));
+    }
+}
