@@ -25,7 +25,20 @@ std::string tempDir() {
     static std::string dir = [] {
         auto base = std::filesystem::temp_directory_path() /
                     ("bt-test-" + std::to_string(static_cast<long>(getpid())));
+        // Process ids come round again: a folder left by an earlier run with
+        // this id would hand the tests its old store, so it starts empty.
+        std::error_code ignored;
+        std::filesystem::remove_all(base, ignored);
         std::filesystem::create_directories(base);
+        // Cleared again when the test process ends (not in a forked child,
+        // which shares the folder with its parent).
+        static const pid_t owner = getpid();
+        static const std::string folder = base.string();
+        std::atexit([] {
+            if (getpid() != owner) return;
+            std::error_code ignoredAtExit;
+            std::filesystem::remove_all(folder, ignoredAtExit);
+        });
         return base.string();
     }();
     return dir;
