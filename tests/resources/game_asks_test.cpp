@@ -1,58 +1,24 @@
-// Everything the game's own code asks for is in "res": the fighters play every
-// motion and attack they have, and the pages are visited, while the engine's
-// log is watched for a missing or unreadable picture, sheet, frame or sound.
-// The list of names comes from the running code itself, not from a table here.
-#include "engine/base/Log.h"
+// Everything the fighters' own code asks for is in "res": heroes and enemies
+// play every motion and attack they have while the engine's log is watched
+// for a missing or unreadable picture, sheet, frame or sound. The names come
+// from the running code itself, not from a table here (the menu pages have
+// the same check among their tests).
 #include "engine/director/Director.h"
 #include "fighters/EnemyFighter.h"
 #include "fighters/RoleCatalogue.h"
 #include "fighters/RoleFighter.h"
 #include "state/DateSave.h"
 #include "support/HeadlessEngine.h"
+#include "support/MissingResourceWatch.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <vector>
 
 namespace {
-
-// Collects the log lines that report a resource the game could not have.
-class MissingResourceWatch {
-  public:
-    MissingResourceWatch() {
-        engine::setLogObserver([this](const std::string& line) {
-            static const char* const kComplaints[] = {"missing", "no frame named", "cannot read",
-                                                      "cannot load", "cannot open"};
-            for (const char* complaint : kComplaints)
-                if (line.find(complaint) != std::string::npos) {
-                    std::lock_guard<std::mutex> lock(guard_);
-                    lines_.push_back(line);
-                    return;
-                }
-        });
-    }
-    ~MissingResourceWatch() { engine::setLogObserver({}); }
-
-    std::vector<std::string> lines() const {
-        std::lock_guard<std::mutex> lock(guard_);
-        return lines_;
-    }
-
-  private:
-    mutable std::mutex guard_;
-    std::vector<std::string> lines_;
-};
-
-std::string joined(const std::vector<std::string>& lines) {
-    std::string all;
-    for (const std::string& l : lines)
-        all += "  " + l + "\n";
-    return all;
-}
 
 class GameAsks : public ::testing::Test {
   protected:
@@ -60,7 +26,7 @@ class GameAsks : public ::testing::Test {
         scene = testsupport::freshScene();
         DateSave::isPlayEffect = true;
     }
-    void TearDown() override { EXPECT_TRUE(watch.lines().empty()) << joined(watch.lines()); }
+    void TearDown() override { EXPECT_TRUE(watch.empty()) << watch.report(); }
 
     // Steps until `idle` holds (at most `limit` frames).
     static void stepUntil(const std::function<bool()>& idle, int limit = 300) {
@@ -68,7 +34,7 @@ class GameAsks : public ::testing::Test {
             testsupport::stepFrames(1);
     }
 
-    MissingResourceWatch watch;
+    testsupport::MissingResourceWatch watch;
     std::shared_ptr<engine::Scene> scene;
 };
 

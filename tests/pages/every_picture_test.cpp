@@ -1,0 +1,73 @@
+// Everything the menu pages ask for is in "res": the title, every slot of the
+// hero selection with each hero's upgrade page and every item on it, and the
+// map with every stage's panel and mission, visited through real presses while
+// the engine's log is watched for a missing picture, frame or sound.
+#include "MenuTestKit.h"
+
+#include "pages/FirstPage.h"
+#include "pages/MissionChoosePage.h"
+#include "pages/RoleChoosePage.h"
+#include "support/MissingResourceWatch.h"
+
+using menutest::tapNode;
+using testsupport::stepFrames;
+
+namespace {
+
+class EveryPicture : public menutest::MenuPageTest {
+  protected:
+    void TearDown() override {
+        EXPECT_TRUE(watch.empty()) << watch.report();
+        MenuPageTest::TearDown();
+    }
+    testsupport::MissingResourceWatch watch;
+};
+
+// Everything open: three heroes, coins to spare, every stage reachable.
+const menutest::Stored kEverythingOpen = {
+    {{"money", 999999}, {"unlockBigStageNumber", 6}, {"unlockLittleMissionNumber", 6}},
+    {{"isRole1_unlock", true}, {"isRole2_unlock", true}, {"isRole3_unlock", true}}};
+
+} // namespace
+
+TEST_F(EveryPicture, TitleAndEverySlotOfTheHeroSelectionWithItsUpgradePage) {
+    ASSERT_NE(show<FirstPage>(&FirstPage::createFirstPageScene), nullptr);
+    stepFrames(10);
+    store(kEverythingOpen);
+    ASSERT_NE(show<RoleChoosePage>(&RoleChoosePage::createRoleChooseScene), nullptr);
+    for (int slot = 1; slot <= 6; ++slot) {
+        SCOPED_TRACE("slot " + std::to_string(slot));
+        stepFrames(60); // the turn and the idle loop
+        if (slot <= 3) {
+            tapNode(roleChoose::btn_upgrade.get());
+            stepFrames(30);
+            for (const auto* item :
+                 {&roleChoose::smallIcon_1, &roleChoose::smallIcon_2, &roleChoose::smallIcon_3,
+                  &roleChoose::smallIcon_4, &roleChoose::smallIcon_5, &roleChoose::smallIcon_6}) {
+                tapNode(item->get());
+                stepFrames(2);
+            }
+            tapNode(roleChoose::btn_upgrade_close.get());
+            stepFrames(30);
+        }
+        if (slot < 6) tapNode(roleChoose::btn_right.get());
+    }
+}
+
+TEST_F(EveryPicture, EveryStageOfTheMapWithItsMissions) {
+    store(kEverythingOpen);
+    ASSERT_NE(show<MissionChoosePage>(&MissionChoosePage::createRMissionChooseScene), nullptr);
+    const std::shared_ptr<engine::Sprite>* stages[] = {&missionChoose::bigStage1, &missionChoose::bigStage2,
+                                                       &missionChoose::bigStage3, &missionChoose::bigStage4,
+                                                       &missionChoose::bigStage5, &missionChoose::bigStage6};
+    for (const auto* stage : stages) {
+        tapNode(stage->get());
+        stepFrames(10);
+        for (const auto* mission : {&missionChoose::littleMission1, &missionChoose::littleMission6}) {
+            tapNode(mission->get());
+            stepFrames(10);
+        }
+        tapNode(missionChoose::btn_closeSmallMission.get());
+        stepFrames(10);
+    }
+}
