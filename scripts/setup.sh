@@ -8,7 +8,7 @@ packages=(
   build-essential cmake pkg-config ninja-build
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev libpugixml-dev
-  libcairo2-dev libmp3lame-dev
+  libcairo2-dev libfreetype-dev libmp3lame-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   openjdk-17-jdk-headless default-jdk-headless

@@ -15,7 +15,14 @@ namespace engine {
 
 namespace {
 
+std::mutex observerGuard;
+std::function<void(const std::string&)> observer;
+
 void writeLine(const char* text) {
+    {
+        std::lock_guard<std::mutex> lock(observerGuard);
+        if (observer) observer(text);
+    }
 #ifdef __ANDROID__
     __android_log_print(ANDROID_LOG_DEBUG, "BrawlTideChampion", "%s", text);
 #else
@@ -47,6 +54,11 @@ void log(const char* fmt, ...) {
     std::string text = format(fmt, args);
     va_end(args);
     writeLine(text.c_str());
+}
+
+void setLogObserver(std::function<void(const std::string& line)> fn) {
+    std::lock_guard<std::mutex> lock(observerGuard);
+    observer = std::move(fn);
 }
 
 void logOnce(const char* fmt, ...) {

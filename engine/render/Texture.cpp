@@ -13,10 +13,12 @@ namespace engine {
 
 namespace {
 // Every live texture, so that a renderer about to be destroyed can take its
-// copies back from all of them (cached or owned by labels).
+// copies back from all of them (cached or owned by labels). Never destroyed:
+// textures held by module-level values die after the director (and its view)
+// at exit, and must still find the registry then.
 std::unordered_set<Texture*>& liveTextures() {
-    static std::unordered_set<Texture*> all;
-    return all;
+    static auto* all = new std::unordered_set<Texture*>;
+    return *all;
 }
 } // namespace
 

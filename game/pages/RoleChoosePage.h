@@ -1,11 +1,189 @@
-// RoleChoosePage: the hero selection page (being built). For now a page with
-// a back button to the title, so the title's start button leads somewhere.
+// RoleChoosePage: the hero selection page. A carousel of six slots — heroes 1
+// to 3 and three coming-soon places — shows one hero large in the middle,
+// between an information panel on the left (name, intro, six skill pictures)
+// and an attribute panel on the right (hit points, attack, defence, and the
+// button that unlocks or upgrades the hero). Two arrows turn the carousel;
+// play saves and opens the mission map; back returns to the title unsaved.
+//
+// The same page is home to the hero's upgrade page (RoleUpgradePage.cpp), the
+// upgrade purchase (RoleUpgradePurchase.cpp) and the hero unlock
+// (RoleUnlock.cpp): they are handlers of this class working on the module
+// values below, which the page build creates.
+//
+// Depends on the engine (scene graph, actions, touch, audio, director),
+// DateSave, AdmobHelper, RoleFighter and RoleUpgradeItems.
 #pragma once
 
+#include "engine/input/Touch.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class RoleFighter;
+
+// The page's state and widgets, side by side. They persist after the page is
+// replaced and are overwritten by the next build (resetRoleChooseValues).
+namespace roleChoose {
+
+// --- carousel state ---------------------------------------------------------------
+extern int roleIndex;                  // carousel slot shown, 1..6; slots 1..3 are heroes 1..3
+extern int roleType;                   // kept equal to roleIndex; picks the upgrade page's pictures
+extern bool isMoving;                  // a turn runs; arrow presses are ignored meanwhile
+extern engine::Size roleUiVisibleSize; // visible size captured at build, design units
+extern std::shared_ptr<RoleFighter> chooseRoleFighter; // the hero figure in the middle
+extern int totalMoney;                                 // copy of DateSave::money taken at build, coins
+extern bool isNowUpgradePage;                          // the upgrade page is open (for its touch handler)
+
+// --- carousel widgets ------------------------------------------------------------------
+extern std::shared_ptr<engine::Sprite> top_bg;                 // top banner
+extern std::shared_ptr<engine::Sprite> moneyIconSprite;        // coin beside the balance, on top_bg
+extern std::shared_ptr<engine::Label> label_moneyTotal;        // coin balance, on top_bg
+extern std::shared_ptr<engine::Button> btn_addMoney;           // add-coins button (no handler), on top_bg
+extern std::shared_ptr<engine::Sprite> left_bg;                // information panel
+extern std::shared_ptr<engine::Label> label_roleName;          // hero name, on left_bg
+extern std::shared_ptr<engine::Label> label_roleIntro;         // one-line intro, on left_bg
+extern std::shared_ptr<engine::Sprite> roleIntro_icon1;        // skill picture 1, on left_bg
+extern std::shared_ptr<engine::Sprite> roleIntro_icon2;        // skill picture 2, on left_bg
+extern std::shared_ptr<engine::Sprite> roleIntro_icon3;        // skill picture 3, on left_bg
+extern std::shared_ptr<engine::Sprite> roleIntro_icon4;        // skill picture 4, on left_bg
+extern std::shared_ptr<engine::Sprite> roleIntro_icon5;        // skill picture 5, on left_bg
+extern std::shared_ptr<engine::Sprite> roleIntro_icon6;        // skill picture 6, on left_bg
+extern std::shared_ptr<engine::Sprite> right_bg;               // attribute panel
+extern std::shared_ptr<engine::Button> btn_upgrade;            // "UPGRADE" / "UNLOCK", on right_bg
+extern std::shared_ptr<engine::Label> label_rolePower_titel;   // "HP :", on right_bg
+extern std::shared_ptr<engine::Label> label_rolePower;         // hit points, on right_bg
+extern std::shared_ptr<engine::Label> label_roleAttack_titel;  // "ATK:", on right_bg
+extern std::shared_ptr<engine::Label> label_roleAttack;        // attack, on right_bg
+extern std::shared_ptr<engine::Label> label_roleDefence_titel; // "DEF:", on right_bg
+extern std::shared_ptr<engine::Label> label_roleDefence;       // defence, on right_bg
+extern std::shared_ptr<engine::Label> unLockHeroNeedMoney;     // unlock price "5000", on right_bg
+extern std::shared_ptr<engine::Sprite> unLockHeroMoneyIcon;    // coin beside the unlock price, on right_bg
+extern std::shared_ptr<engine::Sprite> role_roof;              // the stand under the hero
+extern std::shared_ptr<engine::Button> btn_left;               // previous slot
+extern std::shared_ptr<engine::Button> btn_right;              // next slot
+extern std::shared_ptr<engine::Button> roleChoosePlayBtn;      // play (unlocked heroes only)
+extern std::shared_ptr<engine::Sprite> upgrade_banner_bg;   // the upgrade page, below the screen when closed
+extern std::shared_ptr<engine::Button> btn_upgrade_close;   // closes the upgrade page, on upgrade_banner_bg
+extern std::shared_ptr<engine::Button> btn_roleChoose_back; // back to the title
+
+// --- upgrade page ----------------------------------------------------------------------
+extern int detailIconIndex;                                  // selected item 1..6 (HP, ATK, SK1..SK4)
+extern std::shared_ptr<engine::Sprite> topBannerBg;          // row of the six items, on upgrade_banner_bg
+extern std::shared_ptr<engine::Sprite> bottomBannerBg;       // detail row, on upgrade_banner_bg
+extern std::shared_ptr<engine::Sprite> smallIcon_1_bg;       // slot frame 1, on topBannerBg
+extern std::shared_ptr<engine::Sprite> smallIcon_2_bg;       // slot frame 2, on topBannerBg
+extern std::shared_ptr<engine::Sprite> smallIcon_3_bg;       // slot frame 3, on topBannerBg
+extern std::shared_ptr<engine::Sprite> smallIcon_4_bg;       // slot frame 4, on topBannerBg
+extern std::shared_ptr<engine::Sprite> smallIcon_5_bg;       // slot frame 5, on topBannerBg
+extern std::shared_ptr<engine::Sprite> smallIcon_6_bg;       // slot frame 6, on topBannerBg
+extern std::shared_ptr<engine::Sprite> smallIcon_1;          // item picture 1 (HP), on topBannerBg
+extern std::shared_ptr<engine::Sprite> smallIcon_2;          // item picture 2 (ATK), on topBannerBg
+extern std::shared_ptr<engine::Sprite> smallIcon_3;          // item picture 3 (SK1), on topBannerBg
+extern std::shared_ptr<engine::Sprite> smallIcon_4;          // item picture 4 (SK2), on topBannerBg
+extern std::shared_ptr<engine::Sprite> smallIcon_5;          // item picture 5 (SK3), on topBannerBg
+extern std::shared_ptr<engine::Sprite> smallIcon_6;          // item picture 6 (SK4), on topBannerBg
+extern std::shared_ptr<engine::Sprite> detailIcon;           // the selected item's picture, on bottomBannerBg
+extern std::shared_ptr<engine::Button> btn_confirmUpgrade;   // buys the next level, on bottomBannerBg
+extern std::shared_ptr<engine::Label> label_detailNeedMoney; // price or "MAX", on bottomBannerBg
+extern std::shared_ptr<engine::Sprite> detailMoneyIcon;      // coin beside the price, on bottomBannerBg
+extern std::shared_ptr<engine::Label> label_detailName;      // selected item's name, on bottomBannerBg
+extern bool isUpgradeTouchListenerAdded; // the upgrade page's touch handler is registered on this page
+
+// Forgets the previous page's widgets and sets the values a new page starts
+// with (no turn running, upgrade page closed, its handler not registered).
+void resetRoleChooseValues();
+
+// The hero picture: the body sprite of the carousel figure (null before any).
+engine::Sprite* heroPicture();
+// Skill picture k (1..6) of the left panel, slot frame k and item picture k of
+// the upgrade page: the reference itself (k outside 1..6: an empty stand-in).
+std::shared_ptr<engine::Sprite>& roleIntroIcon(int k);
+std::shared_ptr<engine::Sprite>& smallIconBg(int k);
+std::shared_ptr<engine::Sprite>& smallIconOf(int k);
+
+} // namespace roleChoose
 
 class RoleChoosePage : public engine::Layer {
   public:
+    // A new scene holding a new page (without it if the page fails to build).
     static std::shared_ptr<engine::Scene> createRoleChooseScene();
     bool init() override;
+
+    virtual void initRoleChoosePage();
+    // Button handlers: they act on the ended event (a completed press) only.
+    virtual void btnRoleChooseBackCallback(engine::Node* sender, engine::TouchEventType type);
+    virtual void btnRoleToLeftCallback(engine::Node* sender, engine::TouchEventType type);  // next slot
+    virtual void btnRoleToRightCallback(engine::Node* sender, engine::TouchEventType type); // previous slot
+    virtual void btnStartCallback(engine::Node* sender, engine::TouchEventType type);
+    virtual void btnUpgradeCallback(engine::Node* sender, engine::TouchEventType type); // RoleUpgradePage
+    virtual void btnUpgradeCloseCallback(engine::Node* sender,
+                                         engine::TouchEventType type);                 // RoleUpgradePage
+    virtual void btnUnlockCallback(engine::Node* sender, engine::TouchEventType type); // RoleUnlock
+    virtual void btnConfirmUpgradeCallback(engine::Node* sender,
+                                           engine::TouchEventType type); // RoleUpgradePurchase
+
+    // Rebuilds the left panel's name, intro and skill pictures for roleIndex.
+    void updateTheLeftBg();
+
+    // End-of-action call-backs of a turn: the old hero has left (step 2), the
+    // new picture has arrived (step 3), the right panel is back (done).
+    void moveRoleStep2(engine::Node* sender);
+    void moveRoleStep2_To_Right(engine::Node* sender);
+    void moveRoleStep3(engine::Node* sender);
+    void moveRoleStep3_To_Right(engine::Node* sender);
+    void moveDone(engine::Node* sender);
+
+    // Upgrade page (RoleUpgradePage.cpp): the end of the hero's rise, the
+    // registration of its touch handler, and its refresh.
+    void UpgradeShowStep2(engine::Node* sender);
+    void addUpgradeTouchListener();
+    void changeDetailRelationPart();
+
+  private:
+    // Carousel steps.
+    void buildTopBanner();
+    void buildRightPanel();
+    void makeRoleFighter(int hero);
+    // Shows slot `slot`'s status: unlocked, locked or coming soon.
+    void showRoleStatus(int slot);
+    void showAttributes(int hero);
+    void bindUpgradeButtonToUpgrade();
+    void bindUpgradeButtonToUnlock();
+    void enableArrowsBySlot();
+    void startTurn(int direction);
+    void turnStep2(int direction);
+    void turnStep3(int direction);
+
+    // Upgrade page steps (RoleUpgradePage.cpp).
+    void buildUpgradeSlots();
+    void buildUpgradeDetail();
+    void selectUpgradeItem(int item);
+    void onUpgradeTouchesBegan(const std::vector<engine::Touch*>& touches);
+    void rebuildPips(int item);
 };
+
+// Plays a sound effect of the menus, once at pitch 1, pan 0 and gain 1, while
+// the effects switch is on.
+void playMenuEffect(const char* path);
+
+// Coins a locked hero costs; a balance of exactly this is enough.
+constexpr int kHeroUnlockPrice = 5000;
+
+// A whole number as the page's labels show it ("%d").
+std::string decimalText(int value);
+
+// Makes `node` swell to 1.5 and shrink back to 1.0 over 0.2 s (a selected or
+// bought item).
+void popNode(engine::Node* node);
+
+// Slides `node` to `position` in `seconds` (then runs `then`, if given). A
+// slide still running on the node stops first, without its call-back, so two
+// slides never fight over one node.
+void slideNode(engine::Node* node, float seconds, engine::Vec2 position,
+               std::function<void(engine::Node*)> then = {});

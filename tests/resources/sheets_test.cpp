@@ -137,6 +137,40 @@ std::string readText(const std::filesystem::path& p) {
     return s.str();
 }
 
+// Where the trimmed picture lies in its original frame, from the offset (y up).
+struct Margins {
+    float left, top, right, bottom; // clear pixels on each side
+};
+Margins marginsOf(const engine::AtlasFrameEntry& f) {
+    const float w = f.rect.size.width, h = f.rect.size.height;
+    const float x = (f.sourceSize.width - w) / 2 + f.offset.x;
+    const float y = (f.sourceSize.height - h) / 2 - f.offset.y;
+    return {x, y, f.sourceSize.width - x - w, f.sourceSize.height - y - h};
+}
+
+TEST_F(Sheets, NoFighterIsCutAtTheEdgeOfItsFrame) {
+    std::vector<std::string> sheets = {"role1/Taluve.plist", "role2/Yul.plist", "role3/Durno.plist",
+                                       "mon9/mskill_9_1.plist"};
+    for (int k = 1; k <= 9; ++k)
+        for (const char* motion : {"mstand", "mrun", "mhit", "mdown", "mup", "mattack"}) {
+            if (k == 9 && std::string(motion) == "mattack") continue;
+            sheets.push_back("mon" + std::to_string(k) + "/" + motion + "_" + std::to_string(k) + ".plist");
+        }
+    const std::filesystem::path res = testsupport::resourceDir();
+    for (const std::string& sheet : sheets) {
+        engine::AtlasDescription atlas;
+        std::string error;
+        ASSERT_TRUE(engine::parseAtlasPlist(readText(res / sheet), atlas, error)) << sheet << ": " << error;
+        for (const engine::AtlasFrameEntry& f : atlas.frames) {
+            if (f.rect.size.width <= 2 && f.rect.size.height <= 2) continue; // a blank frame
+            const Margins m = marginsOf(f);
+            EXPECT_TRUE(m.left > 0 && m.top > 0 && m.right > 0 && m.bottom > 0)
+                << sheet << " " << f.name << " touches its frame's edge (" << m.left << ", " << m.top << ", "
+                << m.right << ", " << m.bottom << ")";
+        }
+    }
+}
+
 TEST_F(Sheets, EveryTextureIsRealAtMost2048AndHoldsItsFrames) {
     const std::filesystem::path res = testsupport::resourceDir();
     int sheets = 0;

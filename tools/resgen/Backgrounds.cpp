@@ -97,13 +97,21 @@ void sky(cairo_t* cr, const Theme& t, double w, double h) {
 
 void hills(cairo_t* cr, double w, double base, double height, Rgb c, std::uint32_t seed, double step) {
     Dice d(seed);
+    // Peaks joined by curves through the midpoints between them: rounded ridges.
+    std::vector<Vec> peaks;
+    for (double x = -step; x <= w + 2 * step; x += step)
+        peaks.push_back({x, base - height * d.range(0.4, 1.0)});
     cairo_new_path(cr);
-    cairo_move_to(cr, 0, base);
-    for (double x = 0; x <= w + step; x += step) {
-        double y = base - height * d.range(0.4, 1.0);
-        cairo_line_to(cr, x, y);
+    cairo_move_to(cr, peaks[0].x, base);
+    cairo_line_to(cr, peaks[0].x, peaks[0].y);
+    for (size_t i = 1; i + 1 < peaks.size(); ++i) {
+        const Vec m0{(peaks[i - 1].x + peaks[i].x) / 2, (peaks[i - 1].y + peaks[i].y) / 2};
+        const Vec m1{(peaks[i].x + peaks[i + 1].x) / 2, (peaks[i].y + peaks[i + 1].y) / 2};
+        if (i == 1) cairo_line_to(cr, m0.x, m0.y);
+        cairo_curve_to(cr, (m0.x + 2 * peaks[i].x) / 3, (m0.y + 2 * peaks[i].y) / 3,
+                       (m1.x + 2 * peaks[i].x) / 3, (m1.y + 2 * peaks[i].y) / 3, m1.x, m1.y);
     }
-    cairo_line_to(cr, w, base);
+    cairo_line_to(cr, peaks.back().x, base);
     cairo_close_path(cr);
     fillVertical(cr, lighter(c, 0.12), c, 0);
 }
@@ -215,6 +223,86 @@ void sea(cairo_t* cr, double w) {
     }
 }
 
+// Distant landmarks that tell the stages apart beyond their skyline.
+void landmarks(cairo_t* cr, const Theme& t, int stage, double w) {
+    Dice d(70 + stage);
+    switch (stage) {
+    case 1: { // a lighthouse on the far shore and sailboats on the sea
+        for (double x = 700; x < w; x += 1500) {
+            const double by = kHorizon - 66;
+            cairo_new_path(cr);
+            cairo_move_to(cr, x - 14, by);
+            cairo_line_to(cr, x - 9, by - 92);
+            cairo_line_to(cr, x + 9, by - 92);
+            cairo_line_to(cr, x + 14, by);
+            cairo_close_path(cr);
+            fillLit(cr, pal::paper, 2);
+            for (int band = 0; band < 2; ++band) {
+                cairo_rectangle(cr, x - 12 + band * 1.5, by - 30 - band * 34, 24 - band * 3, 12);
+                setColour(cr, pal::red, 0.9);
+                cairo_fill(cr);
+            }
+            roundedRect(cr, x - 11, by - 108, 22, 16, 4);
+            fillLit(cr, hex(0xffe9a0), 2);
+            glow(cr, x, by - 100, 46, hex(0xfff0b0), 0.5);
+        }
+        for (double x = d.range(200, 400); x < w; x += d.range(500, 800)) {
+            const double y = kHorizon - d.range(22, 46), s = d.range(0.7, 1.0);
+            cairo_new_path(cr);
+            cairo_move_to(cr, x - 22 * s, y);
+            cairo_line_to(cr, x + 22 * s, y);
+            cairo_line_to(cr, x + 15 * s, y + 8 * s);
+            cairo_line_to(cr, x - 15 * s, y + 8 * s);
+            cairo_close_path(cr);
+            fillLit(cr, hex(0x6a3a2a), 1.5);
+            cairo_new_path(cr);
+            cairo_move_to(cr, x, y - 2);
+            cairo_line_to(cr, x, y - 40 * s);
+            cairo_line_to(cr, x + 20 * s, y - 6);
+            cairo_close_path(cr);
+            fillLit(cr, pal::paper, 1.5);
+        }
+        break;
+    }
+    case 3: { // pagodas among the hills
+        for (double x = d.range(300, 500); x < w; x += d.range(700, 1000)) {
+            const double by = kHorizon - d.range(40, 70);
+            cairo_rectangle(cr, x - 8, by - 80, 16, 80);
+            setColour(cr, darker(t.far, 0.15));
+            cairo_fill(cr);
+            for (int tier = 0; tier < 3; ++tier) {
+                const double ty = by - 20 - tier * 26, half = 34 - tier * 7;
+                cairo_new_path(cr);
+                cairo_move_to(cr, x - half - 6, ty + 4);
+                cairo_curve_to(cr, x - half, ty, x - half * 0.4, ty - 10, x, ty - 12);
+                cairo_curve_to(cr, x + half * 0.4, ty - 10, x + half, ty, x + half + 6, ty + 4);
+                cairo_close_path(cr);
+                fillLit(cr, darker(t.mid, 0.25), 2);
+            }
+        }
+        break;
+    }
+    case 5: { // banners hung on the castle wall between the towers
+        for (double x = 460; x < w; x += 520) {
+            const double top = kHorizon - 140;
+            cairo_new_path(cr);
+            cairo_move_to(cr, x - 18, top);
+            cairo_line_to(cr, x + 18, top);
+            cairo_line_to(cr, x + 18, top + 84);
+            cairo_line_to(cr, x, top + 70);
+            cairo_line_to(cr, x - 18, top + 84);
+            cairo_close_path(cr);
+            fillLit(cr, hex(0x7a2038), 2);
+            star(cr, x, top + 30, 9, 4, 5);
+            fillLit(cr, pal::gold, 1.2);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 void ground(cairo_t* cr, const Theme& t, int stage, double w, double h) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, kHorizon, 0, h);
     cairo_pattern_add_color_stop_rgb(g, 0, t.groundBack.r, t.groundBack.g, t.groundBack.b);
@@ -285,7 +373,20 @@ void props(cairo_t* cr, const Theme& t, int stage, double w) {
     const double base = kHorizon + 2;
     for (double x = d.range(60, 200); x < w; x += d.range(260, 460)) {
         switch (stage) {
-        case 1: { // mooring post, crates, lamp
+        case 1: { // mooring post and crate, or a pair of barrels
+            if (d.next() < 0.4) {
+                for (int k = 0; k < 2; ++k) {
+                    const double bx = x + k * 44, bh = 58 - k * 6;
+                    roundedRect(cr, bx, base - bh, 40, bh + 2, 10);
+                    fillLit(cr, hex(0xa86a34), 2.5);
+                    for (double hy : {base - bh * 0.75, base - bh * 0.25}) {
+                        cairo_rectangle(cr, bx + 1, hy - 2, 38, 5);
+                        setColour(cr, hex(0x4a4a56));
+                        cairo_fill(cr);
+                    }
+                }
+                break;
+            }
             roundedRect(cr, x, base - 60, 26, 64, 6);
             fillLit(cr, pal::wood, 2.5);
             roundedRect(cr, x + 50, base - 56, 56, 56, 4);
@@ -307,7 +408,23 @@ void props(cairo_t* cr, const Theme& t, int stage, double w) {
             glow(cr, x + 5, base - 195, 60, hex(0xffe08a), 0.6);
             break;
         }
-        case 3: { // bamboo
+        case 3: { // bamboo, or a stone lantern
+            if (d.next() < 0.35) {
+                roundedRect(cr, x + 6, base - 40, 18, 42, 3);
+                fillLit(cr, hex(0x9a9a8a), 2);
+                roundedRect(cr, x - 4, base - 64, 38, 26, 4);
+                fillLit(cr, hex(0xaaaa98), 2);
+                cairo_rectangle(cr, x + 8, base - 58, 14, 14);
+                setColour(cr, hex(0xffd070), 0.9);
+                cairo_fill(cr);
+                cairo_new_path(cr);
+                cairo_move_to(cr, x - 12, base - 64);
+                cairo_line_to(cr, x + 15, base - 82);
+                cairo_line_to(cr, x + 42, base - 64);
+                cairo_close_path(cr);
+                fillLit(cr, hex(0x8a8a7a), 2);
+                break;
+            }
             for (int k = 0; k < 3; ++k) {
                 double bx = x + k * 22, top = base - d.range(220, 320);
                 roundedRect(cr, bx, top, 12, base - top, 5);
@@ -320,7 +437,18 @@ void props(cairo_t* cr, const Theme& t, int stage, double w) {
             }
             break;
         }
-        case 4: { // cactus
+        case 4: { // cactus, or a boulder with a bleached skull
+            if (d.next() < 0.35) {
+                ellipse(cr, x + 30, base - 22, 42, 26);
+                fillLit(cr, hex(0xb07a4a), 2.5);
+                ellipse(cr, x + 80, base - 8, 12, 9);
+                fillLit(cr, pal::paper, 2);
+                ellipse(cr, x + 76, base - 10, 2.5, 2.5);
+                ellipse(cr, x + 84, base - 10, 2.5, 2.5);
+                setColour(cr, pal::ink);
+                cairo_fill(cr);
+                break;
+            }
             roundedRect(cr, x, base - 120, 26, 124, 12);
             fillLit(cr, hex(0x4a9a4a), 2.5);
             roundedRect(cr, x - 22, base - 90, 16, 44, 8);
@@ -377,8 +505,17 @@ void drawStageScene(cairo_t* cr, int stage, double w, double h) {
         hills(cr, w, kHorizon, 260, t.far, 17, 160);
         hills(cr, w, kHorizon, 120, t.mid, 18, 60);
     }
+    landmarks(cr, t, stage, w);
     ground(cr, t, stage, w, h);
     props(cr, t, stage, w);
+    // Depth: the ground darkens toward the viewer, so the fighters stand out.
+    cairo_pattern_t* front = cairo_pattern_create_linear(0, h - 150, 0, h);
+    cairo_pattern_add_color_stop_rgba(front, 0, 0.05, 0.03, 0.1, 0);
+    cairo_pattern_add_color_stop_rgba(front, 1, 0.05, 0.03, 0.1, 0.35);
+    cairo_set_source(cr, front);
+    cairo_rectangle(cr, 0, h - 150, w, 150);
+    cairo_fill(cr);
+    cairo_pattern_destroy(front);
 }
 
 Surface paintBattlefield(int stage) {

@@ -128,7 +128,12 @@ bool writeCellPages(const std::string& dir, const SheetSpec& sheet, const std::v
                 cairo_set_line_width(cr, 3);
                 cairo_stroke(cr);
             }
+            // The name, clipped to its cell (long effect names on narrow cells).
+            cairo_save(cr);
+            cairo_rectangle(cr, x, y + vh, cw - 4, kLabelH);
+            cairo_clip(cr);
             drawText(cr, *cell.name, x, y + vh + kLabelH / 2.0, Align::Left, labelStyle());
+            cairo_restore(cr);
         }
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, "_%d.png", page);

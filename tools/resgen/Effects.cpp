@@ -121,7 +121,8 @@ void coinSparkle(cairo_t* cr, double u) {
 // The selection marker: a glowing frame (stretched 3 x 2 by the game around a
 // mission icon) with a bright spark running round it.
 void marker(cairo_t* cr, int frame, int count) {
-    const double W = 72, H = 100, m = 4;
+    // A clear margin round the frame keeps the running spark whole at the corners.
+    const double W = 84, H = 112, m = 10;
     double pulse = 0.5 + 0.5 * std::sin(2 * M_PI * (frame - 1) / count);
     roundedRect(cr, m, m, W - 2 * m, H - 2 * m, 9);
     setColour(cr, pal::gold, 0.55 + 0.35 * pulse);
@@ -176,7 +177,7 @@ void muzzle(cairo_t* cr, int frame) {
     if (u > 0) {
         Dice d(33);
         for (int i = 0; i < 6; ++i) {
-            double x = cx + 20 + d.range(-10, 40) + 30 * u,
+            double x = cx + 20 + d.range(-10, 30) + 14 * u,
                    y = cy - 40 * u * d.range(0.6, 1.2) + d.range(-8, 8);
             double r = (10 + 22 * u) * d.range(0.7, 1.1);
             ellipse(cr, x, y, r, r * 0.85);
@@ -192,11 +193,11 @@ void shot(cairo_t* cr) {
     AddLight add(cr);
     for (int i = 0; i < 4; ++i) {
         double t = i / 3.0;
-        capsulePath(cr, Vec{6 + t * 12, H / 2}, Vec{W - 12, H / 2}, 2 + 2 * t, 9 - 3 * t);
+        capsulePath(cr, Vec{6 + t * 12, H / 2}, Vec{W - 14, H / 2}, 2 + 2 * t, 9 - 3 * t);
         setColour(cr, i == 3 ? pal::white : hex(0x6fe8ff), 0.35 + 0.2 * i);
         cairo_fill(cr);
     }
-    glow(cr, W - 12, H / 2, 13, pal::white, 0.9);
+    glow(cr, W - 14, H / 2, 12, pal::white, 0.9);
 }
 
 // Kind 7's fire: flames rising from the ground ahead of the shaman (the ground
@@ -330,7 +331,9 @@ void spearBolt(cairo_t* cr, int frame) {
 // at 1.5 times, its centre 0.08 h below her body's centre: the ground is 21
 // pixels below this frame's centre.
 void lotusStorm(cairo_t* cr, int frame) {
-    const double W = 240, H = 200, cx = W / 2, gy = H / 2 + 21;
+    // The frame's centre is 21 pixels above the ground (the game shows it 0.08 h
+    // below the hero's centre, at scale 1.5); it is tall enough for the whole column.
+    const double W = 240, H = 300, cx = W / 2, gy = H / 2 + 21;
     double u = (frame - 4) / 33.0;
     const Rgb pink = hex(0xff74d6);
     double grow = std::min(1.0, u / 0.2);
@@ -343,9 +346,17 @@ void lotusStorm(cairo_t* cr, int frame) {
         cairo_pattern_add_color_stop_rgba(g, 0, pink.r, pink.g, pink.b, 0);
         cairo_pattern_add_color_stop_rgba(g, 0.5, 1, 0.9, 1, 0.7 * fade * grow);
         cairo_pattern_add_color_stop_rgba(g, 1, pink.r, pink.g, pink.b, 0);
+        // The column's top dissolves: the light is masked by a vertical fade.
+        cairo_pattern_t* fadeUp = cairo_pattern_create_linear(0, gy - 165 * grow, 0, gy - 100 * grow);
+        cairo_pattern_add_color_stop_rgba(fadeUp, 0, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(fadeUp, 1, 0, 0, 0, 1);
+        cairo_save(cr);
+        cairo_rectangle(cr, cx - 30, gy - 165 * grow, 60, 165 * grow);
+        cairo_clip(cr);
         cairo_set_source(cr, g);
-        cairo_rectangle(cr, cx - 30, gy - 190 * grow, 60, 190 * grow);
-        cairo_fill(cr);
+        cairo_mask(cr, fadeUp);
+        cairo_restore(cr);
+        cairo_pattern_destroy(fadeUp);
         cairo_pattern_destroy(g);
         // Rings rising.
         for (int i = 0; i < 3; ++i) {
@@ -363,7 +374,7 @@ void lotusStorm(cairo_t* cr, int frame) {
         double a0 = d.range(0, 2 * M_PI), h = d.range(0.05, 1.0), sp = d.range(0.8, 1.4);
         double a = a0 + u * 9 * sp;
         double r = (30 + 60 * h) * grow;
-        double x = cx + std::cos(a) * r, y = gy - h * 160 * grow + std::sin(a) * r * 0.25;
+        double x = cx + std::cos(a) * r, y = gy - h * 140 * grow + std::sin(a) * r * 0.25;
         bool front = std::sin(a) > 0;
         cairo_save(cr);
         cairo_translate(cr, x, y);
@@ -379,7 +390,7 @@ void lotusStorm(cairo_t* cr, int frame) {
     }
     if (u > 0.8) {
         AddLight add(cr);
-        glow(cr, cx, gy - 60, 120 * (u - 0.8) / 0.2 + 20, pal::white, 0.7 * fade);
+        glow(cr, cx, gy - 70, 75 * (u - 0.8) / 0.2 + 20, pal::white, 0.7 * fade);
     }
 }
 
@@ -396,7 +407,7 @@ EffectSize sizeOf(Art a) {
     case Art::CoinSparkle:
         return {64, 64};
     case Art::Marker:
-        return {72, 100};
+        return {84, 112};
     case Art::Muzzle:
         return {160, 160};
     case Art::Shot:
@@ -410,7 +421,7 @@ EffectSize sizeOf(Art a) {
     case Art::SpearBolt:
         return {240, 360};
     case Art::LotusStorm:
-        return {240, 200};
+        return {240, 300};
     case Art::Fighter:
         break;
     }

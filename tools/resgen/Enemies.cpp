@@ -83,12 +83,12 @@ AttackPoses posesFor(int kind, const Pose& g) {
         a.late = PB(g).hip(8, 40).lean(0.4).hf(31, 0).hn(-6, -6).lead(Lead::HandFar);
         break;
     default: // 9: overhead club slam with a quake, then a sweeping swing
-        a.windup = PB(g).hip(-4, 41).lean(-0.22).hn(2, 26).prop(1.9);
+        a.windup = PB(g).hip(-4, 40).lean(-0.22).hn(2, 22).prop(1.9);
         a.strike =
-            PB(g).hip(4, 37).lean(0.5).hn(26, -6).prop(-0.35).shock(46).fx(0, 0, 0, 1).lead(Lead::PropTip);
+            PB(g).hip(2, 37).lean(0.44).hn(16, -8).prop(-0.45).shock(46).fx(0, 0, 0, 1).lead(Lead::PropTip);
         a.strike2 = PB(g).hip(4, 40).lean(0.3).hn(26, 2).prop(0.0).fx(0, 0, 1, 0).lead(Lead::PropTip);
         a.windup2 = PB(g).hip(-3, 41).lean(-0.1).hn(-12, 8).prop(2.7);
-        a.late = PB(g).hip(4, 40).lean(0.32).hn(28, 0).prop(-0.05).fx(0, 0, 1, 0.4).lead(Lead::PropTip);
+        a.late = PB(g).hip(2, 40).lean(0.28).hn(21, 0).prop(-0.05).fx(0, 0, 1, 0.4).lead(Lead::PropTip);
         break;
     }
     return a;
@@ -348,6 +348,7 @@ FighterDef define(int kind) {
     d.stance.guard = guard;
     d.stance.bob = 1.3;
     d.stance.stride = kind == 9 ? 10 : 12;
+    d.stance.lieShift = kind == 9 ? 11 : 0;
     d.frameW = 480;
     d.frameH = 512;
     d.ground = {240, 512 - 128};

@@ -45,6 +45,8 @@ struct Stance {
     double stride = 11;  // walk half-stride, figure units
     double lift = 7;     // foot lift while stepping, figure units
     double armSwing = 5; // arm swing while walking, figure units
+    double lieShift =
+        0; // lying poses moved forward by this, figure units (keeps a tall body inside its frame)
 };
 
 // A fighter family member.

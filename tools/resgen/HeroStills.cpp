@@ -10,26 +10,39 @@
 namespace resgen {
 
 Surface paintHeroStill(int slot) {
-    const int hero = slot >= 1 && slot <= 3 ? slot : (slot - 3);
-    const FighterDef& def = heroDef(hero);
+    const FighterDef& def = heroDef(slot >= 1 && slot <= 3 ? slot : 1);
     // Same size as the hero's frames: the still replaces the figure on its sprite.
     Surface s = newSurface(def.frameW, def.frameH);
     Context c = newContext(s.get());
     cairo_t* cr = c.get();
-    MoveRequest idle{Move::Idle, 1, 4, {}};
-    Anim a = motionFor(def, idle);
     if (slot <= 3) {
-        drawFighter(cr, def.look, a, 1, def.ground);
+        MoveRequest idle{Move::Idle, 1, 4, {}};
+        drawFighter(cr, def.look, motionFor(def, idle), 1, def.ground);
         return s;
     }
-    // A fighter to come: a dark silhouette with a cold rim light.
-    cairo_push_group(cr);
-    drawFighter(cr, def.look, a, 1, def.ground);
-    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
-    setColour(cr, hex(0x1a2340), 1);
-    cairo_paint(cr);
-    cairo_pop_group_to_source(cr);
-    cairo_paint(cr);
+    // A fighter to come: the dark silhouette of a stranger (a ninja, a knight, a
+    // shaman, drawn at the heroes' size) with a cold rim light.
+    constexpr int kStranger[3] = {5, 6, 7};
+    const FighterDef& who = enemyDef(kStranger[(slot - 4) % 3]);
+    MoveRequest stand{Move::Idle, 1, 30, {}};
+    const Anim a = motionFor(who, stand);
+    // Enemies are drawn at full size, heroes at 2.5 times their frame: shrink to match.
+    constexpr double kShrink = 1 / 2.5;
+    auto silhouette = [&](double dx, double dy, Rgb colour, double alpha) {
+        cairo_push_group(cr);
+        cairo_save(cr);
+        cairo_translate(cr, def.ground.x + dx, def.ground.y + dy);
+        cairo_scale(cr, kShrink, kShrink);
+        drawFighter(cr, who.look, a, 1, Ground{0, 0});
+        cairo_restore(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+        setColour(cr, colour, 1);
+        cairo_paint(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, alpha);
+    };
+    silhouette(-1.2, -1.2, hex(0x7fd8ff), 0.9);
+    silhouette(0, 0, hex(0x1a2340), 1);
     return s;
 }
 

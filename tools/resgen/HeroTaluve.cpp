@@ -108,7 +108,7 @@ Anim attack(const FighterDef& def, const MoveRequest& r) {
         k.push_back({f + 4, PB(lit(palms(g), 1, 1, 0, 0.8)).beam(8)});
         for (int i = 5; i <= 12; ++i)
             k.push_back(
-                {f + i, PB(lit(palms(g), 1, 1, 0, 0)).beam(10 + (i - 4) * 6.5).hip(-2 - (i - 4) * 0.3, 42)});
+                {f + i, PB(lit(palms(g), 1, 1, 0, 0)).beam(10 + (i - 4) * 4.8).hip(-2 - (i - 4) * 0.3, 42)});
         k.push_back({r.last, PB(lit(palms(g), 0.5, 0.6, 0, 0)).beam(24)});
         return keyed(k);
     }

@@ -29,10 +29,10 @@ Pose pullBack(const Pose& g) {
     return PB(g).hip(-3, 44).lean(0.02).hn(-2, -8).prop(0.1).lead(Lead::PropTip);
 }
 Pose slash(const Pose& g, double angle) {
-    return PB(g).hip(4, 43).lean(0.22).hn(22, 4 + angle * 10).prop(angle).fn(14, 4).lead(Lead::PropTip);
+    return PB(g).hip(4, 43).lean(0.22).hn(22, 2 + angle * 10).prop(angle).fn(14, 4).lead(Lead::PropTip);
 }
 Pose overhead(const Pose& g) {
-    return PB(g).hip(-2, 45).lean(-0.1).hn(6, 24).prop(2.3).lead(Lead::PropTip);
+    return PB(g).hip(-2, 45).lean(-0.1).hn(6, 16).prop(2.3).lead(Lead::PropTip);
 }
 Pose smash(const Pose& g) {
     return PB(g).hip(5, 41).lean(0.35).hn(24, -4).prop(-0.22).fn(15, 4).ff(-10, 4).lead(Lead::PropTip);
@@ -41,7 +41,7 @@ Pose low(const Pose& g) {
     return PB(g).hip(3, 36).lean(0.4).hn(22, -12).prop(-0.3).fn(16, 4).ff(-12, 4).lead(Lead::PropTip);
 }
 Pose twirl(const Pose& g, double angle) {
-    return PB(g).hip(0, 45).lean(0.05).hn(16 * std::cos(angle * 0.5) + 6, 8).prop(angle).lead(Lead::PropTip);
+    return PB(g).hip(0, 45).lean(0.05).hn(16 * std::cos(angle * 0.5) + 6, 5).prop(angle).lead(Lead::PropTip);
 }
 
 Pose lit(Pose p, double aura, double glowAmount, double trail, double burst) {
@@ -103,8 +103,9 @@ Anim attack(const FighterDef& def, const MoveRequest& r) {
         for (int i = 1; i <= static_cast<int>(n); ++i) {
             double a = i * 1.45;
             Pose p = twirl(g, a);
-            p.hip.y += 5 * std::sin(i * 0.45);
-            p.handNear = {18 * std::cos(a * 0.5) + 8, 6 + 6 * std::sin(a)};
+            // A small hop; the hand drops while the spear points up, so the tip stays in the frame.
+            p.hip.y += 3 * std::sin(i * 0.45);
+            p.handNear = {18 * std::cos(a * 0.5) + 8, -1 - 8 * std::sin(a)};
             k.push_back({f + i, PB(lit(p, 1, 1, 1, 0)).lead(Lead::PropTip)});
         }
         k.back().second = lit(thrust(g, 0), 0.6, 0.8, 0.4, 0.8);

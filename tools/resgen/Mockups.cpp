@@ -175,12 +175,151 @@ bool map(const std::string& dir, const std::vector<PictureSpec>& pictures) {
     return savePng(out.get(), dir + "/mockup_map.png");
 }
 
+// The hero selection page with hero 1 on its stand, the panels and buttons.
+bool heroPage(const std::string& dir, const std::vector<PictureSpec>& pictures) {
+    Surface out = newSurface(static_cast<int>(W), static_cast<int>(H));
+    Context c = newContext(out.get());
+    cairo_t* cr = c.get();
+    Surface bg = picture(pictures, "chooseRoleBg.png");
+    put(cr, bg.get(), W / 2, H / 2);
+    Surface top = picture(pictures, "role_upgrade_top_banner.png");
+    const double tw = widthOf(top.get()), th = heightOf(top.get()), tx = W / 2 - tw / 2,
+                 ty = H * 0.92 - th / 2;
+    put(cr, top.get(), W / 2, H * 0.92);
+    Surface coin = picture(pictures, "money_icon_little.png"), add = picture(pictures, "btn_add_more.png");
+    put(cr, coin.get(), tx + tw * 0.1, ty + th * 0.5);
+    put(cr, add.get(), tx + tw * 0.35, ty + th * 0.5);
+    TextStyle money;
+    money.size = 36;
+    drawText(cr, "5000", tx + tw * 0.3, H - (ty + th * 0.5), Align::Right, money);
+    Surface left = picture(pictures, "choose_leftbg.png"), right = picture(pictures, "choose_rightbg.png");
+    const double lw = widthOf(left.get()), lh = heightOf(left.get()), lx = W * 0.35 - lw / 2,
+                 ly = H * 0.56 - lh / 2;
+    const double rw = widthOf(right.get()), rh = heightOf(right.get()), rx = W * 0.8 - rw / 2,
+                 ry = H * 0.56 - rh / 2;
+    put(cr, left.get(), W * 0.35, H * 0.56);
+    put(cr, right.get(), W * 0.8, H * 0.56);
+    TextStyle name;
+    name.size = 56;
+    name.outline = hex(0x01ccf3);
+    name.outlineWidth = 2;
+    drawText(cr, "White fighter", lx + lw * 0.15, H - (ly + lh * 0.76), Align::Left, name);
+    TextStyle intro;
+    intro.size = 30;
+    intro.top = intro.bottom = hex(0x01ccf3);
+    intro.outlineWidth = 0;
+    drawText(cr, "To really fight as a pure goal!", lx + lw * 0.15, H - (ly + lh * 0.56), Align::Left, intro);
+    for (int k = 1; k <= 6; ++k) {
+        Surface icon = picture(pictures, "nobg_small_icon_1_" + std::to_string(k) + ".png");
+        put(cr, icon.get(), lx + lw * (0.15 + 0.12 * (k - 1)), ly + lh * 0.26);
+    }
+    TextStyle label;
+    label.size = 36;
+    TextStyle value;
+    value.size = 30;
+    value.top = value.bottom = hex(0x30e040);
+    const char* titles[3] = {"HP :", "ATK:", "DEF:"};
+    const char* values[3] = {"2000", "100", "50"};
+    for (int i = 0; i < 3; ++i) {
+        const double yy = ry + rh * (0.8 - 0.14 * i);
+        drawText(cr, titles[i], rx + rw * 0.5, H - yy, Align::Right, label);
+        drawText(cr, values[i], rx + rw * 0.6, H - yy, Align::Left, value);
+    }
+    Surface upgrade = picture(pictures, "btn_bg.png");
+    put(cr, upgrade.get(), rx + rw * 0.5, ry + rh * 0.2);
+    TextStyle title;
+    title.size = 32;
+    drawText(cr, "UPGRADE", rx + rw * 0.5, H - (ry + rh * 0.2), Align::Centre, title);
+    Surface stand = picture(pictures, "choose_role_under.png");
+    put(cr, stand.get(), W * 0.5, H * 0.36);
+    Surface hero = paintFighterFrame(heroDef(1), MoveRequest{Move::Idle, 1, 4, {}}, 1);
+    put(cr, hero.get(), W * 0.5, H * 0.5, 2.5, 2.5);
+    Surface toLeft = picture(pictures, "choose_to_left.png"),
+            toRight = picture(pictures, "choose_to_right.png");
+    put(cr, toLeft.get(), W * 0.25, H * 0.16);
+    put(cr, toRight.get(), W * 0.75, H * 0.16);
+    Surface play = picture(pictures, "btn_mission_play_2.png"), back = picture(pictures, "btn_map_back.png");
+    put(cr, play.get(), W * 0.5, H * 0.16);
+    put(cr, back.get(), W * 0.8, H - 0.6 * heightOf(back.get()));
+    return savePng(out.get(), dir + "/mockup_heroes.png");
+}
+
+// The upgrade page raised over the hero page: the six items with their pips,
+// the selected item's name, price and the confirm button.
+bool upgradePage(const std::string& dir, const std::vector<PictureSpec>& pictures) {
+    Surface out = newSurface(static_cast<int>(W), static_cast<int>(H));
+    Context c = newContext(out.get());
+    cairo_t* cr = c.get();
+    Surface bg = picture(pictures, "chooseRoleBg.png");
+    put(cr, bg.get(), W / 2, H / 2);
+    Surface banner = picture(pictures, "role_upgrade_banner_bg.png");
+    const double bw = widthOf(banner.get()), bh = heightOf(banner.get()), kx = W / bw * 0.95;
+    const double bx = W / 2 - bw * kx / 2, by = H * 0.42 - bh / 2; // banner raised to 0.42 h
+    put(cr, banner.get(), W / 2, H * 0.42, kx, 1);
+    // Children of the banner are placed in its own (unscaled) units, then squeezed with it.
+    auto inBanner = [&](double x, double y) { return std::pair<double, double>{bx + x * kx, by + y}; };
+    Surface closeBtn = picture(pictures, "select_mission_close.png");
+    auto [cx0, cy0] = inBanner(bw - 0.8 * widthOf(closeBtn.get()), bh - 1.5 * heightOf(closeBtn.get()));
+    put(cr, closeBtn.get(), cx0, cy0, kx, 1);
+    Surface top = picture(pictures, "upgrade_banner_top_bg.png"),
+            bottom = picture(pictures, "upgrade_banner_bottom_bg.png");
+    auto [tx, ty] = inBanner(0.5 * bw, 0.6 * bh);
+    auto [ux, uy] = inBanner(0.5 * bw, 0.3 * bh);
+    put(cr, top.get(), tx, ty, kx, 1);
+    put(cr, bottom.get(), ux, uy, kx, 1);
+    const double tw = widthOf(top.get());
+    Surface frame = picture(pictures, "upgrade_small_icon_bg.png");
+    Surface pipFull = picture(pictures, "skill_upgrade_fill.png"),
+            pipEmpty = picture(pictures, "skill_upgrade_empty.png");
+    const int levels[6] = {3, 1, 2, 4, 1, 1};
+    for (int k = 1; k <= 6; ++k) {
+        Surface icon = picture(pictures, "nobg_small_icon_1_" + std::to_string(k) + ".png");
+        const double iw = widthOf(icon.get()), ih = heightOf(icon.get());
+        const double sx = tx + (0.01 * tw + 0.5 * iw + 1.02 * (k - 1) * iw - tw / 2) * kx, sy = ty;
+        put(cr, frame.get(), sx, sy, kx, 1);
+        put(cr, icon.get(), sx, sy, kx, 1);
+        const int pips = k <= 2 ? 5 : 4;
+        for (int i = 1; i <= pips; ++i) {
+            const double px = k <= 2 ? 0.18 * i - 0.06 : 0.22 * i - 0.08;
+            put(cr, (i <= levels[k - 1] ? pipFull : pipEmpty).get(), sx + (px - 0.5) * iw * kx,
+                sy + (0.15 - 0.5) * ih, kx, 1);
+        }
+    }
+    const double uw = widthOf(bottom.get()), uh = heightOf(bottom.get());
+    auto inBottom = [&](double x, double y) {
+        return std::pair<double, double>{ux + (x - uw / 2) * kx, uy + y - uh / 2};
+    };
+    Surface detail = picture(pictures, "nobg_small_icon_1_1.png");
+    auto [dx, dy] = inBottom(0.1 * tw, 0.38 * uh);
+    put(cr, detail.get(), dx, dy, kx, 1);
+    TextStyle name;
+    name.size = 32;
+    auto [nx, ny] = inBottom(0.2 * uw, 0.5 * uh);
+    drawText(cr, "HP", nx, H - ny, Align::Left, name);
+    auto [mx, my] = inBottom(0.45 * uw, 0.5 * uh);
+    TextStyle price;
+    price.size = 36;
+    drawText(cr, "250", mx, H - my, Align::Right, price);
+    Surface coin = picture(pictures, "money_icon_little.png");
+    auto [ox, oy] = inBottom(0.55 * uw, 0.5 * uh);
+    put(cr, coin.get(), ox, oy, kx, 1);
+    Surface confirm = picture(pictures, "btn_bg.png");
+    auto [fx, fy] = inBottom(0.8 * uw, 0.5 * uh);
+    put(cr, confirm.get(), fx, fy, kx, 1);
+    TextStyle title;
+    title.size = 26;
+    drawText(cr, "UPGRADE", fx, H - fy, Align::Centre, title);
+    return savePng(out.get(), dir + "/mockup_upgrade.png");
+}
+
 } // namespace
 
 bool writeMockups(const std::string& dir, const std::vector<PictureSpec>& pictures) {
     const bool a = battle(dir, pictures);
     const bool b = map(dir, pictures);
-    return a && b;
+    const bool h = heroPage(dir, pictures);
+    const bool u = upgradePage(dir, pictures);
+    return a && b && h && u;
 }
 
 } // namespace resgen

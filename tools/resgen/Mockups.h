@@ -12,7 +12,8 @@
 namespace resgen {
 
 // Writes <dir>/mockup_battle.png, mockup_map_closed.png (the map) and
-// mockup_map.png (with a stage's panel open). False on failure (logged).
+// mockup_map.png (with a stage's panel open), mockup_heroes.png and mockup_upgrade.png. False on failure
+// (logged).
 bool writeMockups(const std::string& dir, const std::vector<PictureSpec>& pictures);
 
 } // namespace resgen

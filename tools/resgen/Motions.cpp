@@ -29,8 +29,8 @@ Pose lyingPose(const Pose& g) {
     p.squint = 1;
     p.breath = 0;
     p.aura = p.glow = p.trail = p.burst = p.beam = p.ghost = p.shock = 0;
-    // A two-handed prop lies across the body.
-    p.prop = 3.0;
+    // A held prop lies along the body, clear of the face.
+    p.prop = -0.15;
     return p;
 }
 
@@ -114,7 +114,8 @@ Pose recoil(const Pose& g, double amount) {
     p.footNear.x -= 2 * amount;
     p.toeNear += 0.3 * amount;
     p.squint = amount > 0.5 ? 1 : 0;
-    p.prop += 0.5 * amount;
+    // The weapon drops forward and away from the face.
+    p.prop -= 0.6 * amount;
     p.aura = p.glow = p.trail = p.burst = p.beam = p.ghost = p.shock = 0;
     return p;
 }
@@ -127,6 +128,14 @@ Anim hurtMotion(const FighterDef& def, const MoveRequest& req) {
     if (n <= 2) return keyed({{f, recoil(g, 1.0)}, {l, recoil(g, 0.55)}});
     return keyed(
         {{f, recoil(g, 0.3)}, {f + n * 0.18, recoil(g, 1.0)}, {f + n * 0.55, recoil(g, 0.8)}, {l, g}});
+}
+
+// The pose moved forward by dx figure units (pelvis and feet; the hands follow the shoulders).
+Pose shifted(Pose p, double dx) {
+    p.hip.x += dx;
+    p.footNear.x += dx;
+    p.footFar.x += dx;
+    return p;
 }
 
 Anim knockDownMotion(const FighterDef& def, const MoveRequest& req) {
@@ -153,6 +162,11 @@ Anim knockDownMotion(const FighterDef& def, const MoveRequest& req) {
     bounce.footNear = {20, 12};
     bounce.footFar = {25, 8};
     bounce.handFar = {4, 12};
+    const double dx = def.stance.lieShift;
+    fall = shifted(fall, dx * 0.5);
+    low = shifted(low, dx);
+    lie = shifted(lie, dx);
+    bounce = shifted(bounce, dx);
     if (n <= 7) {
         // Heroes: 6 or 7 frames, held on the last.
         std::vector<std::pair<double, Pose>> k = {{f, hit}, {f + 1, fall}, {f + 2, low}, {f + 3, lie}};
@@ -192,6 +206,10 @@ Anim getUpMotion(const FighterDef& def, const MoveRequest& req) {
     kneel.toeFar = -0.9;
     kneel.handNear = {8, -16};
     kneel.handFar = {4, -14};
+    const double dx = def.stance.lieShift;
+    lie = shifted(lie, dx);
+    sit = shifted(sit, dx);
+    kneel = shifted(kneel, dx * 0.5);
     return keyed({{f, lie}, {f + n * 0.35, sit}, {f + n * 0.7, kneel}, {l, g}});
 }
 

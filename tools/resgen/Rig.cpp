@@ -353,7 +353,6 @@ void drawBody(cairo_t* cr, const Look& L, const Skeleton& s, const Pose& p) {
     cairo_new_path(cr);
     cairo_arc(cr, s.handFar.x, s.handFar.y, L.handR * k, 0, 2 * M_PI);
     fillLit(cr, far(L.hand), lw);
-    if (L.shield) drawShield(cr, L, s);
     // Far leg.
     drawLimb(cr, s.hipFar, s.kneeFar, L.thighW * 0.5 * k, L.shinW * 0.55 * k, far(L.pants), lw);
     drawLimb(cr, s.kneeFar, s.ankleFar, L.shinW * 0.55 * k, L.shinW * 0.4 * k, far(L.pants), lw);
@@ -365,6 +364,8 @@ void drawBody(cairo_t* cr, const Look& L, const Skeleton& s, const Pose& p) {
     drawLimb(cr, s.kneeNear, s.ankleNear, L.shinW * 0.55 * k, L.shinW * 0.4 * k, L.pants, lw);
     drawFoot(cr, L, s.ankleNear, s.toeNear, L.boots, lw);
     if (L.robe) drawRobe(cr, L, s);
+    // The shield is carried on the far arm but held out before the body.
+    if (L.shield) drawShield(cr, L, s);
     drawHead(cr, L, s, p);
     // Near arm, prop, fist on top of the grip.
     drawLimb(cr, s.shoulderNear, s.elbowNear, L.armW * 0.5 * k, L.foreW * 0.5 * k, L.sleeve, lw);

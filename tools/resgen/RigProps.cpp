@@ -158,11 +158,17 @@ void drawShield(cairo_t* cr, const Look& L, const Skeleton& s) {
     Vec c = lerp(s.elbowFar, s.handFar, 0.75);
     cairo_save(cr);
     cairo_translate(cr, c.x, c.y);
-    std::vector<Vec> pts = {{-9 * k, -12 * k}, {9 * k, -12 * k}, {10 * k, 0}, {0, 15 * k}, {-10 * k, 0}};
+    // A kite shield, narrow because it is seen edge-on from the side.
+    std::vector<Vec> pts = {
+        {-6 * k, -13 * k}, {6 * k, -13 * k}, {7 * k, 1 * k}, {0, 17 * k}, {-7 * k, 1 * k}};
     smoothClosedPath(cr, pts);
     fillLit(cr, darker(L.propColour, 0.15), L.outline);
-    star(cr, 0, -1 * k, 5 * k, 2.2 * k, 5);
+    std::vector<Vec> face = {
+        {-3.6 * k, -10 * k}, {3.6 * k, -10 * k}, {4.2 * k, 0.5 * k}, {0, 12 * k}, {-4.2 * k, 0.5 * k}};
+    smoothClosedPath(cr, face);
     fillLit(cr, L.accent, L.outline * 0.6);
+    star(cr, 0, -1 * k, 3.4 * k, 1.5 * k, 5);
+    fillLit(cr, hex(0xffd84a), L.outline * 0.5);
     cairo_restore(cr);
 }
 

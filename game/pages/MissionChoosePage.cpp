@@ -1,0 +1,346 @@
+// MissionChoosePage: the mission map, its little-mission panel and its touch
+// handler.
+#include "pages/MissionChoosePage.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/actions/Animate.h"
+#include "engine/audio/AudioPlayer.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transition.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "pages/RoleChoosePage.h"
+#include "state/DateSave.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+using namespace engine;
+
+// --- constants -----------------------------------------------------------------
+
+namespace {
+
+constexpr int kStageCount = 6;   // big stages on the map
+constexpr int kMissionCount = 6; // little missions per stage
+
+// Where the big-stage icons stand, as shares of the visible size.
+constexpr std::array<Vec2, kStageCount> kBigStagePlaces = {
+    Vec2{0.8f, 0.3f},   Vec2{0.4f, 0.3f},   Vec2{0.08f, 0.38f},
+    Vec2{0.22f, 0.66f}, Vec2{0.52f, 0.82f}, Vec2{0.8f, 0.82f},
+};
+// Where the little-mission icons stand, as shares of the panel picture's size.
+constexpr std::array<Vec2, kMissionCount> kLittleMissionPlaces = {
+    Vec2{0.25f, 0.7f},  Vec2{0.5f, 0.7f},  Vec2{0.75f, 0.7f},
+    Vec2{0.25f, 0.36f}, Vec2{0.5f, 0.36f}, Vec2{0.75f, 0.36f},
+};
+
+constexpr int kSunZ = 99;       // draw order of the sun picture, over the stages
+constexpr int kStagePlateZ = 8; // draw order of the stage name plates
+constexpr int kPanelZ = 100;    // draw order of the little-mission panel, over everything
+constexpr float kMusicVolume = 0.2f;
+constexpr int kMarkerFrames = 16;         // frames of the selection marker's animation
+constexpr float kMarkerFrameDelay = 0.2f; // seconds per marker frame
+
+const char* const kMapMusic = "sound/missionchoose_bg.mp3";
+const char* const kClickSound = "sound/btn_click.mp3";
+const char* const kCloseSound = "sound/updateclose.mp3";
+const char* const kPlaySound = "sound/startmission.mp3";
+
+} // namespace
+
+// --- module state --------------------------------------------------------------
+
+namespace missionChoose {
+
+Size missionChooseVisibleSize;
+std::shared_ptr<Sprite> bigStage1;
+std::shared_ptr<Sprite> bigStage2;
+std::shared_ptr<Sprite> bigStage3;
+std::shared_ptr<Sprite> bigStage4;
+std::shared_ptr<Sprite> bigStage5;
+std::shared_ptr<Sprite> bigStage6;
+std::shared_ptr<Button> btn_map_back;
+int bigStageNumber = 1;
+bool isAddSmallMissionUi = false;
+std::shared_ptr<Sprite> secondMissionBg;
+std::shared_ptr<Sprite> littleMission1;
+std::shared_ptr<Sprite> littleMission2;
+std::shared_ptr<Sprite> littleMission3;
+std::shared_ptr<Sprite> littleMission4;
+std::shared_ptr<Sprite> littleMission5;
+std::shared_ptr<Sprite> littleMission6;
+std::shared_ptr<Sprite> effectSprite;
+std::shared_ptr<Button> btn_closeSmallMission;
+std::shared_ptr<Button> btn_playSmallMission;
+
+namespace {
+std::array<std::shared_ptr<Sprite>*, kStageCount> bigStageRefs() {
+    return {&bigStage1, &bigStage2, &bigStage3, &bigStage4, &bigStage5, &bigStage6};
+}
+std::array<std::shared_ptr<Sprite>*, kMissionCount> littleMissionRefs() {
+    return {&littleMission1, &littleMission2, &littleMission3,
+            &littleMission4, &littleMission5, &littleMission6};
+}
+} // namespace
+
+void resetMissionChooseValues() {
+    missionChooseVisibleSize = Director::shared().getVisibleSize();
+    for (auto* ref : bigStageRefs())
+        ref->reset();
+    for (auto* ref : littleMissionRefs())
+        ref->reset();
+    btn_map_back.reset();
+    secondMissionBg.reset();
+    effectSprite.reset();
+    btn_closeSmallMission.reset();
+    btn_playSmallMission.reset();
+    bigStageNumber = 1;
+    isAddSmallMissionUi = false;
+}
+
+Sprite* bigStageIcon(int k) {
+    if (k < 1 || k > kStageCount) return nullptr;
+    return bigStageRefs()[k - 1]->get();
+}
+
+Sprite* littleMissionIcon(int k) {
+    if (k < 1 || k > kMissionCount) return nullptr;
+    return littleMissionRefs()[k - 1]->get();
+}
+
+bool isBigStageOpen(int k) {
+    return k == 1 || DateSave::unlockBigStageNumber >= k;
+}
+
+bool isLittleMissionOpen(int bigStage, int k) {
+    return bigStage < DateSave::unlockBigStageNumber || DateSave::unlockLittleMissionNumber >= k;
+}
+
+} // namespace missionChoose
+
+using namespace missionChoose;
+
+// --- the battle hand-over --------------------------------------------------------
+
+std::shared_ptr<Scene> createChosenBattleScene() {
+    // The battle page is not part of the game yet; the map stays on screen.
+    return nullptr;
+}
+
+// --- building the map ------------------------------------------------------------
+
+std::shared_ptr<Scene> MissionChoosePage::createRMissionChooseScene() {
+    auto scene = Scene::create();
+    if (auto layer = makeNode<MissionChoosePage>()) scene->addChild(layer);
+    return scene;
+}
+
+bool MissionChoosePage::init() {
+    if (!Layer::init()) return false;
+    resetMissionChooseValues();
+    initMissionChoosePage();
+    return true;
+}
+
+void MissionChoosePage::initMissionChoosePage() {
+    const float w = missionChooseVisibleSize.width, h = missionChooseVisibleSize.height;
+
+    bigStageNumber = 1;
+    DateSave::getData();
+    DateSave::nowPlayLittleMissionNumber = 1;
+    isAddSmallMissionUi = false;
+
+    if (DateSave::isPlayBMG) {
+        AudioPlayer::shared().playBackgroundMusic(kMapMusic, true);
+        AudioPlayer::shared().setBackgroundMusicVolume(kMusicVolume);
+    }
+
+    auto map = Sprite::create("mission_choose_bg.png");
+    map->setPosition(0.5f * w, 0.5f * h);
+    addChild(map, 0);
+    auto sun = Sprite::create("mission_choose_sun.png");
+    sun->setPosition(0.5f * w, 0.5f * h);
+    addChild(sun, kSunZ);
+
+    for (int k = 1; k <= kStageCount; ++k) {
+        char file[48];
+        std::snprintf(file, sizeof file, "big_mission_point_%d.png", k);
+        auto icon = Sprite::create(file);
+        icon->setPosition(kBigStagePlaces[k - 1].x * w, kBigStagePlaces[k - 1].y * h);
+        addChild(icon, 0);
+        *bigStageRefs()[k - 1] = icon;
+
+        auto plate = Sprite::create("big_mission_text_bg.png");
+        plate->setPosition(icon->getPositionX(), icon->getPositionY() - 0.3f * icon->getContentSize().height);
+        addChild(plate, kStagePlateZ);
+
+        if (k >= 2 && DateSave::unlockBigStageNumber < k) {
+            auto lock = Sprite::create("state_lock.png");
+            lock->setPosition(0.5f * icon->getContentSize().width, 0.5f * icon->getContentSize().height);
+            lock->setScale(2.0f);
+            icon->addChild(lock);
+        }
+    }
+
+    btn_map_back = Button::create("btn_map_back.png", "", "");
+    const Size back = btn_map_back->getContentSize();
+    btn_map_back->setPosition(0.6f * back.width, h - 0.6f * back.height);
+    addChild(btn_map_back, 0);
+    btn_map_back->addTouchEventListener(
+        [this](Node* sender, TouchEventType type) { btnMapBackCallback(sender, type); });
+
+    addMissionChooseTouchListener();
+}
+
+void MissionChoosePage::addMissionChooseTouchListener() {
+    auto listener = std::make_shared<TouchesListener>();
+    listener->onTouchesBegan = [this](const std::vector<Touch*>& touches) { onTouchesBegan(touches); };
+    // Moves and lifts mean nothing on the map.
+    listener->onTouchesMoved = [](const std::vector<Touch*>&) {};
+    listener->onTouchesEnded = [](const std::vector<Touch*>&) {};
+    addTouchesListener(listener);
+}
+
+// --- the little-mission panel ------------------------------------------------------
+
+void MissionChoosePage::addLittleMissionUi() {
+    if (secondMissionBg) secondMissionBg->removeFromParent();
+    secondMissionBg = Sprite::create("choose_level_little_bg.png");
+    secondMissionBg->setPosition(0.5f * missionChooseVisibleSize.width,
+                                 0.5f * missionChooseVisibleSize.height);
+    addChild(secondMissionBg, kPanelZ);
+    isAddSmallMissionUi = true;
+    initSmallMission();
+}
+
+void MissionChoosePage::initSmallMission() {
+    const Size panel = secondMissionBg->getContentSize();
+    const float pw = panel.width, ph = panel.height;
+
+    for (int k = 1; k <= kMissionCount; ++k) {
+        const Vec2 place{kLittleMissionPlaces[k - 1].x * pw, kLittleMissionPlaces[k - 1].y * ph};
+        char file[48];
+        std::snprintf(file, sizeof file, "little_mission%d_%d.png", bigStageNumber, k);
+        auto icon = Sprite::create(file);
+        icon->setPosition(place);
+        icon->setScale(1.0f, 0.8f);
+        secondMissionBg->addChild(icon);
+        *littleMissionRefs()[k - 1] = icon;
+
+        auto frame = Sprite::create("little_mission_front.png");
+        frame->setPosition(place);
+        secondMissionBg->addChild(frame);
+        if (k >= 2 && DateSave::unlockLittleMissionNumber < k &&
+            DateSave::unlockBigStageNumber == bigStageNumber) {
+            auto lock = Sprite::create("little_mission_lock_front.png");
+            lock->setPosition(0.5f * frame->getContentSize().width, 0.5f * frame->getContentSize().height);
+            frame->addChild(lock);
+        }
+    }
+
+    effectSprite = Sprite::create("emptySprite.png");
+    effectSprite->setPosition(littleMission1->getPosition());
+    effectSprite->setScale(3.0f, 2.0f);
+    secondMissionBg->addChild(effectSprite);
+    auto& frames = SpriteFrameCache::shared();
+    frames.addSpriteFramesWithFile("effect_121.plist", "effect_121.png");
+    std::vector<std::shared_ptr<SpriteFrame>> markerFrames;
+    for (int i = 1; i <= kMarkerFrames; ++i) {
+        char name[48];
+        std::snprintf(name, sizeof name, i <= 9 ? "%s0%d.png" : "%s%d.png", "effect_121_", i);
+        if (auto frame = frames.getSpriteFrameByName(name)) markerFrames.push_back(frame);
+    }
+    if (!markerFrames.empty())
+        effectSprite->runAction(RepeatForever::create(
+            Animate::create(Animation::createWithSpriteFrames(markerFrames, kMarkerFrameDelay))));
+
+    // The selected mission starts where the marker does.
+    DateSave::nowPlayLittleMissionNumber = 1;
+
+    btn_closeSmallMission = Button::create("select_mission_close.png", "", "");
+    btn_closeSmallMission->setPosition(0.9f * pw, 0.86f * ph);
+    btn_closeSmallMission->addTouchEventListener(
+        [this](Node* sender, TouchEventType type) { btnCloseSmallMissionCallback(sender, type); });
+    secondMissionBg->addChild(btn_closeSmallMission);
+
+    btn_playSmallMission = Button::create("btn_mission_play.png", "", "");
+    btn_playSmallMission->setPosition(0.86f * pw, 0.1f * ph);
+    btn_playSmallMission->addTouchEventListener(
+        [this](Node* sender, TouchEventType type) { btnPlaySmallMissionCallback(sender, type); });
+    secondMissionBg->addChild(btn_playSmallMission);
+}
+
+// --- touches ------------------------------------------------------------------------
+
+void MissionChoosePage::onTouchesBegan(const std::vector<Touch*>& touches) {
+    for (Touch* touch : touches)
+        handleMapTouch(convertToNodeSpace(touch->getLocation()));
+}
+
+void MissionChoosePage::handleMapTouch(Vec2 location) {
+    // Stage test: a stage touched always clicks; it opens only when it is open
+    // and no panel is, so another stage needs the panel closed first.
+    for (int k = 1; k <= kStageCount; ++k) {
+        Sprite* icon = bigStageIcon(k);
+        if (!icon || !icon->getBoundingBox().containsPoint(location)) continue;
+        playEffect(kClickSound);
+        if (isBigStageOpen(k) && !isAddSmallMissionUi) {
+            bigStageNumber = k;
+            DateSave::nowPlayBigStageNumber = k;
+            addLittleMissionUi();
+        }
+        break;
+    }
+
+    // Mission test, also on a panel this very touch opened. The icons' boxes
+    // are in the panel's coordinates, so the touch is taken there too: the
+    // panel picture need not be as large as the screen.
+    if (!isAddSmallMissionUi || !secondMissionBg) return;
+    const Vec2 onPanel = secondMissionBg->convertToNodeSpace(convertToWorldSpace(location));
+    for (int k = 1; k <= kMissionCount; ++k) {
+        Sprite* icon = littleMissionIcon(k);
+        if (!icon || !icon->getBoundingBox().containsPoint(onPanel)) continue;
+        playEffect(kClickSound);
+        if (isLittleMissionOpen(bigStageNumber, k)) {
+            DateSave::nowPlayLittleMissionNumber = k;
+            if (effectSprite) effectSprite->setPosition(icon->getPosition());
+        }
+        break;
+    }
+}
+
+// --- buttons ------------------------------------------------------------------------
+
+void MissionChoosePage::btnCloseSmallMissionCallback(Node*, TouchEventType type) {
+    if (type != TouchEventType::ENDED) return;
+    playEffect(kCloseSound);
+    isAddSmallMissionUi = false;
+    if (secondMissionBg) secondMissionBg->removeFromParent();
+}
+
+void MissionChoosePage::btnPlaySmallMissionCallback(Node*, TouchEventType type) {
+    if (type != TouchEventType::ENDED) return;
+    DateSave::saveData();
+    playEffect(kPlaySound);
+    auto battle = createChosenBattleScene();
+    if (!battle) {
+        log("no battle page yet: stage %d mission %d saved, staying on the map",
+            DateSave::nowPlayBigStageNumber, DateSave::nowPlayLittleMissionNumber);
+        return;
+    }
+    AudioPlayer::shared().stopBackgroundMusic();
+    Director::shared().replaceScene(TransitionProgressRadialCW::create(1.0f, battle));
+}
+
+void MissionChoosePage::btnMapBackCallback(Node*, TouchEventType type) {
+    if (type != TouchEventType::ENDED) return;
+    playEffect(kClickSound);
+    // The map music plays on; nothing is saved.
+    Director::shared().replaceScene(TransitionMoveInL::create(0.2f, RoleChoosePage::createRoleChooseScene()));
+}
+
+void MissionChoosePage::playEffect(const char* path) const {
+    if (DateSave::isPlayEffect) AudioPlayer::shared().playEffect(path, false, 1.0f, 0.0f, 1.0f);
+}

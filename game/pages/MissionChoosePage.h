@@ -1,0 +1,87 @@
+// MissionChoosePage: the mission map. Six big stages stand as icons on a map
+// picture; an open stage, touched, opens a panel with its six little missions;
+// an open mission, touched, takes the animated selection marker and becomes
+// the mission to play. Locks follow the mission frontier of DateSave. The
+// panel's play button saves and starts the battle; the back button returns to
+// the hero selection page. Depends on the engine's scene graph, actions,
+// touch, audio and director, and on DateSave.
+//
+// Touches and the drawn mission icons agree on screens of any width: the
+// mission test converts the touch into the panel's own coordinates before it
+// compares it with the icons' boxes, which live in the panel's coordinates.
+#pragma once
+
+#include "engine/input/Touch.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+
+#include <memory>
+#include <vector>
+
+// The page's state, kept side by side in one place. It persists from one visit
+// to the next and is overwritten by the next build (resetMissionChooseValues).
+namespace missionChoose {
+extern engine::Size missionChooseVisibleSize;                 // visible size captured at build, design units
+extern std::shared_ptr<engine::Sprite> bigStage1;             // big-stage icon 1
+extern std::shared_ptr<engine::Sprite> bigStage2;             // big-stage icon 2
+extern std::shared_ptr<engine::Sprite> bigStage3;             // big-stage icon 3
+extern std::shared_ptr<engine::Sprite> bigStage4;             // big-stage icon 4
+extern std::shared_ptr<engine::Sprite> bigStage5;             // big-stage icon 5
+extern std::shared_ptr<engine::Sprite> bigStage6;             // big-stage icon 6
+extern std::shared_ptr<engine::Button> btn_map_back;          // back to the hero selection page
+extern int bigStageNumber;                                    // stage whose panel is (or was last) open, 1..6
+extern bool isAddSmallMissionUi;                              // the little-mission panel is open
+extern std::shared_ptr<engine::Sprite> secondMissionBg;       // the little-mission panel (null: none built)
+extern std::shared_ptr<engine::Sprite> littleMission1;        // little-mission icon 1 on the panel
+extern std::shared_ptr<engine::Sprite> littleMission2;        // little-mission icon 2 on the panel
+extern std::shared_ptr<engine::Sprite> littleMission3;        // little-mission icon 3 on the panel
+extern std::shared_ptr<engine::Sprite> littleMission4;        // little-mission icon 4 on the panel
+extern std::shared_ptr<engine::Sprite> littleMission5;        // little-mission icon 5 on the panel
+extern std::shared_ptr<engine::Sprite> littleMission6;        // little-mission icon 6 on the panel
+extern std::shared_ptr<engine::Sprite> effectSprite;          // the animated selection marker on the panel
+extern std::shared_ptr<engine::Button> btn_closeSmallMission; // the panel's close button
+extern std::shared_ptr<engine::Button> btn_playSmallMission;  // the panel's play button
+
+// Forgets the previous page's nodes and sets the values a new map starts with.
+void resetMissionChooseValues();
+// Big-stage icon k (1..6), or null.
+engine::Sprite* bigStageIcon(int k);
+// Little-mission icon k (1..6) of the open panel, or null.
+engine::Sprite* littleMissionIcon(int k);
+// The frontier rule: big stage k may be opened.
+bool isBigStageOpen(int k);
+// The frontier rule: little mission k of big stage `bigStage` may be played.
+bool isLittleMissionOpen(int bigStage, int k);
+} // namespace missionChoose
+
+class MissionChoosePage : public engine::Layer {
+  public:
+    // A new scene holding a new map (without it if the page fails to build).
+    static std::shared_ptr<engine::Scene> createRMissionChooseScene();
+    bool init() override;
+
+    virtual void initMissionChoosePage();
+    // Button handlers: they act on the ended event (a completed press) only.
+    virtual void btnMapBackCallback(engine::Node* sender, engine::TouchEventType type);
+    virtual void btnCloseSmallMissionCallback(engine::Node* sender, engine::TouchEventType type);
+    virtual void btnPlaySmallMissionCallback(engine::Node* sender, engine::TouchEventType type);
+
+    // Fills the open panel with the icons, frames, locks and the marker.
+    void initSmallMission();
+    // Builds a fresh panel for missionChoose::bigStageNumber.
+    void addLittleMissionUi();
+    // Registers the page's touch handler (stage and mission tests).
+    void addMissionChooseTouchListener();
+
+  private:
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches);
+    // The stage and mission tests for one touch at `location` (page coordinates).
+    void handleMapTouch(engine::Vec2 location);
+    void playEffect(const char* path) const;
+};
+
+// The battle for DateSave's chosen stage, mission and hero, or null while the
+// game has no battle page. The map's play button leaves through it: wiring the
+// battle in means making this return BattleScene::createBattleScene().
+std::shared_ptr<engine::Scene> createChosenBattleScene();

@@ -1,0 +1,240 @@
+// RoleUpgradePage: the hero's upgrade page on the hero selection page — its
+// opening and closing slides, the six item slots with their level pips, the
+// selection touch handler and the refresh of price, "MAX" and the confirm
+// button. Depends on the carousel's module values (RoleChoosePage.h), the
+// item table (RoleUpgradeItems.h), DateSave and the engine.
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "fighters/RoleFighter.h"
+#include "pages/RoleChoosePage.h"
+#include "pages/RoleUpgradeItems.h"
+#include "state/DateSave.h"
+
+#include <string>
+
+using namespace engine;
+using namespace roleChoose;
+
+namespace {
+
+const char* const kFont = "font/Impact.ttf";
+const char* const kOpenSound = "sound/updatecall.mp3";
+const char* const kCloseSound = "sound/updateclose.mp3";
+const char* const kClickSound = "sound/btn_click.mp3";
+const char* const kSlotFrame = "upgrade_small_icon_bg.png";
+const char* const kPipFilled = "skill_upgrade_fill.png";
+const char* const kPipEmpty = "skill_upgrade_empty.png";
+
+constexpr float kPanelSlide = 0.2f; // side panels out and in, seconds
+constexpr float kPageSlide = 0.5f;  // hero, stand and banner, seconds
+constexpr int kPipTag = 0x919;      // tag of the pips on an item picture
+
+Vec2 share(Size s, float x, float y) {
+    return {x * s.width, y * s.height};
+}
+
+} // namespace
+
+// --- opening ---------------------------------------------------------------------------
+
+void RoleChoosePage::btnUpgradeCallback(Node*, TouchEventType type) {
+    if (type != TouchEventType::ENDED) return;
+    // The button rides on the right panel, which is still on screen for the
+    // first moments of a turn: the page opens only for a hero at rest.
+    if (isMoving || roleIndex < 1 || roleIndex > roleUpgrade::kHeroCount || !upgrade_banner_bg) return;
+    const Size vs = roleUiVisibleSize;
+
+    playMenuEffect(kOpenSound);
+    for (auto* button : {&btn_left, &btn_right, &roleChoosePlayBtn})
+        if (*button) (*button)->setVisible(false);
+
+    upgrade_banner_bg->removeAllChildren();
+    const Size banner = upgrade_banner_bg->getContentSize();
+    btn_upgrade_close = Button::create("select_mission_close.png", "", "");
+    btn_upgrade_close->setScale(1.0f);
+    const Size close = btn_upgrade_close->getContentSize();
+    btn_upgrade_close->setPosition(banner.width - 0.8f * close.width * btn_upgrade_close->getScale(),
+                                   banner.height - 1.5f * close.height * btn_upgrade_close->getScale());
+    btn_upgrade_close->addTouchEventListener(
+        [this](Node* s, TouchEventType t) { btnUpgradeCloseCallback(s, t); });
+    upgrade_banner_bg->addChild(btn_upgrade_close);
+
+    topBannerBg = Sprite::create("upgrade_banner_top_bg.png");
+    topBannerBg->setPosition(share(banner, 0.5f, 0.6f));
+    upgrade_banner_bg->addChild(topBannerBg);
+    bottomBannerBg = Sprite::create("upgrade_banner_bottom_bg.png");
+    bottomBannerBg->setPosition(share(banner, 0.5f, 0.3f));
+    upgrade_banner_bg->addChild(bottomBannerBg);
+
+    buildUpgradeSlots();
+    buildUpgradeDetail();
+
+    slideNode(left_bg.get(), kPanelSlide, share(vs, -0.5f, 0.56f));
+    slideNode(right_bg.get(), kPanelSlide, share(vs, 1.5f, 0.56f));
+    slideNode(role_roof.get(), kPageSlide, share(vs, 0.5f, 0.76f));
+    slideNode(heroPicture(), kPageSlide, share(vs, 0.5f, 0.9f), [this](Node* n) { UpgradeShowStep2(n); });
+    slideNode(upgrade_banner_bg.get(), kPageSlide, share(vs, 0.5f, 0.3f));
+
+    isNowUpgradePage = true;
+
+    label_detailName = Label::createWithTTF("HP", kFont, 32);
+    label_detailName->setTextColor({255, 255, 255, 255});
+    label_detailName->setAnchorPoint({0.0f, 0.5f});
+    label_detailName->setPosition(share(bottomBannerBg->getContentSize(), 0.2f, 0.5f));
+    bottomBannerBg->addChild(label_detailName);
+    detailIconIndex = 1;
+
+    changeDetailRelationPart();
+}
+
+// The six slots in one row on the top banner: a frame, then the item's picture over it.
+void RoleChoosePage::buildUpgradeSlots() {
+    const Size top = topBannerBg->getContentSize();
+    float itemWidth = 0, frameWidth = 0; // widths of item picture 1 and frame 1
+    for (int k = 1; k <= roleUpgrade::kItemCount; ++k) {
+        auto frame = Sprite::create(kSlotFrame);
+        auto item = Sprite::create(roleUpgrade::itemPicture(roleType, k));
+        if (k == 1) {
+            itemWidth = item->getContentSize().width;
+            frameWidth = frame->getContentSize().width;
+        }
+        const float step = 1.02f * static_cast<float>(k - 1) * itemWidth;
+        const float frameHalf = k <= 2 ? 0.5f * frameWidth : 0.5f * itemWidth;
+        frame->setPosition(0.01f * top.width + frameHalf + step, 0.5f * top.height);
+        item->setPosition(0.01f * top.width + 0.5f * itemWidth + step, 0.5f * top.height);
+        topBannerBg->addChild(frame);
+        topBannerBg->addChild(item);
+        smallIconBg(k) = frame;
+        smallIconOf(k) = item;
+    }
+}
+
+// The detail row: the selected item's picture, its price with a coin, the confirm button.
+void RoleChoosePage::buildUpgradeDetail() {
+    const Size bottom = bottomBannerBg->getContentSize();
+    detailIcon = Sprite::create("nobg_small_icon_1_1.png");
+    detailIcon->setTexture(roleUpgrade::itemPicture(roleType, 1)); // the picture of slot 1
+    detailIcon->setPosition(0.1f * topBannerBg->getContentSize().width, 0.38f * bottom.height);
+    bottomBannerBg->addChild(detailIcon);
+
+    btn_confirmUpgrade = Button::create("btn_bg.png", "", "");
+    btn_confirmUpgrade->setTitleText("UPGRADE");
+    btn_confirmUpgrade->setTitleFontSize(26);
+    btn_confirmUpgrade->setPosition(share(bottom, 0.8f, 0.5f));
+    btn_confirmUpgrade->addTouchEventListener(
+        [this](Node* s, TouchEventType t) { btnConfirmUpgradeCallback(s, t); });
+    bottomBannerBg->addChild(btn_confirmUpgrade);
+
+    const auto price = roleUpgrade::nextLevelPrice(roleIndex, roleUpgrade::kPowerItem);
+    label_detailNeedMoney = Label::createWithTTF(price ? decimalText(*price) : "MAX", kFont, 36);
+    label_detailNeedMoney->setTextColor({255, 255, 255, 255});
+    label_detailNeedMoney->setAnchorPoint({1.0f, 0.5f});
+    label_detailNeedMoney->setPosition(share(bottom, 0.45f, 0.5f));
+    bottomBannerBg->addChild(label_detailNeedMoney);
+
+    detailMoneyIcon = Sprite::create("money_icon_little.png");
+    detailMoneyIcon->setPosition(share(bottom, 0.55f, 0.5f));
+    bottomBannerBg->addChild(detailMoneyIcon);
+}
+
+void RoleChoosePage::UpgradeShowStep2(Node*) {
+    if (!isUpgradeTouchListenerAdded) addUpgradeTouchListener();
+}
+
+void RoleChoosePage::addUpgradeTouchListener() {
+    auto listener = std::make_shared<TouchesListener>();
+    listener->onTouchesBegan = [this](const std::vector<Touch*>& touches) { onUpgradeTouchesBegan(touches); };
+    listener->onTouchesMoved = [](const std::vector<Touch*>&) {};
+    listener->onTouchesEnded = [](const std::vector<Touch*>&) {};
+    listener->onTouchesCancelled = [](const std::vector<Touch*>&) {};
+    addTouchesListener(listener);
+    isUpgradeTouchListenerAdded = true;
+}
+
+// --- selection ---------------------------------------------------------------------------
+
+void RoleChoosePage::onUpgradeTouchesBegan(const std::vector<Touch*>& touches) {
+    for (Touch* touch : touches) {
+        if (!topBannerBg) return;
+        const Vec2 point = topBannerBg->convertToNodeSpace(touch->getLocation());
+        log("location X = %f", point.x);
+        log("location Y = %f", point.y);
+        if (!isNowUpgradePage) continue;
+        for (int k = 1; k <= roleUpgrade::kItemCount; ++k) {
+            const auto& item = smallIconOf(k);
+            if (!item || !item->getBoundingBox().containsPoint(point)) continue;
+            selectUpgradeItem(k);
+            break; // the slots do not overlap
+        }
+        changeDetailRelationPart();
+    }
+}
+
+void RoleChoosePage::selectUpgradeItem(int item) {
+    playMenuEffect(kClickSound);
+    if (label_detailName) label_detailName->setString(roleUpgrade::itemName(item));
+    popNode(smallIconBg(item).get());
+    popNode(smallIconOf(item).get());
+    popNode(detailIcon.get());
+    detailIconIndex = item;
+    if (item == 1) log("smallIcon_1");
+    // The same picture file as the slot's item picture.
+    if (detailIcon) detailIcon->setTexture(roleUpgrade::itemPicture(roleType, item));
+}
+
+// --- refresh ------------------------------------------------------------------------------
+
+void RoleChoosePage::rebuildPips(int item) {
+    const auto& picture = smallIconOf(item);
+    if (!picture) return;
+    while (auto old = picture->getChildByTag(kPipTag))
+        old->removeFromParent();
+    const int* level = roleUpgrade::levelOf(roleIndex, item);
+    const int pips = roleUpgrade::maxLevel(item);
+    const Size size = picture->getContentSize();
+    for (int i = 1; i <= pips; ++i) {
+        auto pip = Sprite::create(level && i <= *level ? kPipFilled : kPipEmpty);
+        const float x =
+            pips == 5 ? 0.18f * static_cast<float>(i) - 0.06f : 0.22f * static_cast<float>(i) - 0.08f;
+        pip->setPosition(x * size.width, 0.15f * size.height);
+        picture->addChild(pip, 0, kPipTag);
+    }
+}
+
+void RoleChoosePage::changeDetailRelationPart() {
+    for (int k = 1; k <= roleUpgrade::kItemCount; ++k)
+        rebuildPips(k);
+    if (!label_detailNeedMoney) return;
+    const auto price = roleUpgrade::nextLevelPrice(roleIndex, detailIconIndex);
+    if (!price) {
+        // At the top (or at a level the page cannot price) there is nothing to buy.
+        label_detailNeedMoney->setString("MAX");
+        if (detailMoneyIcon) detailMoneyIcon->setVisible(false);
+        if (btn_confirmUpgrade) btn_confirmUpgrade->setVisible(false);
+        return;
+    }
+    label_detailNeedMoney->setString(decimalText(*price));
+    if (detailMoneyIcon) detailMoneyIcon->setVisible(true);
+    if (btn_confirmUpgrade) {
+        btn_confirmUpgrade->setVisible(true);
+        btn_confirmUpgrade->setEnabled(DateSave::money >= *price);
+    }
+}
+
+// --- closing ------------------------------------------------------------------------------
+
+void RoleChoosePage::btnUpgradeCloseCallback(Node*, TouchEventType type) {
+    if (type != TouchEventType::ENDED) return;
+    const Size vs = roleUiVisibleSize;
+    playMenuEffect(kCloseSound);
+    if (left_bg) left_bg->setPosition(share(vs, -0.5f, 0.56f));
+    if (right_bg) right_bg->setPosition(share(vs, 1.5f, 0.56f));
+    slideNode(left_bg.get(), kPanelSlide, share(vs, 0.35f, 0.56f));
+    slideNode(right_bg.get(), kPanelSlide, share(vs, 0.8f, 0.56f), [this](Node* n) { moveDone(n); });
+    slideNode(role_roof.get(), kPageSlide, share(vs, 0.5f, 0.3f));
+    slideNode(heroPicture(), kPageSlide, share(vs, 0.5f, 0.5f));
+    slideNode(upgrade_banner_bg.get(), kPageSlide, share(vs, 0.5f, -0.5f));
+    isNowUpgradePage = false;
+    for (auto* button : {&btn_left, &btn_right, &roleChoosePlayBtn})
+        if (*button) (*button)->setVisible(true);
+}

@@ -1,0 +1,69 @@
+// RoleUpgradePurchase: the upgrade page's confirm button — buys one level of
+// the selected item for the hero on the carousel, sets the fixed hit points or
+// attack of a new power or normal-attack level, shows the new figures,
+// refreshes the page and saves. Depends on the carousel's module values
+// (RoleChoosePage.h), the item table (RoleUpgradeItems.h) and DateSave.
+#include "pages/RoleChoosePage.h"
+#include "pages/RoleUpgradeItems.h"
+#include "state/DateSave.h"
+
+#include <string>
+
+using namespace engine;
+using namespace roleChoose;
+
+namespace {
+
+const char* const kBuySound = "sound/skillup.mp3";
+
+// The hero's attribute members, or null for a number that is no hero.
+struct HeroAttributes {
+    int* life;
+    int* attack;
+    int* defence;
+};
+HeroAttributes attributesOf(int hero) {
+    switch (hero) {
+    case 1:
+        return {&DateSave::role1_life, &DateSave::role1_attack, &DateSave::role1_defence};
+    case 2:
+        return {&DateSave::role2_life, &DateSave::role2_attack, &DateSave::role2_defence};
+    case 3:
+        return {&DateSave::role3_life, &DateSave::role3_attack, &DateSave::role3_defence};
+    default:
+        return {nullptr, nullptr, nullptr};
+    }
+}
+
+} // namespace
+
+void RoleChoosePage::btnConfirmUpgradeCallback(Node*, TouchEventType type) {
+    if (type != TouchEventType::ENDED) return;
+    const int hero = roleIndex, item = detailIconIndex;
+    int* level = roleUpgrade::levelOf(hero, item);
+    // No price at the top level (nor for a level out of range): nothing to buy.
+    const auto price = roleUpgrade::nextLevelPrice(hero, item);
+    if (level && price && DateSave::money >= *price) {
+        playMenuEffect(kBuySound);
+        DateSave::money -= *price;
+        *level += 1;
+        const HeroAttributes hit = attributesOf(hero);
+        if (item == roleUpgrade::kPowerItem) {
+            if (auto life = roleUpgrade::lifeAtPowerLevel(hero, *level)) *hit.life = *life;
+        } else if (item == roleUpgrade::kNormalAttackItem) {
+            if (auto attack = roleUpgrade::attackAtNormalAttackLevel(hero, *level)) *hit.attack = *attack;
+        }
+        if (label_moneyTotal) label_moneyTotal->setString(decimalText(DateSave::money));
+        popNode(detailIcon.get());
+    }
+
+    // Shown, refreshed and saved on every press, also when nothing was bought.
+    const HeroAttributes shown = attributesOf(hero);
+    if (shown.life) {
+        if (label_rolePower) label_rolePower->setString(decimalText(*shown.life));
+        if (label_roleAttack) label_roleAttack->setString(decimalText(*shown.attack));
+        if (label_roleDefence) label_roleDefence->setString(decimalText(*shown.defence));
+    }
+    changeDetailRelationPart();
+    DateSave::saveData();
+}

@@ -1,0 +1,92 @@
+// MenuTestKit: the small fixture shared by the menu page tests — a fresh store
+// per test with chosen stored values, the page built and shown, world places
+// of nodes to touch, the effects asked of the audio player, and the picture a
+// sprite shows.
+#pragma once
+
+#include "engine/audio/AudioPlayer.h"
+#include "engine/director/Director.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
+#include "engine/store/KeyValueStore.h"
+#include "support/HeadlessEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace menutest {
+
+// Values put into the store before a page is built.
+struct Stored {
+    std::vector<std::pair<const char*, int>> ints;   // integer entries
+    std::vector<std::pair<const char*, bool>> flags; // boolean entries
+};
+
+class MenuPageTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::startHeadlessEngine();
+        testsupport::setScreenPixels(960, 640);
+        engine::KeyValueStore::setFilePath(testsupport::tempDir() + "/menu-" + std::to_string(++counter()) +
+                                           ".sqlite");
+        engine::Director::shared().purgeEndRequest();
+    }
+    void TearDown() override { testsupport::setScreenPixels(960, 640); }
+
+    static void store(const Stored& values) {
+        auto& kv = engine::KeyValueStore::shared();
+        for (const auto& [key, value] : values.ints)
+            kv.setIntegerForKey(key, value);
+        for (const auto& [key, value] : values.flags)
+            kv.setBoolForKey(key, value);
+    }
+    // Builds a page with `factory`, shows it and returns its layer.
+    template <class Page> Page* show(const std::function<std::shared_ptr<engine::Scene>()>& factory) {
+        engine::AudioPlayer::shared().clearRequests();
+        auto scene = factory();
+        testsupport::showScene(scene);
+        EXPECT_EQ(scene->getChildrenCount(), 1u);
+        return scene->getChildrenCount() ? dynamic_cast<Page*>(scene->getChildren()[0].get()) : nullptr;
+    }
+
+    static int& counter() {
+        static int n = 0;
+        return n;
+    }
+};
+
+// Where the centre of `node` is on screen.
+inline engine::Vec2 worldCentre(const engine::Node* node) {
+    const engine::Size s = node->getContentSize();
+    return node->convertToWorldSpace({0.5f * s.width, 0.5f * s.height});
+}
+
+inline void tapNode(const engine::Node* node) {
+    testsupport::tap(worldCentre(node));
+}
+
+// The effects asked since the last clear, by path.
+inline std::vector<std::string> effectsPlayed() {
+    std::vector<std::string> out;
+    for (const auto& r : engine::AudioPlayer::shared().requests())
+        if (r.kind == engine::AudioRequest::Kind::PlayEffect) out.push_back(r.path);
+    return out;
+}
+
+inline std::string pictureOf(const engine::Node* node) {
+    auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+    return sprite && sprite->getTexture() ? sprite->getTexture()->path() : "";
+}
+
+// Children of `node` showing `picture`.
+inline int countPictures(const engine::Node* node, const std::string& picture) {
+    int n = 0;
+    for (const auto& c : node->getChildren())
+        n += pictureOf(c.get()) == picture ? 1 : 0;
+    return n;
+}
+
+} // namespace menutest

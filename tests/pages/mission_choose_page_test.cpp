@@ -1,0 +1,274 @@
+// The mission map: stage and mission locks by the frontier, the little-mission
+// panel and its marker, touches that open a panel and select a mission (on
+// screens of any width), close, play and back, and the two sound switches.
+#include "MenuTestKit.h"
+
+#include "pages/MissionChoosePage.h"
+#include "pages/RoleChoosePage.h"
+#include "state/DateSave.h"
+
+using namespace engine;
+using namespace missionChoose;
+using menutest::countPictures;
+using menutest::effectsPlayed;
+using menutest::pictureOf;
+using menutest::Stored;
+using menutest::tapNode;
+using menutest::worldCentre;
+using testsupport::stepFrames;
+
+namespace {
+
+class MissionChoosePageTest : public menutest::MenuPageTest {
+  protected:
+    MissionChoosePage* showMap(const Stored& values = {}) {
+        store(values);
+        return show<MissionChoosePage>(&MissionChoosePage::createRMissionChooseScene);
+    }
+    static Stored frontier(int bigStage, int littleMission) {
+        return {{{"unlockBigStageNumber", bigStage}, {"unlockLittleMissionNumber", littleMission}}, {}};
+    }
+    static bool stageLocked(int k) { return countPictures(bigStageIcon(k), "state_lock.png") == 1; }
+    // A mission's lock hangs on its frame, the sprite added right after its icon.
+    static bool missionLocked(int k) {
+        const auto& children = secondMissionBg->getChildren();
+        for (std::size_t i = 0; i + 1 < children.size(); ++i)
+            if (children[i].get() == littleMissionIcon(k))
+                return countPictures(children[i + 1].get(), "little_mission_lock_front.png") == 1;
+        ADD_FAILURE() << "no frame after mission " << k;
+        return false;
+    }
+    // The box of a node on screen.
+    static Rect worldBox(const Node* node) {
+        const Rect box = node->getBoundingBox();
+        const Node* parent = node->getParent();
+        const Vec2 a = parent->convertToWorldSpace(box.origin);
+        const Vec2 b = parent->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
+        return {a.x, a.y, b.x - a.x, b.y - a.y};
+    }
+};
+
+} // namespace
+
+TEST_F(MissionChoosePageTest, LaysOutTheMapWithTheStagesAtTheirPlaces) {
+    for (auto [pw, ph] : {std::pair{960, 640}, std::pair{1920, 1080}}) {
+        testsupport::setScreenPixels(pw, ph);
+        MissionChoosePage* page = showMap();
+        const Size vs = Director::shared().getVisibleSize();
+        EXPECT_EQ(missionChooseVisibleSize, vs);
+        const Vec2 places[6] = {{0.8f, 0.3f},   {0.4f, 0.3f},   {0.08f, 0.38f},
+                                {0.22f, 0.66f}, {0.52f, 0.82f}, {0.8f, 0.82f}};
+        for (int k = 1; k <= 6; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(bigStageIcon(k)->getParent(), page);
+            EXPECT_EQ(bigStageIcon(k)->getPosition(),
+                      Vec2(places[k - 1].x * vs.width, places[k - 1].y * vs.height));
+            EXPECT_EQ(pictureOf(bigStageIcon(k)), "big_mission_point_" + std::to_string(k) + ".png");
+        }
+        const Size back = btn_map_back->getContentSize();
+        EXPECT_EQ(btn_map_back->getPosition(), Vec2(0.6f * back.width, vs.height - 0.6f * back.height));
+        int plates = 0, sun = 0;
+        for (const auto& c : page->getChildren()) {
+            if (pictureOf(c.get()) == "big_mission_text_bg.png" && c->getLocalZOrder() == 8) ++plates;
+            if (pictureOf(c.get()) == "mission_choose_sun.png" && c->getLocalZOrder() == 99) ++sun;
+        }
+        EXPECT_EQ(plates, 6);
+        EXPECT_EQ(sun, 1);
+    }
+}
+
+TEST_F(MissionChoosePageTest, MusicPlaysQuietlyAndOnlyWhenSwitchedOn) {
+    showMap();
+    const auto& requests = AudioPlayer::shared().requests();
+    ASSERT_FALSE(requests.empty());
+    EXPECT_EQ(requests[0].path, "sound/missionchoose_bg.mp3");
+    EXPECT_TRUE(requests[0].loop);
+    EXPECT_FLOAT_EQ(AudioPlayer::shared().getBackgroundMusicVolume(), 0.2f);
+    showMap({{}, {{"isPlayBMG", false}, {"isPlayEffect", false}}});
+    tapNode(bigStageIcon(1));
+    tapNode(littleMissionIcon(2));
+    tapNode(btn_closeSmallMission.get());
+    EXPECT_TRUE(AudioPlayer::shared().requests().empty());
+}
+
+TEST_F(MissionChoosePageTest, LocksFollowTheFrontier) {
+    struct Case {
+        int bigStage, littleMission; // the frontier
+        int stage;                   // panel opened
+        int firstLockedMission;      // 7: none locked
+    };
+    const Case cases[] = {{1, 1, 1, 2}, {3, 4, 1, 7}, {3, 4, 2, 7}, {3, 4, 3, 5}, {6, 6, 6, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bigStage << "," << c.littleMission << " stage " << c.stage);
+        showMap(frontier(c.bigStage, c.littleMission));
+        for (int k = 1; k <= 6; ++k)
+            EXPECT_EQ(stageLocked(k), k > c.bigStage) << "stage " << k;
+        tapNode(bigStageIcon(c.stage));
+        ASSERT_TRUE(isAddSmallMissionUi);
+        EXPECT_EQ(bigStageNumber, c.stage);
+        EXPECT_EQ(DateSave::nowPlayBigStageNumber, c.stage);
+        for (int k = 1; k <= 6; ++k) {
+            EXPECT_EQ(missionLocked(k), k >= c.firstLockedMission) << "mission " << k;
+            EXPECT_EQ(pictureOf(littleMissionIcon(k)),
+                      "little_mission" + std::to_string(c.stage) + "_" + std::to_string(k) + ".png");
+        }
+    }
+}
+
+TEST_F(MissionChoosePageTest, ThePanelHoldsItsIconsMarkerAndButtonsAtTheirPlaces) {
+    MissionChoosePage* page = showMap(frontier(2, 1));
+    tapNode(bigStageIcon(2));
+    ASSERT_NE(secondMissionBg, nullptr);
+    EXPECT_EQ(secondMissionBg->getParent(), page);
+    EXPECT_EQ(secondMissionBg->getLocalZOrder(), 100);
+    const Size p = secondMissionBg->getContentSize();
+    const Vec2 places[6] = {{0.25f, 0.7f},  {0.5f, 0.7f},  {0.75f, 0.7f},
+                            {0.25f, 0.36f}, {0.5f, 0.36f}, {0.75f, 0.36f}};
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(littleMissionIcon(k)->getPosition(),
+                  Vec2(places[k - 1].x * p.width, places[k - 1].y * p.height));
+        EXPECT_FLOAT_EQ(littleMissionIcon(k)->getScaleY(), 0.8f);
+    }
+    EXPECT_EQ(effectSprite->getPosition(), littleMissionIcon(1)->getPosition());
+    EXPECT_FLOAT_EQ(effectSprite->getScaleX(), 3.0f);
+    EXPECT_FLOAT_EQ(effectSprite->getScaleY(), 2.0f);
+    EXPECT_GT(effectSprite->getNumberOfRunningActions(), 0u); // the marker is animated
+    ASSERT_NE(effectSprite->getSpriteFrame(), nullptr);
+    EXPECT_EQ(btn_closeSmallMission->getPosition(), Vec2(0.9f * p.width, 0.86f * p.height));
+    EXPECT_EQ(btn_playSmallMission->getPosition(), Vec2(0.86f * p.width, 0.1f * p.height));
+}
+
+TEST_F(MissionChoosePageTest, TouchingOpenAndLockedMissions) {
+    showMap(frontier(1, 3));
+    tapNode(bigStageIcon(1));
+    AudioPlayer::shared().clearRequests();
+    tapNode(littleMissionIcon(3));
+    EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/btn_click.mp3"});
+    EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, 3);
+    EXPECT_EQ(effectSprite->getPosition(), littleMissionIcon(3)->getPosition());
+
+    // A locked mission only clicks.
+    AudioPlayer::shared().clearRequests();
+    tapNode(littleMissionIcon(4));
+    EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/btn_click.mp3"});
+    EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, 3);
+    EXPECT_EQ(effectSprite->getPosition(), littleMissionIcon(3)->getPosition());
+}
+
+TEST_F(MissionChoosePageTest, ALockedStageOnlyClicksAndAnOpenPanelBlocksOtherStages) {
+    showMap(frontier(2, 1));
+    AudioPlayer::shared().clearRequests();
+    tapNode(bigStageIcon(4));
+    EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/btn_click.mp3"});
+    EXPECT_FALSE(isAddSmallMissionUi);
+    EXPECT_EQ(secondMissionBg, nullptr);
+}
+
+TEST_F(MissionChoosePageTest, ATouchThatOpensAPanelAlsoSelectsTheMissionUnderIt) {
+    showMap(frontier(3, 6));
+    // Find where an open stage's icon and a mission icon of its panel overlap on screen.
+    for (int stage = 1; stage <= 3; ++stage) {
+        tapNode(bigStageIcon(stage));
+        ASSERT_TRUE(isAddSmallMissionUi);
+        const Rect stageBox = worldBox(bigStageIcon(stage));
+        int mission = 0;
+        Vec2 point;
+        for (int k = 1; k <= 6 && !mission; ++k) {
+            const Rect m = worldBox(littleMissionIcon(k));
+            const float x0 = std::max(m.getMinX(), stageBox.getMinX()),
+                        x1 = std::min(m.getMaxX(), stageBox.getMaxX());
+            const float y0 = std::max(m.getMinY(), stageBox.getMinY()),
+                        y1 = std::min(m.getMaxY(), stageBox.getMaxY());
+            if (x0 + 2 < x1 && y0 + 2 < y1) mission = k, point = {0.5f * (x0 + x1), 0.5f * (y0 + y1)};
+        }
+        tapNode(btn_closeSmallMission.get());
+        if (!mission) continue;
+        ASSERT_NE(mission, 1) << "the marker starts on mission 1; the case needs another";
+        SCOPED_TRACE(testing::Message() << "stage " << stage << " mission " << mission);
+        AudioPlayer::shared().clearRequests();
+        testsupport::tap(point);
+        EXPECT_TRUE(isAddSmallMissionUi);
+        EXPECT_EQ(bigStageNumber, stage);
+        EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, mission);
+        EXPECT_EQ(effectSprite->getPosition(), littleMissionIcon(mission)->getPosition());
+        EXPECT_EQ(effectsPlayed().size(), 2u); // the stage's click and the mission's
+        return;
+    }
+    FAIL() << "no open stage overlaps a mission icon of its panel";
+}
+
+TEST_F(MissionChoosePageTest, OnAWideScreenTouchesMeetTheDrawnIcons) {
+    testsupport::setScreenPixels(1920, 1080); // 1138 x 640 design units
+    showMap(frontier(1, 6));
+    ASSERT_NEAR(Director::shared().getVisibleSize().width, 1138, 0.5f);
+    tapNode(bigStageIcon(1));
+    // The panel picture is narrower than the screen: its icons sit off the page's own coordinates.
+    ASSERT_NE(secondMissionBg->getContentSize().width, Director::shared().getVisibleSize().width);
+    for (int k : {2, 6, 4}) {
+        SCOPED_TRACE(k);
+        tapNode(littleMissionIcon(k));
+        EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, k);
+        EXPECT_EQ(effectSprite->getPosition(), littleMissionIcon(k)->getPosition());
+    }
+}
+
+TEST_F(MissionChoosePageTest, CloseKeepsTheChoiceAndAnotherStageStartsOnMissionOne) {
+    showMap(frontier(3, 6));
+    tapNode(bigStageIcon(1));
+    tapNode(littleMissionIcon(5));
+    ASSERT_EQ(DateSave::nowPlayLittleMissionNumber, 5);
+    AudioPlayer::shared().clearRequests();
+    tapNode(btn_closeSmallMission.get());
+    EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/updateclose.mp3"});
+    EXPECT_FALSE(isAddSmallMissionUi);
+    EXPECT_EQ(secondMissionBg->getParent(), nullptr);
+    EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, 5);
+    tapNode(bigStageIcon(3)); // stage 3's icon lies over none of its panel's missions
+    EXPECT_EQ(DateSave::nowPlayBigStageNumber, 3);
+    EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, 1);
+    EXPECT_EQ(effectSprite->getPosition(), littleMissionIcon(1)->getPosition());
+}
+
+TEST_F(MissionChoosePageTest, PlaySavesTheChosenMissionAndWaitsForTheBattle) {
+    showMap(frontier(2, 3));
+    tapNode(bigStageIcon(2));
+    tapNode(littleMissionIcon(3));
+    AudioPlayer::shared().clearRequests();
+    tapNode(btn_playSmallMission.get());
+    auto& kv = KeyValueStore::shared();
+    EXPECT_EQ(kv.getIntegerForKey("nowPlayBigStageNumber", 0), 2);
+    EXPECT_EQ(kv.getIntegerForKey("nowPlayLittleMissionNumber", 0), 3);
+    EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/startmission.mp3"});
+    stepFrames(2);
+    // No battle page yet: the map stays.
+    EXPECT_FALSE(Director::shared().isInTransition());
+    EXPECT_NE(dynamic_cast<MissionChoosePage*>(Director::shared().getRunningScene()->getChildren()[0].get()),
+              nullptr);
+}
+
+TEST_F(MissionChoosePageTest, EveryVisitStartsClosedOnMissionOne) {
+    showMap(frontier(3, 6));
+    tapNode(bigStageIcon(3));
+    tapNode(littleMissionIcon(4));
+    tapNode(btn_playSmallMission.get());
+    showMap();
+    EXPECT_FALSE(isAddSmallMissionUi);
+    EXPECT_EQ(bigStageNumber, 1);
+    EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, 1);
+    EXPECT_EQ(DateSave::nowPlayBigStageNumber, 3); // as saved
+}
+
+TEST_F(MissionChoosePageTest, BackMovesInTheHeroSelectionWithoutSaving) {
+    showMap();
+    tapNode(bigStageIcon(1));
+    AudioPlayer::shared().clearRequests();
+    tapNode(btn_map_back.get());
+    EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/btn_click.mp3"});
+    EXPECT_EQ(KeyValueStore::shared().getIntegerForKey("nowPlayBigStageNumber", -1), -1);
+    stepFrames(1);
+    EXPECT_TRUE(Director::shared().isInTransition());
+    stepFrames(8); // the move-in lasts 0.2 s
+    EXPECT_FALSE(Director::shared().isInTransition());
+    EXPECT_NE(dynamic_cast<RoleChoosePage*>(Director::shared().getRunningScene()->getChildren()[0].get()),
+              nullptr);
+}
