@@ -29,8 +29,8 @@ class Coin : public engine::Node {
                   const std::string& png, const std::string& framePrefix, int frameCount, int value,
                   bool flag, float scale);
 
-    std::shared_ptr<engine::Sprite>
-        coinSprite;  // the spinning coin, child of the coin at z-order 2 (none at first)
+    // The spinning coin, child of the coin at z-order 2 (none before initCoin).
+    std::shared_ptr<engine::Sprite> coinSprite;
     float coinX = 0; // world x on the field, design units; screen x = coinX + the battle's scroll offset
     bool canCollect = false;  // the drop arc has ended: the hero may pick the coin up
     bool isCollected = false; // the coin has reached the money counter

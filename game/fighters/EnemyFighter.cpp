@@ -13,19 +13,23 @@
 
 namespace {
 
-constexpr float kDefaultAttack = 100; // attack power before the kind's row is read
-constexpr float kDefaultRangeOfWidth =
-    0.1f;                                // reach before the kind's row is read, share of the visible width
-constexpr float kShadowXOfWidth = 0.25f; // shadow x in the body's own coordinates, share of the visible width
-constexpr float kShadowYOfHeight =
-    0.2f;                    // shadow y in the body's own coordinates, share of the visible height
-constexpr int kShadowZ = -1; // the shadow draws behind the body
-constexpr float kKnockBackOfWidth = 0.1f;   // knock-back distance, share of the visible width
-constexpr float kFallArcShareOfDown = 0.6f; // the fall's arc lasts this share of the knock-down animation
-constexpr float kArcRiseOfHeight =
-    0.5f; // rise of the arc's second control point, share of the visible height
-constexpr float kDeathBlinkSeconds = 2.0f; // length of the death blink, seconds
-constexpr int kDeathBlinks = 20;           // blinks of the death blink
+// Before the kind's row is read: attack power, and reach as a share of the visible width.
+constexpr float kDefaultAttack = 100;
+constexpr float kDefaultRangeOfWidth = 0.1f;
+// The shadow in the body's own coordinates, shares of the visible width and
+// height, drawn behind the body.
+constexpr float kShadowXOfWidth = 0.25f;
+constexpr float kShadowYOfHeight = 0.2f;
+constexpr int kShadowZ = -1;
+// Knock-back distance, share of the visible width.
+constexpr float kKnockBackOfWidth = 0.1f;
+// The fall's arc lasts this share of the knock-down animation; its second
+// control point rises this share of the visible height.
+constexpr float kFallArcShareOfDown = 0.6f;
+constexpr float kArcRiseOfHeight = 0.5f;
+// The death blink: seconds, blinks.
+constexpr float kDeathBlinkSeconds = 2.0f;
+constexpr int kDeathBlinks = 20;
 constexpr const char* kAttackSound = "sound/enemy_attack.mp3";
 
 // Kinds whose attack plays no sound.

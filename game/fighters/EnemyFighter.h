@@ -62,8 +62,8 @@ class EnemyFighter : public engine::Node {
     // --- members the battle reads and writes ---------------------------------
     bool isBusy = false;     // attack, hurt, knock-down or get-up plays: no running, attacking or getting up
     bool isFaceLeft = false; // body mirrored, facing left (false: facing right)
-    std::shared_ptr<engine::Sprite>
-        enemySprite;         // body sprite, child of the fighter; every animation runs on it
+    // Body sprite, child of the fighter (the shadow is its child); every animation runs on it.
+    std::shared_ptr<engine::Sprite> enemySprite;
     bool isBehit = false;    // hurt animation plays, or dead for good: EnemyBehit refuses
     bool isRemove = false;   // the death blink has ended: the battle removes the enemy
     bool isFalldown = false; // knocked down and not yet up again

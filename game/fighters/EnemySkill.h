@@ -28,8 +28,8 @@ class EnemySkill : public engine::Node {
     // End call-back of a non-looping projectile: marks it for removal.
     void enemySkillAnimationToRemove();
 
-    std::shared_ptr<engine::Sprite>
-        skillSprite;       // the effect sprite, child of the skill; the battle moves and tests it
+    // The effect sprite, child of the skill; the battle moves and tests it.
+    std::shared_ptr<engine::Sprite> skillSprite;
     int skillType = 0;     // kind given at initialisation (the enemy shots use 1)
     float skillPower = 0;  // damage it deals, hit points before the hero's defence
     float skillScale = 0;  // scale given at initialisation

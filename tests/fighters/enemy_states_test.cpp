@@ -142,13 +142,17 @@ TEST_F(EnemyStates, AnEnemyKilledWhileDownBlinksInsteadOfGettingUp) {
     EXPECT_TRUE(enemy->isBehit);
     EXPECT_FALSE(enemy->isFalldown);
     EXPECT_FALSE(enemy->isRemove);
-    bool hidden = false;
+    int disappearances = 0; // times it went from shown to hidden
+    bool shown = enemy->enemySprite->isVisible();
     for (int i = 0; i < framesFor(kBlinkSeconds) - 1; ++i) {
         stepFrames(1);
-        hidden |= !enemy->enemySprite->isVisible();
+        if (shown && !enemy->enemySprite->isVisible()) ++disappearances;
+        shown = enemy->enemySprite->isVisible();
         ASSERT_EQ(shownFrame(*enemy->enemySprite), "m70420.png") << "it must not get up";
     }
-    EXPECT_TRUE(hidden) << "the death blinks";
+    // 20 blinks in 2 s, seen at 30 frames a second.
+    EXPECT_GE(disappearances, 18);
+    EXPECT_LE(disappearances, 20);
     EXPECT_FALSE(enemy->isRemove);
     stepFrames(1);
     EXPECT_TRUE(enemy->isRemove);

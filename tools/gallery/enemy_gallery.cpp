@@ -2,10 +2,11 @@
 // every motion of each kind on the real generated sheets — the spawn, the wait
 // loop, running right and left, the hurt reaction, the knock-down with its
 // knock-back arc, the get-up, the attack facing right and left (with the
-// effect beside kinds 3 and 7) and, for kind 3, its shot — and writes one
-// picture per kind: a strip of screenshots per motion, each cell cropped
-// around the enemy with its shadow and captioned with the frame on display
-// (HIT marks a frame at which its blow lands) and the time into the motion.
+// effect beside kinds 3 and 7), the death (the fall and its blink) and, for
+// kind 3, its shot — and writes one picture per kind: a strip of screenshots
+// per motion, each cell cropped around the enemy with its shadow and
+// captioned with the frame on display (HIT marks a frame at which its blow
+// lands) and the time into the motion.
 // A last picture shows the nine kinds standing side by side.
 //
 //   enemy_gallery [--res DIR] [--out DIR] [--kinds 1,3,9] [--scale S]
@@ -438,6 +439,14 @@ std::vector<Motion> motionsOf(int kind) {
          [](const Subject& s) { return loopSeconds(s.enemy->upAnim); }},
         {"attack", enemyOfKind, attack, attackSeconds},
         {"attack left", enemyFacingLeft, attack, attackSeconds},
+        // Felled by a last blow: the fall, then the 2 s death blink.
+        {"death",
+         [kind](Subject& s, engine::Scene&) {
+             s.enemy = makeEnemy(kind);
+             s.enemy->enemyLife = 0;
+         },
+         [](Subject& s) { s.enemy->EnemyFalldown(true); },
+         [](const Subject& s) { return loopSeconds(s.enemy->downAnim) + 2.0; }},
     };
     if (kind == 3) {
         // Kind 3's shot as the battle fires it, moved by its speed every frame.
