@@ -14,7 +14,9 @@ FileUtils& FileUtils::shared() {
     return instance;
 }
 
-void FileUtils::setBaseDirectory(const std::string& dir) { baseDir_ = dir; }
+void FileUtils::setBaseDirectory(const std::string& dir) {
+    baseDir_ = dir;
+}
 
 void FileUtils::addSearchPath(const std::string& path) {
     fs::path p(path);
@@ -24,7 +26,8 @@ void FileUtils::addSearchPath(const std::string& path) {
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     paths_.clear();
-    for (const auto& p : paths) addSearchPath(p);
+    for (const auto& p : paths)
+        addSearchPath(p);
 }
 
 std::string FileUtils::fullPathFor(const std::string& name) const {

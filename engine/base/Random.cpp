@@ -17,6 +17,8 @@ float random0To1() {
     return static_cast<float>(generator()() >> 8) / static_cast<float>((1u << 24) - 1);
 }
 
-void seedRandom(std::uint32_t seed) { generator().seed(seed); }
+void seedRandom(std::uint32_t seed) {
+    generator().seed(seed);
+}
 
 } // namespace engine

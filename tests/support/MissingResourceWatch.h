@@ -15,8 +15,8 @@ class MissingResourceWatch {
   public:
     MissingResourceWatch() {
         engine::setLogObserver([this](const std::string& line) {
-            static const char* const kComplaints[] = {"missing", "no frame named", "cannot read", "cannot load",
-                                                      "cannot open"};
+            static const char* const kComplaints[] = {"missing", "no frame named", "cannot read",
+                                                      "cannot load", "cannot open"};
             for (const char* complaint : kComplaints)
                 if (line.find(complaint) != std::string::npos) {
                     std::lock_guard<std::mutex> lock(guard_);
