@@ -53,6 +53,9 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    // Pictures are drawn scaled (fighters at 2.5 and more, every page by the
+    // screen's scale): filtered, so that enlarged art is smooth, not blocky.
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
     return texture_;
 }
 

@@ -11,6 +11,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 
@@ -127,7 +129,10 @@ TEST_F(SheetsTest, RotatedFrameDrawsUprightAndMirrors) {
     sprite->setPosition(100, 100);
     scene->addChild(sprite);
     testsupport::stepFrames(1);
-    auto isColour = [](SDL_Color c, int r, int g, int b) { return c.r == r && c.g == g && c.b == b; };
+    // Pictures are drawn filtered: a pixel inside a texel may take a little of its neighbour.
+    auto isColour = [](SDL_Color c, int r, int g, int b) {
+        return std::abs(c.r - r) <= 16 && std::abs(c.g - g) <= 16 && std::abs(c.b - b) <= 16;
+    };
     EXPECT_TRUE(isColour(pixelAt(90, 510), 255, 0, 0));  // top left red
     EXPECT_TRUE(isColour(pixelAt(110, 510), 0, 255, 0)); // top right green
     EXPECT_TRUE(isColour(pixelAt(100, 570), 0, 0, 255)); // lower half blue
