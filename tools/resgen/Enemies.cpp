@@ -61,11 +61,12 @@ AttackPoses posesFor(int kind, const Pose& g) {
         a.windup2 = PB(g).hip(-2, 44).hn(6, 18).prop(1.2);
         a.late = PB(g).hip(10, 40).lean(0.42).hn(30, 4).prop(0.0).fn(22, 4).ff(-12, 4).lead(Lead::PropTip);
         break;
-    case 6: // mace smash, then a shield bash
+    case 6: // mace smash, then a shield bash (the shield stays before the body throughout:
+            // lowered under the swinging arm, drawn in before the bash)
         a.windup = PB(g).hip(-2, 44).lean(-0.08).hn(0, 22).prop(1.8);
-        a.strike = PB(g).hip(5, 42).lean(0.3).hn(24, 0).prop(-0.3).fn(14, 4).lead(Lead::PropTip);
+        a.strike = PB(g).hip(5, 42).lean(0.3).hn(24, 0).hf(15, -9).prop(-0.3).fn(14, 4).lead(Lead::PropTip);
         a.strike2 = PB(a.strike).prop(-0.5).hn(23, -4);
-        a.windup2 = PB(g).hip(-3, 44).lean(-0.1).hf(0, 4).hn(2, 8).prop(1.3);
+        a.windup2 = PB(g).hip(-3, 44).lean(-0.1).hf(13, 2).hn(2, 8).prop(1.3);
         a.late = PB(g).hip(8, 42).lean(0.36).hf(28, 6).hn(4, 6).prop(1.2).fn(18, 4).lead(Lead::HandFar);
         break;
     case 7: // staff jab, then the fire cast (the flames appear ahead of him)
@@ -265,7 +266,8 @@ FighterDef define(int kind) {
         L.propLen = 18;
         L.shield = true;
         L.pads = true;
-        guard = PB(guard).hn(6, 6).prop(1.2).hf(14, 2);
+        // The shield is held well out before the chest, clear of the mace arm and the helm.
+        guard = PB(guard).hn(6, 6).prop(1.2).hf(21, 3);
         break;
     case 7:
         L = baseLook(2.0);

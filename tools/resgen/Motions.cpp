@@ -70,7 +70,8 @@ Anim walkMotion(const FighterDef& def, const MoveRequest& req, bool running) {
         p.hip.y -= running ? 0.5 : 1.2;
         double sw = st.armSwing * (running ? 1.6 : 1.0) * (nearFront ? -1 : 1);
         p.handNear.x += sw;
-        p.handFar.x -= sw;
+        // A shield arm stays before the body instead of pumping.
+        if (!def.look.shield) p.handFar.x -= sw;
         p.handNear.y += running ? 4 : 0;
         p.handFar.y += running ? 4 : 0;
         return p;
@@ -103,14 +104,16 @@ Anim walkMotion(const FighterDef& def, const MoveRequest& req, bool running) {
 
 namespace {
 
-Pose recoil(const Pose& g, double amount) {
+// The recoil from a hit, amount 0..1 (more overshoots). A shield is pulled up
+// before the face instead of flung back with the arm.
+Pose recoil(const Pose& g, double amount, bool shield) {
     Pose p = g;
     p.hip.x -= 4 * amount;
     p.hip.y -= 1.5 * amount;
     p.lean -= 0.4 * amount;
     p.headTilt -= 0.45 * amount;
     p.handNear = lerp(g.handNear, Vec{-8, -12}, amount);
-    p.handFar = lerp(g.handFar, Vec{-12, -6}, amount);
+    p.handFar = lerp(g.handFar, shield ? Vec{g.handFar.x - 3, g.handFar.y + 6} : Vec{-12, -6}, amount);
     p.footNear.x -= 2 * amount;
     p.toeNear += 0.3 * amount;
     p.squint = amount > 0.5 ? 1 : 0;
@@ -124,10 +127,13 @@ Pose recoil(const Pose& g, double amount) {
 
 Anim hurtMotion(const FighterDef& def, const MoveRequest& req) {
     const Pose& g = def.stance.guard;
+    const bool sh = def.look.shield;
     const double f = req.first, l = req.last, n = l - f + 1;
-    if (n <= 2) return keyed({{f, recoil(g, 1.0)}, {l, recoil(g, 0.55)}});
-    return keyed(
-        {{f, recoil(g, 0.3)}, {f + n * 0.18, recoil(g, 1.0)}, {f + n * 0.55, recoil(g, 0.8)}, {l, g}});
+    if (n <= 2) return keyed({{f, recoil(g, 1.0, sh)}, {l, recoil(g, 0.55, sh)}});
+    return keyed({{f, recoil(g, 0.3, sh)},
+                  {f + n * 0.18, recoil(g, 1.0, sh)},
+                  {f + n * 0.55, recoil(g, 0.8, sh)},
+                  {l, g}});
 }
 
 // The pose moved forward by dx figure units (pelvis and feet; the hands follow the shoulders).
@@ -140,9 +146,10 @@ Pose shifted(Pose p, double dx) {
 
 Anim knockDownMotion(const FighterDef& def, const MoveRequest& req) {
     const Pose& g = def.stance.guard;
+    const bool sh = def.look.shield;
     const double f = req.first, l = req.last, n = l - f + 1;
-    Pose hit = recoil(g, 1.2);
-    Pose fall = recoil(g, 1.0);
+    Pose hit = recoil(g, 1.2, sh);
+    Pose fall = recoil(g, 1.0, sh);
     fall.hip = {-8, 30};
     fall.lean = -0.85;
     fall.footNear = {14, 14};
@@ -175,7 +182,7 @@ Anim knockDownMotion(const FighterDef& def, const MoveRequest& req) {
         return keyed(k);
     }
     return keyed({{f, hit},
-                  {f + n * 0.2, recoil(g, 1.0)},
+                  {f + n * 0.2, recoil(g, 1.0, sh)},
                   {f + n * 0.4, fall},
                   {f + n * 0.58, low},
                   {f + n * 0.68, lie},
@@ -205,7 +212,7 @@ Anim getUpMotion(const FighterDef& def, const MoveRequest& req) {
     kneel.footFar = {-16, 3};
     kneel.toeFar = -0.9;
     kneel.handNear = {8, -16};
-    kneel.handFar = {4, -14};
+    kneel.handFar = def.look.shield ? Vec{g.handFar.x, g.handFar.y - 6} : Vec{4, -14};
     const double dx = def.stance.lieShift;
     lie = shifted(lie, dx);
     sit = shifted(sit, dx);
