@@ -69,12 +69,14 @@ AttackPoses posesFor(int kind, const Pose& g) {
         a.windup2 = PB(g).hip(-3, 44).lean(-0.1).hf(13, 2).hn(2, 8).prop(1.3);
         a.late = PB(g).hip(8, 42).lean(0.36).hf(28, 6).hn(4, 6).prop(1.2).fn(18, 4).lead(Lead::HandFar);
         break;
-    case 7: // staff jab, then the fire cast (the flames appear ahead of him)
-        a.windup = PB(g).hip(-3, 44).hn(-2, 0).prop(0.6);
-        a.strike = PB(g).hip(5, 43).lean(0.25).hn(26, 0).prop(0.05).fx(0, 1, 0, 0.5).lead(Lead::PropTip);
+    case 7: // staff jab that calls up the flames ahead of him, then a fire cast. His body
+            // glows while the flames burn (their sheet starts with the attack and burns
+            // out by about frame 18) and is dark again before the cast.
+        a.windup = PB(g).hip(-3, 44).hn(-2, 0).prop(0.6).fx(0.5, 0, 0, 0);
+        a.strike = PB(g).hip(5, 43).lean(0.25).hn(26, 0).prop(0.05).fx(0.9, 1, 0, 0.5).lead(Lead::PropTip);
         a.strike2 = PB(a.strike).hn(27, 2);
-        a.windup2 = PB(g).hip(-2, 45).lean(-0.15).hn(10, 18).prop(1.3).fx(0.7, 1, 0, 0).lead(Lead::PropTip);
-        a.late = PB(g).hip(4, 43).lean(0.2).hn(28, 8).prop(0.35).fx(0.8, 1, 0, 1).lead(Lead::PropTip);
+        a.windup2 = PB(g).hip(-2, 45).lean(-0.15).hn(10, 18).prop(1.3).fx(0, 1, 0, 0).lead(Lead::PropTip);
+        a.late = PB(g).hip(4, 43).lean(0.2).hn(28, 8).prop(0.35).fx(0, 1, 0, 1).lead(Lead::PropTip);
         break;
     case 8: // leaping claw swipe, then the other paw
         a.windup = PB(g).hip(-4, 32).lean(0.6).hn(-4, -10).hf(-2, -10);
@@ -122,8 +124,22 @@ Anim attack(const FighterDef& def, const MoveRequest& r) {
         k.push_back({static_cast<double>(late), a.late});
         lastRun = late;
     }
-    if (lastRun < l) k.push_back({std::min(l, lastRun + 2.0), blend(k.back().second, g, 0.3)});
+    if (lastRun < l) {
+        // Settling back: the body eases towards the guard, the blow's effects die out fast.
+        Pose settle = blend(k.back().second, g, 0.3);
+        for (double* fx : {&settle.aura, &settle.glow, &settle.trail, &settle.burst, &settle.beam,
+                           &settle.ghost, &settle.shock})
+            *fx *= 0.3;
+        k.push_back({std::min(l, lastRun + 2.0), settle});
+    }
     if (k.back().first < l) k.push_back({l, g});
+    // A key without effects keeps the lead part of the key before it, so a fading
+    // glow, trail or flash does not jump to another part halfway between them.
+    for (size_t j = 1; j < k.size(); ++j) {
+        const Pose& q = k[j].second;
+        if (q.aura + q.glow + q.trail + q.burst + q.beam + q.ghost + q.shock <= 0)
+            k[j].second.lead = k[j - 1].second.lead;
+    }
     return keyed(k);
 }
 
