@@ -11,6 +11,7 @@
 // 128 pixels (0.2 x 640) above the bottom edge, whichever way the enemy faces.
 #include "Fighters.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace resgen {
@@ -20,11 +21,13 @@ namespace {
 // Key poses of one kind's attack: wind-up and blow of its first strike, and of
 // its second strike where its hit frames have a gap.
 struct AttackPoses {
-    Pose windup;  // drawing back before the first blow
-    Pose strike;  // the first blow at full reach
-    Pose strike2; // variation of the first blow (the hit frames that follow it)
-    Pose windup2; // drawing back before the late blow
-    Pose late;    // the late blow at full reach (kinds with a gap in their hit frames)
+    Pose windup;           // drawing back before the first blow
+    Pose strike;           // the first blow at full reach
+    Pose strike2;          // variation of the first blow (the hit frames that follow it)
+    Pose windup2;          // drawing back before the late blow
+    Pose late;             // the late blow at full reach (kinds with a gap in their hit frames)
+    Pose late2;            // follow-through of the late blow (hit frames right after it)
+    bool hasLate2 = false; // late2 is set; otherwise the late blow is held
 };
 
 AttackPoses posesFor(int kind, const Pose& g) {
@@ -50,8 +53,10 @@ AttackPoses posesFor(int kind, const Pose& g) {
         a.windup = PB(g).hip(-3, 45).lean(-0.2).hn(4, 30).hf(6, 30);
         a.strike = PB(g).hip(6, 40).lean(0.5).hn(26, -4).hf(26, -2).fn(14, 4).lead(Lead::HandNear);
         a.strike2 = PB(a.strike).hn(26, -8).hf(25, -6);
-        a.windup2 = PB(g).hip(-6, 43).lean(-0.25).hn(-10, -6).hf(-12, -4);
-        a.late = PB(g).hip(10, 42).lean(-0.18).hn(-8, -10).hf(-10, -8).fn(18, 4).lead(Lead::HandNear);
+        // The bump: hunched over with the hips back, then the belly thrown forward.
+        a.windup2 = PB(g).hip(-7, 43).lean(0.22).hn(-10, -6).hf(-12, -4);
+        a.late =
+            PB(g).hip(13, 42).lean(-0.3).hn(-10, -8).hf(-12, -6).fn(21, 4).ff(-7, 4).lead(Lead::HandNear);
         break;
     case 5: // sword slash, then a lunging thrust
         a.windup = PB(g).hip(-3, 44).lean(-0.05).hn(-4, 14).prop(2.0);
@@ -87,11 +92,14 @@ AttackPoses posesFor(int kind, const Pose& g) {
         break;
     default: // 9: overhead club slam with a quake, then a sweeping swing
         a.windup = PB(g).hip(-4, 40).lean(-0.22).hn(2, 22).prop(1.9);
+        // The slam drives the club head down onto the ground ahead of him.
         a.strike =
-            PB(g).hip(2, 37).lean(0.44).hn(16, -8).prop(-0.45).shock(46).fx(0, 0, 0, 1).lead(Lead::PropTip);
+            PB(g).hip(2, 37).lean(0.44).hn(20, -16).prop(-1.1).shock(46).fx(0, 0, 0, 1).lead(Lead::PropTip);
         a.strike2 = PB(g).hip(4, 40).lean(0.3).hn(26, 2).prop(0.0).fx(0, 0, 1, 0).lead(Lead::PropTip);
         a.windup2 = PB(g).hip(-3, 41).lean(-0.1).hn(-12, 8).prop(2.7);
         a.late = PB(g).hip(2, 40).lean(0.28).hn(21, 0).prop(-0.05).fx(0, 0, 1, 0.4).lead(Lead::PropTip);
+        a.late2 = PB(a.late).hip(3, 40).lean(0.32).hn(23, -3).prop(-0.3).fx(0, 0, 1, 0.25);
+        a.hasLate2 = true;
         break;
     }
     return a;
@@ -103,12 +111,20 @@ Anim attack(const FighterDef& def, const MoveRequest& r) {
     if (r.move != Move::Attack1) return idleMotion(def, r);
     const Pose g = def.stance.guard;
     const AttackPoses a = posesFor(kindOf(def), g);
-    // Hit frames: the first ones in a row (h0, h0+1, ...) and at most one late one.
+    // Hit frames: the first ones in a row (h0, h0+1, ...) and at most one late run.
     std::vector<int> hits = r.hits;
     const double f = r.first, l = r.last;
     std::vector<std::pair<double, Pose>> k = {{f, g}};
     int h0 = hits.empty() ? static_cast<int>(f + (l - f) / 2) : hits[0];
+    // Half a frame before a blow the swing is three quarters through, without its
+    // flash or quake yet: the frames before a hit show the swing, the hit shows the impact.
+    auto approach = [](const Pose& from, const Pose& to) {
+        Pose p = blend(from, to, 0.75);
+        p.burst = p.shock = 0;
+        return p;
+    };
     k.push_back({std::max(f + 1, h0 - 2.0), a.windup});
+    if (h0 - 0.5 > k.back().first) k.push_back({h0 - 0.5, approach(a.windup, a.strike)});
     k.push_back({static_cast<double>(h0), a.strike});
     int lastRun = h0;
     size_t i = 1;
@@ -121,8 +137,13 @@ Anim attack(const FighterDef& def, const MoveRequest& r) {
         int late = hits[i];
         double back = std::max(lastRun + 1.0, late - 3.0);
         k.push_back({back, a.windup2});
+        if (late - 0.5 > back) k.push_back({late - 0.5, approach(a.windup2, a.late)});
         k.push_back({static_cast<double>(late), a.late});
         lastRun = late;
+        for (++i; i < hits.size() && hits[i] == lastRun + 1; ++i) {
+            k.push_back({static_cast<double>(hits[i]), a.hasLate2 ? a.late2 : a.late});
+            lastRun = hits[i];
+        }
     }
     if (lastRun < l) {
         // Settling back: the body eases towards the guard, the blow's effects die out fast.
@@ -130,9 +151,25 @@ Anim attack(const FighterDef& def, const MoveRequest& r) {
         for (double* fx : {&settle.aura, &settle.glow, &settle.trail, &settle.burst, &settle.beam,
                            &settle.ghost, &settle.shock})
             *fx *= 0.3;
-        k.push_back({std::min(l, lastRun + 2.0), settle});
+        // The last frame is always the guard, so the wait loop follows without a jump.
+        const double at = std::min(l - 1, lastRun + 2.0);
+        if (at > lastRun) k.push_back({at, settle});
     }
     if (k.back().first < l) k.push_back({l, g});
+    // Half a frame after the last hit of a run the flash is nearly out and the quake
+    // over, so they do not hang on the swing back.
+    for (size_t j = 0; j + 1 < k.size(); ++j) {
+        const double t = k[j].first;
+        const bool hit =
+            std::find(hits.begin(), hits.end(), static_cast<int>(t)) != hits.end() && t == std::floor(t);
+        if (!hit || k[j + 1].first <= t + 0.5) continue;
+        if (std::find(hits.begin(), hits.end(), static_cast<int>(t) + 1) != hits.end()) continue;
+        Pose after = blend(k[j].second, k[j + 1].second, 0.25);
+        after.burst *= 0.3;
+        after.shock = 0;
+        k.insert(k.begin() + static_cast<long>(j) + 1, {t + 0.5, after});
+        ++j;
+    }
     // A key without effects keeps the lead part of the key before it, so a fading
     // glow, trail or flash does not jump to another part halfway between them.
     for (size_t j = 1; j < k.size(); ++j) {
