@@ -156,7 +156,7 @@ Anim knockDownMotion(const FighterDef& def, const MoveRequest& req) {
     fall.footFar = {4, 6};
     fall.toeNear = 0.8;
     fall.handNear = {-14, 4};
-    fall.handFar = {-4, 12};
+    fall.handFar = sh ? Vec{8, 10} : Vec{-4, 12};
     Pose low = lyingPose(g);
     low.hip = {-12, 12};
     low.lean = -1.25;
@@ -203,7 +203,8 @@ Anim getUpMotion(const FighterDef& def, const MoveRequest& req) {
     sit.footFar = {12, 4};
     sit.toeNear = sit.toeFar = 0;
     sit.handNear = {-12, -18};
-    sit.handFar = {-10, -18};
+    // A shield arm rests on the knees instead of propping him up behind.
+    sit.handFar = def.look.shield ? Vec{10, -8} : Vec{-10, -18};
     sit.squint = 0;
     Pose kneel = g;
     kneel.hip = {-3, 24};

@@ -158,6 +158,8 @@ void drawShield(cairo_t* cr, const Look& L, const Skeleton& s) {
     Vec c = lerp(s.elbowFar, s.handFar, 0.75);
     cairo_save(cr);
     cairo_translate(cr, c.x, c.y);
+    // Upright along the torso: it leans with him and lies flat on him when he is down.
+    cairo_rotate(cr, s.torsoAngle + M_PI / 2);
     // A kite shield, narrow because it is seen edge-on from the side.
     std::vector<Vec> pts = {
         {-6 * k, -13 * k}, {6 * k, -13 * k}, {7 * k, 1 * k}, {0, 17 * k}, {-7 * k, 1 * k}};
