@@ -85,8 +85,19 @@ AttackPoses posesFor(int kind, const Pose& g) {
         break;
     case 8: // leaping claw swipe, then the other paw
         a.windup = PB(g).hip(-4, 32).lean(0.6).hn(-4, -10).hf(-2, -10);
-        a.strike = PB(g).hip(10, 44).lean(0.32).hn(30, 10).prop(0.35).fx(0, 0, 0.8, 0).lead(Lead::PropTip);
-        a.strike2 = PB(a.strike).hn(30, 2).prop(-0.2);
+        // The swipe lands in mid-leap (both feet off the ground), the follow-through on landing.
+        a.strike = PB(g)
+                       .hip(12, 50)
+                       .lean(0.32)
+                       .hn(30, 10)
+                       .prop(0.35)
+                       .fn(20, 11)
+                       .ff(-4, 13)
+                       .tn(0.2)
+                       .tf(-0.6)
+                       .fx(0, 0, 0.8, 0)
+                       .lead(Lead::PropTip);
+        a.strike2 = PB(a.strike).hip(12, 42).hn(30, 2).prop(-0.2).fn(22, 4).ff(-4, 4).tn(0).tf(-0.3);
         a.windup2 = PB(g).hip(4, 40).lean(0.3).hn(-6, 4).hf(-8, 8);
         a.late = PB(g).hip(8, 40).lean(0.4).hf(31, 0).hn(-6, -6).lead(Lead::HandFar);
         break;
