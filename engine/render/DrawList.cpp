@@ -56,10 +56,9 @@ void DrawList::submit(SDL_Renderer* renderer) const {
         if (!t) continue;
         SDL_SetTextureAlphaMod(t, c.alpha);
         SDL_SetTextureColorMod(t, c.color.r, c.color.g, c.color.b);
-        if (c.angle == 0.0 && c.flip == SDL_FLIP_NONE)
-            SDL_RenderCopyF(renderer, t, &c.source, &c.target);
-        else
-            SDL_RenderCopyExF(renderer, t, &c.source, &c.target, c.angle, nullptr, c.flip);
+        // One call for every draw: with filtered scaling the software renderer's
+        // plain copy takes a slower stretch than its general path.
+        SDL_RenderCopyExF(renderer, t, &c.source, &c.target, c.angle, nullptr, c.flip);
     }
 }
 

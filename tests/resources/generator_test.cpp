@@ -1,6 +1,7 @@
 // The art generator itself: a second run writes the very same bytes as the
 // build's run (one thread instead of several), a run limited to a few names
-// writes just those, and a bad command line fails with a non-zero status.
+// writes just those, hand-made files in an override folder take the place of
+// generated ones, and a bad command line fails with a non-zero status.
 #include "support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <iterator>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,9 +26,23 @@ std::string generatorPath() {
 #endif
 }
 
+// The hand-made art the build passes to the generator; empty when none.
+std::string buildOverrides() {
+#ifdef BT_RESGEN_OVERRIDE_DIR
+    if (std::filesystem::is_directory(BT_RESGEN_OVERRIDE_DIR))
+        return " --override \"" BT_RESGEN_OVERRIDE_DIR "\"";
+#endif
+    return {};
+}
+
 std::vector<char> readBytes(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeText(const std::filesystem::path& p, const std::string& text) {
+    std::filesystem::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
 }
 
 class ArtGenerator : public ::testing::Test {
@@ -56,7 +72,8 @@ TEST_F(ArtGenerator, SecondRunWritesTheSameBytesAndOnlyWhatWasNamed) {
     // A hero, an enemy, an effect sheet, a JPEG battlefield and a panel.
     ASSERT_EQ(run("\"" + out_.string() +
                   "\" --jobs 1 --only role2/Yul mon9/mskill_9_1 AttackHit battlescene2.jpg "
-                  "choose_level_little_bg.png"),
+                  "choose_level_little_bg.png" +
+                  buildOverrides()),
               0);
     const std::filesystem::path built = testsupport::resourceDir();
     for (const char* file :
@@ -70,6 +87,45 @@ TEST_F(ArtGenerator, SecondRunWritesTheSameBytesAndOnlyWhatWasNamed) {
     EXPECT_FALSE(std::filesystem::exists(out_ / "firstbg.jpg"));
 }
 
+TEST_F(ArtGenerator, OverrideFilesReplaceGeneratedOnes) {
+    const std::filesystem::path hand = out_ / "hand", res = out_ / "res";
+    // A picture and a whole sheet by hand; the bytes need not be real art.
+    const std::vector<std::pair<std::string, std::string>> replaced = {
+        {"btn_to_left.png", "hand-drawn arrow"},
+        {"chijinbi.plist", "<plist>coin frames</plist>"},
+        {"chijinbi.png", "hand-drawn coin"},
+    };
+    for (const auto& [file, text] : replaced)
+        writeText(hand / file, text);
+    writeText(hand / "README.txt", "notes, not art");
+    writeText(hand / "no_such_picture.png", "misspelt");
+    // A replacement that cannot be read: the generated picture is kept.
+    std::filesystem::create_symlink(hand / "gone.png", hand / "finger_go.png");
+    ASSERT_EQ(run("\"" + res.string() +
+                  "\" --jobs 1 --only btn_to_left.png chijinbi finger_go.png btn_to_right.png " +
+                  "--override \"" + hand.string() + "\"" + buildOverrides()),
+              0);
+    for (const auto& [file, text] : replaced) {
+        const std::vector<char> bytes = readBytes(res / file);
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), text) << file;
+    }
+    const std::filesystem::path built = testsupport::resourceDir();
+    for (const char* file : {"finger_go.png", "btn_to_right.png"}) {
+        std::vector<char> generated = readBytes(res / file);
+        ASSERT_FALSE(generated.empty()) << file;
+        EXPECT_TRUE(generated == readBytes(built / file)) << file << " is not the generated picture";
+    }
+    EXPECT_FALSE(std::filesystem::exists(res / "README.txt"));
+    EXPECT_FALSE(std::filesystem::exists(res / "no_such_picture.png"));
+    EXPECT_FALSE(std::filesystem::exists(res / "chijinbi.png.part"));
+
+    // A missing override folder is logged and everything is generated.
+    ASSERT_EQ(run("\"" + res.string() + "\" --jobs 1 --only btn_to_left.png --override \"" +
+                  (out_ / "absent").string() + "\""),
+              0);
+    EXPECT_TRUE(readBytes(res / "btn_to_left.png") == readBytes(built / "btn_to_left.png"));
+}
+
 TEST_F(ArtGenerator, BadCommandLinesFail) {
     struct Case {
         const char* arguments; // what follows the program name
@@ -80,6 +136,7 @@ TEST_F(ArtGenerator, BadCommandLinesFail) {
         {"--jobs 0 OUT", 2},                   // no threads
         {"OUT --colour blue", 2},              // unknown option
         {"OUT --only no_such_picture.png", 1}, // names nothing of the game
+        {"OUT --override", 2},                 // no override folder
     };
     for (const Case& c : cases) {
         std::string arguments = c.arguments;

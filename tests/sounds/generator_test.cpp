@@ -1,12 +1,16 @@
 // The sound generator itself: a second run makes the very same bytes as the
 // build's run (with another number of threads), a run limited to one sound
-// writes just that sound, and a bad command line fails with a non-zero status.
+// writes just that sound, a hand-made sound in an override folder takes the
+// place of the synthesized one, and a bad command line fails with a non-zero
+// status.
 #include "decoded_sound.h"
 #include "tools/soundgen/SoundCatalogue.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -20,6 +24,15 @@ std::string generatorPath() {
 #else
     return {};
 #endif
+}
+
+// The hand-made sounds the build passes to the generator; empty when none.
+std::string buildOverrides() {
+#ifdef BT_SOUNDGEN_OVERRIDE_DIR
+    if (std::filesystem::is_directory(BT_SOUNDGEN_OVERRIDE_DIR))
+        return " --override \"" BT_SOUNDGEN_OVERRIDE_DIR "\"";
+#endif
+    return {};
 }
 
 // A fresh, empty temporary folder, removed at the end of the test.
@@ -52,7 +65,7 @@ class GeneratorRun : public ::testing::Test {
 TEST_F(GeneratorRun, SecondRunWritesTheSameBytesAsTheBuildsRun) {
     std::filesystem::path built = soundtest::resourceFolder();
     ASSERT_FALSE(built.empty()) << "BT_RES_DIR is not set";
-    ASSERT_EQ(run("\"" + out_.string() + "\" --jobs 2"), 0);
+    ASSERT_EQ(run("\"" + out_.string() + "\" --jobs 2" + buildOverrides()), 0);
     std::vector<std::string_view> files{soundgen::kMainFontPath, soundgen::kFallbackFontPath,
                                         soundgen::kFontLicencePath};
     for (const soundgen::SoundEntry& e : soundgen::kSoundCatalogue)
@@ -72,6 +85,24 @@ TEST_F(GeneratorRun, OnlyWritesTheNamedSound) {
     EXPECT_FALSE(std::filesystem::exists(out_ / soundgen::kMainFontPath));
 }
 
+TEST_F(GeneratorRun, OverrideSoundsReplaceSynthesizedOnes) {
+    const std::filesystem::path hand = out_ / "hand", res = out_ / "res";
+    const std::string recorded = "a click recorded by hand";
+    std::filesystem::create_directories(hand / "sound");
+    std::ofstream(hand / "sound/btn_click.mp3", std::ios::binary) << recorded;
+    // Cannot be read: the synthesized sound is written instead.
+    std::filesystem::create_symlink(hand / "sound/gone.mp3", hand / "sound/gamewin.mp3");
+    ASSERT_EQ(run("\"" + res.string() +
+                  "\" --only sound/btn_click.mp3 --only sound/gamewin.mp3 --override \"" + hand.string() +
+                  "\"" + buildOverrides()),
+              0);
+    const std::vector<std::uint8_t> click = soundtest::readBytes(res / "sound/btn_click.mp3");
+    EXPECT_EQ(std::string(click.begin(), click.end()), recorded);
+    const std::vector<std::uint8_t> win = soundtest::readBytes(res / "sound/gamewin.mp3");
+    ASSERT_FALSE(win.empty());
+    EXPECT_TRUE(win == soundtest::readBytes(soundtest::resourceFolder() / "sound/gamewin.mp3"));
+}
+
 TEST_F(GeneratorRun, BadCommandLinesFail) {
     struct Case {
         const char* arguments; // what follows the program name
@@ -82,6 +113,7 @@ TEST_F(GeneratorRun, BadCommandLinesFail) {
         {"--jobs 0 OUT", 2},                       // no threads
         {"OUT --colour blue", 2},                  // unknown option
         {"OUT --only sound/no_such_sound.mp3", 1}, // names no sound of the game
+        {"OUT --override", 2},                     // no override folder
     };
     for (const Case& c : cases) {
         std::string arguments = c.arguments;

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace resgen {
 
@@ -280,29 +282,77 @@ void swipe(cairo_t* cr, int frame) {
 
 // Hero 2's bolt: a spear of lightning strikes the ground ahead of him and bursts
 // (this frame's centre is at his body's height; the ground is 83 pixels lower).
+// The game shows this frame with its top edge well below the sky, so the bolt
+// comes out of a soft haze: everything of the bolt fades out toward the top,
+// and no edge of the frame cuts it.
 void spearBolt(cairo_t* cr, int frame) {
     const double groundY = 180 + 83, cx = 120;
+    // Below fadeStart the bolt is at full strength; at the top edge it is gone.
+    const double fadeTop = 6, fadeStart = 150;
     double u = (frame - 20) / 9.0;
     const Rgb blue = hex(0x74d4ff);
     Dice d(29 + (frame % 3));
     double strike = u < 0.3 ? u / 0.3 : 1.0;
     double fade = u < 0.55 ? 1 : (1 - u) / 0.45;
     AddLight add(cr);
-    // Zigzag bolt from the top to the ground.
-    double top = 0, bottom = top + (groundY - top) * strike;
-    for (int pass = 0; pass < 2; ++pass) {
-        cairo_new_path(cr);
-        cairo_move_to(cr, cx + d.range(-10, 10), top);
+    // The bolt is painted into a group, then laid down through a vertical fade.
+    cairo_push_group(cr);
+    // Zigzag bolt from above the frame to its tip, which runs down to the ground.
+    const double firstTip = 90; // the tip in the first frame, just out of the haze
+    double top = -20, bottom = firstTip + (groundY - firstTip) * strike;
+    std::vector<std::pair<double, double>> points;
+    {
         Dice z(91 + frame);
-        int seg = 9;
+        const int seg = 10;
+        points.emplace_back(cx + d.range(-10, 10), top);
         for (int i = 1; i <= seg; ++i) {
             double y = top + (bottom - top) * i / seg;
-            cairo_line_to(cr, cx + (i == seg ? 0 : z.range(-22, 22)), y);
+            points.emplace_back(cx + (i == seg && strike >= 1 ? 0 : z.range(-22, 22)), y);
         }
-        cairo_set_line_width(cr, pass == 0 ? 18 * fade + 4 : 6 * fade + 1);
-        setColour(cr, pass == 0 ? blue : pal::white, pass == 0 ? 0.55 * fade : 0.95 * fade);
+    }
+    // A wide haze first, then the blue body and the white core.
+    const double widths[3] = {44 * fade + 8, 18 * fade + 4, 6 * fade + 1};
+    const double alphas[3] = {0.18 * fade, 0.55 * fade, 0.95 * fade};
+    for (int pass = 0; pass < 3; ++pass) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, points[0].first, points[0].second);
+        for (size_t i = 1; i < points.size(); ++i)
+            cairo_line_to(cr, points[i].first, points[i].second);
+        cairo_set_line_width(cr, widths[pass]);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        setColour(cr, pass == 2 ? pal::white : blue, alphas[pass]);
         cairo_stroke(cr);
     }
+    // Two thin forks branch off the upper half, as lightning out of the sky does.
+    for (int f = 0; f < 2; ++f) {
+        const size_t from = 2 + static_cast<size_t>(f) * 2;
+        if (from + 1 >= points.size() || points[from].second > bottom - 90) continue;
+        double x = points[from].first, y = points[from].second;
+        const double side = f == 0 ? -1 : 1;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, y);
+        Dice b(57 + frame + f);
+        for (int i = 0; i < 3; ++i) {
+            x += side * b.range(8, 18);
+            y += b.range(12, 20);
+            cairo_line_to(cr, x, y);
+        }
+        cairo_set_line_width(cr, 3 * fade + 1);
+        setColour(cr, pal::white, 0.6 * fade);
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, 9 * fade + 2);
+        setColour(cr, blue, 0.3 * fade);
+        cairo_stroke(cr);
+    }
+    if (strike < 1) glow(cr, points.back().first, bottom, 30, pal::white, 0.9);
+    cairo_pop_group_to_source(cr);
+    cairo_pattern_t* fadeDown = cairo_pattern_create_linear(0, fadeTop, 0, fadeStart);
+    cairo_pattern_add_color_stop_rgba(fadeDown, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(fadeDown, 0.45, 0, 0, 0, 0.45);
+    cairo_pattern_add_color_stop_rgba(fadeDown, 1, 0, 0, 0, 1);
+    cairo_mask(cr, fadeDown);
+    cairo_pattern_destroy(fadeDown);
     if (strike >= 1) {
         double b = std::min(1.0, (u - 0.3) / 0.5);
         glow(cr, cx, groundY - 20, 60 + 60 * b, blue, 0.9 * fade);
@@ -322,8 +372,6 @@ void spearBolt(cairo_t* cr, int frame) {
             setColour(cr, pal::white, 0.9 * fade);
             cairo_stroke(cr);
         }
-    } else {
-        glow(cr, cx, bottom, 30, pal::white, 0.9);
     }
 }
 

@@ -28,8 +28,18 @@ Pose thrust(const Pose& g, double height) {
 Pose pullBack(const Pose& g) {
     return PB(g).hip(-3, 44).lean(0.02).hn(-2, -8).prop(0.1).lead(Lead::PropTip);
 }
+// A cut at full reach: the arms out, the spear at `angle` (radians above level).
+// Every slash is a hit frame, so the angles used stay low enough to read as the
+// blow landing, not as the spear raised for it.
 Pose slash(const Pose& g, double angle) {
-    return PB(g).hip(4, 43).lean(0.22).hn(22, 2 + angle * 10).prop(angle).fn(14, 4).lead(Lead::PropTip);
+    return PB(g)
+        .hip(5, 43)
+        .lean(0.24)
+        .hn(26, 1 + angle * 9)
+        .prop(angle)
+        .fn(15, 4)
+        .ff(-9, 4)
+        .lead(Lead::PropTip);
 }
 Pose overhead(const Pose& g) {
     return PB(g).hip(-2, 45).lean(-0.1).hn(6, 16).prop(2.3).lead(Lead::PropTip);
@@ -54,13 +64,13 @@ Anim attack(const FighterDef& def, const MoveRequest& r) {
     switch (r.move) {
     case Move::Attack1: // frames 1-3: three quick stabs
         return keyed({{f, thrust(g, 0)}, {f + 1, thrust(g, 4)}, {f + 2, thrust(g, -3)}});
-    case Move::Attack2: // frames 4-6: a sweep from high to low
-        return keyed({{f, slash(g, 0.7)}, {f + 1, slash(g, 0.1)}, {f + 2, slash(g, -0.45)}});
+    case Move::Attack2: // frames 4-6: a sweep from high to low, every frame at full reach
+        return keyed({{f, slash(g, 0.34)}, {f + 1, slash(g, 0.0)}, {f + 2, slash(g, -0.42)}});
     case Move::Attack3: // frames 8-15: thrust, spin up, smash 11-13, final thrust 15
         return keyed({{f, thrust(g, 2)},
                       {f + 1, pullBack(g)},
                       {f + 2, overhead(g)},
-                      {f + 3, slash(g, 0.6)},
+                      {f + 3, slash(g, 0.34)},
                       {f + 4, smash(g)},
                       {f + 5, low(g)},
                       {f + 6, pullBack(g)},
@@ -71,7 +81,7 @@ Anim attack(const FighterDef& def, const MoveRequest& r) {
                       {f + 2, thrust(g, 2)},
                       {f + 3, thrust(g, -2)},
                       {f + 4, twirl(g, 1.6)},
-                      {f + 5, slash(g, 0.5)},
+                      {f + 5, slash(g, 0.32)},
                       {f + 6, slash(g, -0.1)},
                       {f + 7, PB(low(g)).lead(Lead::PropTip)},
                       {f + 8, slash(g, 0.25)},
@@ -91,7 +101,7 @@ Anim attack(const FighterDef& def, const MoveRequest& r) {
     case Move::Special2: { // spear whirl before him, then the spear driven down (the bolt strikes ahead)
         std::vector<std::pair<double, Pose>> k;
         for (int i = 0; i < 8; ++i) {
-            Pose p = (i % 2 == 0) ? slash(g, 0.8 - i * 0.18) : thrust(g, (i % 4) - 2);
+            Pose p = (i % 2 == 0) ? slash(g, 0.36 - i * 0.11) : thrust(g, (i % 4) - 2);
             k.push_back({f + i, lit(p, 1, 1, 1, i % 2 ? 0.5 : 0)});
         }
         k.push_back({r.last, PB(lit(smash(g), 1, 1, 0, 1)).hn(22, -12).prop(-0.7)});

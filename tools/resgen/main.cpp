@@ -1,19 +1,28 @@
 // resgen: draws every picture and sprite sheet of the game into a resource folder.
 //   resgen <res folder> [--jobs N] [--only NAME ...] [--contact-sheets DIR]
+//          [--override DIR]
 // NAME is a picture file ("firstbg.jpg") or a sheet path without extension
 // ("role1/Taluve"). --contact-sheets also writes review sheets of every sprite
-// sheet's frames and of the plain pictures into DIR. The output is the same,
-// byte for byte, for every run and any number of jobs.
+// sheet's frames and of the plain pictures into DIR (always the generated
+// art). --override DIR: a file under DIR at the same relative path as one the
+// generator writes ("role1/Taluve.png", "battlescene2.jpg") is copied in its
+// place; a picture or sheet whose files are all replaced is not drawn. The
+// output is the same, byte for byte, for every run and any number of jobs.
 #include "ContactSheets.h"
 #include "Mockups.h"
 #include "Sheets.h"
 
 #include "engine/base/Log.h"
+#include "tools/common/HandArt.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +35,7 @@ struct Options {
     int jobs = 2;                  // worker threads
     std::vector<std::string> only; // names to write; empty = everything
     std::string contactDir;        // folder for review sheets; empty = none
+    std::string overrideDir;       // folder of hand-made replacements; empty = none
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -39,6 +49,8 @@ bool parse(int argc, char** argv, Options& o) {
                 o.only.push_back(argv[++i]);
         } else if (a == "--contact-sheets" && i + 1 < argc) {
             o.contactDir = argv[++i];
+        } else if (a == "--override" && i + 1 < argc) {
+            o.overrideDir = argv[++i];
         } else if (!a.empty() && a[0] != '-' && o.outDir.empty()) {
             o.outDir = a;
         } else {
@@ -57,6 +69,28 @@ struct Task {
     int cost = 0;              // rough drawing cost (frames, or pixels / 100000)
     std::function<bool()> run; // draws and writes; false on failure
 };
+
+// Writes the files of one picture or sheet (`files`, relative to the resource
+// folder): the hand-made replacements that can be read, over what `generate`
+// writes when any file is not replaced.
+bool writeOrReplace(const std::string& outDir, const std::vector<std::string>& files,
+                    const handart::OverrideFolder& hand, const std::function<bool()>& generate) {
+    std::vector<std::optional<std::vector<std::uint8_t>>> replaced;
+    bool allReplaced = true;
+    for (const std::string& f : files) {
+        replaced.push_back(hand.has(f) ? hand.read(f) : std::nullopt);
+        allReplaced = allReplaced && replaced.back().has_value();
+    }
+    bool ok = allReplaced || generate();
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!replaced[i]) continue;
+        if (handart::writeBytes(std::filesystem::path(outDir) / files[i], *replaced[i], "resgen"))
+            engine::log("resgen: %s taken from the override folder", files[i].c_str());
+        else
+            ok = false;
+    }
+    return ok;
+}
 
 // Runs the tasks on `jobs` threads; true when every task succeeded.
 bool runAll(std::vector<Task>& tasks, int jobs) {
@@ -82,22 +116,35 @@ bool runAll(std::vector<Task>& tasks, int jobs) {
 int main(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) {
-        engine::log("usage: resgen <res folder> [--jobs N] [--only NAME ...] [--contact-sheets DIR]");
+        engine::log("usage: resgen <res folder> [--jobs N] [--only NAME ...] [--contact-sheets DIR] "
+                    "[--override DIR]");
         return 2;
     }
     using namespace resgen;
     const std::vector<PictureSpec> pictures = pictureCatalogue();
     const std::vector<SheetSpec>& sheets = sheetCatalogue();
+    const handart::OverrideFolder hand = handart::OverrideFolder::open(o.overrideDir, "resgen");
+    std::set<std::string, std::less<>> known;
     std::vector<Task> tasks;
     for (const PictureSpec& p : pictures) {
+        known.insert(p.path);
         if (!wanted(o, p.path)) continue;
-        tasks.push_back({1, [&o, &p] { return writePicture(o.outDir, p); }});
+        tasks.push_back({1, [&o, &p, &hand] {
+                             return writeOrReplace(o.outDir, {p.path}, hand,
+                                                   [&] { return writePicture(o.outDir, p); });
+                         }});
     }
     for (const SheetSpec& s : sheets) {
+        known.insert(s.path + ".plist");
+        known.insert(s.path + ".png");
         if (!wanted(o, s.path)) continue;
         const int cost = static_cast<int>(frameNames(s).size()) * (s.hero > 0 || s.enemyKind > 0 ? 2 : 1);
-        tasks.push_back({cost, [&o, &s] { return writeSheet(o.outDir, s); }});
+        tasks.push_back({cost, [&o, &s, &hand] {
+                             return writeOrReplace(o.outDir, {s.path + ".plist", s.path + ".png"}, hand,
+                                                   [&] { return writeSheet(o.outDir, s); });
+                         }});
     }
+    hand.reportUnknown(known);
     for (const std::string& name : o.only) {
         const bool known =
             std::any_of(pictures.begin(), pictures.end(),

@@ -1,15 +1,20 @@
 // soundgen: writes every sound of the game (synthesized, MP3) and installs the
 // font into a resource folder.
 //
-//   soundgen <res folder> [--jobs N] [--only sound/NAME.mp3 ...]
+//   soundgen <res folder> [--jobs N] [--only sound/NAME.mp3 ...] [--override DIR]
 //
 // Files are rendered in parallel, one per thread at a time; the bytes do not
-// depend on the number of threads. Exit status 0 when every file was written.
+// depend on the number of threads. --override DIR: a sound under DIR at the
+// same relative path ("sound/btn_click.mp3") is copied in place of the
+// synthesized one, which is then not rendered; one that cannot be read is
+// logged and the synthesized one is written. Exit status 0 when every file
+// was written.
 #include "FontInstall.h"
 #include "SoundCatalogue.h"
 #include "SoundRender.h"
 
 #include "engine/base/Log.h"
+#include "tools/common/HandArt.h"
 
 #include <algorithm>
 #include <atomic>
@@ -18,11 +23,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -38,6 +42,7 @@ struct Options {
     std::filesystem::path outDir;       // the resource folder to write into
     unsigned jobs = 0;                  // worker threads (0 = one per core)
     std::vector<std::string_view> only; // paths to make (empty = all, and the font)
+    std::filesystem::path overrideDir;  // folder of hand-made sounds (empty = none)
 };
 
 // Outcome of one catalogue row.
@@ -45,10 +50,11 @@ struct JobResult {
     std::optional<RenderedSound> sound; // empty when rendering failed
     double milliseconds = 0.0;          // time spent rendering and encoding
     bool written = false;               // true once the file is on disk
+    bool byHand = false;                // true when copied from the override folder
 };
 
 void usage() {
-    engine::log("usage: soundgen <res folder> [--jobs N] [--only sound/NAME.mp3 ...]");
+    engine::log("usage: soundgen <res folder> [--jobs N] [--only sound/NAME.mp3 ...] [--override DIR]");
 }
 
 std::optional<Options> parseArguments(int argc, char** argv) {
@@ -64,6 +70,8 @@ std::optional<Options> parseArguments(int argc, char** argv) {
             options.jobs = static_cast<unsigned>(n);
         } else if (arg == "--only" && i + 1 < argc) {
             options.only.push_back(argv[++i]);
+        } else if (arg == "--override" && i + 1 < argc) {
+            options.overrideDir = std::filesystem::path(argv[++i]);
         } else if (!arg.empty() && arg[0] != '-' && options.outDir.empty()) {
             options.outDir = std::filesystem::path(arg);
         } else {
@@ -73,28 +81,6 @@ std::optional<Options> parseArguments(int argc, char** argv) {
     }
     if (options.outDir.empty()) return std::nullopt;
     return options;
-}
-
-// Writes through a temporary file and a rename, so a reader never sees half a file.
-bool writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    std::filesystem::path temp = path;
-    temp += ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            engine::log("soundgen: cannot write %s", temp.c_str());
-            return false;
-        }
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        engine::log("soundgen: cannot rename %s: %s", temp.c_str(), ec.message().c_str());
-        return false;
-    }
-    return true;
 }
 
 double decibels(float level) {
@@ -137,6 +123,12 @@ int main(int argc, char** argv) {
         return kSoundCatalogue[a].kind == SoundKind::Music && kSoundCatalogue[b].kind != SoundKind::Music;
     });
 
+    const handart::OverrideFolder hand = handart::OverrideFolder::open(options->overrideDir, "soundgen");
+    std::set<std::string, std::less<>> known;
+    for (const SoundEntry& entry : kSoundCatalogue)
+        known.insert(std::string(entry.path));
+    hand.reportUnknown(known);
+
     std::vector<JobResult> results(kSoundCatalogue.size());
     std::atomic<std::size_t> next{0};
     auto worker = [&] {
@@ -145,8 +137,17 @@ int main(int argc, char** argv) {
             const SoundEntry& entry = kSoundCatalogue[row];
             auto begin = std::chrono::steady_clock::now();
             JobResult& result = results[row];
+            if (hand.has(entry.path)) {
+                if (std::optional<std::vector<std::uint8_t>> bytes = hand.read(entry.path)) {
+                    result.byHand = true;
+                    result.written = handart::writeBytes(options->outDir / entry.path, *bytes, "soundgen");
+                    continue;
+                }
+            }
             result.sound = soundgen::renderSound(entry);
-            if (result.sound) result.written = writeFile(options->outDir / entry.path, result.sound->mp3);
+            if (result.sound)
+                result.written =
+                    handart::writeBytes(options->outDir / entry.path, result.sound->mp3, "soundgen");
             result.milliseconds =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         }
@@ -168,6 +169,11 @@ int main(int argc, char** argv) {
             engine::log("soundgen: %.*s was not written", static_cast<int>(entry.path.size()),
                         entry.path.data());
             ok = false;
+            continue;
+        }
+        if (result.byHand) {
+            std::printf("%-38.*s taken from the override folder\n", static_cast<int>(entry.path.size()),
+                        entry.path.data());
             continue;
         }
         const RenderedSound& s = *result.sound;
