@@ -264,7 +264,7 @@ FighterDef define(int kind) {
         L.head = Head::Cap;
         L.prop = Prop::Blaster;
         L.propLen = 44;
-        guard = PB(guard).hip(0, 40).hn(12, -20).prop(-0.3);
+        guard = PB(guard).hip(0, 40).hn(12, -20).hf(18, -21).prop(-0.3);
         break;
     case 4:
         L = baseLook(2.1);
