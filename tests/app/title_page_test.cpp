@@ -3,6 +3,7 @@
 // hero selection page and exit ending the program.
 #include "engine/audio/AudioPlayer.h"
 #include "engine/director/Director.h"
+#include "engine/scene/Sprite.h"
 #include "engine/store/KeyValueStore.h"
 #include "pages/FirstPage.h"
 #include "pages/RoleChoosePage.h"
@@ -10,6 +11,9 @@
 #include "support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace engine;
 using Kind = AudioRequest::Kind;
@@ -40,6 +44,18 @@ class TitlePageTest : public ::testing::Test {
             if (r.kind == kind) out.push_back(&r);
         return out;
     }
+    // The resource names of the pictures `node` shows itself (its own
+    // texture) or through its picture children (a button's images).
+    static std::vector<std::string> picturesOf(Node* node) {
+        std::vector<std::string> names;
+        if (auto* s = dynamic_cast<Sprite*>(node); s && s->getTexture())
+            names.push_back(s->getTexture()->path());
+        if (dynamic_cast<Button*>(node))
+            for (const auto& c : node->getChildren())
+                if (auto* s = dynamic_cast<Sprite*>(c.get()); s && s->getTexture())
+                    names.push_back(s->getTexture()->path());
+        return names;
+    }
     static Button* buttonAt(Node* page, int index) {
         int seen = 0;
         for (const auto& c : page->getChildren())
@@ -63,6 +79,10 @@ TEST_F(TitlePageTest, LaysOutBackgroundStartAndExitAsSharesOfTheScreen) {
         EXPECT_EQ(buttonAt(page, 0)->getPosition(), Vec2(0.5f * vs.width, 0.1f * vs.height));
         EXPECT_EQ(buttonAt(page, 1)->getPosition(), Vec2(0.95f * vs.width, 0.92f * vs.height));
         EXPECT_EQ(firstUiVisibleSize, vs);
+        // Plain pictures; the buttons have their normal image only.
+        EXPECT_EQ(picturesOf(background), std::vector<std::string>{"firstbg.jpg"});
+        EXPECT_EQ(picturesOf(buttonAt(page, 0)), std::vector<std::string>{"btn_first.png"});
+        EXPECT_EQ(picturesOf(buttonAt(page, 1)), std::vector<std::string>{"select_mission_close.png"});
     }
     testsupport::setScreenPixels(960, 640);
 }
@@ -73,6 +93,7 @@ TEST_F(TitlePageTest, MusicPlaysLoopedOnlyWhenSwitchedOn) {
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_EQ(plays[0]->path, "sound/start_game.mp3");
     EXPECT_TRUE(plays[0]->loop);
+    EXPECT_TRUE(requestsOf(Kind::MusicVolume).empty()) << "the title keeps the volume as it is";
     showTitle(false, true);
     EXPECT_TRUE(requestsOf(Kind::PlayMusic).empty());
 }
@@ -86,6 +107,19 @@ TEST_F(TitlePageTest, StartClicksStopsMusicAndOpensHeroSelectionThroughAWipe) {
     ASSERT_EQ(clicks.size(), 1u);
     EXPECT_EQ(clicks[0]->path, "sound/start_click.mp3");
     EXPECT_EQ(requestsOf(Kind::StopMusic).size(), 1u);
+    // Click, then the title music stops, and only then is the hero page built,
+    // so its own music is not cut off.
+    const auto& asked = AudioPlayer::shared().requests();
+    auto first = [&](Kind kind) {
+        size_t i = 0;
+        while (i < asked.size() && asked[i].kind != kind)
+            ++i;
+        return i;
+    };
+    ASSERT_LT(first(Kind::PlayMusic), asked.size()) << "the hero page plays its music";
+    EXPECT_LT(first(Kind::PlayEffect), first(Kind::StopMusic));
+    EXPECT_LT(first(Kind::StopMusic), first(Kind::PlayMusic));
+    EXPECT_NE(asked[first(Kind::PlayMusic)].path, "sound/start_game.mp3");
     testsupport::stepFrames(1); // the new page takes over from the next frame
     EXPECT_TRUE(Director::shared().isInTransition());
     testsupport::stepFrames(31); // the wipe lasts 1 s
