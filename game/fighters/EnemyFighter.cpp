@@ -171,6 +171,10 @@ void EnemyFighter::EnemyRun(int direction) {
 void EnemyFighter::EnemyBehit() {
     if (isBehit) return;
     enemySprite->stopAllActions();
+    // A blow during a fall stops its arc as well: the enemy lands on its
+    // ground line now, or it would hang in the air for good (the battle
+    // places only its x).
+    if (isFalldown) enemySprite->setPositionY(enemyY);
     enemyState = EnemyState::Waiting;
     playKindSound("hited");
     runLoop(hitAnim, false, whileAlive(&EnemyFighter::EnemyAttackEnd));

@@ -109,7 +109,8 @@ class EnemyFighter : public engine::Node {
     void EnemyToWait();
     // Direction 1 runs right, any other value left (mirrored); state 11. Refused while busy.
     void EnemyRun(int direction);
-    // The hurt reaction, then EnemyAttackEnd. Refused while isBehit.
+    // The hurt reaction, then EnemyAttackEnd. Refused while isBehit. A hurt
+    // during a fall cuts the arc short and sets the body on its ground line.
     void EnemyBehit();
     // The knock-down along a little arc back to the ground line, 0.1 of the
     // visible width away from the facing side with knock-back; then

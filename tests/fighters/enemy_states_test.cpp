@@ -100,6 +100,25 @@ TEST_F(EnemyStates, KnockBackPushesAwayFromTheFacingSide) {
     }
 }
 
+// A blow that staggers an enemy still in the air of its fall stops the arc:
+// it lands on its ground line at once instead of hanging there for good (the
+// battle keeps only its x in place).
+TEST_F(EnemyStates, AHurtDuringTheFallLandsTheEnemyOnItsGroundLine) {
+    auto enemy = spawn(2, 400, 300);
+    enemy->EnemyFalldown(true);
+    stepFrames(framesFor(kArcSeconds) / 2);
+    ASSERT_GT(enemy->enemySprite->getPositionY(), 300.0f + 0.05f * h) << "in the air";
+    enemy->EnemyBehit();
+    EXPECT_FLOAT_EQ(enemy->enemySprite->getPositionY(), 300);
+    EXPECT_EQ(shownFrame(*enemy->enemySprite), "m20501.png");
+    stepFrames(framesFor(kHurtSeconds) + 1);
+    EXPECT_EQ(shownFrame(*enemy->enemySprite).substr(0, 4), "m211") << "it gets up";
+    stepFrames(framesFor(kUpSeconds) + 1);
+    EXPECT_EQ(enemy->enemyState, EnemyState::Waiting);
+    EXPECT_FALSE(enemy->isBusy);
+    EXPECT_FLOAT_EQ(enemy->enemySprite->getPositionY(), 300);
+}
+
 TEST_F(EnemyStates, ASecondKnockDownWhileDownChangesNothing) {
     auto enemy = spawn(8, 400, 300);
     enemy->EnemyFalldown(true);
