@@ -324,13 +324,16 @@ void MissionChoosePage::btnPlaySmallMissionCallback(Node*, TouchEventType type) 
     if (type != TouchEventType::ENDED) return;
     DateSave::saveData();
     playEffect(kPlaySound);
+    // The map music stops before the battle is built: the battle starts its
+    // own music while it is built, which a later stop would cut off.
+    AudioPlayer::shared().stopBackgroundMusic();
     auto battle = createChosenBattleScene();
     if (!battle) {
         log("no battle page yet: stage %d mission %d saved, staying on the map",
             DateSave::nowPlayBigStageNumber, DateSave::nowPlayLittleMissionNumber);
+        if (DateSave::isPlayBMG) AudioPlayer::shared().playBackgroundMusic(kMapMusic, true);
         return;
     }
-    AudioPlayer::shared().stopBackgroundMusic();
     Director::shared().replaceScene(TransitionProgressRadialCW::create(1.0f, battle));
 }
 

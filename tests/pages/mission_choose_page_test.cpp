@@ -239,6 +239,14 @@ TEST_F(MissionChoosePageTest, PlaySavesTheChosenMissionAndWaitsForTheBattle) {
     EXPECT_EQ(kv.getIntegerForKey("nowPlayBigStageNumber", 0), 2);
     EXPECT_EQ(kv.getIntegerForKey("nowPlayLittleMissionNumber", 0), 3);
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/startmission.mp3"});
+    // The map music is stopped before the battle would be built (it starts
+    // its own); with no battle to go to, the map's music comes back.
+    std::vector<AudioRequest::Kind> music;
+    for (const auto& r : AudioPlayer::shared().requests())
+        if (r.kind != AudioRequest::Kind::PlayEffect) music.push_back(r.kind);
+    EXPECT_EQ(music, (std::vector<AudioRequest::Kind>{AudioRequest::Kind::StopMusic,
+                                                      AudioRequest::Kind::PlayMusic}));
+    EXPECT_EQ(AudioPlayer::shared().requests().back().path, "sound/missionchoose_bg.mp3");
     stepFrames(2);
     // No battle page yet: the map stays.
     EXPECT_FALSE(Director::shared().isInTransition());
