@@ -224,7 +224,10 @@ void RoleChoosePage::changeDetailRelationPart() {
 // --- closing ------------------------------------------------------------------------------
 
 void RoleChoosePage::btnUpgradeCloseCallback(Node*, TouchEventType type) {
-    if (type != TouchEventType::ENDED) return;
+    // The close button stays in reach while the banner slides away, and the
+    // arrows are back at once: a second press during the turn that follows
+    // would take over the turn's slides and leave the old hero on show.
+    if (type != TouchEventType::ENDED || isMoving) return;
     const Size vs = roleUiVisibleSize;
     playMenuEffect(kCloseSound);
     if (left_bg) left_bg->setPosition(share(vs, -0.5f, 0.56f));

@@ -38,7 +38,10 @@ HeroAttributes attributesOf(int hero) {
 } // namespace
 
 void RoleChoosePage::btnConfirmUpgradeCallback(Node*, TouchEventType type) {
-    if (type != TouchEventType::ENDED) return;
+    // The confirm button stays in reach while the banner slides away, and a
+    // turn may already name the next slot: it would buy for a hero not on
+    // show, perhaps a locked one, and save that slot as the chosen hero.
+    if (type != TouchEventType::ENDED || isMoving) return;
     const int hero = roleIndex, item = detailIconIndex;
     int* level = roleUpgrade::levelOf(hero, item);
     // No price at the top level (nor for a level out of range): nothing to buy.

@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioPlayer.h"
 #include "engine/director/Director.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/store/KeyValueStore.h"
@@ -71,6 +72,15 @@ inline engine::Vec2 worldCentre(const engine::Node* node) {
 
 inline void tapNode(const engine::Node* node) {
     testsupport::tap(worldCentre(node));
+}
+
+// A tap whose press and lift arrive in one frame: the quick tap that still
+// meets a button sliding away under the finger.
+inline void quickTapNode(const engine::Node* node, int id = 9) {
+    const engine::Vec2 at = worldCentre(node);
+    engine::TouchDispatcher::shared().queue(engine::TouchPhase::Began, id, at);
+    engine::TouchDispatcher::shared().queue(engine::TouchPhase::Ended, id, at);
+    testsupport::stepFrames(1);
 }
 
 // The effects asked since the last clear, by path.

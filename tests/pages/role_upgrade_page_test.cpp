@@ -295,6 +295,40 @@ TEST_F(RoleUpgradePageTest, ClosingSlidesBackAndAReopeningStartsOnPower) {
     EXPECT_EQ(DateSave::role1_specialAttack_3_level, 1);
 }
 
+TEST_F(RoleUpgradePageTest, ThePageSlidingAwayIgnoresPressesOnceATurnHasBegun) {
+    // Closed, and at once the next arrow: the banner is still on screen, its
+    // close and confirm buttons within reach, while the turn brings in locked
+    // hero 2.
+    struct Case {
+        const char* what;
+        std::shared_ptr<Button>* button; // pressed during the turn
+    };
+    const Case cases[] = {{"close again", &btn_upgrade_close}, {"confirm", &btn_confirmUpgrade}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        showCarousel({{}, {{"isRole1_unlock", true}}});
+        openUpgradePage();
+        tapNode(btn_upgrade_close.get());
+        stepFrames(1); // the banner's confirm button has slid down past the arrow
+        menutest::quickTapNode(btn_right.get());
+        ASSERT_TRUE(isMoving);
+        ASSERT_GT(menutest::worldCentre(c.button->get()).y, 0.0f); // still on screen
+        AudioPlayer::shared().clearRequests();
+        menutest::quickTapNode(c.button->get());
+        EXPECT_TRUE(effectsPlayed().empty());
+        stepFrames(40);
+        // The turn ran to its end: hero 2 is on show, locked, and nothing was bought or saved.
+        EXPECT_FALSE(isMoving);
+        EXPECT_EQ(roleIndex, 2);
+        EXPECT_EQ(chooseRoleFighter->roleType, 2);
+        EXPECT_EQ(btn_upgrade->getTitleText(), "UNLOCK");
+        EXPECT_EQ(DateSave::money, 5000);
+        EXPECT_EQ(DateSave::role1_power_level, 1);
+        EXPECT_EQ(DateSave::role2_power_level, 1);
+        EXPECT_EQ(KeyValueStore::shared().getIntegerForKey("roleNumber", 0), 0);
+    }
+}
+
 TEST_F(RoleUpgradePageTest, AfterSeveralOpeningsOneTouchIsHandledOnce) {
     showCarousel({{}, {{"isRole1_unlock", true}}});
     for (int i = 0; i < 3; ++i) {
