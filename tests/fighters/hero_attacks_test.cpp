@@ -460,13 +460,13 @@ TEST_F(HeroMissingFrameTest, ANormalAttackLeavesAMissingFrameOut) {
 
 TEST_F(HeroMissingFrameTest, AnAttackWhoseSheetIsMissingStillEndsAndFreesTheHero) {
     auto f = makeHero(1);
-    f->specialAttack[1].body = {"heroprobe/none.plist", "heroprobe/none.png", "Probe_", 1, 2, 0.1f};
+    f->specialAttack[1].body = {"heroprobe/none.plist", "heroprobe/none.png", "Nowhere_", 1, 2, 0.1f};
     f->specialAttack[1].hitFrames = {1};
     f->RoleFighterSpecialAttack2();
     EXPECT_EQ(f->roleState, 6);
     EXPECT_EQ(hitSlotNames(*f)[0], "emptySprite.png") << "blank stand-ins, still a hit frame";
     EXPECT_EQ(framesUntilWaiting(*f), 6);
-    f->normalAttack[0].body = {"heroprobe/none.plist", "heroprobe/none.png", "Probe_", 1, 2, 0.1f};
+    f->normalAttack[0].body = {"heroprobe/none.plist", "heroprobe/none.png", "Nowhere_", 1, 2, 0.1f};
     f->RoleFighterAttack1();
     EXPECT_EQ(f->roleState, 1);
     EXPECT_EQ(framesUntilWaiting(*f), 1) << "nothing to show: it ends at once";
