@@ -407,7 +407,8 @@ FighterDef define(int kind) {
         L.twoHanded = true;
         L.gripGap = 12;
         L.emblem = false;
-        guard = PB(guard).hip(0, 41).lean(0.12).hn(10, -6).prop(1.0).fn(11, 4).ff(-11, 4);
+        // The club is held low and out before him, its head well clear of his face.
+        guard = PB(guard).hip(0, 41).lean(0.12).hn(15, -11).prop(0.72).fn(11, 4).ff(-11, 4);
         break;
     }
     d.look = L;
@@ -415,6 +416,8 @@ FighterDef define(int kind) {
     d.stance.bob = 1.3;
     d.stance.stride = kind == 9 ? 10 : 12;
     d.stance.lieShift = kind == 9 ? 11 : 0;
+    // Lying, the ogre's heavy club rests tipped up on his legs instead of sinking under the ground.
+    if (kind == 9) d.stance.lieProp = 0.3;
     d.frameW = 480;
     d.frameH = 512;
     d.ground = {240, 512 - 128};

@@ -47,6 +47,7 @@ struct Stance {
     double armSwing = 5; // arm swing while walking, figure units
     double lieShift =
         0; // lying poses moved forward by this, figure units (keeps a tall body inside its frame)
+    double lieProp = -0.15; // prop angle while lying and sitting up, radians (0 = towards the feet)
 };
 
 // A fighter family member.
@@ -72,7 +73,7 @@ Anim spawnMotion(const FighterDef& def, const MoveRequest& req);
 Anim motionFor(const FighterDef& def, const MoveRequest& req);
 
 // Key poses the families share.
-Pose lyingPose(const Pose& guard);
+Pose lyingPose(const Pose& guard, double propAngle = -0.15);
 // Builds an animation from (frame, pose) keys; `period` > 0 makes it loop.
 Anim keyed(std::vector<std::pair<double, Pose>> keys, double period = 0);
 

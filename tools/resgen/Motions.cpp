@@ -15,7 +15,7 @@ Anim keyed(std::vector<std::pair<double, Pose>> keys, double period) {
     return a;
 }
 
-Pose lyingPose(const Pose& g) {
+Pose lyingPose(const Pose& g, double propAngle) {
     Pose p = g;
     p.hip = {-12, 7};
     p.lean = -1.52;
@@ -30,7 +30,7 @@ Pose lyingPose(const Pose& g) {
     p.breath = 0;
     p.aura = p.glow = p.trail = p.burst = p.beam = p.ghost = p.shock = 0;
     // A held prop lies along the body, clear of the face.
-    p.prop = -0.15;
+    p.prop = propAngle;
     return p;
 }
 
@@ -157,12 +157,12 @@ Anim knockDownMotion(const FighterDef& def, const MoveRequest& req) {
     fall.toeNear = 0.8;
     fall.handNear = {-14, 4};
     fall.handFar = sh ? Vec{8, 10} : Vec{-4, 12};
-    Pose low = lyingPose(g);
+    Pose low = lyingPose(g, def.stance.lieProp);
     low.hip = {-12, 12};
     low.lean = -1.25;
     low.footNear = {20, 16};
     low.footFar = {24, 10};
-    Pose lie = lyingPose(g);
+    Pose lie = lyingPose(g, def.stance.lieProp);
     Pose bounce = lie;
     bounce.hip.y += 3;
     bounce.lean += 0.12;
@@ -194,7 +194,7 @@ Anim knockDownMotion(const FighterDef& def, const MoveRequest& req) {
 Anim getUpMotion(const FighterDef& def, const MoveRequest& req) {
     const Pose& g = def.stance.guard;
     const double f = req.first, l = req.last, n = l - f + 1;
-    Pose lie = lyingPose(g);
+    Pose lie = lyingPose(g, def.stance.lieProp);
     Pose sit = lie;
     sit.hip = {-8, 8};
     sit.lean = -0.45;
