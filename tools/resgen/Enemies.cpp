@@ -180,6 +180,15 @@ Anim attack(const FighterDef& def, const MoveRequest& r) {
         after.shock = 0;
         k.insert(k.begin() + static_cast<long>(j) + 1, {t + 0.5, after});
         ++j;
+        // Where a long swing back follows, the weapon's trail is gone two frames after
+        // the blow instead of fading all the way to the next wind-up.
+        const double gone = t + 2;
+        if (k[j].second.trail > 0 && k[j + 1].first > gone + 0.5) {
+            Pose p = keyed(k).at(gone);
+            p.trail = 0;
+            k.insert(k.begin() + static_cast<long>(j) + 1, {gone, p});
+            ++j;
+        }
     }
     // A key without effects keeps the lead part of the key before it, so a fading
     // glow, trail or flash does not jump to another part halfway between them.
@@ -418,6 +427,8 @@ FighterDef define(int kind) {
     d.stance.lieShift = kind == 9 ? 11 : 0;
     // Lying, the ogre's heavy club rests tipped up on his legs instead of sinking under the ground.
     if (kind == 9) d.stance.lieProp = 0.3;
+    // Falling back, the ninja's sword arm is flung out before him, so the blade stays off his face.
+    if (kind == 5) d.stance.fallHand = {10, -12};
     d.frameW = 480;
     d.frameH = 512;
     d.ground = {240, 512 - 128};

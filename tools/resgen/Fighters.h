@@ -48,6 +48,7 @@ struct Stance {
     double lieShift =
         0; // lying poses moved forward by this, figure units (keeps a tall body inside its frame)
     double lieProp = -0.15; // prop angle while lying and sitting up, radians (0 = towards the feet)
+    Vec fallHand{-14, 4};   // near hand while falling back, from its shoulder, figure units
 };
 
 // A fighter family member.

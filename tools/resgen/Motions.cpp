@@ -155,7 +155,7 @@ Anim knockDownMotion(const FighterDef& def, const MoveRequest& req) {
     fall.footNear = {14, 14};
     fall.footFar = {4, 6};
     fall.toeNear = 0.8;
-    fall.handNear = {-14, 4};
+    fall.handNear = def.stance.fallHand;
     fall.handFar = sh ? Vec{8, 10} : Vec{-4, 12};
     Pose low = lyingPose(g, def.stance.lieProp);
     low.hip = {-12, 12};
