@@ -3,6 +3,7 @@
 // and the enemies' entrance. Also the frame painter all fighter sheets use.
 #include "Fighters.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace resgen {
@@ -69,8 +70,9 @@ Anim walkMotion(const FighterDef& def, const MoveRequest& req, bool running) {
         p.toeFar = nearFront ? -0.2 : 0.25;
         p.hip.y -= running ? 0.5 : 1.2;
         double sw = st.armSwing * (running ? 1.6 : 1.0) * (nearFront ? -1 : 1);
-        p.handNear.x += sw;
-        // A shield arm stays before the body instead of pumping.
+        // A shield arm stays before the body instead of pumping, and the weapon arm
+        // beside it only swings back, so it never crosses in front of the shield.
+        p.handNear.x += def.look.shield ? std::min(sw, 0.0) * 0.5 : sw;
         if (!def.look.shield) p.handFar.x -= sw;
         p.handNear.y += running ? 4 : 0;
         p.handFar.y += running ? 4 : 0;
@@ -213,11 +215,24 @@ Anim getUpMotion(const FighterDef& def, const MoveRequest& req) {
     kneel.footFar = {-16, 3};
     kneel.toeFar = -0.9;
     kneel.handNear = {8, -16};
+    if (def.look.shield) {
+        // The weapon hangs at his side below the shield while he rises.
+        kneel.handNear = {-4, -18};
+        kneel.prop = -1.2;
+    }
     kneel.handFar = def.look.shield ? Vec{g.handFar.x, g.handFar.y - 6} : Vec{4, -14};
     const double dx = def.stance.lieShift;
     lie = shifted(lie, dx);
     sit = shifted(sit, dx);
     kneel = shifted(kneel, dx * 0.5);
+    if (def.look.shield) {
+        // Standing up, the weapon is swung up beside the body, behind the shield's edge,
+        // before it is raised to the guard.
+        Pose rise = blend(kneel, g, 0.6);
+        rise.handNear = {-4, -4};
+        rise.prop = 1.5;
+        return keyed({{f, lie}, {f + n * 0.35, sit}, {f + n * 0.7, kneel}, {f + n * 0.85, rise}, {l, g}});
+    }
     return keyed({{f, lie}, {f + n * 0.35, sit}, {f + n * 0.7, kneel}, {l, g}});
 }
 
