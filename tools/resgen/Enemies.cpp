@@ -427,8 +427,9 @@ FighterDef define(int kind) {
     d.stance.lieShift = kind == 9 ? 11 : 0;
     // Lying, the ogre's heavy club rests tipped up on his legs instead of sinking under the ground.
     if (kind == 9) d.stance.lieProp = 0.3;
-    // Falling back, the ninja's sword arm is flung out before him, so the blade stays off his face.
-    if (kind == 5) d.stance.fallHand = {10, -12};
+    // Falling back, the ninja's sword arm and the ogre's club arm are flung out before
+    // them, so the weapon stays off the face.
+    if (kind == 5 || kind == 9) d.stance.fallHand = {10, -12};
     d.frameW = 480;
     d.frameH = 512;
     d.ground = {240, 512 - 128};
