@@ -2,70 +2,70 @@
 // play every motion and attack they have while the engine's log is watched
 // for a missing or unreadable picture, sheet, frame or sound. The names come
 // from the running code itself, not from a table here (the menu pages have
-// the same check among their tests).
-#include "engine/director/Director.h"
-#include "fighters/EnemyFighter.h"
-#include "fighters/RoleCatalogue.h"
-#include "fighters/RoleFighter.h"
-#include "state/DateSave.h"
-#include "support/HeadlessEngine.h"
+// the same check among their tests). Heroes and enemies are made by the
+// fighters' own test fixtures, as the battle makes them.
+#include "fighters/enemy_fixture.h"
+#include "fighters/hero_fixture.h"
 #include "support/MissingResourceWatch.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdio>
 #include <functional>
-#include <string>
 #include <vector>
 
 namespace {
 
-class GameAsks : public ::testing::Test {
+class HeroesAsk : public HeroTest {
   protected:
-    void SetUp() override {
-        scene = testsupport::freshScene();
-        DateSave::isPlayEffect = true;
+    void TearDown() override {
+        EXPECT_TRUE(watch.empty()) << watch.report();
+        HeroTest::TearDown();
     }
-    void TearDown() override { EXPECT_TRUE(watch.empty()) << watch.report(); }
-
-    // Steps until `idle` holds (at most `limit` frames).
-    static void stepUntil(const std::function<bool()>& idle, int limit = 300) {
-        for (int frame = 0; frame < limit && !idle(); ++frame)
-            testsupport::stepFrames(1);
-    }
-
     testsupport::MissingResourceWatch watch;
-    std::shared_ptr<engine::Scene> scene;
 };
 
-TEST_F(GameAsks, EveryHeroMotionAttackAndEffect) {
-    const engine::Size visible = engine::Director::shared().getVisibleSize();
+class EnemiesAsk : public enemytest::EnemyFixture {
+  protected:
+    void TearDown() override {
+        EXPECT_TRUE(watch.empty()) << watch.report();
+        EnemyFixture::TearDown();
+    }
+    testsupport::MissingResourceWatch watch;
+};
+
+} // namespace
+
+TEST_F(HeroesAsk, EveryHeroMotionAttackAndEffect) {
     for (int hero = 1; hero <= 3; ++hero) {
         SCOPED_TRACE("hero " + std::to_string(hero));
-        const HeroRow* row = findHeroRow(hero);
-        ASSERT_NE(row, nullptr);
-        auto fighter = RoleFighter::create();
-        fighter->InitRoleFighterFirst(0.5f * visible.width, 0.38f * visible.height, row->plist, row->png,
-                                      row->startIdle.prefix, row->startIdle.firstFrame,
-                                      row->startIdle.lastFrame, true, hero, 1, row->startIdle.delay);
-        scene->addChild(fighter);
-        auto waiting = [&] { return !fighter->isBusy; };
-        stepUntil(waiting);
+        auto fighter = makeHero(hero);
+        framesUntilWaiting(*fighter);
         const std::vector<std::function<void()>> moves = {
             [&] { fighter->RoleFighterAttack1(); },
             [&] { fighter->RoleFighterAttack2(); },
             [&] { fighter->RoleFighterAttack3(); },
-            [&] { fighter->RoleFighterAttack4(); },
-            [&] { fighter->RoleFighterSpecialAttack1(); },
-            [&] { fighter->RoleFighterSpecialAttack2(); },
+            // The battle adds the effects beside the moves that have them.
+            [&] {
+                fighter->RoleFighterAttack4();
+                fighter->addAttack4Effect();
+            },
+            [&] {
+                fighter->RoleFighterSpecialAttack1();
+                fighter->addSpecialAttack1Effect(1);
+            },
+            [&] {
+                fighter->RoleFighterSpecialAttack2();
+                fighter->addSpecialAttack2Effect(1);
+            },
             [&] { fighter->RoleFighterSpecialAttack3(); },
-            [&] { fighter->RoleFighterSpecialAttack4(); },
+            [&] {
+                fighter->RoleFighterSpecialAttack4();
+                fighter->addSpecialAttack4Effect(1);
+            },
             [&] { fighter->RoleBehit(); },
             [&] { fighter->RoleFalldown(); },
         };
         for (const auto& move : moves) {
             move();
-            stepUntil(waiting);
+            framesUntilWaiting(*fighter);
             fighter->RoleToWait();
         }
         fighter->RoleRun(1);
@@ -76,31 +76,25 @@ TEST_F(GameAsks, EveryHeroMotionAttackAndEffect) {
     }
 }
 
-TEST_F(GameAsks, EveryEnemyMotionAndAttack) {
-    for (int kind = 1; kind <= 9; ++kind) {
+TEST_F(EnemiesAsk, EveryEnemyMotionAndAttack) {
+    for (int kind = enemytest::kFirstKind; kind <= enemytest::kLastKind; ++kind) {
         SCOPED_TRACE("kind " + std::to_string(kind));
-        auto enemy = EnemyFighter::create();
-        char plist[32], png[32], prefix[16];
-        std::snprintf(plist, sizeof plist, "mon%d/mstand_%d.plist", kind, kind);
-        std::snprintf(png, sizeof png, "mon%d/mstand_%d.png", kind, kind);
-        std::snprintf(prefix, sizeof prefix, "m%d01", kind);
-        enemy->InitEnemyFighterFirst(400, 300, plist, png, prefix, 1, 30, false, kind, 2, 0.05f);
-        scene->addChild(enemy);
-        auto idle = [&] { return !enemy->isBusy; };
-        stepUntil(idle);
+        auto enemy = spawn(kind);
         const std::vector<std::function<void()>> moves = {
-            [&] { enemy->EnemyFighterAttack1(); },
+            [&] {
+                enemy->EnemyFighterAttack1();
+                enemy->addAttack1Effect();
+            },
             [&] { enemy->EnemyBehit(); },
             [&] { enemy->EnemyFalldown(true); },
             [&] { enemy->EnemyRun(1); },
         };
         for (const auto& move : moves) {
             move();
-            stepUntil(idle, 200);
+            for (int frame = 0; frame < 200 && enemy->isBusy; ++frame)
+                testsupport::stepFrames(1);
             enemy->EnemyToWait();
         }
         enemy->removeFromParent();
     }
 }
-
-} // namespace
