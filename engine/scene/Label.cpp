@@ -54,6 +54,12 @@ bool provides(TTF_Font* f, std::uint32_t cp) {
     return f && TTF_GlyphIsProvided32(f, cp) != 0;
 }
 
+// Screen pixels per design unit: the text is rasterised at this size.
+float screenScale() {
+    const View* view = Director::shared().getOpenGLView();
+    return view ? view->getScale() : 1.0f;
+}
+
 } // namespace
 
 std::shared_ptr<Label> Label::createWithTTF(const std::string& text, const std::string& fontFile,
@@ -126,16 +132,14 @@ int Label::missingGlyphCount() {
 }
 
 void Label::updateContent() {
-    float scale = Director::shared().getOpenGLView() ? Director::shared().getOpenGLView()->getScale() : 1.0f;
-    if (dirty_ || scale != renderedScale_) render();
+    if (dirty_ || screenScale() != renderedScale_) render();
 }
 
 void Label::render() {
     dirty_ = false;
     texture_.reset();
     missing_ = 0;
-    const float scale =
-        Director::shared().getOpenGLView() ? Director::shared().getOpenGLView()->getScale() : 1.0f;
+    const float scale = screenScale();
     renderedScale_ = scale;
     const int px = std::max(1, static_cast<int>(std::lround(fontSize_ * scale)));
     const int outlinePx =

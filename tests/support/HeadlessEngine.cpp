@@ -65,12 +65,9 @@ void startHeadlessEngine() {
 }
 
 void showScene(const std::shared_ptr<Scene>& scene) {
-    Director& d = Director::shared();
-    if (!d.getRunningScene())
-        d.runWithScene(scene);
-    else
-        d.replaceScene(scene);
-    d.stepFrame();
+    // Runs the scene at once when none runs yet; otherwise it comes in this frame.
+    Director::shared().replaceScene(scene);
+    Director::shared().stepFrame();
 }
 
 std::shared_ptr<Scene> freshScene() {

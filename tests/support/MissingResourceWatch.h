@@ -15,7 +15,8 @@ class MissingResourceWatch {
   public:
     MissingResourceWatch() {
         engine::setLogObserver([this](const std::string& line) {
-            static const char* const kComplaints[] = {"missing", "no frame named", "cannot read",
+            static const char* const kComplaints[] = {"missing",     "no frame named", "no frames of",
+                                                      "cannot read", "cannot decode",  "cannot convert",
                                                       "cannot load", "cannot open"};
             for (const char* complaint : kComplaints)
                 if (line.find(complaint) != std::string::npos) {
