@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -81,7 +82,7 @@ void AudioPlayer::freeMusic() {
 void AudioPlayer::playBackgroundMusic(const std::string& path, bool loop) {
     AudioRequest r{AudioRequest::Kind::PlayMusic, path};
     r.loop = loop;
-    requests_.push_back(r);
+    record(r);
     currentMusic_ = path;
     musicLoops_ = loop;
     musicState_ = MusicState::Playing;
@@ -103,21 +104,21 @@ void AudioPlayer::playBackgroundMusic(const std::string& path, bool loop) {
 }
 
 void AudioPlayer::stopBackgroundMusic() {
-    requests_.push_back({AudioRequest::Kind::StopMusic, {}});
+    record({AudioRequest::Kind::StopMusic, {}});
     musicState_ = MusicState::Stopped;
     currentMusic_.clear();
     freeMusic();
 }
 
 void AudioPlayer::pauseBackgroundMusic() {
-    requests_.push_back({AudioRequest::Kind::PauseMusic, {}});
+    record({AudioRequest::Kind::PauseMusic, {}});
     if (musicState_ != MusicState::Playing) return;
     musicState_ = MusicState::Paused;
     if (music_) Mix_PauseMusic();
 }
 
 void AudioPlayer::resumeBackgroundMusic() {
-    requests_.push_back({AudioRequest::Kind::ResumeMusic, {}});
+    record({AudioRequest::Kind::ResumeMusic, {}});
     if (musicState_ != MusicState::Paused) return;
     musicState_ = MusicState::Playing;
     if (music_) Mix_ResumeMusic();
@@ -126,7 +127,7 @@ void AudioPlayer::resumeBackgroundMusic() {
 void AudioPlayer::setBackgroundMusicVolume(float v) {
     AudioRequest r{AudioRequest::Kind::MusicVolume, {}};
     r.volume = v;
-    requests_.push_back(r);
+    record(r);
     musicVolume_ = unit(v);
     if (opened_) Mix_VolumeMusic(mixerVolume(musicVolume_));
 }
@@ -160,7 +161,7 @@ unsigned AudioPlayer::playEffect(const std::string& path, bool loop, float pitch
     r.pitch = pitch;
     r.pan = pan;
     r.gain = gain;
-    requests_.push_back(r);
+    record(r);
     unsigned id = nextEffectId_++;
     if (!ensureOpen()) {
         // Silent anyway, but a missing file is still worth its log line.
@@ -186,14 +187,14 @@ unsigned AudioPlayer::playEffect(const std::string& path, bool loop, float pitch
 }
 
 void AudioPlayer::stopAllEffects() {
-    requests_.push_back({AudioRequest::Kind::StopAllEffects, {}});
+    record({AudioRequest::Kind::StopAllEffects, {}});
     if (opened_) Mix_HaltChannel(-1);
 }
 
 void AudioPlayer::setEffectsVolume(float v) {
     AudioRequest r{AudioRequest::Kind::EffectsVolume, {}};
     r.volume = v;
-    requests_.push_back(r);
+    record(r);
     effectsVolume_ = unit(v);
     if (!opened_) return;
     for (size_t ch = 0; ch < channelGain_.size(); ++ch) {
@@ -219,6 +220,13 @@ void AudioPlayer::shutdown() {
     opened_ = false;
     openFailed_ = false;
     ownsAudioSubsystem_ = false;
+}
+
+void AudioPlayer::record(AudioRequest request) {
+    if (requests_.size() >= kRequestRecordLimit)
+        requests_.erase(requests_.begin(),
+                        requests_.begin() + static_cast<std::ptrdiff_t>(kRequestRecordLimit / 2));
+    requests_.push_back(std::move(request));
 }
 
 } // namespace engine

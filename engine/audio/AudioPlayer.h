@@ -17,6 +17,7 @@
 // FileUtils and the engine log.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -71,8 +72,10 @@ class AudioPlayer {
     void setEffectsVolume(float v);
     float getEffectsVolume() const { return effectsVolume_; }
 
-    // Every request since the start (or the last clearRequests), oldest first.
+    // Every request since the start (or the last clearRequests), oldest first;
+    // a long session keeps only the latest ones (at most kRequestRecordLimit).
     const std::vector<AudioRequest>& requests() const { return requests_; }
+    static constexpr std::size_t kRequestRecordLimit = 4096;
     void clearRequests() { requests_.clear(); }
 
     // The resource name of the music now started (playing or paused); empty
@@ -95,6 +98,9 @@ class AudioPlayer {
     bool ensureOpen();
     Mix_Chunk* effectFor(const std::string& path);
     void freeMusic();
+    // Appends to the record; past the limit the older half is dropped, so the
+    // game's own record stays small however long it runs.
+    void record(AudioRequest request);
 
     std::vector<AudioRequest> requests_; // the record of requests
     std::map<std::string, Mix_Chunk*>

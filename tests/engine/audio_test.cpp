@@ -276,3 +276,15 @@ TEST_F(AudioTest, WithoutAnAudioDeviceEveryRequestIsRecordedAndTheStateKept) {
 }
 
 } // namespace
+
+TEST_F(AudioTest, ALongSessionKeepsOnlyTheLatestRequests) {
+    const std::size_t asked = AudioPlayer::kRequestRecordLimit + 10;
+    for (std::size_t i = 0; i < asked; ++i)
+        player().playEffect("sound/missing.mp3", false, 1, 0, static_cast<float>(i % 2));
+    player().stopAllEffects();
+    const auto& record = player().requests();
+    EXPECT_LE(record.size(), AudioPlayer::kRequestRecordLimit);
+    EXPECT_GE(record.size(), AudioPlayer::kRequestRecordLimit / 2);
+    expectRequest(record.back(), request(Kind::StopAllEffects));
+    expectRequest(record[record.size() - 2], request(Kind::PlayEffect, "sound/missing.mp3", false, 1, 0, 1));
+}
