@@ -2,37 +2,27 @@
 // build's run (one thread instead of several), a run limited to a few names
 // writes just those, hand-made files in an override folder take the place of
 // generated ones, and a bad command line fails with a non-zero status.
+#include "support/GeneratorFixture.h"
 #include "support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace {
 
-std::string generatorPath() {
-    if (const char* env = std::getenv("BT_RESGEN")) return env;
-#ifdef BT_RESGEN_EXE
-    return BT_RESGEN_EXE;
-#else
-    return {};
-#endif
-}
-
 // The hand-made art the build passes to the generator; empty when none.
 std::string buildOverrides() {
 #ifdef BT_RESGEN_OVERRIDE_DIR
-    if (std::filesystem::is_directory(BT_RESGEN_OVERRIDE_DIR))
-        return " --override \"" BT_RESGEN_OVERRIDE_DIR "\"";
-#endif
+    return testsupport::overrideArgument(BT_RESGEN_OVERRIDE_DIR);
+#else
     return {};
+#endif
 }
 
 std::vector<char> readBytes(const std::filesystem::path& p) {
@@ -45,27 +35,15 @@ void writeText(const std::filesystem::path& p, const std::string& text) {
     std::ofstream(p, std::ios::binary) << text;
 }
 
-class ArtGenerator : public ::testing::Test {
+class ArtGenerator : public testsupport::GeneratorFixture {
   protected:
     void SetUp() override {
-        exe_ = generatorPath();
-        ASSERT_FALSE(exe_.empty()) << "set BT_RESGEN to the resgen program";
-        ASSERT_TRUE(std::filesystem::exists(exe_)) << exe_;
-        out_ = std::filesystem::temp_directory_path() /
-               ("resgen-test-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(out_);
+#ifdef BT_RESGEN_EXE
+        startGenerator("BT_RESGEN", BT_RESGEN_EXE, "resgen");
+#else
+        startGenerator("BT_RESGEN", {}, "resgen");
+#endif
     }
-    void TearDown() override { std::filesystem::remove_all(out_); }
-
-    int run(const std::string& arguments) const {
-        std::string command = "\"" + exe_ + "\" " + arguments + " > /dev/null 2>&1";
-        int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    std::string exe_;           // the generator program
-    std::filesystem::path out_; // where this test lets it write
 };
 
 TEST_F(ArtGenerator, SecondRunWritesTheSameBytesAndOnlyWhatWasNamed) {
@@ -139,10 +117,7 @@ TEST_F(ArtGenerator, BadCommandLinesFail) {
         {"OUT --override", 2},                 // no override folder
     };
     for (const Case& c : cases) {
-        std::string arguments = c.arguments;
-        if (auto at = arguments.find("OUT"); at != std::string::npos)
-            arguments.replace(at, 3, "\"" + out_.string() + "\"");
-        EXPECT_EQ(run(arguments), c.status) << "resgen " << c.arguments;
+        EXPECT_EQ(run(withOut(c.arguments)), c.status) << "resgen " << c.arguments;
     }
 }
 

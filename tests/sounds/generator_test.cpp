@@ -4,60 +4,36 @@
 // place of the synthesized one, and a bad command line fails with a non-zero
 // status.
 #include "decoded_sound.h"
+#include "support/GeneratorFixture.h"
 #include "tools/soundgen/SoundCatalogue.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-// The generator program: from the build (BT_SOUNDGEN_EXE) or the environment.
-std::string generatorPath() {
-    if (const char* env = std::getenv("BT_SOUNDGEN")) return env;
-#ifdef BT_SOUNDGEN_EXE
-    return BT_SOUNDGEN_EXE;
+// The hand-made sounds the build passes to the generator; empty when none.
+std::string buildOverrides() {
+#ifdef BT_SOUNDGEN_OVERRIDE_DIR
+    return testsupport::overrideArgument(BT_SOUNDGEN_OVERRIDE_DIR);
 #else
     return {};
 #endif
 }
 
-// The hand-made sounds the build passes to the generator; empty when none.
-std::string buildOverrides() {
-#ifdef BT_SOUNDGEN_OVERRIDE_DIR
-    if (std::filesystem::is_directory(BT_SOUNDGEN_OVERRIDE_DIR))
-        return " --override \"" BT_SOUNDGEN_OVERRIDE_DIR "\"";
-#endif
-    return {};
-}
-
-// A fresh, empty temporary folder, removed at the end of the test.
-class GeneratorRun : public ::testing::Test {
+// The generator program from the build (BT_SOUNDGEN_EXE) or the environment.
+class GeneratorRun : public testsupport::GeneratorFixture {
   protected:
     void SetUp() override {
-        exe_ = generatorPath();
-        ASSERT_FALSE(exe_.empty()) << "set BT_SOUNDGEN to the soundgen program";
-        ASSERT_TRUE(std::filesystem::exists(exe_)) << exe_;
-        out_ = std::filesystem::temp_directory_path() /
-               ("soundgen-test-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(out_);
+#ifdef BT_SOUNDGEN_EXE
+        startGenerator("BT_SOUNDGEN", BT_SOUNDGEN_EXE, "soundgen");
+#else
+        startGenerator("BT_SOUNDGEN", {}, "soundgen");
+#endif
     }
-    void TearDown() override { std::filesystem::remove_all(out_); }
-
-    // Runs the generator with `arguments`; returns its exit status.
-    int run(const std::string& arguments) const {
-        std::string command = "\"" + exe_ + "\" " + arguments + " > /dev/null 2>&1";
-        int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    std::string exe_;           // the generator program
-    std::filesystem::path out_; // where this test lets it write
 };
 
 } // namespace
@@ -116,10 +92,6 @@ TEST_F(GeneratorRun, BadCommandLinesFail) {
         {"OUT --override", 2},                     // no override folder
     };
     for (const Case& c : cases) {
-        std::string arguments = c.arguments;
-        if (auto at = arguments.find("OUT"); at != std::string::npos) {
-            arguments.replace(at, 3, "\"" + out_.string() + "\"");
-        }
-        EXPECT_EQ(run(arguments), c.status) << "soundgen " << c.arguments;
+        EXPECT_EQ(run(withOut(c.arguments)), c.status) << "soundgen " << c.arguments;
     }
 }

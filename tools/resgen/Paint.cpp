@@ -53,6 +53,21 @@ void useLettering(cairo_t* cr, const TextStyle& st) {
     cairo_font_options_destroy(opt);
 }
 
+// Fills the current path with gradient `g` (released here), then outlines it
+// in `inkColour` `lineWidth` wide, or just clears the path when the width is 0.
+void fillAndOutline(cairo_t* cr, cairo_pattern_t* g, double lineWidth, Rgb inkColour) {
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    if (lineWidth > 0) {
+        setColour(cr, inkColour);
+        cairo_set_line_width(cr, lineWidth);
+        cairo_stroke(cr);
+    } else {
+        cairo_new_path(cr);
+    }
+}
+
 } // namespace
 
 void setColour(cairo_t* cr, Rgb c, double a) {
@@ -68,16 +83,7 @@ void fillLitInk(cairo_t* cr, Rgb base, Rgb inkColour, double lineWidth, double l
     cairo_pattern_add_color_stop_rgb(g, 0.0, hi.r, hi.g, hi.b);
     cairo_pattern_add_color_stop_rgb(g, 0.45, base.r, base.g, base.b);
     cairo_pattern_add_color_stop_rgb(g, 1.0, lo.r, lo.g, lo.b);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    if (lineWidth > 0) {
-        setColour(cr, inkColour);
-        cairo_set_line_width(cr, lineWidth);
-        cairo_stroke(cr);
-    } else {
-        cairo_new_path(cr);
-    }
+    fillAndOutline(cr, g, lineWidth, inkColour);
 }
 
 void fillLit(cairo_t* cr, Rgb base, double lineWidth, double lit, double shade) {
@@ -90,16 +96,7 @@ void fillVertical(cairo_t* cr, Rgb top, Rgb bottom, double lineWidth, Rgb inkCol
     cairo_pattern_t* g = cairo_pattern_create_linear(0, y1, 0, y2);
     cairo_pattern_add_color_stop_rgb(g, 0.0, top.r, top.g, top.b);
     cairo_pattern_add_color_stop_rgb(g, 1.0, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, g);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(g);
-    if (lineWidth > 0) {
-        setColour(cr, inkColour);
-        cairo_set_line_width(cr, lineWidth);
-        cairo_stroke(cr);
-    } else {
-        cairo_new_path(cr);
-    }
+    fillAndOutline(cr, g, lineWidth, inkColour);
 }
 
 void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {

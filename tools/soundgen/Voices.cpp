@@ -258,19 +258,53 @@ Mono metal(float decay, float cutoff, Rng& rng) {
     return out;
 }
 
-Mono kick(Rng& rng) {
-    Mono out(samplesFor(0.42f), 0.0f);
+// A deep drum: a sine sweeping down to its resting pitch, a low-passed noise
+// hit on the skin, and the two driven together through a soft clip.
+struct Thump {
+    float length;     // how long it sounds and the body's decay, s
+    float restHz;     // pitch the sweep settles on, Hz
+    float sweepHz;    // extra pitch at the strike, Hz
+    float sweepTau;   // time constant of the sweep down, s
+    float noiseHz;    // cutoff of the noise hit's low-pass, Hz
+    float noiseDecay; // decay of the noise hit, s
+    float noiseGain;  // level of the noise hit against the body
+    float drive;      // gain into the soft clip
+    float attack;     // fade-in at the start, s
+};
+
+// The kit's kick drum (tight click, short body) and the taiko (deep, long).
+constexpr Thump kKick{.length = 0.42f,
+                      .restHz = 48.0f,
+                      .sweepHz = 110.0f,
+                      .sweepTau = 0.035f,
+                      .noiseHz = 4000.0f,
+                      .noiseDecay = 0.008f,
+                      .noiseGain = 1.5f,
+                      .drive = 1.6f,
+                      .attack = 0.0007f};
+constexpr Thump kTaiko{.length = 0.8f,
+                       .restHz = 62.0f,
+                       .sweepHz = 55.0f,
+                       .sweepTau = 0.06f,
+                       .noiseHz = 600.0f,
+                       .noiseDecay = 0.1f,
+                       .noiseGain = 1.2f,
+                       .drive = 1.3f,
+                       .attack = 0.001f};
+
+Mono thump(const Thump& d, Rng& rng) {
+    Mono out(samplesFor(d.length), 0.0f);
     float phase = 0.0f;
-    OnePole click;
-    click.set(4000.0f);
+    OnePole skin;
+    skin.set(d.noiseHz);
     for (std::size_t i = 0; i < out.size(); ++i) {
         float t = seconds(i);
-        float f = 48.0f + 110.0f * std::exp(-t / 0.035f);
+        float f = d.restHz + d.sweepHz * std::exp(-t / d.sweepTau);
         phase += f / kSampleRate;
         phase -= std::floor(phase);
-        float body = std::sin(kTwoPi * phase) * decayAt(t, 0.42f);
-        float c = click.low(rng.bipolar()) * decayAt(t, 0.008f) * 1.5f;
-        out[i] = std::tanh(1.6f * (body + c)) * std::min(1.0f, t / 0.0007f);
+        float body = std::sin(kTwoPi * phase) * decayAt(t, d.length);
+        float hit = skin.low(rng.bipolar()) * decayAt(t, d.noiseDecay) * d.noiseGain;
+        out[i] = std::tanh(d.drive * (body + hit)) * std::min(1.0f, t / d.attack);
     }
     return out;
 }
@@ -342,23 +376,6 @@ Mono rim(Rng& rng) {
     return out;
 }
 
-Mono taiko(Rng& rng) {
-    Mono out(samplesFor(0.8f), 0.0f);
-    float phase = 0.0f;
-    OnePole skin;
-    skin.set(600.0f);
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        float t = seconds(i);
-        float f = 62.0f + 55.0f * std::exp(-t / 0.06f);
-        phase += f / kSampleRate;
-        phase -= std::floor(phase);
-        float body = std::sin(kTwoPi * phase) * decayAt(t, 0.8f);
-        float slap = skin.low(rng.bipolar()) * decayAt(t, 0.1f) * 1.2f;
-        out[i] = std::tanh(1.3f * (body + slap)) * std::min(1.0f, t / 0.001f);
-    }
-    return out;
-}
-
 } // namespace
 
 bool isDrum(Instrument instrument) {
@@ -404,7 +421,7 @@ Mono renderNote(Instrument instrument, float f, float gate, float vel, Rng& rng)
 Mono renderDrum(Instrument instrument, Rng& rng) {
     switch (instrument) {
     case Instrument::Kick:
-        return kick(rng);
+        return thump(kKick, rng);
     case Instrument::Snare:
         return snare(rng);
     case Instrument::Clap:
@@ -424,7 +441,7 @@ Mono renderDrum(Instrument instrument, Rng& rng) {
     case Instrument::Rim:
         return rim(rng);
     case Instrument::Taiko:
-        return taiko(rng);
+        return thump(kTaiko, rng);
     default:
         break;
     }
