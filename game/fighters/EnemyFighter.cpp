@@ -238,14 +238,7 @@ void EnemyFighter::EnemyRemove() {
 
 void EnemyFighter::moveLittleWithParabola(const std::shared_ptr<engine::Node>& sprite, engine::Vec2 from,
                                           engine::Vec2 to, float duration) {
-    if (!sprite) return;
-    sprite->setPosition(from);
-    engine::BezierConfig arc;
-    arc.controlPoint1 = from;
-    arc.controlPoint2 = {from.x + 0.5f * (to.x - from.x),
-                         from.y + 0.5f * (to.y - from.y) + kArcRiseOfHeight * visibleHeight};
-    arc.endPosition = to;
-    sprite->runAction(engine::BezierTo::create(duration, arc));
+    FighterAnimation::runArc(sprite, from, to, kArcRiseOfHeight * visibleHeight, duration);
 }
 
 void EnemyFighter::effectEnd(engine::Node* node) {

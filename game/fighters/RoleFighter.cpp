@@ -173,14 +173,7 @@ void RoleFighter::effectEnd(engine::Node* node) {
 
 void RoleFighter::jumpLittleWithParabola(const std::shared_ptr<engine::Node>& sprite, engine::Vec2 from,
                                          engine::Vec2 to, int height, float duration) {
-    if (!sprite) return;
-    sprite->setPosition(from);
-    engine::BezierConfig arc;
-    arc.controlPoint1 = from;
-    arc.controlPoint2 = {from.x + 0.5f * (to.x - from.x),
-                         from.y + 0.5f * (to.y - from.y) + static_cast<float>(height)};
-    arc.endPosition = to;
-    sprite->runAction(engine::BezierTo::create(duration, arc));
+    FighterAnimation::runArc(sprite, from, to, static_cast<float>(height), duration);
 }
 
 // --- attacks -----------------------------------------------------------------
