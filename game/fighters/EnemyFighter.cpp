@@ -44,24 +44,7 @@ int frameNumber(unsigned n) {
 }
 
 FighterAnimation::FrameList loopFrames(const LoopAnimDesc& desc) {
-    FighterAnimation::FrameRequest request;
-    request.plist = desc.plist;
-    request.png = desc.png;
-    request.prefix = desc.framePrefix;
-    request.firstFrame = 1;
-    request.lastFrame = desc.frameCount;
-    return FighterAnimation::buildFrames(request);
-}
-
-FighterAnimation::FrameList rangeFrames(const char* plist, const char* png, const char* prefix, int first,
-                                        int last) {
-    FighterAnimation::FrameRequest request;
-    request.plist = plist;
-    request.png = png;
-    request.prefix = prefix;
-    request.firstFrame = first;
-    request.lastFrame = last;
-    return FighterAnimation::buildFrames(request);
+    return FighterAnimation::buildFrames({desc.plist, desc.png, desc.framePrefix, 1, desc.frameCount});
 }
 
 } // namespace
@@ -132,8 +115,8 @@ void EnemyFighter::InitEnemyFighterFirst(float x, float y, const std::string& pl
     shadow->setPosition(kShadowXOfWidth * visibleWidth, kShadowYOfHeight * visibleHeight);
     enemySprite->addChild(shadow, kShadowZ);
 
-    auto frames = rangeFrames(plist.c_str(), png.c_str(), framePrefix.c_str(), frameNumber(firstFrame),
-                              frameNumber(lastFrame));
+    auto frames = FighterAnimation::buildFrames(
+        {plist, png, framePrefix, frameNumber(firstFrame), frameNumber(lastFrame)});
     enemySprite->runAction(
         FighterAnimation::playOnce(frames, delay, whileAlive(&EnemyFighter::EnemyAttackEnd)));
 }
@@ -254,8 +237,8 @@ void EnemyFighter::EnemyFighterAttack1() {
     if (DateSave::isPlayEffect && !attacksSilently(enemyType))
         engine::AudioPlayer::shared().playEffect(kAttackSound, false, 1.0f, 0.0f, 1.0f);
 
-    auto frames = rangeFrames(attackBody.plist, attackBody.png, attackBody.framePrefix, attackBody.firstFrame,
-                              attackBody.lastFrame);
+    auto frames = FighterAnimation::buildFrames({attackBody.plist, attackBody.png, attackBody.framePrefix,
+                                                 attackBody.firstFrame, attackBody.lastFrame});
     FighterAnimation::fillHitFrames(frames, hitFrames, hitSpriteFrames);
     auto attack =
         FighterAnimation::playOnce(frames, attackBody.delay, whileAlive(&EnemyFighter::EnemyAttackEnd));
@@ -274,8 +257,9 @@ void EnemyFighter::addAttack1Effect() {
     effect->setPosition(body.x + dx, body.y + attackEffect.offsetY);
     addChild(effect);
 
-    auto frames = rangeFrames(attackEffect.plist, attackEffect.png, attackEffect.framePrefix,
-                              attackEffect.firstFrame, attackEffect.lastFrame);
+    auto frames =
+        FighterAnimation::buildFrames({attackEffect.plist, attackEffect.png, attackEffect.framePrefix,
+                                       attackEffect.firstFrame, attackEffect.lastFrame});
     std::weak_ptr<engine::Node> self = weak_from_this();
     std::weak_ptr<engine::Node> shown = effect;
     auto play = FighterAnimation::playOnce(frames, attackEffect.delay, [self, shown] {
