@@ -55,13 +55,6 @@ std::shared_ptr<EnemyFighter> EnemyFighter::create() {
 
 EnemyFighter::~EnemyFighter() = default;
 
-std::function<void()> EnemyFighter::whileAlive(void (EnemyFighter::*step)()) {
-    std::weak_ptr<engine::Node> self = weak_from_this();
-    return [self, step] {
-        if (auto node = self.lock()) (static_cast<EnemyFighter*>(node.get())->*step)();
-    };
-}
-
 void EnemyFighter::playKindSound(const char* what) const {
     if (!DateSave::isPlayEffect) return;
     std::string path = std::string("sound/enemy_") + what + (enemyType % 2 == 0 ? "_1.mp3" : "_2.mp3");
@@ -117,8 +110,8 @@ void EnemyFighter::InitEnemyFighterFirst(float x, float y, const std::string& pl
 
     auto frames = FighterAnimation::buildFrames(
         {plist, png, framePrefix, frameNumber(firstFrame), frameNumber(lastFrame)});
-    enemySprite->runAction(
-        FighterAnimation::playOnce(frames, delay, whileAlive(&EnemyFighter::EnemyAttackEnd)));
+    enemySprite->runAction(FighterAnimation::playOnce(
+        frames, delay, FighterAnimation::whileAlive(*this, &EnemyFighter::EnemyAttackEnd)));
 }
 
 void EnemyFighter::initStringOfPicName(int kind) {
@@ -160,7 +153,7 @@ void EnemyFighter::EnemyBehit() {
     if (isFalldown) enemySprite->setPositionY(enemyY);
     enemyState = EnemyState::Waiting;
     playKindSound("hited");
-    runLoop(hitAnim, false, whileAlive(&EnemyFighter::EnemyAttackEnd));
+    runLoop(hitAnim, false, FighterAnimation::whileAlive(*this, &EnemyFighter::EnemyAttackEnd));
     isBusy = true;
     isBehit = true;
 }
@@ -184,14 +177,14 @@ void EnemyFighter::EnemyFalldown(bool knockBack) {
     }
     moveLittleWithParabola(enemySprite, from, to,
                            kFallArcShareOfDown * static_cast<float>(downAnim.frameCount) * downAnim.delay);
-    enemySprite->runAction(
-        FighterAnimation::playOnce(frames, downAnim.delay, whileAlive(&EnemyFighter::EnemyAttackEnd)));
+    enemySprite->runAction(FighterAnimation::playOnce(
+        frames, downAnim.delay, FighterAnimation::whileAlive(*this, &EnemyFighter::EnemyAttackEnd)));
 }
 
 void EnemyFighter::EnemyGetUp() {
     if (isBusy) return;
     enemySprite->stopAllActions();
-    runLoop(upAnim, false, whileAlive(&EnemyFighter::EnemyAttackEnd));
+    runLoop(upAnim, false, FighterAnimation::whileAlive(*this, &EnemyFighter::EnemyAttackEnd));
     isBusy = true;
     isFalldown = false;
 }
@@ -210,9 +203,9 @@ void EnemyFighter::EnemyAttackEnd() {
     }
     isBehit = true;
     isFalldown = false;
-    enemySprite->runAction(
-        engine::Sequence::create({engine::Blink::create(kDeathBlinkSeconds, kDeathBlinks),
-                                  engine::CallFunc::create(whileAlive(&EnemyFighter::EnemyRemove))}));
+    enemySprite->runAction(engine::Sequence::create(
+        {engine::Blink::create(kDeathBlinkSeconds, kDeathBlinks),
+         engine::CallFunc::create(FighterAnimation::whileAlive(*this, &EnemyFighter::EnemyRemove))}));
 }
 
 void EnemyFighter::EnemyRemove() {
@@ -240,8 +233,8 @@ void EnemyFighter::EnemyFighterAttack1() {
     auto frames = FighterAnimation::buildFrames({attackBody.plist, attackBody.png, attackBody.framePrefix,
                                                  attackBody.firstFrame, attackBody.lastFrame});
     FighterAnimation::fillHitFrames(frames, hitFrames, hitSpriteFrames);
-    auto attack =
-        FighterAnimation::playOnce(frames, attackBody.delay, whileAlive(&EnemyFighter::EnemyAttackEnd));
+    auto attack = FighterAnimation::playOnce(
+        frames, attackBody.delay, FighterAnimation::whileAlive(*this, &EnemyFighter::EnemyAttackEnd));
     isBusy = true;
     enemySprite->runAction(attack);
 }

@@ -40,10 +40,8 @@ void EnemySkill::initEnemyAnimationSkill(float x, float y, const std::string& pl
         return;
     }
     // Held weakly: a skill the battle has dropped gets no call-back.
-    std::weak_ptr<engine::Node> self = weak_from_this();
-    skillSprite->runAction(FighterAnimation::playOnce(frames, delay, [self] {
-        if (auto node = self.lock()) static_cast<EnemySkill*>(node.get())->enemySkillAnimationToRemove();
-    }));
+    skillSprite->runAction(FighterAnimation::playOnce(
+        frames, delay, FighterAnimation::whileAlive(*this, &EnemySkill::enemySkillAnimationToRemove)));
 }
 
 void EnemySkill::enemySkillAnimationToRemove() {

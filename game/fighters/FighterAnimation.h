@@ -13,7 +13,9 @@
 //  - FighterAnimation::playOnce / playForever: the Animate (once, then an
 //    optional call-back) or the endless loop, ready to run on a sprite;
 //  - FighterAnimation::runArc: the little parabola of a hero's hop or an
-//    enemy's fall.
+//    enemy's fall;
+//  - FighterAnimation::whileAlive: the end call-back of an animation, held
+//    weakly so a node dropped meanwhile gets no call.
 // The frames handed out are the cache's own objects, so the frame a sprite
 // shows compares by identity with a recorded hit frame.
 //
@@ -116,5 +118,14 @@ engine::ActionPtr playForever(const FrameList& list, float delay);
 // the two raised by `rise` design units. A null node is left alone.
 void runArc(const std::shared_ptr<engine::Node>& node, engine::Vec2 from, engine::Vec2 to, float rise,
             float duration);
+
+// A call-back that runs `step` on `owner` while it still exists: the owner is
+// held weakly, so one the game has dropped is not kept alive nor called.
+template <class Owner> std::function<void()> whileAlive(Owner& owner, void (Owner::*step)()) {
+    std::weak_ptr<engine::Node> self = owner.weak_from_this();
+    return [self, step] {
+        if (auto node = self.lock()) (static_cast<Owner&>(*node).*step)();
+    };
+}
 
 } // namespace FighterAnimation

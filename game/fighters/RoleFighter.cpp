@@ -109,13 +109,6 @@ void RoleFighter::playLoop(const LoopAnimDesc& desc, bool forever, std::function
     if (action) roleSprite->runAction(action);
 }
 
-std::function<void()> RoleFighter::whileAlive(void (RoleFighter::*step)()) {
-    std::weak_ptr<engine::Node> self = weak_from_this();
-    return [self, step] {
-        if (auto fighter = self.lock()) (static_cast<RoleFighter&>(*fighter).*step)();
-    };
-}
-
 void RoleFighter::playHeroSound(const char* what) const {
     if (!DateSave::isPlayEffect || roleType < 1 || roleType > 3) return;
     char path[64];
@@ -146,7 +139,7 @@ void RoleFighter::RoleBehit() {
     roleSprite->stopAllActions();
     if (roleType == kAnchorShiftingHero) roleSprite->setAnchorPoint(kHero1FallenAnchor);
     playHeroSound("behit");
-    playLoop(hurtAnim, false, whileAlive(&RoleFighter::RoleAttackEnd));
+    playLoop(hurtAnim, false, FighterAnimation::whileAlive(*this, &RoleFighter::RoleAttackEnd));
     isBusy = true;
     isBehit = true;
 }
@@ -192,8 +185,8 @@ void RoleFighter::startNormalAttack(int n) {
     roleSprite->stopAllActions();
     auto frames = FighterAnimation::buildFrames(requestOf(attack.body, FighterAnimation::MissingFrame::Skip));
     FighterAnimation::fillHitFrames(frames, attack.hitFrames, hitSpriteFrames);
-    auto action =
-        FighterAnimation::playOnce(frames, attack.body.delay, whileAlive(&RoleFighter::RoleAttackEnd));
+    auto action = FighterAnimation::playOnce(
+        frames, attack.body.delay, FighterAnimation::whileAlive(*this, &RoleFighter::RoleAttackEnd));
     isBusy = true;
     roleSprite->runAction(action);
     runLunge(normalAttackLunge[static_cast<std::size_t>(n - 1)]);
@@ -209,8 +202,8 @@ void RoleFighter::startSpecialAttack(int n) {
     auto frames =
         FighterAnimation::buildFrames(requestOf(attack.body, FighterAnimation::MissingFrame::Blank));
     FighterAnimation::fillHitFrames(frames, attack.hitFrames, hitSpriteFrames);
-    auto action =
-        FighterAnimation::playOnce(frames, attack.body.delay, whileAlive(&RoleFighter::RoleAttackEnd));
+    auto action = FighterAnimation::playOnce(
+        frames, attack.body.delay, FighterAnimation::whileAlive(*this, &RoleFighter::RoleAttackEnd));
     isBusy = true;
     roleSprite->runAction(action);
     runLunge(specialAttackLunge[static_cast<std::size_t>(n - 1)]);

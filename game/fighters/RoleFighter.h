@@ -211,6 +211,4 @@ class RoleFighter : public engine::Node {
     void runLunge(const AttackLunge& lunge);
     // Plays "sound/role<N>/role<N>_<what>.mp3" for heroes 1..3 while effects are on.
     void playHeroSound(const char* what) const;
-    // A call-back that runs `step` on this fighter while it still exists.
-    std::function<void()> whileAlive(void (RoleFighter::*step)());
 };
