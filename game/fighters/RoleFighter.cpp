@@ -178,35 +178,36 @@ void RoleFighter::runLunge(const AttackLunge& lunge) {
     roleSprite->runAction(engine::MoveTo::create(lunge.seconds, {at.x + step, at.y}));
 }
 
-void RoleFighter::startNormalAttack(int n) {
-    const NormalAttackDesc& attack = normalAttack[static_cast<std::size_t>(n - 1)];
-    if (attack.body.lastFrame == 0 || isBusy || !roleSprite) return;
-    roleState = RoleState::NormalAttack1 + (n - 1);
+void RoleFighter::playAttack(const BodyAnimDesc& body, std::span<const std::int32_t> hits,
+                             FighterAnimation::MissingFrame missing, std::int32_t state,
+                             const AttackLunge& lunge) {
+    roleState = state;
     roleSprite->stopAllActions();
-    auto frames = FighterAnimation::buildFrames(requestOf(attack.body, FighterAnimation::MissingFrame::Skip));
-    FighterAnimation::fillHitFrames(frames, attack.hitFrames, hitSpriteFrames);
+    auto frames = FighterAnimation::buildFrames(requestOf(body, missing));
+    FighterAnimation::fillHitFrames(frames, hits, hitSpriteFrames);
     auto action = FighterAnimation::playOnce(
-        frames, attack.body.delay, FighterAnimation::whileAlive(*this, &RoleFighter::RoleAttackEnd));
+        frames, body.delay, FighterAnimation::whileAlive(*this, &RoleFighter::RoleAttackEnd));
     isBusy = true;
     roleSprite->runAction(action);
-    runLunge(normalAttackLunge[static_cast<std::size_t>(n - 1)]);
+    runLunge(lunge);
+}
+
+void RoleFighter::startNormalAttack(int n) {
+    const auto k = static_cast<std::size_t>(n - 1);
+    const NormalAttackDesc& attack = normalAttack[k];
+    if (attack.body.lastFrame == 0 || isBusy || !roleSprite) return;
+    playAttack(attack.body, attack.hitFrames, FighterAnimation::MissingFrame::Skip,
+               RoleState::NormalAttack1 + (n - 1), normalAttackLunge[k]);
 }
 
 void RoleFighter::startSpecialAttack(int n) {
-    const SpecialAttackDesc& attack = specialAttack[static_cast<std::size_t>(n - 1)];
+    const auto k = static_cast<std::size_t>(n - 1);
+    const SpecialAttackDesc& attack = specialAttack[k];
     if (attack.body.lastFrame == 0 || isBusy || !roleSprite) return;
     if (n == 3) engine::log("RoleFighterSpecialAttack3");
     if (n == 4) engine::log("RoleFighterSpecialAttack4");
-    roleState = RoleState::SpecialAttack1 + (n - 1);
-    roleSprite->stopAllActions();
-    auto frames =
-        FighterAnimation::buildFrames(requestOf(attack.body, FighterAnimation::MissingFrame::Blank));
-    FighterAnimation::fillHitFrames(frames, attack.hitFrames, hitSpriteFrames);
-    auto action = FighterAnimation::playOnce(
-        frames, attack.body.delay, FighterAnimation::whileAlive(*this, &RoleFighter::RoleAttackEnd));
-    isBusy = true;
-    roleSprite->runAction(action);
-    runLunge(specialAttackLunge[static_cast<std::size_t>(n - 1)]);
+    playAttack(attack.body, attack.hitFrames, FighterAnimation::MissingFrame::Blank,
+               RoleState::SpecialAttack1 + (n - 1), specialAttackLunge[k]);
 }
 
 void RoleFighter::startEffect(const EffectAnimDesc& effect, float scale, float extraForwardShare,
