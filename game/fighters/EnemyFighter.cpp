@@ -253,13 +253,8 @@ void EnemyFighter::addAttack1Effect() {
     auto frames =
         FighterAnimation::buildFrames({attackEffect.plist, attackEffect.png, attackEffect.framePrefix,
                                        attackEffect.firstFrame, attackEffect.lastFrame});
-    std::weak_ptr<engine::Node> self = weak_from_this();
-    std::weak_ptr<engine::Node> shown = effect;
-    auto play = FighterAnimation::playOnce(frames, attackEffect.delay, [self, shown] {
-        auto fighter = self.lock();
-        auto sprite = shown.lock();
-        if (fighter && sprite) static_cast<EnemyFighter*>(fighter.get())->effectEnd(sprite.get());
-    });
+    auto play = FighterAnimation::playOnce(
+        frames, attackEffect.delay, FighterAnimation::whileAlive(*this, effect, &EnemyFighter::effectEnd));
     isBusy = true;
     effect->runAction(play);
 }

@@ -15,7 +15,8 @@
 //  - FighterAnimation::runArc: the little parabola of a hero's hop or an
 //    enemy's fall;
 //  - FighterAnimation::whileAlive: the end call-back of an animation, held
-//    weakly so a node dropped meanwhile gets no call.
+//    weakly so a node dropped meanwhile gets no call (also for a step on one
+//    of its effect sprites).
 // The frames handed out are the cache's own objects, so the frame a sprite
 // shows compares by identity with a recorded hit frame.
 //
@@ -125,6 +126,20 @@ template <class Owner> std::function<void()> whileAlive(Owner& owner, void (Owne
     std::weak_ptr<engine::Node> self = owner.weak_from_this();
     return [self, step] {
         if (auto node = self.lock()) (static_cast<Owner&>(*node).*step)();
+    };
+}
+
+// The same for a step on one of the owner's nodes (an effect sprite ending):
+// runs only while both the owner and the node still exist.
+template <class Owner>
+std::function<void()> whileAlive(Owner& owner, const std::shared_ptr<engine::Node>& node,
+                                 void (Owner::*step)(engine::Node*)) {
+    std::weak_ptr<engine::Node> self = owner.weak_from_this();
+    std::weak_ptr<engine::Node> target = node;
+    return [self, target, step] {
+        auto fighter = self.lock();
+        auto shown = target.lock();
+        if (fighter && shown) (static_cast<Owner&>(*fighter).*step)(shown.get());
     };
 }
 

@@ -229,14 +229,9 @@ void RoleFighter::startEffect(const EffectAnimDesc& effect, float scale, float e
         request.missing = FighterAnimation::MissingFrame::Blank;
         request.blankBelow = effect.blankFrames;
     }
-    std::weak_ptr<engine::Node> self = weak_from_this();
-    std::weak_ptr<engine::Node> effectSprite = sprite;
-    auto action = FighterAnimation::playOnce(
-        FighterAnimation::buildFrames(request), effect.delay, [self, effectSprite] {
-            auto fighter = self.lock();
-            auto node = effectSprite.lock();
-            if (fighter && node) static_cast<RoleFighter&>(*fighter).effectEnd(node.get());
-        });
+    auto action =
+        FighterAnimation::playOnce(FighterAnimation::buildFrames(request), effect.delay,
+                                   FighterAnimation::whileAlive(*this, sprite, &RoleFighter::effectEnd));
     isBusy = true;
     if (action) sprite->runAction(action);
 }
