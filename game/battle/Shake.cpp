@@ -34,21 +34,15 @@ engine::ActionPtr Shake::reverse() const {
     return create(duration_, -strengthX_, -strengthY_);
 }
 
-void Shake::startWithTarget(engine::Node* target) {
-    ActionInterval::startWithTarget(target);
-    // Around (0, 0), not the target's position: see the header.
-    originX_ = 0;
-    originY_ = 0;
-}
-
 void Shake::update(float) {
     if (!target_) return;
     float dx = fgRangeRand(-strengthX_, strengthX_);
     float dy = fgRangeRand(-strengthY_, strengthY_);
-    target_->setPosition(originX_ + dx, originY_ + dy);
+    target_->setPosition(dx, dy);
 }
 
 void Shake::stop() {
-    if (target_) target_->setPosition(originX_, originY_);
+    // Back at (0, 0), not the target's position at start: see the header.
+    if (target_) target_->setPosition(0, 0);
     ActionInterval::stop();
 }

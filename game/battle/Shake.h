@@ -34,7 +34,6 @@ class Shake : public engine::ActionInterval {
     engine::ActionPtr clone() const override;
     // The same duration with both strengths negated.
     engine::ActionPtr reverse() const override;
-    void startWithTarget(engine::Node* target) override;
     void stop() override;
     // Jolts the target, whatever the elapsed share t.
     void update(float t) override;
@@ -43,8 +42,6 @@ class Shake : public engine::ActionInterval {
     float getStrengthY() const { return strengthY_; }
 
   private:
-    float originX_ = 0;   // x the target is shaken around and returned to, design units
-    float originY_ = 0;   // y the target is shaken around and returned to, design units
     float strengthX_ = 0; // largest offset in x, design units
     float strengthY_ = 0; // largest offset in y, design units
 };

@@ -35,13 +35,7 @@ void Coin::initCoin(float x, float y, float coinX_, float /*groundY*/, const std
     coinSprite->addChild(shadow, kShadowZ);
     addChild(coinSprite, kCoinZ);
 
-    FighterAnimation::FrameRequest request;
-    request.plist = plist;
-    request.png = png;
-    request.prefix = framePrefix;
-    request.firstFrame = 1;
-    request.lastFrame = frameCount;
-    auto frames = FighterAnimation::buildFrames(request);
+    auto frames = FighterAnimation::buildFrames({plist, png, framePrefix, 1, frameCount});
     coinSprite->runAction(FighterAnimation::playForever(frames, kSpinDelay));
 
     // Under the middle of the coin: the spin shows its first frame at once, so

@@ -44,24 +44,7 @@ int frameNumber(unsigned n) {
 }
 
 FighterAnimation::FrameList loopFrames(const LoopAnimDesc& desc) {
-    FighterAnimation::FrameRequest request;
-    request.plist = desc.plist;
-    request.png = desc.png;
-    request.prefix = desc.framePrefix;
-    request.firstFrame = 1;
-    request.lastFrame = desc.frameCount;
-    return FighterAnimation::buildFrames(request);
-}
-
-FighterAnimation::FrameList rangeFrames(const char* plist, const char* png, const char* prefix, int first,
-                                        int last) {
-    FighterAnimation::FrameRequest request;
-    request.plist = plist;
-    request.png = png;
-    request.prefix = prefix;
-    request.firstFrame = first;
-    request.lastFrame = last;
-    return FighterAnimation::buildFrames(request);
+    return FighterAnimation::buildFrames({desc.plist, desc.png, desc.framePrefix, 1, desc.frameCount});
 }
 
 } // namespace
@@ -71,13 +54,6 @@ std::shared_ptr<EnemyFighter> EnemyFighter::create() {
 }
 
 EnemyFighter::~EnemyFighter() = default;
-
-std::function<void()> EnemyFighter::whileAlive(void (EnemyFighter::*step)()) {
-    std::weak_ptr<engine::Node> self = weak_from_this();
-    return [self, step] {
-        if (auto node = self.lock()) (static_cast<EnemyFighter*>(node.get())->*step)();
-    };
-}
 
 void EnemyFighter::playKindSound(const char* what) const {
     if (!DateSave::isPlayEffect) return;
@@ -132,10 +108,10 @@ void EnemyFighter::InitEnemyFighterFirst(float x, float y, const std::string& pl
     shadow->setPosition(kShadowXOfWidth * visibleWidth, kShadowYOfHeight * visibleHeight);
     enemySprite->addChild(shadow, kShadowZ);
 
-    auto frames = rangeFrames(plist.c_str(), png.c_str(), framePrefix.c_str(), frameNumber(firstFrame),
-                              frameNumber(lastFrame));
-    enemySprite->runAction(
-        FighterAnimation::playOnce(frames, delay, whileAlive(&EnemyFighter::EnemyAttackEnd)));
+    auto frames = FighterAnimation::buildFrames(
+        {plist, png, framePrefix, frameNumber(firstFrame), frameNumber(lastFrame)});
+    enemySprite->runAction(FighterAnimation::playOnce(
+        frames, delay, FighterAnimation::whileAlive(*this, &EnemyFighter::EnemyAttackEnd)));
 }
 
 void EnemyFighter::initStringOfPicName(int kind) {
@@ -177,7 +153,7 @@ void EnemyFighter::EnemyBehit() {
     if (isFalldown) enemySprite->setPositionY(enemyY);
     enemyState = EnemyState::Waiting;
     playKindSound("hited");
-    runLoop(hitAnim, false, whileAlive(&EnemyFighter::EnemyAttackEnd));
+    runLoop(hitAnim, false, FighterAnimation::whileAlive(*this, &EnemyFighter::EnemyAttackEnd));
     isBusy = true;
     isBehit = true;
 }
@@ -201,14 +177,14 @@ void EnemyFighter::EnemyFalldown(bool knockBack) {
     }
     moveLittleWithParabola(enemySprite, from, to,
                            kFallArcShareOfDown * static_cast<float>(downAnim.frameCount) * downAnim.delay);
-    enemySprite->runAction(
-        FighterAnimation::playOnce(frames, downAnim.delay, whileAlive(&EnemyFighter::EnemyAttackEnd)));
+    enemySprite->runAction(FighterAnimation::playOnce(
+        frames, downAnim.delay, FighterAnimation::whileAlive(*this, &EnemyFighter::EnemyAttackEnd)));
 }
 
 void EnemyFighter::EnemyGetUp() {
     if (isBusy) return;
     enemySprite->stopAllActions();
-    runLoop(upAnim, false, whileAlive(&EnemyFighter::EnemyAttackEnd));
+    runLoop(upAnim, false, FighterAnimation::whileAlive(*this, &EnemyFighter::EnemyAttackEnd));
     isBusy = true;
     isFalldown = false;
 }
@@ -227,9 +203,9 @@ void EnemyFighter::EnemyAttackEnd() {
     }
     isBehit = true;
     isFalldown = false;
-    enemySprite->runAction(
-        engine::Sequence::create({engine::Blink::create(kDeathBlinkSeconds, kDeathBlinks),
-                                  engine::CallFunc::create(whileAlive(&EnemyFighter::EnemyRemove))}));
+    enemySprite->runAction(engine::Sequence::create(
+        {engine::Blink::create(kDeathBlinkSeconds, kDeathBlinks),
+         engine::CallFunc::create(FighterAnimation::whileAlive(*this, &EnemyFighter::EnemyRemove))}));
 }
 
 void EnemyFighter::EnemyRemove() {
@@ -238,14 +214,7 @@ void EnemyFighter::EnemyRemove() {
 
 void EnemyFighter::moveLittleWithParabola(const std::shared_ptr<engine::Node>& sprite, engine::Vec2 from,
                                           engine::Vec2 to, float duration) {
-    if (!sprite) return;
-    sprite->setPosition(from);
-    engine::BezierConfig arc;
-    arc.controlPoint1 = from;
-    arc.controlPoint2 = {from.x + 0.5f * (to.x - from.x),
-                         from.y + 0.5f * (to.y - from.y) + kArcRiseOfHeight * visibleHeight};
-    arc.endPosition = to;
-    sprite->runAction(engine::BezierTo::create(duration, arc));
+    FighterAnimation::runArc(sprite, from, to, kArcRiseOfHeight * visibleHeight, duration);
 }
 
 void EnemyFighter::effectEnd(engine::Node* node) {
@@ -261,11 +230,11 @@ void EnemyFighter::EnemyFighterAttack1() {
     if (DateSave::isPlayEffect && !attacksSilently(enemyType))
         engine::AudioPlayer::shared().playEffect(kAttackSound, false, 1.0f, 0.0f, 1.0f);
 
-    auto frames = rangeFrames(attackBody.plist, attackBody.png, attackBody.framePrefix, attackBody.firstFrame,
-                              attackBody.lastFrame);
+    auto frames = FighterAnimation::buildFrames({attackBody.plist, attackBody.png, attackBody.framePrefix,
+                                                 attackBody.firstFrame, attackBody.lastFrame});
     FighterAnimation::fillHitFrames(frames, hitFrames, hitSpriteFrames);
-    auto attack =
-        FighterAnimation::playOnce(frames, attackBody.delay, whileAlive(&EnemyFighter::EnemyAttackEnd));
+    auto attack = FighterAnimation::playOnce(
+        frames, attackBody.delay, FighterAnimation::whileAlive(*this, &EnemyFighter::EnemyAttackEnd));
     isBusy = true;
     enemySprite->runAction(attack);
 }
@@ -281,15 +250,11 @@ void EnemyFighter::addAttack1Effect() {
     effect->setPosition(body.x + dx, body.y + attackEffect.offsetY);
     addChild(effect);
 
-    auto frames = rangeFrames(attackEffect.plist, attackEffect.png, attackEffect.framePrefix,
-                              attackEffect.firstFrame, attackEffect.lastFrame);
-    std::weak_ptr<engine::Node> self = weak_from_this();
-    std::weak_ptr<engine::Node> shown = effect;
-    auto play = FighterAnimation::playOnce(frames, attackEffect.delay, [self, shown] {
-        auto fighter = self.lock();
-        auto sprite = shown.lock();
-        if (fighter && sprite) static_cast<EnemyFighter*>(fighter.get())->effectEnd(sprite.get());
-    });
+    auto frames =
+        FighterAnimation::buildFrames({attackEffect.plist, attackEffect.png, attackEffect.framePrefix,
+                                       attackEffect.firstFrame, attackEffect.lastFrame});
+    auto play = FighterAnimation::playOnce(
+        frames, attackEffect.delay, FighterAnimation::whileAlive(*this, effect, &EnemyFighter::effectEnd));
     isBusy = true;
     effect->runAction(play);
 }

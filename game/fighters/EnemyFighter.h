@@ -144,6 +144,4 @@ class EnemyFighter : public engine::Node {
     // Plays "sound/enemy_<what>_1.mp3" for an even kind, "_2" for an odd one,
     // while effects are on.
     void playKindSound(const char* what) const;
-    // A call-back that runs `step` on this fighter while it still exists.
-    std::function<void()> whileAlive(void (EnemyFighter::*step)());
 };

@@ -32,13 +32,7 @@ void EnemySkill::initEnemyAnimationSkill(float x, float y, const std::string& pl
     for (int i = 1; i <= frameCount; ++i)
         engine::log("name = %s0%d.png", framePrefix.c_str(), i);
 
-    FighterAnimation::FrameRequest request;
-    request.plist = plist;
-    request.png = png;
-    request.prefix = framePrefix;
-    request.firstFrame = 1;
-    request.lastFrame = frameCount;
-    auto frames = FighterAnimation::buildFrames(request);
+    auto frames = FighterAnimation::buildFrames({plist, png, framePrefix, 1, frameCount});
 
     if (loop) {
         // Null for no frames: the blank picture simply stays.
@@ -46,10 +40,8 @@ void EnemySkill::initEnemyAnimationSkill(float x, float y, const std::string& pl
         return;
     }
     // Held weakly: a skill the battle has dropped gets no call-back.
-    std::weak_ptr<engine::Node> self = weak_from_this();
-    skillSprite->runAction(FighterAnimation::playOnce(frames, delay, [self] {
-        if (auto node = self.lock()) static_cast<EnemySkill*>(node.get())->enemySkillAnimationToRemove();
-    }));
+    skillSprite->runAction(FighterAnimation::playOnce(
+        frames, delay, FighterAnimation::whileAlive(*this, &EnemySkill::enemySkillAnimationToRemove)));
 }
 
 void EnemySkill::enemySkillAnimationToRemove() {

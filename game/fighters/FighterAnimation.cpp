@@ -1,5 +1,6 @@
 // FighterAnimation: frame names, frame lists with their missing-frame policy,
-// hit-frame slots and the once / forever animations of the fighters.
+// hit-frame slots, the once / forever animations and the hop arc of the
+// fighters.
 #include "fighters/FighterAnimation.h"
 
 #include "engine/actions/Actions.h"
@@ -101,6 +102,17 @@ engine::ActionPtr playForever(const FrameList& list, float delay) {
     }
     return engine::RepeatForever::create(
         engine::Animate::create(engine::Animation::createWithSpriteFrames(list.frames, delay, 1)));
+}
+
+void runArc(const std::shared_ptr<engine::Node>& node, engine::Vec2 from, engine::Vec2 to, float rise,
+            float duration) {
+    if (!node) return;
+    node->setPosition(from);
+    engine::BezierConfig arc;
+    arc.controlPoint1 = from;
+    arc.controlPoint2 = {from.x + 0.5f * (to.x - from.x), from.y + 0.5f * (to.y - from.y) + rise};
+    arc.endPosition = to;
+    node->runAction(engine::BezierTo::create(duration, arc));
 }
 
 } // namespace FighterAnimation

@@ -11,16 +11,23 @@
 //  - FighterAnimation::fillHitFrames: records the frames at which a blow lands
 //    into a row of hit-frame slots (first matching slot only);
 //  - FighterAnimation::playOnce / playForever: the Animate (once, then an
-//    optional call-back) or the endless loop, ready to run on a sprite.
+//    optional call-back) or the endless loop, ready to run on a sprite;
+//  - FighterAnimation::runArc: the little parabola of a hero's hop or an
+//    enemy's fall;
+//  - FighterAnimation::whileAlive: the end call-back of an animation, held
+//    weakly so a node dropped meanwhile gets no call (also for a step on one
+//    of its effect sprites).
 // The frames handed out are the cache's own objects, so the frame a sprite
 // shows compares by identity with a recorded hit frame.
 //
-// Depends on the engine's sprite-frame cache, actions and log only; knows
-// nothing of heroes or enemies.
+// Depends on the engine's sprite-frame cache, nodes, actions and log only;
+// knows nothing of heroes or enemies.
 #pragma once
 
 #include "engine/actions/Action.h"
+#include "engine/base/Geometry.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/scene/Node.h"
 
 #include <functional>
 #include <memory>
@@ -106,5 +113,34 @@ engine::ActionPtr playOnce(const FrameList& list, float delay, std::function<voi
 // The list played again and again with `delay` seconds per frame. Null (logged
 // once) for an empty list or a zero delay, which would loop without end.
 engine::ActionPtr playForever(const FrameList& list, float delay);
+
+// Puts `node` at `from` and moves it to `to` along a Bezier arc over
+// `duration` seconds: first control point at `from`, second halfway between
+// the two raised by `rise` design units. A null node is left alone.
+void runArc(const std::shared_ptr<engine::Node>& node, engine::Vec2 from, engine::Vec2 to, float rise,
+            float duration);
+
+// A call-back that runs `step` on `owner` while it still exists: the owner is
+// held weakly, so one the game has dropped is not kept alive nor called.
+template <class Owner> std::function<void()> whileAlive(Owner& owner, void (Owner::*step)()) {
+    std::weak_ptr<engine::Node> self = owner.weak_from_this();
+    return [self, step] {
+        if (auto node = self.lock()) (static_cast<Owner&>(*node).*step)();
+    };
+}
+
+// The same for a step on one of the owner's nodes (an effect sprite ending):
+// runs only while both the owner and the node still exist.
+template <class Owner>
+std::function<void()> whileAlive(Owner& owner, const std::shared_ptr<engine::Node>& node,
+                                 void (Owner::*step)(engine::Node*)) {
+    std::weak_ptr<engine::Node> self = owner.weak_from_this();
+    std::weak_ptr<engine::Node> target = node;
+    return [self, target, step] {
+        auto fighter = self.lock();
+        auto shown = target.lock();
+        if (fighter && shown) (static_cast<Owner&>(*fighter).*step)(shown.get());
+    };
+}
 
 } // namespace FighterAnimation

@@ -109,13 +109,6 @@ void RoleFighter::playLoop(const LoopAnimDesc& desc, bool forever, std::function
     if (action) roleSprite->runAction(action);
 }
 
-std::function<void()> RoleFighter::whileAlive(void (RoleFighter::*step)()) {
-    std::weak_ptr<engine::Node> self = weak_from_this();
-    return [self, step] {
-        if (auto fighter = self.lock()) (static_cast<RoleFighter&>(*fighter).*step)();
-    };
-}
-
 void RoleFighter::playHeroSound(const char* what) const {
     if (!DateSave::isPlayEffect || roleType < 1 || roleType > 3) return;
     char path[64];
@@ -146,7 +139,7 @@ void RoleFighter::RoleBehit() {
     roleSprite->stopAllActions();
     if (roleType == kAnchorShiftingHero) roleSprite->setAnchorPoint(kHero1FallenAnchor);
     playHeroSound("behit");
-    playLoop(hurtAnim, false, whileAlive(&RoleFighter::RoleAttackEnd));
+    playLoop(hurtAnim, false, FighterAnimation::whileAlive(*this, &RoleFighter::RoleAttackEnd));
     isBusy = true;
     isBehit = true;
 }
@@ -173,14 +166,7 @@ void RoleFighter::effectEnd(engine::Node* node) {
 
 void RoleFighter::jumpLittleWithParabola(const std::shared_ptr<engine::Node>& sprite, engine::Vec2 from,
                                          engine::Vec2 to, int height, float duration) {
-    if (!sprite) return;
-    sprite->setPosition(from);
-    engine::BezierConfig arc;
-    arc.controlPoint1 = from;
-    arc.controlPoint2 = {from.x + 0.5f * (to.x - from.x),
-                         from.y + 0.5f * (to.y - from.y) + static_cast<float>(height)};
-    arc.endPosition = to;
-    sprite->runAction(engine::BezierTo::create(duration, arc));
+    FighterAnimation::runArc(sprite, from, to, static_cast<float>(height), duration);
 }
 
 // --- attacks -----------------------------------------------------------------
@@ -192,35 +178,36 @@ void RoleFighter::runLunge(const AttackLunge& lunge) {
     roleSprite->runAction(engine::MoveTo::create(lunge.seconds, {at.x + step, at.y}));
 }
 
-void RoleFighter::startNormalAttack(int n) {
-    const NormalAttackDesc& attack = normalAttack[static_cast<std::size_t>(n - 1)];
-    if (attack.body.lastFrame == 0 || isBusy || !roleSprite) return;
-    roleState = RoleState::NormalAttack1 + (n - 1);
+void RoleFighter::playAttack(const BodyAnimDesc& body, std::span<const std::int32_t> hits,
+                             FighterAnimation::MissingFrame missing, std::int32_t state,
+                             const AttackLunge& lunge) {
+    roleState = state;
     roleSprite->stopAllActions();
-    auto frames = FighterAnimation::buildFrames(requestOf(attack.body, FighterAnimation::MissingFrame::Skip));
-    FighterAnimation::fillHitFrames(frames, attack.hitFrames, hitSpriteFrames);
-    auto action =
-        FighterAnimation::playOnce(frames, attack.body.delay, whileAlive(&RoleFighter::RoleAttackEnd));
+    auto frames = FighterAnimation::buildFrames(requestOf(body, missing));
+    FighterAnimation::fillHitFrames(frames, hits, hitSpriteFrames);
+    auto action = FighterAnimation::playOnce(
+        frames, body.delay, FighterAnimation::whileAlive(*this, &RoleFighter::RoleAttackEnd));
     isBusy = true;
     roleSprite->runAction(action);
-    runLunge(normalAttackLunge[static_cast<std::size_t>(n - 1)]);
+    runLunge(lunge);
+}
+
+void RoleFighter::startNormalAttack(int n) {
+    const auto k = static_cast<std::size_t>(n - 1);
+    const NormalAttackDesc& attack = normalAttack[k];
+    if (attack.body.lastFrame == 0 || isBusy || !roleSprite) return;
+    playAttack(attack.body, attack.hitFrames, FighterAnimation::MissingFrame::Skip,
+               RoleState::NormalAttack1 + (n - 1), normalAttackLunge[k]);
 }
 
 void RoleFighter::startSpecialAttack(int n) {
-    const SpecialAttackDesc& attack = specialAttack[static_cast<std::size_t>(n - 1)];
+    const auto k = static_cast<std::size_t>(n - 1);
+    const SpecialAttackDesc& attack = specialAttack[k];
     if (attack.body.lastFrame == 0 || isBusy || !roleSprite) return;
     if (n == 3) engine::log("RoleFighterSpecialAttack3");
     if (n == 4) engine::log("RoleFighterSpecialAttack4");
-    roleState = RoleState::SpecialAttack1 + (n - 1);
-    roleSprite->stopAllActions();
-    auto frames =
-        FighterAnimation::buildFrames(requestOf(attack.body, FighterAnimation::MissingFrame::Blank));
-    FighterAnimation::fillHitFrames(frames, attack.hitFrames, hitSpriteFrames);
-    auto action =
-        FighterAnimation::playOnce(frames, attack.body.delay, whileAlive(&RoleFighter::RoleAttackEnd));
-    isBusy = true;
-    roleSprite->runAction(action);
-    runLunge(specialAttackLunge[static_cast<std::size_t>(n - 1)]);
+    playAttack(attack.body, attack.hitFrames, FighterAnimation::MissingFrame::Blank,
+               RoleState::SpecialAttack1 + (n - 1), specialAttackLunge[k]);
 }
 
 void RoleFighter::startEffect(const EffectAnimDesc& effect, float scale, float extraForwardShare,
@@ -242,14 +229,9 @@ void RoleFighter::startEffect(const EffectAnimDesc& effect, float scale, float e
         request.missing = FighterAnimation::MissingFrame::Blank;
         request.blankBelow = effect.blankFrames;
     }
-    std::weak_ptr<engine::Node> self = weak_from_this();
-    std::weak_ptr<engine::Node> effectSprite = sprite;
-    auto action = FighterAnimation::playOnce(
-        FighterAnimation::buildFrames(request), effect.delay, [self, effectSprite] {
-            auto fighter = self.lock();
-            auto node = effectSprite.lock();
-            if (fighter && node) static_cast<RoleFighter&>(*fighter).effectEnd(node.get());
-        });
+    auto action =
+        FighterAnimation::playOnce(FighterAnimation::buildFrames(request), effect.delay,
+                                   FighterAnimation::whileAlive(*this, sprite, &RoleFighter::effectEnd));
     isBusy = true;
     if (action) sprite->runAction(action);
 }

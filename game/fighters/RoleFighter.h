@@ -24,11 +24,13 @@
 #include "engine/base/Geometry.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Sprite.h"
+#include "fighters/FighterAnimation.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 // --- motion state codes (`roleState`) ----------------------------------------
@@ -206,11 +208,15 @@ class RoleFighter : public engine::Node {
     // Normal attack n (1..4), special attack n (1..4), effect sprites.
     void startNormalAttack(int n);
     void startSpecialAttack(int n);
+    // What every attack does once it may start: enters `state`, plays `body`
+    // once (frames the sheet lacks handled by `missing`) with the frames of
+    // `hits` in the hit slots, then RoleAttackEnd; busy meanwhile, with the
+    // attack's lunge beside it.
+    void playAttack(const BodyAnimDesc& body, std::span<const std::int32_t> hits,
+                    FighterAnimation::MissingFrame missing, std::int32_t state, const AttackLunge& lunge);
     void startEffect(const EffectAnimDesc& effect, float scale, float extraForwardShare, bool specialNaming);
     // A straight move of the body by `lunge` towards the facing side, beside the animation.
     void runLunge(const AttackLunge& lunge);
     // Plays "sound/role<N>/role<N>_<what>.mp3" for heroes 1..3 while effects are on.
     void playHeroSound(const char* what) const;
-    // A call-back that runs `step` on this fighter while it still exists.
-    std::function<void()> whileAlive(void (RoleFighter::*step)());
 };

@@ -4,8 +4,8 @@
 // kind, frames 1..30 at 0.05 s) on the real generated sheets; the name of the
 // frame a sprite shows; the sounds asked for; simulated time in frames.
 //
-// Depends on the headless test engine, EnemyFighter, DateSave and the audio
-// record of the engine's player.
+// Depends on the headless test engine, EnemyFighter, DateSave, the audio
+// record of the engine's player and shown_frame.
 #pragma once
 
 #include "engine/audio/AudioPlayer.h"
@@ -14,6 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "fighters/EnemyFighter.h"
 #include "fighters/FighterAnimation.h"
+#include "shown_frame.h"
 #include "state/DateSave.h"
 #include "support/HeadlessEngine.h"
 
@@ -49,11 +50,7 @@ inline std::string frameName(const std::string& prefix, int number) {
     return FrameNames::bodyFrame(prefix, number);
 }
 
-// Name of the sheet frame `sprite` shows; "" for none.
-inline std::string shownFrame(const engine::Sprite& sprite) {
-    const auto& frame = sprite.getSpriteFrame();
-    return frame ? frame->getName() : std::string();
-}
+using fightertest::shownFrame;
 
 // The motion numbers of the five loops.
 constexpr int kStandMotion = 1;

@@ -58,7 +58,7 @@ class HeroAttacksTest : public HeroTest {
         return nullptr;
     }
     static std::string frameName(const std::shared_ptr<engine::Sprite>& s) {
-        return s && s->getSpriteFrame() ? s->getSpriteFrame()->getName() : "";
+        return s ? fightertest::shownFrame(*s) : "";
     }
 };
 

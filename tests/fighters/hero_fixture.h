@@ -12,6 +12,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "fighters/RoleCatalogue.h"
 #include "fighters/RoleFighter.h"
+#include "shown_frame.h"
 #include "state/DateSave.h"
 #include "support/HeadlessEngine.h"
 
@@ -59,10 +60,7 @@ class HeroTest : public ::testing::Test {
     }
 
     // Name of the frame the body shows ("" for none).
-    static std::string shown(const RoleFighter& f) {
-        const auto& frame = f.roleSprite->getSpriteFrame();
-        return frame ? frame->getName() : "";
-    }
+    static std::string shown(const RoleFighter& f) { return fightertest::shownFrame(*f.roleSprite); }
 
     // The cache's frame of that name (null when no loaded sheet holds it).
     static std::shared_ptr<engine::SpriteFrame> frameNamed(const std::string& name) {
@@ -73,7 +71,7 @@ class HeroTest : public ::testing::Test {
     static std::vector<std::string> hitSlotNames(const RoleFighter& f) {
         std::vector<std::string> names;
         for (const auto& frame : f.hitSpriteFrames)
-            names.push_back(frame ? frame->getName() : "");
+            names.push_back(fightertest::frameNameOf(frame));
         return names;
     }
 
@@ -114,7 +112,7 @@ class HeroTest : public ::testing::Test {
         auto note = [&] {
             const auto& frame = f.roleSprite->getSpriteFrame();
             if (seen.empty() || seen.back().frame != frame)
-                seen.push_back({frame, frame ? frame->getName() : "", shownHitSlot(f)});
+                seen.push_back({frame, fightertest::frameNameOf(frame), shownHitSlot(f)});
         };
         note();
         for (int i = 0; i < limit; ++i) {
