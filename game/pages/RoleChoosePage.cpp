@@ -90,10 +90,6 @@ bool isHeroSlot(int slot) {
     return slot >= 1 && slot <= kHeroSlots;
 }
 
-Vec2 share(Size s, float x, float y) {
-    return {x * s.width, y * s.height};
-}
-
 std::shared_ptr<Label> makeLabel(const std::string& text, float size, Color4B colour, Vec2 anchor) {
     auto label = Label::createWithTTF(text, kFont, size);
     label->setTextColor(colour);
@@ -228,6 +224,10 @@ using namespace roleChoose;
 
 void playMenuEffect(const char* path) {
     if (DateSave::isPlayEffect) AudioPlayer::shared().playEffect(path, false, 1.0f, 0.0f, 1.0f);
+}
+
+Vec2 share(Size s, float x, float y) {
+    return {x * s.width, y * s.height};
 }
 
 std::string decimalText(int value) {

@@ -175,6 +175,10 @@ void playMenuEffect(const char* path);
 // Coins a locked hero costs; a balance of exactly this is enough.
 constexpr int kHeroUnlockPrice = 5000;
 
+// The point at share `x` of the width and `y` of the height of `s`: where the
+// page places a node on the screen or on a panel.
+engine::Vec2 share(engine::Size s, float x, float y);
+
 // A whole number as the page's labels show it ("%d").
 std::string decimalText(int value);
 

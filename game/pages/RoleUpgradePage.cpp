@@ -29,10 +29,6 @@ constexpr float kPanelSlide = 0.2f; // side panels out and in, seconds
 constexpr float kPageSlide = 0.5f;  // hero, stand and banner, seconds
 constexpr int kPipTag = 0x919;      // tag of the pips on an item picture
 
-Vec2 share(Size s, float x, float y) {
-    return {x * s.width, y * s.height};
-}
-
 } // namespace
 
 // --- opening ---------------------------------------------------------------------------
