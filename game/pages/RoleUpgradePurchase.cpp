@@ -61,12 +61,7 @@ void RoleChoosePage::btnConfirmUpgradeCallback(Node*, TouchEventType type) {
     }
 
     // Shown, refreshed and saved on every press, also when nothing was bought.
-    const HeroAttributes shown = attributesOf(hero);
-    if (shown.life) {
-        if (label_rolePower) label_rolePower->setString(decimalText(*shown.life));
-        if (label_roleAttack) label_roleAttack->setString(decimalText(*shown.attack));
-        if (label_roleDefence) label_roleDefence->setString(decimalText(*shown.defence));
-    }
+    showAttributes(hero);
     changeDetailRelationPart();
     DateSave::saveData();
 }
