@@ -90,13 +90,6 @@ bool isHeroSlot(int slot) {
     return slot >= 1 && slot <= kHeroSlots;
 }
 
-std::shared_ptr<Label> makeLabel(const std::string& text, float size, Color4B colour, Vec2 anchor) {
-    auto label = Label::createWithTTF(text, kFont, size);
-    label->setTextColor(colour);
-    label->setAnchorPoint(anchor);
-    return label;
-}
-
 } // namespace
 
 // --- module state --------------------------------------------------------------
@@ -228,6 +221,13 @@ void playMenuEffect(const char* path) {
 
 Vec2 share(Size s, float x, float y) {
     return {x * s.width, y * s.height};
+}
+
+std::shared_ptr<Label> makeLabel(const std::string& text, float size, Color4B colour, Vec2 anchor) {
+    auto label = Label::createWithTTF(text, kFont, size);
+    label->setTextColor(colour);
+    label->setAnchorPoint(anchor);
+    return label;
 }
 
 std::string decimalText(int value) {

@@ -179,6 +179,10 @@ constexpr int kHeroUnlockPrice = 5000;
 // page places a node on the screen or on a panel.
 engine::Vec2 share(engine::Size s, float x, float y);
 
+// A label of the page's font with `text` at `size` points in `colour`, anchored at `anchor`.
+std::shared_ptr<engine::Label> makeLabel(const std::string& text, float size, engine::Color4B colour,
+                                         engine::Vec2 anchor);
+
 // A whole number as the page's labels show it ("%d").
 std::string decimalText(int value);
 

@@ -17,7 +17,6 @@ using namespace roleChoose;
 
 namespace {
 
-const char* const kFont = "font/Impact.ttf";
 const char* const kOpenSound = "sound/updatecall.mp3";
 const char* const kCloseSound = "sound/updateclose.mp3";
 const char* const kClickSound = "sound/btn_click.mp3";
@@ -73,9 +72,7 @@ void RoleChoosePage::btnUpgradeCallback(Node*, TouchEventType type) {
 
     isNowUpgradePage = true;
 
-    label_detailName = Label::createWithTTF("HP", kFont, 32);
-    label_detailName->setTextColor({255, 255, 255, 255});
-    label_detailName->setAnchorPoint({0.0f, 0.5f});
+    label_detailName = makeLabel("HP", 32, {255, 255, 255, 255}, {0.0f, 0.5f});
     label_detailName->setPosition(share(bottomBannerBg->getContentSize(), 0.2f, 0.5f));
     bottomBannerBg->addChild(label_detailName);
     detailIconIndex = 1;
@@ -122,9 +119,8 @@ void RoleChoosePage::buildUpgradeDetail() {
     bottomBannerBg->addChild(btn_confirmUpgrade);
 
     const auto price = roleUpgrade::nextLevelPrice(roleIndex, roleUpgrade::kPowerItem);
-    label_detailNeedMoney = Label::createWithTTF(price ? decimalText(*price) : "MAX", kFont, 36);
-    label_detailNeedMoney->setTextColor({255, 255, 255, 255});
-    label_detailNeedMoney->setAnchorPoint({1.0f, 0.5f});
+    label_detailNeedMoney =
+        makeLabel(price ? decimalText(*price) : "MAX", 36, {255, 255, 255, 255}, {1.0f, 0.5f});
     label_detailNeedMoney->setPosition(share(bottom, 0.45f, 0.5f));
     bottomBannerBg->addChild(label_detailNeedMoney);
 
