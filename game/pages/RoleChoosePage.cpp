@@ -215,6 +215,32 @@ using namespace roleChoose;
 
 // --- shared helpers --------------------------------------------------------------
 
+bool* heroUnlockFlag(int hero) {
+    switch (hero) {
+    case 1:
+        return &DateSave::isRole1_unlock;
+    case 2:
+        return &DateSave::isRole2_unlock;
+    case 3:
+        return &DateSave::isRole3_unlock;
+    default:
+        return nullptr;
+    }
+}
+
+HeroAttributes heroAttributes(int hero) {
+    switch (hero) {
+    case 1:
+        return {&DateSave::role1_life, &DateSave::role1_attack, &DateSave::role1_defence};
+    case 2:
+        return {&DateSave::role2_life, &DateSave::role2_attack, &DateSave::role2_defence};
+    case 3:
+        return {&DateSave::role3_life, &DateSave::role3_attack, &DateSave::role3_defence};
+    default:
+        return {nullptr, nullptr, nullptr};
+    }
+}
+
 void playMenuEffect(const char* path) {
     if (DateSave::isPlayEffect) AudioPlayer::shared().playEffect(path, false, 1.0f, 0.0f, 1.0f);
 }
@@ -459,16 +485,8 @@ void RoleChoosePage::makeRoleFighter(int hero) {
 namespace {
 
 bool isHeroUnlocked(int hero) {
-    switch (hero) {
-    case 1:
-        return DateSave::isRole1_unlock;
-    case 2:
-        return DateSave::isRole2_unlock;
-    case 3:
-        return DateSave::isRole3_unlock;
-    default:
-        return false;
-    }
+    const bool* unlocked = heroUnlockFlag(hero);
+    return unlocked && *unlocked;
 }
 
 void setAttributesVisible(bool visible) {
@@ -485,23 +503,11 @@ void setUnlockPriceVisible(bool visible) {
 } // namespace
 
 void RoleChoosePage::showAttributes(int hero) {
-    int life = 0, attack = 0, defence = 0;
-    switch (hero) {
-    case 1:
-        life = DateSave::role1_life, attack = DateSave::role1_attack, defence = DateSave::role1_defence;
-        break;
-    case 2:
-        life = DateSave::role2_life, attack = DateSave::role2_attack, defence = DateSave::role2_defence;
-        break;
-    case 3:
-        life = DateSave::role3_life, attack = DateSave::role3_attack, defence = DateSave::role3_defence;
-        break;
-    default:
-        return;
-    }
-    if (label_rolePower) label_rolePower->setString(decimalText(life));
-    if (label_roleAttack) label_roleAttack->setString(decimalText(attack));
-    if (label_roleDefence) label_roleDefence->setString(decimalText(defence));
+    const HeroAttributes shown = heroAttributes(hero);
+    if (!shown.life) return;
+    if (label_rolePower) label_rolePower->setString(decimalText(*shown.life));
+    if (label_roleAttack) label_roleAttack->setString(decimalText(*shown.attack));
+    if (label_roleDefence) label_roleDefence->setString(decimalText(*shown.defence));
 }
 
 void RoleChoosePage::showRoleStatus(int slot) {

@@ -15,24 +15,11 @@ namespace {
 
 const char* const kUnlockSound = "sound/updatecall.mp3";
 
-bool* unlockFlagOf(int hero) {
-    switch (hero) {
-    case 1:
-        return &DateSave::isRole1_unlock;
-    case 2:
-        return &DateSave::isRole2_unlock;
-    case 3:
-        return &DateSave::isRole3_unlock;
-    default:
-        return nullptr;
-    }
-}
-
 } // namespace
 
 void RoleChoosePage::btnUnlockCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
-    bool* unlocked = unlockFlagOf(roleIndex);
+    bool* unlocked = heroUnlockFlag(roleIndex);
     // Refused without a word: too few coins, or a turn still bringing the hero in.
     if (!unlocked || isMoving || DateSave::money < kHeroUnlockPrice) return;
 
