@@ -582,8 +582,7 @@ void RoleChoosePage::startTurn(int direction) {
     roleType = roleIndex;
     DateSave::roleNumber = roleIndex;
 
-    slideNode(left_bg.get(), kPanelSlide, share(vs, -0.5f, 0.56f));
-    slideNode(right_bg.get(), kPanelSlide, share(vs, 1.5f, 0.56f));
+    slidePanelsOut();
     slideNode(role_roof.get(), kHeroSlide, share(vs, far, 0.3f));
     if (Sprite* picture = heroPicture())
         slideNode(picture, kHeroSlide, {far * vs.width, picture->getPositionY()},
@@ -636,9 +635,6 @@ void RoleChoosePage::turnStep2(int direction) {
 // Step 3: the new picture has arrived; the slot's content is put in place and
 // the side panels slide back in.
 void RoleChoosePage::turnStep3(int direction) {
-    const Size vs = roleUiVisibleSize;
-    if (left_bg) left_bg->setPosition(share(vs, -0.5f, 0.56f));
-    if (right_bg) right_bg->setPosition(share(vs, 1.5f, 0.56f));
     playMenuEffect(kTurnSound);
 
     if (!isHeroSlot(roleIndex)) {
@@ -665,9 +661,22 @@ void RoleChoosePage::turnStep3(int direction) {
         showRoleStatus(roleIndex);
     }
 
+    slidePanelsIn();
+    updateTheLeftBg();
+}
+
+void RoleChoosePage::slidePanelsOut() {
+    const Size vs = roleUiVisibleSize;
+    slideNode(left_bg.get(), kPanelSlide, share(vs, -0.5f, 0.56f));
+    slideNode(right_bg.get(), kPanelSlide, share(vs, 1.5f, 0.56f));
+}
+
+void RoleChoosePage::slidePanelsIn() {
+    const Size vs = roleUiVisibleSize;
+    if (left_bg) left_bg->setPosition(share(vs, -0.5f, 0.56f));
+    if (right_bg) right_bg->setPosition(share(vs, 1.5f, 0.56f));
     slideNode(left_bg.get(), kPanelSlide, share(vs, 0.35f, 0.56f));
     slideNode(right_bg.get(), kPanelSlide, share(vs, 0.8f, 0.56f), [this](Node* n) { moveDone(n); });
-    updateTheLeftBg();
 }
 
 void RoleChoosePage::moveDone(Node*) {

@@ -156,6 +156,11 @@ class RoleChoosePage : public engine::Layer {
     void bindUpgradeButtonToUpgrade();
     void bindUpgradeButtonToUnlock();
     void enableArrowsBySlot();
+    // Slides the side panels off the screen, left and right.
+    void slidePanelsOut();
+    // Puts the side panels off the screen and slides them back in; the page is
+    // at rest (moveDone) once they are in.
+    void slidePanelsIn();
     void startTurn(int direction);
     void turnStep2(int direction);
     void turnStep3(int direction);

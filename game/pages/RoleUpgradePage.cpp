@@ -24,9 +24,8 @@ const char* const kSlotFrame = "upgrade_small_icon_bg.png";
 const char* const kPipFilled = "skill_upgrade_fill.png";
 const char* const kPipEmpty = "skill_upgrade_empty.png";
 
-constexpr float kPanelSlide = 0.2f; // side panels out and in, seconds
-constexpr float kPageSlide = 0.5f;  // hero, stand and banner, seconds
-constexpr int kPipTag = 0x919;      // tag of the pips on an item picture
+constexpr float kPageSlide = 0.5f; // hero, stand and banner, seconds
+constexpr int kPipTag = 0x919;     // tag of the pips on an item picture
 
 } // namespace
 
@@ -64,8 +63,7 @@ void RoleChoosePage::btnUpgradeCallback(Node*, TouchEventType type) {
     buildUpgradeSlots();
     buildUpgradeDetail();
 
-    slideNode(left_bg.get(), kPanelSlide, share(vs, -0.5f, 0.56f));
-    slideNode(right_bg.get(), kPanelSlide, share(vs, 1.5f, 0.56f));
+    slidePanelsOut();
     slideNode(role_roof.get(), kPageSlide, share(vs, 0.5f, 0.76f));
     slideNode(heroPicture(), kPageSlide, share(vs, 0.5f, 0.9f), [this](Node* n) { UpgradeShowStep2(n); });
     slideNode(upgrade_banner_bg.get(), kPageSlide, share(vs, 0.5f, 0.3f));
@@ -222,10 +220,7 @@ void RoleChoosePage::btnUpgradeCloseCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED || isMoving) return;
     const Size vs = roleUiVisibleSize;
     playMenuEffect(kCloseSound);
-    if (left_bg) left_bg->setPosition(share(vs, -0.5f, 0.56f));
-    if (right_bg) right_bg->setPosition(share(vs, 1.5f, 0.56f));
-    slideNode(left_bg.get(), kPanelSlide, share(vs, 0.35f, 0.56f));
-    slideNode(right_bg.get(), kPanelSlide, share(vs, 0.8f, 0.56f), [this](Node* n) { moveDone(n); });
+    slidePanelsIn();
     slideNode(role_roof.get(), kPageSlide, share(vs, 0.5f, 0.3f));
     slideNode(heroPicture(), kPageSlide, share(vs, 0.5f, 0.5f));
     slideNode(upgrade_banner_bg.get(), kPageSlide, share(vs, 0.5f, -0.5f));
