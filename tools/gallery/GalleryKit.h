@@ -1,6 +1,6 @@
 // GalleryKit: what the review galleries share — the headless screen they
-// render on, the start of the engine on it (silent, 30 frames a second) and
-// the caption text drawn onto their strips.
+// render on, the start of the engine on it (silent, 30 frames a second), the
+// caption text drawn onto their strips and the frame names shown in it.
 //
 // Header only: every .cpp in this folder is a program of its own.
 // Depends on the engine (file search, director, headless view), the game's
@@ -50,6 +50,12 @@ inline void drawText(SDL_Surface* onto, TTF_Font* font, const std::string& text,
     SDL_Rect at{x, y, line->w, line->h};
     SDL_BlitSurface(line, nullptr, onto, &at);
     SDL_FreeSurface(line);
+}
+
+// A frame name as the captions show it: without a trailing ".png".
+inline std::string withoutExtension(std::string name) {
+    if (name.size() > 4 && name.ends_with(".png")) name.resize(name.size() - 4);
+    return name;
 }
 
 } // namespace gallery

@@ -56,6 +56,7 @@ namespace {
 using gallery::drawText;
 using gallery::kScreenHeight;
 using gallery::kScreenWidth;
+using gallery::withoutExtension;
 constexpr float kEnemyX = 480;     // where the enemy stands, design units
 constexpr float kEnemyY = 320;     // its ground line (the waves use 0.46..0.5 h)
 constexpr int kMaxCells = 12;      // cells per strip at most
@@ -175,11 +176,6 @@ SDL_Surface* grabScreen() {
         std::fprintf(stderr, "enemy_gallery: cannot read the screen: %s\n", SDL_GetError());
     }
     return shot;
-}
-
-std::string withoutExtension(std::string name) {
-    if (name.size() > 4 && name.ends_with(".png")) name.resize(name.size() - 4);
-    return name;
 }
 
 // --- strips --------------------------------------------------------------------

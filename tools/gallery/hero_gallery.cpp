@@ -85,10 +85,7 @@ struct Cell {
 };
 
 std::string shortName(const std::shared_ptr<engine::SpriteFrame>& frame) {
-    if (!frame) return "(none)";
-    std::string n = frame->getName();
-    if (n.size() > 4 && n.compare(n.size() - 4, 4, ".png") == 0) n.resize(n.size() - 4);
-    return n;
+    return frame ? gallery::withoutExtension(frame->getName()) : "(none)";
 }
 
 // The effect sprite beside the body (the newest child that is neither body nor shadow).
