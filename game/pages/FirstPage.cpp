@@ -52,8 +52,7 @@ void FirstPage::initFirstPage() {
 
 void FirstPage::btnStartCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
-    if (DateSave::isPlayEffect)
-        AudioPlayer::shared().playEffect("sound/start_click.mp3", false, 1.0f, 0.0f, 1.0f);
+    playMenuEffect("sound/start_click.mp3");
     AudioPlayer::shared().stopBackgroundMusic();
     Director::shared().replaceScene(
         TransitionProgressRadialCW::create(1.0f, RoleChoosePage::createRoleChooseScene()));

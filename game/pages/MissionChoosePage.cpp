@@ -285,7 +285,7 @@ void MissionChoosePage::handleMapTouch(Vec2 location) {
     for (int k = 1; k <= kStageCount; ++k) {
         Sprite* icon = bigStageIcon(k);
         if (!icon || !icon->getBoundingBox().containsPoint(location)) continue;
-        playEffect(kClickSound);
+        playMenuEffect(kClickSound);
         if (isBigStageOpen(k) && !isAddSmallMissionUi) {
             bigStageNumber = k;
             DateSave::nowPlayBigStageNumber = k;
@@ -302,7 +302,7 @@ void MissionChoosePage::handleMapTouch(Vec2 location) {
     for (int k = 1; k <= kMissionCount; ++k) {
         Sprite* icon = littleMissionIcon(k);
         if (!icon || !icon->getBoundingBox().containsPoint(onPanel)) continue;
-        playEffect(kClickSound);
+        playMenuEffect(kClickSound);
         if (isLittleMissionOpen(bigStageNumber, k)) {
             DateSave::nowPlayLittleMissionNumber = k;
             if (effectSprite) effectSprite->setPosition(icon->getPosition());
@@ -315,7 +315,7 @@ void MissionChoosePage::handleMapTouch(Vec2 location) {
 
 void MissionChoosePage::btnCloseSmallMissionCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
-    playEffect(kCloseSound);
+    playMenuEffect(kCloseSound);
     isAddSmallMissionUi = false;
     if (secondMissionBg) secondMissionBg->removeFromParent();
 }
@@ -323,7 +323,7 @@ void MissionChoosePage::btnCloseSmallMissionCallback(Node*, TouchEventType type)
 void MissionChoosePage::btnPlaySmallMissionCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
     DateSave::saveData();
-    playEffect(kPlaySound);
+    playMenuEffect(kPlaySound);
     // The map music stops before the battle is built: the battle starts its
     // own music while it is built, which a later stop would cut off.
     AudioPlayer::shared().stopBackgroundMusic();
@@ -339,11 +339,7 @@ void MissionChoosePage::btnPlaySmallMissionCallback(Node*, TouchEventType type) 
 
 void MissionChoosePage::btnMapBackCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
-    playEffect(kClickSound);
+    playMenuEffect(kClickSound);
     // The map music plays on; nothing is saved.
     Director::shared().replaceScene(TransitionMoveInL::create(0.2f, RoleChoosePage::createRoleChooseScene()));
-}
-
-void MissionChoosePage::playEffect(const char* path) const {
-    if (DateSave::isPlayEffect) AudioPlayer::shared().playEffect(path, false, 1.0f, 0.0f, 1.0f);
 }

@@ -78,7 +78,6 @@ class MissionChoosePage : public engine::Layer {
     void onTouchesBegan(const std::vector<engine::Touch*>& touches);
     // The stage and mission tests for one touch at `location` (page coordinates).
     void handleMapTouch(engine::Vec2 location);
-    void playEffect(const char* path) const;
 };
 
 // The battle for DateSave's chosen stage, mission and hero, or null while the

@@ -90,17 +90,6 @@ bool isHeroSlot(int slot) {
     return slot >= 1 && slot <= kHeroSlots;
 }
 
-Vec2 share(Size s, float x, float y) {
-    return {x * s.width, y * s.height};
-}
-
-std::shared_ptr<Label> makeLabel(const std::string& text, float size, Color4B colour, Vec2 anchor) {
-    auto label = Label::createWithTTF(text, kFont, size);
-    label->setTextColor(colour);
-    label->setAnchorPoint(anchor);
-    return label;
-}
-
 } // namespace
 
 // --- module state --------------------------------------------------------------
@@ -226,8 +215,45 @@ using namespace roleChoose;
 
 // --- shared helpers --------------------------------------------------------------
 
+bool* heroUnlockFlag(int hero) {
+    switch (hero) {
+    case 1:
+        return &DateSave::isRole1_unlock;
+    case 2:
+        return &DateSave::isRole2_unlock;
+    case 3:
+        return &DateSave::isRole3_unlock;
+    default:
+        return nullptr;
+    }
+}
+
+HeroAttributes heroAttributes(int hero) {
+    switch (hero) {
+    case 1:
+        return {&DateSave::role1_life, &DateSave::role1_attack, &DateSave::role1_defence};
+    case 2:
+        return {&DateSave::role2_life, &DateSave::role2_attack, &DateSave::role2_defence};
+    case 3:
+        return {&DateSave::role3_life, &DateSave::role3_attack, &DateSave::role3_defence};
+    default:
+        return {nullptr, nullptr, nullptr};
+    }
+}
+
 void playMenuEffect(const char* path) {
     if (DateSave::isPlayEffect) AudioPlayer::shared().playEffect(path, false, 1.0f, 0.0f, 1.0f);
+}
+
+Vec2 share(Size s, float x, float y) {
+    return {x * s.width, y * s.height};
+}
+
+std::shared_ptr<Label> makeLabel(const std::string& text, float size, Color4B colour, Vec2 anchor) {
+    auto label = Label::createWithTTF(text, kFont, size);
+    label->setTextColor(colour);
+    label->setAnchorPoint(anchor);
+    return label;
 }
 
 std::string decimalText(int value) {
@@ -459,16 +485,8 @@ void RoleChoosePage::makeRoleFighter(int hero) {
 namespace {
 
 bool isHeroUnlocked(int hero) {
-    switch (hero) {
-    case 1:
-        return DateSave::isRole1_unlock;
-    case 2:
-        return DateSave::isRole2_unlock;
-    case 3:
-        return DateSave::isRole3_unlock;
-    default:
-        return false;
-    }
+    const bool* unlocked = heroUnlockFlag(hero);
+    return unlocked && *unlocked;
 }
 
 void setAttributesVisible(bool visible) {
@@ -485,23 +503,11 @@ void setUnlockPriceVisible(bool visible) {
 } // namespace
 
 void RoleChoosePage::showAttributes(int hero) {
-    int life = 0, attack = 0, defence = 0;
-    switch (hero) {
-    case 1:
-        life = DateSave::role1_life, attack = DateSave::role1_attack, defence = DateSave::role1_defence;
-        break;
-    case 2:
-        life = DateSave::role2_life, attack = DateSave::role2_attack, defence = DateSave::role2_defence;
-        break;
-    case 3:
-        life = DateSave::role3_life, attack = DateSave::role3_attack, defence = DateSave::role3_defence;
-        break;
-    default:
-        return;
-    }
-    if (label_rolePower) label_rolePower->setString(decimalText(life));
-    if (label_roleAttack) label_roleAttack->setString(decimalText(attack));
-    if (label_roleDefence) label_roleDefence->setString(decimalText(defence));
+    const HeroAttributes shown = heroAttributes(hero);
+    if (!shown.life) return;
+    if (label_rolePower) label_rolePower->setString(decimalText(*shown.life));
+    if (label_roleAttack) label_roleAttack->setString(decimalText(*shown.attack));
+    if (label_roleDefence) label_roleDefence->setString(decimalText(*shown.defence));
 }
 
 void RoleChoosePage::showRoleStatus(int slot) {
@@ -576,8 +582,7 @@ void RoleChoosePage::startTurn(int direction) {
     roleType = roleIndex;
     DateSave::roleNumber = roleIndex;
 
-    slideNode(left_bg.get(), kPanelSlide, share(vs, -0.5f, 0.56f));
-    slideNode(right_bg.get(), kPanelSlide, share(vs, 1.5f, 0.56f));
+    slidePanelsOut();
     slideNode(role_roof.get(), kHeroSlide, share(vs, far, 0.3f));
     if (Sprite* picture = heroPicture())
         slideNode(picture, kHeroSlide, {far * vs.width, picture->getPositionY()},
@@ -630,9 +635,6 @@ void RoleChoosePage::turnStep2(int direction) {
 // Step 3: the new picture has arrived; the slot's content is put in place and
 // the side panels slide back in.
 void RoleChoosePage::turnStep3(int direction) {
-    const Size vs = roleUiVisibleSize;
-    if (left_bg) left_bg->setPosition(share(vs, -0.5f, 0.56f));
-    if (right_bg) right_bg->setPosition(share(vs, 1.5f, 0.56f));
     playMenuEffect(kTurnSound);
 
     if (!isHeroSlot(roleIndex)) {
@@ -659,9 +661,22 @@ void RoleChoosePage::turnStep3(int direction) {
         showRoleStatus(roleIndex);
     }
 
+    slidePanelsIn();
+    updateTheLeftBg();
+}
+
+void RoleChoosePage::slidePanelsOut() {
+    const Size vs = roleUiVisibleSize;
+    slideNode(left_bg.get(), kPanelSlide, share(vs, -0.5f, 0.56f));
+    slideNode(right_bg.get(), kPanelSlide, share(vs, 1.5f, 0.56f));
+}
+
+void RoleChoosePage::slidePanelsIn() {
+    const Size vs = roleUiVisibleSize;
+    if (left_bg) left_bg->setPosition(share(vs, -0.5f, 0.56f));
+    if (right_bg) right_bg->setPosition(share(vs, 1.5f, 0.56f));
     slideNode(left_bg.get(), kPanelSlide, share(vs, 0.35f, 0.56f));
     slideNode(right_bg.get(), kPanelSlide, share(vs, 0.8f, 0.56f), [this](Node* n) { moveDone(n); });
-    updateTheLeftBg();
 }
 
 void RoleChoosePage::moveDone(Node*) {

@@ -156,6 +156,11 @@ class RoleChoosePage : public engine::Layer {
     void bindUpgradeButtonToUpgrade();
     void bindUpgradeButtonToUnlock();
     void enableArrowsBySlot();
+    // Slides the side panels off the screen, left and right.
+    void slidePanelsOut();
+    // Puts the side panels off the screen and slides them back in; the page is
+    // at rest (moveDone) once they are in.
+    void slidePanelsIn();
     void startTurn(int direction);
     void turnStep2(int direction);
     void turnStep3(int direction);
@@ -172,8 +177,28 @@ class RoleChoosePage : public engine::Layer {
 // the effects switch is on.
 void playMenuEffect(const char* path);
 
+// DateSave's unlock flag of hero N (1..3), or null for a number that is no hero.
+bool* heroUnlockFlag(int hero);
+
+// DateSave's attribute members of one hero.
+struct HeroAttributes {
+    int* life;    // maximum hit points
+    int* attack;  // attack value
+    int* defence; // defence value
+};
+// Hero N's attribute members (1..3), or all null for a number that is no hero.
+HeroAttributes heroAttributes(int hero);
+
 // Coins a locked hero costs; a balance of exactly this is enough.
 constexpr int kHeroUnlockPrice = 5000;
+
+// The point at share `x` of the width and `y` of the height of `s`: where the
+// page places a node on the screen or on a panel.
+engine::Vec2 share(engine::Size s, float x, float y);
+
+// A label of the page's font with `text` at `size` points in `colour`, anchored at `anchor`.
+std::shared_ptr<engine::Label> makeLabel(const std::string& text, float size, engine::Color4B colour,
+                                         engine::Vec2 anchor);
 
 // A whole number as the page's labels show it ("%d").
 std::string decimalText(int value);

@@ -3,7 +3,6 @@
 // off, play button shown, the button turned into "UPGRADE"). It saves
 // nothing: the page's play button or a purchase does. Depends on the
 // carousel's module values (RoleChoosePage.h) and DateSave.
-#include "fighters/RoleFighter.h"
 #include "pages/RoleChoosePage.h"
 #include "state/DateSave.h"
 
@@ -16,24 +15,11 @@ namespace {
 
 const char* const kUnlockSound = "sound/updatecall.mp3";
 
-bool* unlockFlagOf(int hero) {
-    switch (hero) {
-    case 1:
-        return &DateSave::isRole1_unlock;
-    case 2:
-        return &DateSave::isRole2_unlock;
-    case 3:
-        return &DateSave::isRole3_unlock;
-    default:
-        return nullptr;
-    }
-}
-
 } // namespace
 
 void RoleChoosePage::btnUnlockCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
-    bool* unlocked = unlockFlagOf(roleIndex);
+    bool* unlocked = heroUnlockFlag(roleIndex);
     // Refused without a word: too few coins, or a turn still bringing the hero in.
     if (!unlocked || isMoving || DateSave::money < kHeroUnlockPrice) return;
 
@@ -41,14 +27,6 @@ void RoleChoosePage::btnUnlockCallback(Node*, TouchEventType type) {
     DateSave::money -= kHeroUnlockPrice;
     if (label_moneyTotal) label_moneyTotal->setString(decimalText(DateSave::money));
     *unlocked = true;
-
-    for (auto* label : {&label_rolePower_titel, &label_rolePower, &label_roleAttack_titel, &label_roleAttack,
-                        &label_roleDefence_titel, &label_roleDefence})
-        if (*label) (*label)->setVisible(true);
-    showAttributes(roleIndex);
-    if (Sprite* picture = heroPicture()) picture->removeAllChildren(); // the lock
-    if (roleChoosePlayBtn) roleChoosePlayBtn->setVisible(true);
-    bindUpgradeButtonToUpgrade();
-    if (unLockHeroNeedMoney) unLockHeroNeedMoney->setVisible(false);
-    if (unLockHeroMoneyIcon) unLockHeroMoneyIcon->setVisible(false);
+    // The slot now shows as any unlocked hero's: figures, no lock, play, "UPGRADE".
+    showRoleStatus(roleIndex);
 }

@@ -17,7 +17,6 @@ using namespace roleChoose;
 
 namespace {
 
-const char* const kFont = "font/Impact.ttf";
 const char* const kOpenSound = "sound/updatecall.mp3";
 const char* const kCloseSound = "sound/updateclose.mp3";
 const char* const kClickSound = "sound/btn_click.mp3";
@@ -25,13 +24,8 @@ const char* const kSlotFrame = "upgrade_small_icon_bg.png";
 const char* const kPipFilled = "skill_upgrade_fill.png";
 const char* const kPipEmpty = "skill_upgrade_empty.png";
 
-constexpr float kPanelSlide = 0.2f; // side panels out and in, seconds
-constexpr float kPageSlide = 0.5f;  // hero, stand and banner, seconds
-constexpr int kPipTag = 0x919;      // tag of the pips on an item picture
-
-Vec2 share(Size s, float x, float y) {
-    return {x * s.width, y * s.height};
-}
+constexpr float kPageSlide = 0.5f; // hero, stand and banner, seconds
+constexpr int kPipTag = 0x919;     // tag of the pips on an item picture
 
 } // namespace
 
@@ -69,17 +63,14 @@ void RoleChoosePage::btnUpgradeCallback(Node*, TouchEventType type) {
     buildUpgradeSlots();
     buildUpgradeDetail();
 
-    slideNode(left_bg.get(), kPanelSlide, share(vs, -0.5f, 0.56f));
-    slideNode(right_bg.get(), kPanelSlide, share(vs, 1.5f, 0.56f));
+    slidePanelsOut();
     slideNode(role_roof.get(), kPageSlide, share(vs, 0.5f, 0.76f));
     slideNode(heroPicture(), kPageSlide, share(vs, 0.5f, 0.9f), [this](Node* n) { UpgradeShowStep2(n); });
     slideNode(upgrade_banner_bg.get(), kPageSlide, share(vs, 0.5f, 0.3f));
 
     isNowUpgradePage = true;
 
-    label_detailName = Label::createWithTTF("HP", kFont, 32);
-    label_detailName->setTextColor({255, 255, 255, 255});
-    label_detailName->setAnchorPoint({0.0f, 0.5f});
+    label_detailName = makeLabel("HP", 32, {255, 255, 255, 255}, {0.0f, 0.5f});
     label_detailName->setPosition(share(bottomBannerBg->getContentSize(), 0.2f, 0.5f));
     bottomBannerBg->addChild(label_detailName);
     detailIconIndex = 1;
@@ -126,9 +117,8 @@ void RoleChoosePage::buildUpgradeDetail() {
     bottomBannerBg->addChild(btn_confirmUpgrade);
 
     const auto price = roleUpgrade::nextLevelPrice(roleIndex, roleUpgrade::kPowerItem);
-    label_detailNeedMoney = Label::createWithTTF(price ? decimalText(*price) : "MAX", kFont, 36);
-    label_detailNeedMoney->setTextColor({255, 255, 255, 255});
-    label_detailNeedMoney->setAnchorPoint({1.0f, 0.5f});
+    label_detailNeedMoney =
+        makeLabel(price ? decimalText(*price) : "MAX", 36, {255, 255, 255, 255}, {1.0f, 0.5f});
     label_detailNeedMoney->setPosition(share(bottom, 0.45f, 0.5f));
     bottomBannerBg->addChild(label_detailNeedMoney);
 
@@ -230,10 +220,7 @@ void RoleChoosePage::btnUpgradeCloseCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED || isMoving) return;
     const Size vs = roleUiVisibleSize;
     playMenuEffect(kCloseSound);
-    if (left_bg) left_bg->setPosition(share(vs, -0.5f, 0.56f));
-    if (right_bg) right_bg->setPosition(share(vs, 1.5f, 0.56f));
-    slideNode(left_bg.get(), kPanelSlide, share(vs, 0.35f, 0.56f));
-    slideNode(right_bg.get(), kPanelSlide, share(vs, 0.8f, 0.56f), [this](Node* n) { moveDone(n); });
+    slidePanelsIn();
     slideNode(role_roof.get(), kPageSlide, share(vs, 0.5f, 0.3f));
     slideNode(heroPicture(), kPageSlide, share(vs, 0.5f, 0.5f));
     slideNode(upgrade_banner_bg.get(), kPageSlide, share(vs, 0.5f, -0.5f));

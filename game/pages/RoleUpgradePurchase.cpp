@@ -16,25 +16,6 @@ namespace {
 
 const char* const kBuySound = "sound/skillup.mp3";
 
-// The hero's attribute members, or null for a number that is no hero.
-struct HeroAttributes {
-    int* life;
-    int* attack;
-    int* defence;
-};
-HeroAttributes attributesOf(int hero) {
-    switch (hero) {
-    case 1:
-        return {&DateSave::role1_life, &DateSave::role1_attack, &DateSave::role1_defence};
-    case 2:
-        return {&DateSave::role2_life, &DateSave::role2_attack, &DateSave::role2_defence};
-    case 3:
-        return {&DateSave::role3_life, &DateSave::role3_attack, &DateSave::role3_defence};
-    default:
-        return {nullptr, nullptr, nullptr};
-    }
-}
-
 } // namespace
 
 void RoleChoosePage::btnConfirmUpgradeCallback(Node*, TouchEventType type) {
@@ -50,7 +31,7 @@ void RoleChoosePage::btnConfirmUpgradeCallback(Node*, TouchEventType type) {
         playMenuEffect(kBuySound);
         DateSave::money -= *price;
         *level += 1;
-        const HeroAttributes hit = attributesOf(hero);
+        const HeroAttributes hit = heroAttributes(hero);
         if (item == roleUpgrade::kPowerItem) {
             if (auto life = roleUpgrade::lifeAtPowerLevel(hero, *level)) *hit.life = *life;
         } else if (item == roleUpgrade::kNormalAttackItem) {
@@ -61,12 +42,7 @@ void RoleChoosePage::btnConfirmUpgradeCallback(Node*, TouchEventType type) {
     }
 
     // Shown, refreshed and saved on every press, also when nothing was bought.
-    const HeroAttributes shown = attributesOf(hero);
-    if (shown.life) {
-        if (label_rolePower) label_rolePower->setString(decimalText(*shown.life));
-        if (label_roleAttack) label_roleAttack->setString(decimalText(*shown.attack));
-        if (label_roleDefence) label_roleDefence->setString(decimalText(*shown.defence));
-    }
+    showAttributes(hero);
     changeDetailRelationPart();
     DateSave::saveData();
 }

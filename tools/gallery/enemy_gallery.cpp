@@ -19,8 +19,10 @@
 //
 // Writes <out>/enemy_kind<K>.png for each kind (and each of its strips alone
 // as <out>/kind<K>/<motion>.png) and <out>/enemy_kinds.png.
-// Depends on the engine (headless view, director, sprites), the game's enemy
-// fighter and projectile, SDL2_image and SDL2_ttf.
+// Depends on GalleryKit (screen, engine start, captions), the engine (headless
+// view, director, sprites), the game's enemy fighter and projectile, SDL2_image
+// and SDL2_ttf.
+#include "GalleryKit.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -51,8 +53,10 @@ namespace {
 
 // --- constants ---------------------------------------------------------------
 
-constexpr int kScreenWidth = 960;  // headless screen, pixels (= design units)
-constexpr int kScreenHeight = 640; // headless screen, pixels (= design units)
+using gallery::drawText;
+using gallery::kScreenHeight;
+using gallery::kScreenWidth;
+using gallery::withoutExtension;
 constexpr float kEnemyX = 480;     // where the enemy stands, design units
 constexpr float kEnemyY = 320;     // its ground line (the waves use 0.46..0.5 h)
 constexpr int kMaxCells = 12;      // cells per strip at most
@@ -172,20 +176,6 @@ SDL_Surface* grabScreen() {
         std::fprintf(stderr, "enemy_gallery: cannot read the screen: %s\n", SDL_GetError());
     }
     return shot;
-}
-
-std::string withoutExtension(std::string name) {
-    if (name.size() > 4 && name.ends_with(".png")) name.resize(name.size() - 4);
-    return name;
-}
-
-void drawText(SDL_Surface* onto, TTF_Font* font, const std::string& text, int x, int y, SDL_Color colour) {
-    if (!font || text.empty()) return;
-    SDL_Surface* line = TTF_RenderUTF8_Blended(font, text.c_str(), colour);
-    if (!line) return;
-    SDL_Rect at{x, y, line->w, line->h};
-    SDL_BlitSurface(line, nullptr, onto, &at);
-    SDL_FreeSurface(line);
 }
 
 // --- strips --------------------------------------------------------------------
@@ -524,21 +514,6 @@ void writeBackdrop(const std::string& outDir) {
     SDL_FreeSurface(s);
 }
 
-void startEngine(const Options& o) {
-    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER);
-    engine::FileUtils::shared().setSearchPaths({o.resDir, o.outDir});
-    engine::View::setHeadless(true, kScreenWidth, kScreenHeight);
-    engine::Director& d = director();
-    d.setOpenGLView(engine::View::createHeadless(kScreenWidth, kScreenHeight));
-    d.getOpenGLView()->setDesignResolutionSize(kScreenWidth, kScreenHeight,
-                                               engine::ResolutionPolicy::FixedHeight);
-    d.setAnimationInterval(1.0 / 30.0);
-    d.startAnimation();
-    DateSave::isPlayEffect = false; // a silent gallery
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -546,7 +521,7 @@ int main(int argc, char** argv) {
     if (!parseOptions(argc, argv, options)) return 2;
     std::filesystem::create_directories(options.outDir);
     writeBackdrop(options.outDir);
-    startEngine(options);
+    gallery::startHeadlessEngine({options.resDir, options.outDir});
     if (!engine::FileUtils::shared().exists("mon1/mstand_1.plist")) {
         std::fprintf(stderr, "enemy_gallery: no enemy sheets under \"%s\" (use --res)\n",
                      options.resDir.c_str());

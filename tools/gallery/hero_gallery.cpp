@@ -15,8 +15,10 @@
 // names the resource folder (default: "res" beside the program's folder, as
 // the build writes it). Files: DIR/hero<N>_<motion>.png.
 //
-// Depends on the engine (headless view, director, sprites), SDL2_image and
-// SDL2_ttf for the strips, and the game's RoleFighter and RoleCatalogue.
+// Depends on GalleryKit (screen, engine start, captions), the engine (headless
+// view, director, sprites), SDL2_image and SDL2_ttf for the strips, and the
+// game's RoleFighter and RoleCatalogue.
+#include "GalleryKit.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -43,8 +45,10 @@ namespace {
 
 // --- layout of the strips ------------------------------------------------------
 
-constexpr int kScreenW = 960;          // headless screen, pixels (= design units)
-constexpr int kScreenH = 640;          // headless screen, pixels
+using gallery::drawText;
+constexpr int kScreenW = gallery::kScreenWidth;  // headless screen, pixels (= design units)
+constexpr int kScreenH = gallery::kScreenHeight; // headless screen, pixels
+
 constexpr int kColumns = 6;            // cells per row before the strip wraps
 constexpr int kCaptionH = 46;          // caption band under each cell, pixels
 constexpr int kTitleH = 30;            // title band over the strip, pixels
@@ -81,10 +85,7 @@ struct Cell {
 };
 
 std::string shortName(const std::shared_ptr<engine::SpriteFrame>& frame) {
-    if (!frame) return "(none)";
-    std::string n = frame->getName();
-    if (n.size() > 4 && n.compare(n.size() - 4, 4, ".png") == 0) n.resize(n.size() - 4);
-    return n;
+    return frame ? gallery::withoutExtension(frame->getName()) : "(none)";
 }
 
 // The effect sprite beside the body (the newest child that is neither body nor shadow).
@@ -250,15 +251,6 @@ void frameRect(SDL_Surface* s, SDL_Rect r, int thickness, SDL_Color c) {
         SDL_FillRect(s, &e, col);
 }
 
-void text(SDL_Surface* s, TTF_Font* font, const std::string& t, int x, int y, SDL_Color c) {
-    if (!font || t.empty()) return;
-    SDL_Surface* line = TTF_RenderUTF8_Blended(font, t.c_str(), c);
-    if (!line) return;
-    SDL_Rect at{x, y, line->w, line->h};
-    SDL_BlitSurface(line, nullptr, s, &at);
-    SDL_FreeSurface(line);
-}
-
 bool writeStrip(const std::string& path, const std::string& title, std::vector<Cell>& cells, TTF_Font* font,
                 TTF_Font* small) {
     if (cells.empty()) return false;
@@ -269,7 +261,7 @@ bool writeStrip(const std::string& path, const std::string& title, std::vector<C
     const int height = kTitleH + rows * (ch + kCaptionH + kGap) + kGap;
     SDL_Surface* strip = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(strip, nullptr, SDL_MapRGBA(strip->format, 28, 30, 34, 255));
-    text(strip, font, title, kGap + 2, 4, kInk);
+    drawText(strip, font, title, kGap + 2, 4, kInk);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         Cell& c = cells[i];
         const int col = static_cast<int>(i) % columns, row = static_cast<int>(i) / columns;
@@ -284,11 +276,12 @@ bool writeStrip(const std::string& path, const std::string& title, std::vector<C
             SDL_SetClipRect(strip, nullptr);
             frameRect(strip, at, 3, kHitInk);
         }
-        text(strip, small, c.caption, at.x + 2, at.y + ch + 1, kInk);
-        text(strip, small, c.when, at.x + 2, at.y + ch + 15, kInk);
+        drawText(strip, small, c.caption, at.x + 2, at.y + ch + 1, kInk);
+        drawText(strip, small, c.when, at.x + 2, at.y + ch + 15, kInk);
         if (c.hitSlot >= 0)
-            text(strip, small, "HIT slot " + std::to_string(c.hitSlot), at.x + 60, at.y + ch + 15, kHitInk);
-        text(strip, small, c.effect, at.x + 2, at.y + ch + 29, kInk);
+            drawText(strip, small, "HIT slot " + std::to_string(c.hitSlot), at.x + 60, at.y + ch + 15,
+                     kHitInk);
+        drawText(strip, small, c.effect, at.x + 2, at.y + ch + 29, kInk);
     }
     const bool ok = IMG_SavePNG(strip, path.c_str()) == 0;
     SDL_FreeSurface(strip);
@@ -432,19 +425,6 @@ bool parse(int argc, char** argv, Options& o) {
     return o.hero >= 0 && o.hero <= 3;
 }
 
-void startEngine(const std::string& res) {
-    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER);
-    engine::FileUtils::shared().setSearchPaths({res});
-    engine::View::setHeadless(true, kScreenW, kScreenH);
-    auto& d = engine::Director::shared();
-    d.setOpenGLView(engine::View::createHeadless(kScreenW, kScreenH));
-    d.getOpenGLView()->setDesignResolutionSize(960, 640, engine::ResolutionPolicy::FixedHeight);
-    d.setAnimationInterval(1.0 / 30.0);
-    d.startAnimation();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -460,8 +440,7 @@ int main(int argc, char** argv) {
     }
     std::filesystem::create_directories(o.out);
     o.out = std::filesystem::absolute(o.out).string();
-    startEngine(std::filesystem::absolute(o.res).string());
-    DateSave::isPlayEffect = false; // the gallery is silent
+    gallery::startHeadlessEngine({std::filesystem::absolute(o.res).string()});
     TTF_Init();
     TTF_Font* font = TTF_OpenFont((o.res + "/font/Impact.ttf").c_str(), 16);
     TTF_Font* small = TTF_OpenFont((o.res + "/font/Impact.ttf").c_str(), 12);
