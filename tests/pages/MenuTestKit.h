@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,12 +31,10 @@ class MenuPageTest : public ::testing::Test {
     void SetUp() override {
         testsupport::startHeadlessEngine();
         testsupport::setScreenPixels(960, 640);
-        // A fresh store: the temporary folder is named after the process id,
-        // so a file of an earlier run with the same id may still lie there.
-        const std::string file = testsupport::tempDir() + "/menu-" + std::to_string(++counter()) + ".sqlite";
-        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-            std::filesystem::remove(file + suffix);
-        engine::KeyValueStore::setFilePath(file);
+        // A fresh store: a new file in the process's own temporary folder,
+        // which starts empty.
+        engine::KeyValueStore::setFilePath(testsupport::tempDir() + "/menu-" + std::to_string(++counter()) +
+                                           ".sqlite");
         engine::Director::shared().purgeEndRequest();
     }
     void TearDown() override { testsupport::setScreenPixels(960, 640); }
