@@ -1,0 +1,110 @@
+// SceneFlow: the table of page changes.
+#include "app/SceneFlow.h"
+
+#include "audio/GameSound.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/director/Transition.h"
+#include "pages/FirstPage.h"
+#include "pages/MissionChoosePage.h"
+#include "pages/RoleChoosePage.h"
+#include "state/DateSave.h"
+
+#include <array>
+
+using namespace engine;
+
+namespace sceneFlow {
+
+namespace {
+
+enum class Wipe { None, RadialClockwise, CrossFade, MoveInFromLeft, ProgressOutIn };
+
+// One row of the flow table.
+struct FlowRow {
+    Change change;     // the row's change (rows are in the enum's order)
+    Page to;           // page built next (ignored when `ends`)
+    bool ends;         // the director ends instead
+    Wipe wipe;         // transition
+    float seconds;     // its duration
+    bool saves;        // the game state is saved first
+    const char* sound; // effect played first (under the switch), or null
+    bool stopsMusic;   // background music stopped
+    bool stopsEffects; // every effect stopped
+};
+
+// Order of the steps before a change: effects stopped, music stopped, save,
+// sound — the battle's leave buttons stop the sound first and then save; the
+// menus save, then sound, then stop the music (which a sound does not need).
+constexpr std::array<FlowRow, 9> kFlow = {{
+    {Change::TitleToHeroSelection, Page::HeroSelection, false, Wipe::RadialClockwise, 1.0f, false,
+     "sound/start_click.mp3", true, false},
+    {Change::TitleExit, Page::Title, true, Wipe::None, 0, false, nullptr, true, false},
+    {Change::HeroSelectionToTitle, Page::Title, false, Wipe::MoveInFromLeft, 0.2f, false,
+     "sound/btn_click.mp3", false, false},
+    {Change::HeroSelectionToMap, Page::Map, false, Wipe::CrossFade, 1.0f, true, "sound/star.mp3", true,
+     false},
+    {Change::MapToHeroSelection, Page::HeroSelection, false, Wipe::MoveInFromLeft, 0.2f, false,
+     "sound/btn_click.mp3", false, false},
+    {Change::MapToBattle, Page::Battle, false, Wipe::RadialClockwise, 1.0f, true, "sound/startmission.mp3",
+     true, false},
+    {Change::BattleToHeroSelection, Page::HeroSelection, false, Wipe::ProgressOutIn, 1.0f, true, nullptr,
+     false, false},
+    {Change::BattleToMap, Page::Map, false, Wipe::ProgressOutIn, 1.0f, true, nullptr, true, true},
+    {Change::BattleRetry, Page::Battle, false, Wipe::ProgressOutIn, 1.0f, true, nullptr, true, true},
+}};
+
+std::shared_ptr<Scene> withWipe(Wipe wipe, float seconds, std::shared_ptr<Scene> next) {
+    switch (wipe) {
+    case Wipe::RadialClockwise:
+        return TransitionProgressRadialCW::create(seconds, std::move(next));
+    case Wipe::CrossFade:
+        return TransitionCrossFade::create(seconds, std::move(next));
+    case Wipe::MoveInFromLeft:
+        return TransitionMoveInL::create(seconds, std::move(next));
+    case Wipe::ProgressOutIn:
+        return TransitionProgressOutIn::create(seconds, std::move(next));
+    case Wipe::None:
+        break;
+    }
+    return next;
+}
+
+} // namespace
+
+std::shared_ptr<Scene> build(Page page) {
+    switch (page) {
+    case Page::Title:
+        return FirstPage::createFirstPageScene();
+    case Page::HeroSelection:
+        return RoleChoosePage::createRoleChooseScene();
+    case Page::Map:
+        return MissionChoosePage::createRMissionChooseScene();
+    case Page::Battle:
+        return createChosenBattleScene();
+    }
+    return nullptr;
+}
+
+bool change(Change which) {
+    const FlowRow& row = kFlow[static_cast<std::size_t>(which)];
+    if (row.stopsEffects) gameSound::stopAllEffects();
+    if (row.saves) DateSave::saveData();
+    if (row.sound) gameSound::playEffect(row.sound);
+    // The music stops before the next page is built: a page starts its own
+    // music while it is built, which a later stop would cut off.
+    if (row.stopsMusic) gameSound::stopMusic();
+    if (row.ends) {
+        Director::shared().end();
+        return true;
+    }
+    auto next = build(row.to);
+    if (!next) {
+        log("page change %d: the next page could not be built", static_cast<int>(which));
+        return false;
+    }
+    Director::shared().replaceScene(withWipe(row.wipe, row.seconds, std::move(next)));
+    return true;
+}
+
+} // namespace sceneFlow

@@ -1,0 +1,140 @@
+// BattleScene: the battle page, on which one mission is fought. The layer is
+// built for the stored stage, mission and hero (build steps in
+// BattleScene.cpp), then lives on its per-frame update (BattleUpdate.cpp),
+// its touch handler and skill buttons (BattleControls.cpp), the waves
+// (BattleWaves.cpp), the hits (BattleHits.cpp), numbers and sparks
+// (BattleNumbers.cpp), coins (BattleCoins.cpp), the delayed special moves
+// (BattleSpecials.cpp) and its dialogs (BattleDialogs.cpp). The battle's
+// module-level values (fighters, lists, pictures, buttons, bars) are one
+// struct in BattleValues.h that every build replaces whole.
+//
+// Depends on the engine, DateSave, the fighters, ProgressView, Shake, the ad
+// bridge, GameSound, PageKit, SheetAnimation and SceneFlow.
+#pragma once
+
+#include "engine/input/Touch.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class EnemyFighter;
+class RoleFighter;
+class Coin;
+
+// A hit box: centre x, centre y, width, height, design units.
+struct HitBox {
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+};
+
+// True when the boxes overlap or touch (shared edges count).
+bool isRectCollision(const HitBox& a, const HitBox& b);
+
+class BattleScene : public engine::Layer {
+  public:
+    // A new scene: stored in the battle's `scene` first, then the battle
+    // layer built into it (the scene stays empty if building fails).
+    static std::shared_ptr<engine::Scene> createBattleScene();
+    bool init() override;
+
+    // --- members, in the game's order ------------------------------------------------
+    std::shared_ptr<engine::Label> moneyLabel;       // coin counter text
+    std::shared_ptr<engine::Label> comboNumberLabel; // number of the running combo (hidden)
+    std::shared_ptr<engine::Label> comboLabel;       // the word "COMBO" beside it (hidden)
+    int normorAttackStep = 0;                        // position in the normal-attack chain, 0..3
+    int hitTimer = 0;                                // frames counted since the last hit spark
+    int comboCount = 0;                              // hit sparks in the running combo
+    float specialMoveTime = 0;                       // duration of the pending special-move dash, seconds
+    int specialMoveNumber = 0;                       // which special move is pending (0 none, 1 or 2)
+    bool isStopped = false;                          // paused, or the battle is won or lost
+    float scrollFraction = 0.1f; // share of the scrollable background width open to scrolling
+    int waveSize1 = 3;           // enemies per wave in waves 1..3
+    int waveSize2 = 4;           // enemies per wave in waves 4..6
+    int waveSize3 = 5;           // enemies per wave in waves 7..10
+    int waveNumber = 1;          // current wave, 1..10
+    int needKillEnemyNumber = 3; // kills that clear the current wave, counted from the battle's start
+    int hasKillEnemyNumber = 0;  // enemies defeated since the battle's start
+    int moveTouchId = -100;      // id of the touch holding a move picture; -100: none
+    float scrollOffset = 0;      // screen x = world x + scrollOffset; 0 at the start, negative once scrolled
+
+    // --- build (BattleScene.cpp) ---------------------------------------------------------
+    void buildStage();        // background and music of the stage
+    void buildMoneyCounter(); // coin counter, top right
+    void buildComboLabels();
+    void buildHero();
+    void buildPortrait(); // portrait frame, bars and portrait
+    void buildControls(); // move pad, attack picture, skill and pause buttons
+
+    // --- controls (BattleControls.cpp) ----------------------------------------------------
+    void addTouchListener();
+    void onTouchesBegan(const std::vector<engine::Touch*>& touches);
+    void onTouchesMoved(const std::vector<engine::Touch*>& touches);
+    void onTouchesEnded(const std::vector<engine::Touch*>& touches);
+    void btn_Skill1_Callback(engine::Node* sender, engine::TouchEventType type);
+    void btn_Skill2_Callback(engine::Node* sender, engine::TouchEventType type);
+    void btn_Skill3_Callback(engine::Node* sender, engine::TouchEventType type);
+    void btn_Skill4_Callback(engine::Node* sender, engine::TouchEventType type);
+
+    // --- frame update (BattleUpdate.cpp) --------------------------------------------------
+    void update(float dt) override;
+    void walkHero(float d);
+    void runHero();                        // walking and scrolling by roleState
+    void updateEnemy(EnemyFighter& enemy); // the enemy pass for one enemy
+    void defeatEnemy(EnemyFighter& enemy); // energy, coins, kill count, wave step
+    void updateSkillButtons();
+
+    // --- waves (BattleWaves.cpp) -----------------------------------------------------------
+    void addEnemy(int count);
+    void waveStep();
+    void showGoHint();
+    void addGoToLeft(engine::Node* node);
+    void addGoToRight(engine::Node* node);
+
+    // --- hits (BattleHits.cpp) ------------------------------------------------------------
+    void findBeHitedEnemy(RoleFighter& hero);
+    void doSometingWithHitEnemy(int hitFrame, EnemyFighter& enemy, float power);
+    void testEnemySkillsOnHero(); // enemy projectiles against the hero
+    void testEnemyBlowOnHero(EnemyFighter& enemy);
+    void hurtHero(int damage); // number, spark, bar, and the fall or the stagger
+
+    // --- numbers and sparks (BattleNumbers.cpp) -------------------------------------------
+    void setHitNumber(float x, float y, int value, bool isEnemy);
+    void setHitAnimation(float x, float y, const std::string& sheet, const std::string& texture,
+                         const std::string& framePrefix, int frameCount, bool loop, bool mirrored,
+                         float scale, float frameDelay);
+    void removeGoSprite(engine::Node* node);
+    void setVisibleSprite(engine::Node* node);
+    void setLabelnor(engine::Node* node);
+
+    // --- coins (BattleCoins.cpp) ------------------------------------------------------------
+    void addCoin(float x, float y, float worldX, float groundY, int count);
+    void moveCoinWithParabola(const std::shared_ptr<engine::Sprite>& sprite, engine::Vec2 from,
+                              engine::Vec2 to, float duration, const std::shared_ptr<Coin>& coin);
+    void coinCanAdd(engine::Node* node, Coin& coin);
+    void coinAddToLabel(engine::Node* node, Coin& coin);
+    void updateCoins(); // the pickup and counting pass
+    void collectCoinsAtVictory();
+
+    // --- special-move sequences (BattleSpecials.cpp) ----------------------------------------
+    void startDelayedDash(float seconds, int number);
+    void addRoleSpecialMoveEffectByTime_1(engine::Node* node);
+    void startEnemyShot(EnemyFighter& enemy);
+    void addEnemySpecialMoveEffectByTime_1(engine::Node* node, EnemyFighter& enemy);
+
+    // --- dialogs (BattleDialogs.cpp) -------------------------------------------------------
+    void btnGamePasueCallback(engine::Node* sender, engine::TouchEventType type);
+    void btnRemuseCallback(engine::Node* sender, engine::TouchEventType type);
+    void btnSoundCallback(engine::Node* sender, engine::TouchEventType type);
+    void btnGameUpgradeCallback(engine::Node* sender, engine::TouchEventType type);
+    void btnGameRetryCallback(engine::Node* sender, engine::TouchEventType type);
+    void btnGameContinueCallback(engine::Node* sender, engine::TouchEventType type);
+    void defeatStep();
+    void victoryStep();
+};

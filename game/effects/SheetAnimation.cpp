@@ -1,0 +1,67 @@
+// SheetAnimation: numbered sheet frames played on a sprite.
+#include "effects/SheetAnimation.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/actions/Animate.h"
+#include "engine/base/Log.h"
+#include "engine/render/SpriteFrameCache.h"
+
+#include <cstdio>
+
+using namespace engine;
+
+namespace sheetAnimation {
+
+namespace {
+
+std::string frameName(const SheetRun& run, int number) {
+    char name[160];
+    const char* format = number <= 9 ? "%s0%d%s" : "%s%d%s";
+    std::snprintf(name, sizeof name, format, run.prefix.c_str(), number, run.withExtension ? ".png" : "");
+    return name;
+}
+
+} // namespace
+
+std::vector<std::shared_ptr<SpriteFrame>> frames(const SheetRun& run) {
+    auto& cache = SpriteFrameCache::shared();
+    cache.addSpriteFramesWithFile(run.plist, run.png);
+    std::vector<std::shared_ptr<SpriteFrame>> list;
+    for (int i = 0; i < run.frameCount; ++i)
+        if (auto frame = cache.getSpriteFrameByName(frameName(run, run.firstFrame + i)))
+            list.push_back(frame);
+    return list;
+}
+
+void runOn(Sprite& sprite, const SheetRun& run, bool removeAtEnd) {
+    auto list = frames(run);
+    const bool endsItself = !run.loop && removeAtEnd;
+    if (list.empty() || run.delay <= 0) {
+        log("sheet animation \"%s\" of %s has no frames to play", run.prefix.c_str(), run.plist.c_str());
+        if (endsItself) sprite.removeFromParent();
+        return;
+    }
+    auto animate = Animate::create(Animation::createWithSpriteFrames(std::move(list), run.delay));
+    if (run.loop) {
+        sprite.runAction(RepeatForever::create(animate));
+    } else if (endsItself) {
+        sprite.runAction(
+            Sequence::create({animate, CallFuncN::create([](Node* n) { n->removeFromParent(); })}));
+    } else {
+        sprite.runAction(animate);
+    }
+}
+
+std::shared_ptr<Sprite> play(Node& parent, const SheetRun& run, Vec2 position, bool mirrored, float scale,
+                             int zOrder) {
+    auto sprite = Sprite::create("emptySprite.png");
+    sprite->stopAllActions();
+    sprite->setFlippedX(mirrored);
+    sprite->setPosition(position);
+    sprite->setScale(scale);
+    parent.addChild(sprite, zOrder);
+    runOn(*sprite, run, true);
+    return sprite;
+}
+
+} // namespace sheetAnimation

@@ -1,0 +1,48 @@
+// PageKit: placement, labels and the interface's little motions.
+#include "ui/PageKit.h"
+
+#include "engine/actions/Actions.h"
+
+#include <cstdio>
+
+using namespace engine;
+
+namespace pageKit {
+
+namespace {
+constexpr int kSlideTag = 0x51de; // tag of a slide, so a new slide replaces it and nothing else
+}
+
+Vec2 share(Size s, float x, float y) {
+    return {x * s.width, y * s.height};
+}
+
+std::shared_ptr<Label> makeLabel(const std::string& text, float size, Color4B colour, Vec2 anchor) {
+    auto label = Label::createWithTTF(text, kFont, size);
+    label->setTextColor(colour);
+    label->setAnchorPoint(anchor);
+    return label;
+}
+
+std::string decimalText(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    return text;
+}
+
+void popNode(Node* node) {
+    if (!node) return;
+    node->setScale(1.5f);
+    node->runAction(ScaleTo::create(0.2f, 1.0f));
+}
+
+void slideNode(Node* node, float seconds, Vec2 position, std::function<void(Node*)> then) {
+    if (!node) return;
+    node->stopActionByTag(kSlideTag);
+    ActionPtr slide = MoveTo::create(seconds, position);
+    if (then) slide = Sequence::create({slide, CallFuncN::create(std::move(then))});
+    slide->setTag(kSlideTag);
+    node->runAction(slide);
+}
+
+} // namespace pageKit

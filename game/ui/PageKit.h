@@ -1,0 +1,43 @@
+// PageKit: the small building helpers every page and the battle share:
+// placement by shares of a size, labels in the game's font, whole numbers as
+// the labels show them, and the two little motions of the interface (a pop
+// and a slide that replaces a running slide).
+//
+// Depends on the engine's scene graph and actions only.
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace pageKit {
+
+// The game's one font, relative to "res".
+inline constexpr const char* kFont = "font/Impact.ttf";
+
+// The point at share `x` of the width and `y` of the height of `s`: where a
+// page places a node on the screen or on a panel.
+engine::Vec2 share(engine::Size s, float x, float y);
+
+// A label of the game's font with `text` at `size` points in `colour`, anchored at `anchor`.
+std::shared_ptr<engine::Label> makeLabel(const std::string& text, float size, engine::Color4B colour,
+                                         engine::Vec2 anchor);
+
+// A whole number as the game's labels show it ("%d").
+std::string decimalText(int value);
+
+// Makes `node` swell to 1.5 and shrink back to 1.0 over 0.2 s (a selected or
+// bought item).
+void popNode(engine::Node* node);
+
+// Slides `node` to `position` in `seconds` (then runs `then`, if given). A
+// slide still running on the node stops first, without its call-back, so two
+// slides never fight over one node.
+void slideNode(engine::Node* node, float seconds, engine::Vec2 position,
+               std::function<void(engine::Node*)> then = {});
+
+} // namespace pageKit
