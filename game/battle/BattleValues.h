@@ -9,7 +9,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 
