@@ -41,7 +41,8 @@ class Coins : public BattleTest {
     static bool sparkleShown() {
         for (const auto& child : layer()->getChildren())
             if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get()))
-                if (sprite->getSpriteFrame() && sprite->getSpriteFrame()->getName().rfind("chijinbi/", 0) == 0)
+                if (sprite->getSpriteFrame() &&
+                    sprite->getSpriteFrame()->getName().rfind("chijinbi/", 0) == 0)
                     return true;
         return false;
     }
@@ -49,7 +50,7 @@ class Coins : public BattleTest {
 
 TEST_F(Coins, AKindNineEnemyDropsEighteenCoinsWithSixGoldSounds) {
     DateSave::isPlayEffect = true;
-    auto enemy = placeEnemy(9, 600 - layer()->scrollOffset, -1, 1);
+    auto enemy = placeEnemy(9, 750 - layer()->scrollOffset, -1, 1); // its coins fall clear of the hero
     testsupport::stepFrames(1);
     const engine::Vec2 at = enemy->enemySprite->getPosition();
     engine::AudioPlayer::shared().clearRequests();
@@ -61,7 +62,8 @@ TEST_F(Coins, AKindNineEnemyDropsEighteenCoinsWithSixGoldSounds) {
     for (const auto& coin : v().coinList) {
         EXPECT_FALSE(coin->canCollect) << "still in its arc";
         EXPECT_EQ(coin->getParent(), layer());
-        EXPECT_NEAR(coin->coinX, at.x - layer()->scrollOffset, 0.15f * w() + 0.5f) << "spread around the enemy";
+        EXPECT_NEAR(coin->coinX, at.x - layer()->scrollOffset, 0.15f * w() + 0.5f)
+            << "spread around the enemy";
     }
     testsupport::stepFrames(framesFor(0.2));
     for (const auto& coin : v().coinList)
@@ -100,15 +102,16 @@ TEST_F(Coins, ATouchedCoinFliesToTheCounterSparklesAndCountsOne) {
     ASSERT_NE(stepUntil([&] { return coin->isCollected; }, 40), -1);
     EXPECT_EQ(coin->coinSprite->getPosition(), engine::Vec2(0.88f * w(), 0.95f * h()));
     EXPECT_TRUE(sparkleShown());
-    EXPECT_EQ(DateSave::money, money) << "counted in the next frame";
-    testsupport::stepFrames(1);
+    // The flight ends in the frame's action pass; the pickup pass of the
+    // same frame's update counts the coin.
     EXPECT_EQ(DateSave::money, money + 1);
     EXPECT_EQ(layer()->moneyLabel->getString(), std::to_string(money + 1));
     EXPECT_EQ(countEffect("sound/coin2.mp3"), 1);
     EXPECT_TRUE(v().coinList.empty());
     EXPECT_EQ(coin->getParent(), nullptr);
+    testsupport::stepFrames(1);
     EXPECT_GT(layer()->moneyLabel->getScale(), 1.0f) << "the counter pops";
-    testsupport::stepFrames(framesFor(0.1) + 1);
+    testsupport::stepFrames(framesFor(0.1));
     EXPECT_FLOAT_EQ(layer()->moneyLabel->getScale(), 1.0f);
     testsupport::stepFrames(framesFor(0.6));
     EXPECT_FALSE(sparkleShown()) << "the sparkle plays its 12 frames once";

@@ -97,13 +97,13 @@ TEST_F(HeroBlows, AnEnemyOfTenHitPointsHitForAHundredIsFlooredWithAShake) {
 
 struct ReactionCase {
     const char* what;
-    int hero;         // roleType
-    int state;        // roleState
-    int sweepLevel;   // DateSave::role2_specialAttack_1_level
-    bool startsDown;  // the enemy lies knocked down before the blow
-    bool floored;     // the enemy ends knocked down
-    bool staggered;   // the enemy ends staggered
-    bool shakes;      // the scene shakes
+    int hero;        // roleType
+    int state;       // roleState
+    int sweepLevel;  // DateSave::role2_specialAttack_1_level
+    bool startsDown; // the enemy lies knocked down before the blow
+    bool floored;    // the enemy ends knocked down
+    bool staggered;  // the enemy ends staggered
+    bool shakes;     // the scene shakes
 };
 
 const ReactionCase kReactions[] = {
@@ -139,10 +139,11 @@ TEST_F(HeroBlows, EachHeroAndAttackCausesItsReaction) {
         EXPECT_EQ(shakesRunning(), c.shakes ? 1u : 0u);
         EXPECT_EQ(numbersOn(*layer()).size(), 1u) << "one number";
         EXPECT_EQ(sparksOn(*layer()), 1) << "one spark";
-        if (c.startsDown)
+        if (c.startsDown) {
             EXPECT_EQ(enemy->enemyLife, life) << "a fallen enemy loses nothing";
-        else
+        } else {
             EXPECT_LT(enemy->enemyLife, life);
+        }
     }
 }
 

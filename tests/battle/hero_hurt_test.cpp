@@ -65,9 +65,9 @@ TEST_F(HeroHurt, AProjectileMovesByItsSpeedEachFrameUntilItMeetsTheHero) {
 
 struct ProjectileCase {
     const char* what;
-    int heroState;   // roleState when it arrives
-    bool stopped;    // the battle is over (isStopped)
-    bool hurts;      // the hero loses hit points
+    int heroState; // roleState when it arrives
+    bool stopped;  // the battle is over (isStopped)
+    bool hurts;    // the hero loses hit points
 };
 
 const ProjectileCase kProjectiles[] = {
@@ -110,8 +110,8 @@ TEST_F(HeroHurt, DefenceFiveAgainstAHundredCostsThirtyToFifty) {
     hero().roleDefence = 5;
     auto enemy = enemyBesideHero(1, 100);
     enemy->EnemyFighterAttack1();
-    ASSERT_NE(stepUntil([&] { return enemy->enemySprite->getSpriteFrame() == enemy->hitSpriteFrames[0]; }, 30),
-              -1);
+    ASSERT_NE(
+        stepUntil([&] { return enemy->enemySprite->getSpriteFrame() == enemy->hitSpriteFrames[0]; }, 30), -1);
     LogLines log;
     int lowest = 100, highest = 0;
     for (int i = 0; i < 200; ++i) {
@@ -129,7 +129,11 @@ TEST_F(HeroHurt, DefenceFiveAgainstAHundredCostsThirtyToFifty) {
         ASSERT_LE(lost, 50) << (byBlow ? "blow" : "projectile");
         lowest = std::min(lowest, lost);
         highest = std::max(highest, lost);
-        if (byBlow) EXPECT_EQ(log.count("enemyHitDam = " + std::to_string(lost)), 1) << lost;
+        if (byBlow) {
+            const auto lines = log.startingWith("enemyHitDam = ");
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.back(), "enemyHitDam = " + std::to_string(lost));
+        }
     }
     EXPECT_LE(lowest, 32);
     EXPECT_GE(highest, 48);
@@ -156,8 +160,8 @@ const BlowCase kBlows[] = {
 TEST_F(HeroHurt, AnEnemyBlowLandsOnlyOnAHeroNeitherHurtNorInASpecialWhileTheBattleGoesOn) {
     auto enemy = enemyBesideHero(2, 100);
     enemy->EnemyFighterAttack1();
-    ASSERT_NE(stepUntil([&] { return enemy->enemySprite->getSpriteFrame() == enemy->hitSpriteFrames[0]; }, 30),
-              -1);
+    ASSERT_NE(
+        stepUntil([&] { return enemy->enemySprite->getSpriteFrame() == enemy->hitSpriteFrames[0]; }, 30), -1);
     for (const BlowCase& c : kBlows) {
         SCOPED_TRACE(c.what);
         hero().roleLife = 1000;
@@ -177,8 +181,8 @@ TEST_F(HeroHurt, AnEnemyBlowNeedsAHitFrameAndReach) {
     layer()->testEnemyBlowOnHero(*enemy);
     EXPECT_EQ(hero().roleLife, hero().roleMaxLife);
 
-    ASSERT_NE(stepUntil([&] { return enemy->enemySprite->getSpriteFrame() == enemy->hitSpriteFrames[0]; }, 30),
-              -1);
+    ASSERT_NE(
+        stepUntil([&] { return enemy->enemySprite->getSpriteFrame() == enemy->hitSpriteFrames[0]; }, 30), -1);
     const int life = hero().roleLife; // the frame update may have landed it already
     hero().isBehit = false;
     enemy->enemySprite->setPositionX(heroX() + 0.6f * w()); // out of reach

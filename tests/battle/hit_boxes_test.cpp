@@ -66,13 +66,15 @@ TEST_F(HeroReach, HeroOnesBeamGrowsWithTheHitEntryOnDisplay) {
         ASSERT_EQ(taluve.roleState, 7);
         if (c.entry == 3) {
             // The real third hit frame of the beam.
-            ASSERT_NE(stepUntil([&] { return taluve.roleSprite->getSpriteFrame() == taluve.hitSpriteFrames[2]; },
-                                60),
-                      -1);
+            ASSERT_NE(
+                stepUntil([&] { return taluve.roleSprite->getSpriteFrame() == taluve.hitSpriteFrames[2]; },
+                          60),
+                -1);
         } else {
             // The beam has no fifteenth hit frame: its first frame stands in for one.
             taluve.hitSpriteFrames = {};
-            taluve.hitSpriteFrames[static_cast<std::size_t>(c.entry - 1)] = taluve.roleSprite->getSpriteFrame();
+            taluve.hitSpriteFrames[static_cast<std::size_t>(c.entry - 1)] =
+                taluve.roleSprite->getSpriteFrame();
         }
 
         const engine::Size body = taluve.roleSprite->getContentSize();
@@ -103,8 +105,9 @@ TEST_F(HeroReach, NormalAttacksReachTheirFullRangeFromTheFirstHitFrame) {
         clearEnemies();
         RoleFighter& fighter = hero();
         fighter.RoleFighterAttack1();
-        ASSERT_NE(stepUntil([&] { return fighter.roleSprite->getSpriteFrame() == fighter.hitSpriteFrames[0]; }, 30),
-                  -1);
+        ASSERT_NE(
+            stepUntil([&] { return fighter.roleSprite->getSpriteFrame() == fighter.hitSpriteFrames[0]; }, 30),
+            -1);
         const engine::Size body = fighter.roleSprite->getContentSize();
         const double halfReach = 0.5 * body.width * fighter.normalAttackRange;
         auto touching = placeEnemy(2, 0);

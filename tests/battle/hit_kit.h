@@ -74,7 +74,8 @@ inline int sparksOn(const engine::Node& layer) {
     int count = 0;
     for (const auto& child : layer.getChildren())
         if (auto* sprite = dynamic_cast<const engine::Sprite*>(child.get()))
-            if (sprite->getSpriteFrame() && sprite->getSpriteFrame()->getName().rfind("hit00", 0) == 0) ++count;
+            if (sprite->getSpriteFrame() && sprite->getSpriteFrame()->getName().rfind("hit00", 0) == 0)
+                ++count;
     return count;
 }
 
@@ -123,8 +124,8 @@ inline int framesFor(double seconds) {
 // `power`, moving `speedX` a frame; on the layer and in enemySkillList.
 inline std::shared_ptr<EnemySkill> placeProjectile(float x, float y, float power, float speedX) {
     auto skill = EnemySkill::create();
-    skill->initEnemyAnimationSkill(x, y, "mon3/meffect_3_2.plist", "mon3/meffect_3_2.png", "meffect3_02", 1, 1,
-                                   true, speedX, 0, 1.0f, power, 0.03f);
+    skill->initEnemyAnimationSkill(x, y, "mon3/meffect_3_2.plist", "mon3/meffect_3_2.png", "meffect3_02", 1,
+                                   1, true, speedX, 0, 1.0f, power, 0.03f);
     battle::values().layer.lock()->addChild(skill, 31);
     battle::values().enemySkillList.push_back(skill);
     return skill;

@@ -36,9 +36,8 @@ struct NumberCase {
 };
 
 const NumberCase kNumbers[] = {
-    {7, true, true},   {42, true, true},     {345, true, true}, {345, false, true}, {999, false, true},
-    {10, true, true},  {0, true, false},     {-1, true, false}, {1000, true, false},
-    {-250, false, false},
+    {7, true, true},  {42, true, true}, {345, true, true}, {345, false, true},  {999, false, true},
+    {10, true, true}, {0, true, false}, {-1, true, false}, {1000, true, false}, {-250, false, false},
 };
 
 TEST_F(Numbers, ANumberShowsItsDigitsWithAMinusSignOnlyFromOneTo999) {
@@ -89,7 +88,8 @@ TEST_F(Numbers, ANumberRisesAFifthOfTheHeightAndFadesOutInOneSecond) {
 
 TEST_F(Numbers, ASparkOfNineteenFramesPlaysThemOnceIn057SecondsAndLeavesNoSprite) {
     const std::size_t before = layer()->getChildrenCount();
-    layer()->setHitAnimation(300, 200, "AttackHit.plist", "AttackHit.png", "hit00", 19, false, true, 0.5f, 0.03f);
+    layer()->setHitAnimation(300, 200, "AttackHit.plist", "AttackHit.png", "hit00", 19, false, true, 0.5f,
+                             0.03f);
     ASSERT_EQ(layer()->getChildrenCount(), before + 1);
     auto spark = std::dynamic_pointer_cast<engine::Sprite>(layer()->getChildren().back());
     ASSERT_TRUE(spark);
@@ -166,8 +166,8 @@ TEST_F(Numbers, SparksOnEnemiesOnTheHeroAndMuzzleFlashesAllCount) {
     auto enemy = placeEnemy(1, heroX() + 30 - layer()->scrollOffset, -1, 1);
     layer()->doSometingWithHitEnemy(1, *enemy, 50);
     layer()->hurtHero(10);
-    layer()->setHitAnimation(500, 300, "mon3/meffect_3_1.plist", "mon3/meffect_3_1.png", "meffect3_01", 26, false,
-                             true, 0.5f, 0.03f);
+    layer()->setHitAnimation(500, 300, "mon3/meffect_3_1.plist", "mon3/meffect_3_1.png", "meffect3_01", 26,
+                             false, true, 0.5f, 0.03f);
     EXPECT_EQ(layer()->comboCount, 3);
     EXPECT_TRUE(layer()->comboNumberLabel->isVisible());
 }
