@@ -147,3 +147,96 @@ TEST_F(DispatchPassTest, AListenerRemovedByAnEarlierOneInTheSamePassHearsNothing
         EXPECT_EQ(heard, std::vector<std::string>{"first"});
     }
 }
+
+// Actions [X, Y, Z] on one node; Y's call-back stops X, so Z moves up in the
+// list while the node's actions are being advanced.
+TEST_F(DispatchPassTest, StoppingAnEarlierActionOfTheSameNodeDoesNotHoldBackTheOthers) {
+    auto node = Node::create();
+    scene->addChild(node);
+    Action* x = node->runAction(ScaleTo::create(1.0f, 31)); // X: scale up one a frame
+    node->runAction(
+        Sequence::create({DelayTime::create(0.1f), CallFunc::create([&] { node->stopAction(x); })}));
+    node->runAction(MoveBy::create(1.0f, {0, 30})); // Z: one unit up a frame
+    stepFrames(3);                                  // Y's call-back runs in the third frame
+    EXPECT_FLOAT_EQ(node->getScale(), 4);
+    EXPECT_FLOAT_EQ(node->getPositionY(), 3);
+    stepFrames(27);
+    EXPECT_FLOAT_EQ(node->getScale(), 4);
+    EXPECT_FLOAT_EQ(node->getPositionY(), 30);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+// A call-back on node A starts an action on node B: it first advances in the
+// next frame, whether B comes before or after A in the engine's list.
+TEST_F(DispatchPassTest, AnActionStartedByAnotherNodesCallBackWaitsForTheNextFrame) {
+    for (bool bFirst : {true, false}) {
+        SCOPED_TRACE(bFirst ? "B before A" : "B after A");
+        scene = testsupport::freshScene();
+        auto a = Node::create();
+        auto b = Node::create();
+        scene->addChild(a);
+        scene->addChild(b);
+        auto startOnB = [&] { b->runAction(MoveBy::create(10.0f / 30.0f, {10, 0})); };
+        auto keepBInTheList = [&] { b->runAction(DelayTime::create(5.0f)); };
+        if (bFirst) keepBInTheList();
+        a->runAction(Sequence::create({DelayTime::create(1.0f / 30.0f), CallFunc::create(startOnB)}));
+        if (!bFirst) keepBInTheList();
+        stepFrames(1); // the call-back runs
+        EXPECT_FLOAT_EQ(b->getPositionX(), 0);
+        stepFrames(5);
+        EXPECT_FLOAT_EQ(b->getPositionX(), 5);
+    }
+}
+
+TEST_F(DispatchPassTest, ANodeRemovedByAnotherNodesCallBackStopsAtOnce) {
+    auto a = Node::create();
+    auto b = Node::create();
+    scene->addChild(a);
+    scene->addChild(b);
+    std::weak_ptr<Node> weakB = b;
+    a->runAction(Sequence::create({DelayTime::create(2.0f / 30.0f), CallFunc::create([&] {
+                                       b->removeFromParent();
+                                       b.reset();
+                                   })}));
+    int bCalls = 0;
+    b->runAction(RepeatForever::create(
+        Sequence::create({DelayTime::create(1.0f / 30.0f), CallFunc::create([&] { ++bCalls; })})));
+    stepFrames(4);
+    EXPECT_TRUE(weakB.expired());
+    EXPECT_EQ(bCalls, 1); // frame 1 only: in frame 2 A's call-back came first
+}
+
+TEST_F(DispatchPassTest, AnUpdateThatUnschedulesALaterOneStopsItThisFrame) {
+    struct Case {
+        const char* name;
+        bool reschedule; // unscheduled and scheduled again in the same pass
+    };
+    for (Case c : {Case{"unscheduled", false}, Case{"removed from the scene", false},
+                   Case{"unscheduled and scheduled again", true}}) {
+        SCOPED_TRACE(c.name);
+        scene = testsupport::freshScene();
+        auto first = makeNode<Updating>();
+        auto later = makeNode<Updating>();
+        scene->addChild(first);
+        scene->addChild(later);
+        first->scheduleUpdate();
+        later->scheduleUpdate();
+        stepFrames(1);
+        ASSERT_EQ(later->updates, 1);
+        bool done = false;
+        first->onUpdate = [&] {
+            if (done) return;
+            done = true;
+            if (std::string(c.name) == "removed from the scene") {
+                later->removeFromParent();
+                return;
+            }
+            later->unscheduleUpdate();
+            if (c.reschedule) later->scheduleUpdate();
+        };
+        stepFrames(1);
+        EXPECT_EQ(later->updates, 1); // not in the frame it was unscheduled
+        stepFrames(1);
+        EXPECT_EQ(later->updates, c.reschedule ? 2 : 1); // scheduled again: from the next frame on
+    }
+}
