@@ -111,8 +111,9 @@ bool hitFrameShownOrPassed(const engine::Sprite& body, const std::shared_ptr<eng
                            bool acceptPassed) {
     if (!frame) return false;
     if (body.getSpriteFrame() == frame) return true;
-    (void)acceptPassed; // frames passed over: once the engine reports them
-    return false;
+    if (!acceptPassed) return false;
+    const auto& passed = body.framesPassedThisFrame();
+    return std::find(passed.begin(), passed.end(), frame) != passed.end();
 }
 
 // The entry (1..N) of `slots` that the body shows: the first slot whose frame

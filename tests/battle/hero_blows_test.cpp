@@ -169,3 +169,40 @@ TEST_F(HeroBlows, TheFrameUpdateLandsTheBlowOnEveryEnemyInReach) {
 }
 
 } // namespace
+
+namespace {
+
+struct StruckDownCase {
+    const char* what;
+    float projectilePower; // 0: no projectile
+    bool enemyHit;
+};
+
+const StruckDownCase kStruckDown[] = {
+    {"an attacking hero strikes on the hit frame just begun", 0, true},
+    {"a hero hurt in that frame strikes nobody", 100, false},
+    {"a hero fallen in that frame strikes nobody", 1e6f, false},
+};
+
+// A projectile that hurts or fells the hero in the very frame his attack
+// reaches a hit frame replaces the attack: the hit frame it had begun does
+// not strike from the hurt or fallen hero.
+TEST_F(HeroBlows, AHeroHurtOrFelledInTheFrameOfHisHitFrameStrikesNobody) {
+    for (const StruckDownCase& c : kStruckDown) {
+        SCOPED_TRACE(c.what);
+        startBattle(1, 1, 1);
+        clearEnemies();
+        hero().RoleFighterAttack1(); // frames 1 and 2 at 0.1 s, both hit frames
+        testsupport::stepFrames(2);  // frame 2 begins in the next frame
+        auto enemy = placeEnemy(1, heroX() + 30 - layer()->scrollOffset, -1, 1);
+        enemy->enemySprite->setPositionX(heroX() + 30);
+        if (c.projectilePower > 0)
+            placeProjectile(heroX(), hero().roleSprite->getPositionY(), c.projectilePower, 0);
+        const float life = enemy->enemyLife;
+        testsupport::stepFrames(1);
+        ASSERT_EQ(hero().roleState, 1) << "a hurt or a fall keeps the attack's state";
+        EXPECT_EQ(enemy->enemyLife < life, c.enemyHit);
+    }
+}
+
+} // namespace
