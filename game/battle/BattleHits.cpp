@@ -217,11 +217,13 @@ void BattleScene::doSometingWithHitEnemy(int /*hitFrame*/, EnemyFighter& enemy, 
     }
 
     const float w = v.visibleSize.width, h = v.visibleSize.height;
-    const float x = enemy.enemySprite->getPositionX(), y = enemy.enemySprite->getPositionY();
     auto shake = [&] {
         if (v.scene) v.scene->runAction(Shake::create(kShakeSeconds, kShakeOfWidth * w));
     };
+    // Where the enemy stands once the reaction has begun (a stagger during a
+    // fall sets it on its ground line).
     auto numberAndSpark = [&] {
+        const float x = enemy.enemySprite->getPositionX(), y = enemy.enemySprite->getPositionY();
         setHitNumber(x, y + kNumberAboveOfHeight * h, static_cast<int>(damage), true);
         setHitAnimation(x, y, kSparkSheet, kSparkTexture, kSparkPrefix, kSparkFrames, false, enemy.isFaceLeft,
                         kSparkScale, kSparkDelay);
