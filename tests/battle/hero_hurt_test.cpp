@@ -190,19 +190,25 @@ TEST_F(HeroHurt, AnEnemyBlowNeedsAHitFrameAndReach) {
     EXPECT_EQ(hero().roleLife, life);
 }
 
-// The hero at 40 hit points takes a blow of at least 48: he falls and the
-// defeat dialog opens in that very frame, and the second enemy striking in the
-// same frame finds the battle stopped.
+// The hero at 40 hit points is hit for 45: he falls and the defeat dialog
+// opens in that very frame, and the second enemy striking in the same frame
+// finds the battle stopped. (The first blow's draw is the first random draw
+// of its frame; the enemies' power is chosen so that it costs exactly 45.)
 TEST_F(HeroHurt, AFatalBlowDefeatsTheHeroInItsFrameAndLaterHitsAreIgnored) {
     hero().roleLife = 40;
     hero().roleDefence = 0;
-    auto first = enemyBesideHero(1, 60);
-    auto second = enemyBesideHero(1, 60);
+    auto first = enemyBesideHero(1, 0);
+    auto second = enemyBesideHero(1, 0);
     first->EnemyFighterAttack1();
     second->EnemyFighterAttack1();
-    ASSERT_NE(stepUntil([&] { return hero().roleLife < 40; }, 30), -1);
-    EXPECT_LE(hero().roleLife, 40 - 48);
-    EXPECT_GE(hero().roleLife, 40 - 60);
+    testsupport::stepFrames(5); // the blows land on frame 7, in the next frame
+    ASSERT_EQ(hero().roleLife, 40);
+    engine::seedRandom(kSeed);
+    const float r = engine::random0To1();
+    engine::seedRandom(kSeed);
+    first->enemyAttack = second->enemyAttack = 45.5f / (1 - 0.2f * r);
+    testsupport::stepFrames(1);
+    EXPECT_EQ(hero().roleLife, 40 - 45);
     EXPECT_TRUE(layer()->isStopped);
     EXPECT_TRUE(dialogShown("result_loose.png"));
     EXPECT_FALSE(layer()->isUpdateScheduled());
