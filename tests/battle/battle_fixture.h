@@ -221,6 +221,32 @@ class BattleTest : public ::testing::Test {
             all.begin(), all.end(), [kind](const engine::AudioRequest& r) { return r.kind == kind; }));
     }
 
+    // --- pages -------------------------------------------------------------------------
+
+    // The page layer of the running scene, if it is a `Page`.
+    template <class Page> static Page* runningPage() {
+        engine::Scene* running = engine::Director::shared().getRunningScene();
+        return running && running->getChildrenCount() ? dynamic_cast<Page*>(running->getChildren()[0].get())
+                                                      : nullptr;
+    }
+    // Steps until the page change under way has ended; the frames it took.
+    static int finishTransition() {
+        int frames = 0;
+        do {
+            testsupport::stepFrames(1);
+            ++frames;
+        } while (engine::Director::shared().isInTransition() && frames < 100);
+        return frames;
+    }
+    // The children of the battle layer showing `picture`.
+    static std::vector<engine::Node*> layerPictures(const std::string& picture) {
+        std::vector<engine::Node*> found;
+        if (!layer()) return found;
+        for (const auto& child : layer()->getChildren())
+            if (pictureOf(child.get()) == picture) found.push_back(child.get());
+        return found;
+    }
+
     // The scene of the battle built by startBattle.
     std::shared_ptr<engine::Scene> scene;
 
