@@ -1,7 +1,7 @@
 // FirstPage: the title page.
 #include "pages/FirstPage.h"
 
-#include "engine/audio/AudioPlayer.h"
+#include "audio/GameSound.h"
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
 #include "engine/scene/Sprite.h"
@@ -47,19 +47,19 @@ void FirstPage::initFirstPage() {
 
     // The music volume stays as it is: the player's start value, or what the
     // hero selection page set on the way back here.
-    if (DateSave::isPlayBMG) AudioPlayer::shared().playBackgroundMusic("sound/start_game.mp3", true);
+    gameSound::playMusic("sound/start_game.mp3");
 }
 
 void FirstPage::btnStartCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
-    playMenuEffect("sound/start_click.mp3");
-    AudioPlayer::shared().stopBackgroundMusic();
+    gameSound::playEffect("sound/start_click.mp3");
+    gameSound::stopMusic();
     Director::shared().replaceScene(
         TransitionProgressRadialCW::create(1.0f, RoleChoosePage::createRoleChooseScene()));
 }
 
 void FirstPage::btnExitCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
-    AudioPlayer::shared().stopBackgroundMusic();
+    gameSound::stopMusic();
     Director::shared().end();
 }

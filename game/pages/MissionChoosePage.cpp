@@ -2,9 +2,9 @@
 // handler.
 #include "pages/MissionChoosePage.h"
 
+#include "audio/GameSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animate.h"
-#include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
@@ -152,10 +152,7 @@ void MissionChoosePage::initMissionChoosePage() {
     DateSave::nowPlayLittleMissionNumber = 1;
     isAddSmallMissionUi = false;
 
-    if (DateSave::isPlayBMG) {
-        AudioPlayer::shared().playBackgroundMusic(kMapMusic, true);
-        AudioPlayer::shared().setBackgroundMusicVolume(kMusicVolume);
-    }
+    gameSound::playMusic(kMapMusic, kMusicVolume);
 
     auto map = Sprite::create("mission_choose_bg.png");
     map->setPosition(0.5f * w, 0.5f * h);
@@ -285,7 +282,7 @@ void MissionChoosePage::handleMapTouch(Vec2 location) {
     for (int k = 1; k <= kStageCount; ++k) {
         Sprite* icon = bigStageIcon(k);
         if (!icon || !icon->getBoundingBox().containsPoint(location)) continue;
-        playMenuEffect(kClickSound);
+        gameSound::playEffect(kClickSound);
         if (isBigStageOpen(k) && !isAddSmallMissionUi) {
             bigStageNumber = k;
             DateSave::nowPlayBigStageNumber = k;
@@ -302,7 +299,7 @@ void MissionChoosePage::handleMapTouch(Vec2 location) {
     for (int k = 1; k <= kMissionCount; ++k) {
         Sprite* icon = littleMissionIcon(k);
         if (!icon || !icon->getBoundingBox().containsPoint(onPanel)) continue;
-        playMenuEffect(kClickSound);
+        gameSound::playEffect(kClickSound);
         if (isLittleMissionOpen(bigStageNumber, k)) {
             DateSave::nowPlayLittleMissionNumber = k;
             if (effectSprite) effectSprite->setPosition(icon->getPosition());
@@ -315,7 +312,7 @@ void MissionChoosePage::handleMapTouch(Vec2 location) {
 
 void MissionChoosePage::btnCloseSmallMissionCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
-    playMenuEffect(kCloseSound);
+    gameSound::playEffect(kCloseSound);
     isAddSmallMissionUi = false;
     if (secondMissionBg) secondMissionBg->removeFromParent();
 }
@@ -323,15 +320,15 @@ void MissionChoosePage::btnCloseSmallMissionCallback(Node*, TouchEventType type)
 void MissionChoosePage::btnPlaySmallMissionCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
     DateSave::saveData();
-    playMenuEffect(kPlaySound);
+    gameSound::playEffect(kPlaySound);
     // The map music stops before the battle is built: the battle starts its
     // own music while it is built, which a later stop would cut off.
-    AudioPlayer::shared().stopBackgroundMusic();
+    gameSound::stopMusic();
     auto battle = createChosenBattleScene();
     if (!battle) {
         log("no battle page yet: stage %d mission %d saved, staying on the map",
             DateSave::nowPlayBigStageNumber, DateSave::nowPlayLittleMissionNumber);
-        if (DateSave::isPlayBMG) AudioPlayer::shared().playBackgroundMusic(kMapMusic, true);
+        gameSound::playMusic(kMapMusic);
         return;
     }
     Director::shared().replaceScene(TransitionProgressRadialCW::create(1.0f, battle));
@@ -339,7 +336,7 @@ void MissionChoosePage::btnPlaySmallMissionCallback(Node*, TouchEventType type) 
 
 void MissionChoosePage::btnMapBackCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
-    playMenuEffect(kClickSound);
+    gameSound::playEffect(kClickSound);
     // The map music plays on; nothing is saved.
     Director::shared().replaceScene(TransitionMoveInL::create(0.2f, RoleChoosePage::createRoleChooseScene()));
 }

@@ -3,8 +3,8 @@
 // the purchase and the unlock live in their own files.
 #include "pages/RoleChoosePage.h"
 
+#include "audio/GameSound.h"
 #include "engine/actions/Actions.h"
-#include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
@@ -241,10 +241,6 @@ HeroAttributes heroAttributes(int hero) {
     }
 }
 
-void playMenuEffect(const char* path) {
-    if (DateSave::isPlayEffect) AudioPlayer::shared().playEffect(path, false, 1.0f, 0.0f, 1.0f);
-}
-
 Vec2 share(Size s, float x, float y) {
     return {x * s.width, y * s.height};
 }
@@ -298,10 +294,7 @@ void RoleChoosePage::initRoleChoosePage() {
     DateSave::getData();
     AdmobHelper::showAdsBanner();
 
-    if (DateSave::isPlayBMG) {
-        AudioPlayer::shared().playBackgroundMusic(kPageMusic, true);
-        AudioPlayer::shared().setBackgroundMusicVolume(kMusicVolume);
-    }
+    gameSound::playMusic(kPageMusic, kMusicVolume);
 
     roleIndex = roleType = DateSave::roleNumber;
     isNowUpgradePage = false;
@@ -576,7 +569,7 @@ void RoleChoosePage::btnRoleToRightCallback(Node*, TouchEventType type) {
 void RoleChoosePage::startTurn(int direction) {
     const Size vs = roleUiVisibleSize;
     const float far = direction > 0 ? -0.5f : 1.5f;
-    playMenuEffect(kTurnSound);
+    gameSound::playEffect(kTurnSound);
     isMoving = true;
     roleIndex += direction;
     roleType = roleIndex;
@@ -635,7 +628,7 @@ void RoleChoosePage::turnStep2(int direction) {
 // Step 3: the new picture has arrived; the slot's content is put in place and
 // the side panels slide back in.
 void RoleChoosePage::turnStep3(int direction) {
-    playMenuEffect(kTurnSound);
+    gameSound::playEffect(kTurnSound);
 
     if (!isHeroSlot(roleIndex)) {
         if (left_bg) {
@@ -692,15 +685,15 @@ void RoleChoosePage::btnStartCallback(Node*, TouchEventType type) {
     // locked or coming soon: the play button waits for the turn to end.
     if (isMoving || !isHeroSlot(roleIndex) || !isHeroUnlocked(roleIndex)) return;
     DateSave::saveData();
-    playMenuEffect(kPlaySound);
-    AudioPlayer::shared().stopBackgroundMusic();
+    gameSound::playEffect(kPlaySound);
+    gameSound::stopMusic();
     Director::shared().replaceScene(
         TransitionCrossFade::create(1.0f, MissionChoosePage::createRMissionChooseScene()));
 }
 
 void RoleChoosePage::btnRoleChooseBackCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
-    playMenuEffect(kBackSound);
+    gameSound::playEffect(kBackSound);
     // Nothing is saved: the title's reload forgets the turns made here.
     Director::shared().replaceScene(TransitionMoveInL::create(0.2f, FirstPage::createFirstPageScene()));
 }

@@ -173,10 +173,6 @@ class RoleChoosePage : public engine::Layer {
     void rebuildPips(int item);
 };
 
-// Plays a sound effect of the menus, once at pitch 1, pan 0 and gain 1, while
-// the effects switch is on.
-void playMenuEffect(const char* path);
-
 // DateSave's unlock flag of hero N (1..3), or null for a number that is no hero.
 bool* heroUnlockFlag(int hero);
 

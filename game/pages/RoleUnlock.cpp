@@ -3,6 +3,7 @@
 // off, play button shown, the button turned into "UPGRADE"). It saves
 // nothing: the page's play button or a purchase does. Depends on the
 // carousel's module values (RoleChoosePage.h) and DateSave.
+#include "audio/GameSound.h"
 #include "pages/RoleChoosePage.h"
 #include "state/DateSave.h"
 
@@ -23,7 +24,7 @@ void RoleChoosePage::btnUnlockCallback(Node*, TouchEventType type) {
     // Refused without a word: too few coins, or a turn still bringing the hero in.
     if (!unlocked || isMoving || DateSave::money < kHeroUnlockPrice) return;
 
-    playMenuEffect(kUnlockSound);
+    gameSound::playEffect(kUnlockSound);
     DateSave::money -= kHeroUnlockPrice;
     if (label_moneyTotal) label_moneyTotal->setString(decimalText(DateSave::money));
     *unlocked = true;

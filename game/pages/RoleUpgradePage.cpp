@@ -3,6 +3,7 @@
 // selection touch handler and the refresh of price, "MAX" and the confirm
 // button. Depends on the carousel's module values (RoleChoosePage.h), the
 // item table (RoleUpgradeItems.h), DateSave and the engine.
+#include "audio/GameSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "fighters/RoleFighter.h"
@@ -38,7 +39,7 @@ void RoleChoosePage::btnUpgradeCallback(Node*, TouchEventType type) {
     if (isMoving || roleIndex < 1 || roleIndex > roleUpgrade::kHeroCount || !upgrade_banner_bg) return;
     const Size vs = roleUiVisibleSize;
 
-    playMenuEffect(kOpenSound);
+    gameSound::playEffect(kOpenSound);
     for (auto* button : {&btn_left, &btn_right, &roleChoosePlayBtn})
         if (*button) (*button)->setVisible(false);
 
@@ -161,7 +162,7 @@ void RoleChoosePage::onUpgradeTouchesBegan(const std::vector<Touch*>& touches) {
 }
 
 void RoleChoosePage::selectUpgradeItem(int item) {
-    playMenuEffect(kClickSound);
+    gameSound::playEffect(kClickSound);
     if (label_detailName) label_detailName->setString(roleUpgrade::itemName(item));
     popNode(smallIconBg(item).get());
     popNode(smallIconOf(item).get());
@@ -219,7 +220,7 @@ void RoleChoosePage::btnUpgradeCloseCallback(Node*, TouchEventType type) {
     // would take over the turn's slides and leave the old hero on show.
     if (type != TouchEventType::ENDED || isMoving) return;
     const Size vs = roleUiVisibleSize;
-    playMenuEffect(kCloseSound);
+    gameSound::playEffect(kCloseSound);
     slidePanelsIn();
     slideNode(role_roof.get(), kPageSlide, share(vs, 0.5f, 0.3f));
     slideNode(heroPicture(), kPageSlide, share(vs, 0.5f, 0.5f));

@@ -3,6 +3,7 @@
 // attack of a new power or normal-attack level, shows the new figures,
 // refreshes the page and saves. Depends on the carousel's module values
 // (RoleChoosePage.h), the item table (RoleUpgradeItems.h) and DateSave.
+#include "audio/GameSound.h"
 #include "pages/RoleChoosePage.h"
 #include "pages/RoleUpgradeItems.h"
 #include "state/DateSave.h"
@@ -28,7 +29,7 @@ void RoleChoosePage::btnConfirmUpgradeCallback(Node*, TouchEventType type) {
     // No price at the top level (nor for a level out of range): nothing to buy.
     const auto price = roleUpgrade::nextLevelPrice(hero, item);
     if (level && price && DateSave::money >= *price) {
-        playMenuEffect(kBuySound);
+        gameSound::playEffect(kBuySound);
         DateSave::money -= *price;
         *level += 1;
         const HeroAttributes hit = heroAttributes(hero);
