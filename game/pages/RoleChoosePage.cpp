@@ -13,6 +13,7 @@
 #include "pages/MissionChoosePage.h"
 #include "platform/AdmobHelper.h"
 #include "state/DateSave.h"
+#include "state/HeroRecords.h"
 
 #include <array>
 #include <cstdio>
@@ -215,32 +216,6 @@ using namespace roleChoose;
 
 // --- shared helpers --------------------------------------------------------------
 
-bool* heroUnlockFlag(int hero) {
-    switch (hero) {
-    case 1:
-        return &DateSave::isRole1_unlock;
-    case 2:
-        return &DateSave::isRole2_unlock;
-    case 3:
-        return &DateSave::isRole3_unlock;
-    default:
-        return nullptr;
-    }
-}
-
-HeroAttributes heroAttributes(int hero) {
-    switch (hero) {
-    case 1:
-        return {&DateSave::role1_life, &DateSave::role1_attack, &DateSave::role1_defence};
-    case 2:
-        return {&DateSave::role2_life, &DateSave::role2_attack, &DateSave::role2_defence};
-    case 3:
-        return {&DateSave::role3_life, &DateSave::role3_attack, &DateSave::role3_defence};
-    default:
-        return {nullptr, nullptr, nullptr};
-    }
-}
-
 Vec2 share(Size s, float x, float y) {
     return {x * s.width, y * s.height};
 }
@@ -418,7 +393,7 @@ void RoleChoosePage::buildRightPanel() {
         right_bg->addChild(*row.value);
     }
 
-    unLockHeroNeedMoney = makeLabel(decimalText(kHeroUnlockPrice), 36, white, {0.5f, 0.5f});
+    unLockHeroNeedMoney = makeLabel(decimalText(heroRecords::kHeroUnlockPrice), 36, white, {0.5f, 0.5f});
     unLockHeroNeedMoney->setPosition(share(panel, 0.5f, 0.5f));
     right_bg->addChild(unLockHeroNeedMoney);
     unLockHeroMoneyIcon = Sprite::create("money_icon_little.png");
@@ -477,11 +452,6 @@ void RoleChoosePage::makeRoleFighter(int hero) {
 
 namespace {
 
-bool isHeroUnlocked(int hero) {
-    const bool* unlocked = heroUnlockFlag(hero);
-    return unlocked && *unlocked;
-}
-
 void setAttributesVisible(bool visible) {
     for (auto* label : {&label_rolePower_titel, &label_rolePower, &label_roleAttack_titel, &label_roleAttack,
                         &label_roleDefence_titel, &label_roleDefence})
@@ -496,11 +466,11 @@ void setUnlockPriceVisible(bool visible) {
 } // namespace
 
 void RoleChoosePage::showAttributes(int hero) {
-    const HeroAttributes shown = heroAttributes(hero);
-    if (!shown.life) return;
-    if (label_rolePower) label_rolePower->setString(decimalText(*shown.life));
-    if (label_roleAttack) label_roleAttack->setString(decimalText(*shown.attack));
-    if (label_roleDefence) label_roleDefence->setString(decimalText(*shown.defence));
+    const auto shown = heroRecords::heroAttributes(hero);
+    if (!shown) return;
+    if (label_rolePower) label_rolePower->setString(decimalText(*shown->life));
+    if (label_roleAttack) label_roleAttack->setString(decimalText(*shown->attack));
+    if (label_roleDefence) label_roleDefence->setString(decimalText(*shown->defence));
 }
 
 void RoleChoosePage::showRoleStatus(int slot) {
@@ -512,7 +482,7 @@ void RoleChoosePage::showRoleStatus(int slot) {
         if (btn_upgrade) btn_upgrade->setVisible(false);
         return;
     }
-    if (isHeroUnlocked(slot)) {
+    if (heroRecords::isHeroUnlocked(slot)) {
         if (picture) picture->removeAllChildren();
         setAttributesVisible(true);
         showAttributes(slot);
@@ -683,7 +653,7 @@ void RoleChoosePage::btnStartCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
     // During a turn roleNumber already names the slot coming in, which may be
     // locked or coming soon: the play button waits for the turn to end.
-    if (isMoving || !isHeroSlot(roleIndex) || !isHeroUnlocked(roleIndex)) return;
+    if (isMoving || !isHeroSlot(roleIndex) || !heroRecords::isHeroUnlocked(roleIndex)) return;
     DateSave::saveData();
     gameSound::playEffect(kPlaySound);
     gameSound::stopMusic();

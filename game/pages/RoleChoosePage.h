@@ -173,21 +173,6 @@ class RoleChoosePage : public engine::Layer {
     void rebuildPips(int item);
 };
 
-// DateSave's unlock flag of hero N (1..3), or null for a number that is no hero.
-bool* heroUnlockFlag(int hero);
-
-// DateSave's attribute members of one hero.
-struct HeroAttributes {
-    int* life;    // maximum hit points
-    int* attack;  // attack value
-    int* defence; // defence value
-};
-// Hero N's attribute members (1..3), or all null for a number that is no hero.
-HeroAttributes heroAttributes(int hero);
-
-// Coins a locked hero costs; a balance of exactly this is enough.
-constexpr int kHeroUnlockPrice = 5000;
-
 // The point at share `x` of the width and `y` of the height of `s`: where the
 // page places a node on the screen or on a panel.
 engine::Vec2 share(engine::Size s, float x, float y);

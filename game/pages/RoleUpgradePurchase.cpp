@@ -2,11 +2,13 @@
 // the selected item for the hero on the carousel, sets the fixed hit points or
 // attack of a new power or normal-attack level, shows the new figures,
 // refreshes the page and saves. Depends on the carousel's module values
-// (RoleChoosePage.h), the item table (RoleUpgradeItems.h) and DateSave.
+// (RoleChoosePage.h), the item table (RoleUpgradeItems.h), DateSave and
+// HeroRecords.
 #include "audio/GameSound.h"
 #include "pages/RoleChoosePage.h"
 #include "pages/RoleUpgradeItems.h"
 #include "state/DateSave.h"
+#include "state/HeroRecords.h"
 
 #include <string>
 
@@ -32,11 +34,13 @@ void RoleChoosePage::btnConfirmUpgradeCallback(Node*, TouchEventType type) {
         gameSound::playEffect(kBuySound);
         DateSave::money -= *price;
         *level += 1;
-        const HeroAttributes hit = heroAttributes(hero);
-        if (item == roleUpgrade::kPowerItem) {
-            if (auto life = roleUpgrade::lifeAtPowerLevel(hero, *level)) *hit.life = *life;
-        } else if (item == roleUpgrade::kNormalAttackItem) {
-            if (auto attack = roleUpgrade::attackAtNormalAttackLevel(hero, *level)) *hit.attack = *attack;
+        if (const auto hit = heroRecords::heroAttributes(hero)) {
+            if (item == roleUpgrade::kPowerItem) {
+                if (auto life = roleUpgrade::lifeAtPowerLevel(hero, *level)) *hit->life = *life;
+            } else if (item == roleUpgrade::kNormalAttackItem) {
+                if (auto attack = roleUpgrade::attackAtNormalAttackLevel(hero, *level))
+                    *hit->attack = *attack;
+            }
         }
         if (label_moneyTotal) label_moneyTotal->setString(decimalText(DateSave::money));
         popNode(detailIcon.get());
