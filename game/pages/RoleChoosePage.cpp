@@ -14,12 +14,18 @@
 #include "platform/AdmobHelper.h"
 #include "state/DateSave.h"
 #include "state/HeroRecords.h"
+#include "ui/PageKit.h"
+#include "ui/PanelSlides.h"
 
 #include <array>
 #include <cstdio>
 #include <string>
 
 using namespace engine;
+using pageKit::decimalText;
+using pageKit::makeLabel;
+using pageKit::share;
+using pageKit::slideNode;
 
 // --- constants -----------------------------------------------------------------
 
@@ -31,13 +37,9 @@ constexpr float kMusicVolume = 0.5f;
 constexpr int kPlayButtonZ = 9;    // draw order of the play button, over the hero
 constexpr int kFighterZ = 8;       // draw order of the hero figure
 constexpr float kBodyScale = 2.8f; // the carousel shows the hero larger than the battle does
-constexpr int kSlideTag = 0x51de;  // tag of a slide, so a new slide replaces it and nothing else
 
-// Turn timings, seconds.
-constexpr float kPanelSlide = 0.2f; // side panels out and in
-constexpr float kHeroSlide = 0.5f;  // the hero and the stand, each way
+constexpr float kHeroSlide = 0.5f; // the hero and the stand, each way, seconds
 
-const char* const kFont = "font/Impact.ttf";
 const char* const kPageMusic = "sound/shop_bg.mp3";
 const char* const kTurnSound = "sound/jump.mp3";
 const char* const kPlaySound = "sound/star.mp3";
@@ -214,40 +216,6 @@ void resetRoleChooseValues() {
 
 using namespace roleChoose;
 
-// --- shared helpers --------------------------------------------------------------
-
-Vec2 share(Size s, float x, float y) {
-    return {x * s.width, y * s.height};
-}
-
-std::shared_ptr<Label> makeLabel(const std::string& text, float size, Color4B colour, Vec2 anchor) {
-    auto label = Label::createWithTTF(text, kFont, size);
-    label->setTextColor(colour);
-    label->setAnchorPoint(anchor);
-    return label;
-}
-
-std::string decimalText(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
-}
-
-void popNode(Node* node) {
-    if (!node) return;
-    node->setScale(1.5f);
-    node->runAction(ScaleTo::create(0.2f, 1.0f));
-}
-
-void slideNode(Node* node, float seconds, Vec2 position, std::function<void(Node*)> then) {
-    if (!node) return;
-    node->stopActionByTag(kSlideTag);
-    ActionPtr slide = MoveTo::create(seconds, position);
-    if (then) slide = Sequence::create({slide, CallFuncN::create(std::move(then))});
-    slide->setTag(kSlideTag);
-    node->runAction(slide);
-}
-
 // --- building the page -------------------------------------------------------------
 
 std::shared_ptr<Scene> RoleChoosePage::createRoleChooseScene() {
@@ -281,7 +249,7 @@ void RoleChoosePage::initRoleChoosePage() {
     buildTopBanner();
 
     left_bg = Sprite::create("choose_leftbg.png");
-    left_bg->setPosition(share(vs, 0.35f, 0.56f));
+    left_bg->setPosition(share(vs, panelSlides::kLeftHome.x, panelSlides::kLeftHome.y));
     addChild(left_bg);
     updateTheLeftBg();
 
@@ -360,7 +328,7 @@ void RoleChoosePage::buildTopBanner() {
 void RoleChoosePage::buildRightPanel() {
     const Size vs = roleUiVisibleSize;
     right_bg = Sprite::create("choose_rightbg.png");
-    right_bg->setPosition(share(vs, 0.8f, 0.56f));
+    right_bg->setPosition(share(vs, panelSlides::kRightHome.x, panelSlides::kRightHome.y));
     addChild(right_bg);
     const Size panel = right_bg->getContentSize();
 
@@ -545,7 +513,7 @@ void RoleChoosePage::startTurn(int direction) {
     roleType = roleIndex;
     DateSave::roleNumber = roleIndex;
 
-    slidePanelsOut();
+    panelSlides::slideOut(left_bg.get(), right_bg.get(), vs);
     slideNode(role_roof.get(), kHeroSlide, share(vs, far, 0.3f));
     if (Sprite* picture = heroPicture())
         slideNode(picture, kHeroSlide, {far * vs.width, picture->getPositionY()},
@@ -624,22 +592,12 @@ void RoleChoosePage::turnStep3(int direction) {
         showRoleStatus(roleIndex);
     }
 
-    slidePanelsIn();
+    slidePanelsHome();
     updateTheLeftBg();
 }
 
-void RoleChoosePage::slidePanelsOut() {
-    const Size vs = roleUiVisibleSize;
-    slideNode(left_bg.get(), kPanelSlide, share(vs, -0.5f, 0.56f));
-    slideNode(right_bg.get(), kPanelSlide, share(vs, 1.5f, 0.56f));
-}
-
-void RoleChoosePage::slidePanelsIn() {
-    const Size vs = roleUiVisibleSize;
-    if (left_bg) left_bg->setPosition(share(vs, -0.5f, 0.56f));
-    if (right_bg) right_bg->setPosition(share(vs, 1.5f, 0.56f));
-    slideNode(left_bg.get(), kPanelSlide, share(vs, 0.35f, 0.56f));
-    slideNode(right_bg.get(), kPanelSlide, share(vs, 0.8f, 0.56f), [this](Node* n) { moveDone(n); });
+void RoleChoosePage::slidePanelsHome() {
+    panelSlides::slideIn(left_bg.get(), right_bg.get(), roleUiVisibleSize, [this](Node* n) { moveDone(n); });
 }
 
 void RoleChoosePage::moveDone(Node*) {

@@ -20,7 +20,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -156,11 +155,9 @@ class RoleChoosePage : public engine::Layer {
     void bindUpgradeButtonToUpgrade();
     void bindUpgradeButtonToUnlock();
     void enableArrowsBySlot();
-    // Slides the side panels off the screen, left and right.
-    void slidePanelsOut();
-    // Puts the side panels off the screen and slides them back in; the page is
-    // at rest (moveDone) once they are in.
-    void slidePanelsIn();
+    // Puts the side panels off the screen and slides them back in
+    // (PanelSlides); the page is at rest (moveDone) once they are in.
+    void slidePanelsHome();
     void startTurn(int direction);
     void turnStep2(int direction);
     void turnStep3(int direction);
@@ -172,24 +169,3 @@ class RoleChoosePage : public engine::Layer {
     void onUpgradeTouchesBegan(const std::vector<engine::Touch*>& touches);
     void rebuildPips(int item);
 };
-
-// The point at share `x` of the width and `y` of the height of `s`: where the
-// page places a node on the screen or on a panel.
-engine::Vec2 share(engine::Size s, float x, float y);
-
-// A label of the page's font with `text` at `size` points in `colour`, anchored at `anchor`.
-std::shared_ptr<engine::Label> makeLabel(const std::string& text, float size, engine::Color4B colour,
-                                         engine::Vec2 anchor);
-
-// A whole number as the page's labels show it ("%d").
-std::string decimalText(int value);
-
-// Makes `node` swell to 1.5 and shrink back to 1.0 over 0.2 s (a selected or
-// bought item).
-void popNode(engine::Node* node);
-
-// Slides `node` to `position` in `seconds` (then runs `then`, if given). A
-// slide still running on the node stops first, without its call-back, so two
-// slides never fight over one node.
-void slideNode(engine::Node* node, float seconds, engine::Vec2 position,
-               std::function<void(engine::Node*)> then = {});

@@ -7,10 +7,12 @@
 #include "pages/RoleChoosePage.h"
 #include "state/DateSave.h"
 #include "state/HeroRecords.h"
+#include "ui/PageKit.h"
 
 #include <string>
 
 using namespace engine;
+using pageKit::decimalText;
 using namespace roleChoose;
 
 namespace {

@@ -10,10 +10,17 @@
 #include "pages/RoleChoosePage.h"
 #include "pages/RoleUpgradeItems.h"
 #include "state/DateSave.h"
+#include "ui/PageKit.h"
+#include "ui/PanelSlides.h"
 
 #include <string>
 
 using namespace engine;
+using pageKit::decimalText;
+using pageKit::makeLabel;
+using pageKit::popNode;
+using pageKit::share;
+using pageKit::slideNode;
 using namespace roleChoose;
 
 namespace {
@@ -64,7 +71,7 @@ void RoleChoosePage::btnUpgradeCallback(Node*, TouchEventType type) {
     buildUpgradeSlots();
     buildUpgradeDetail();
 
-    slidePanelsOut();
+    panelSlides::slideOut(left_bg.get(), right_bg.get(), vs);
     slideNode(role_roof.get(), kPageSlide, share(vs, 0.5f, 0.76f));
     slideNode(heroPicture(), kPageSlide, share(vs, 0.5f, 0.9f), [this](Node* n) { UpgradeShowStep2(n); });
     slideNode(upgrade_banner_bg.get(), kPageSlide, share(vs, 0.5f, 0.3f));
@@ -221,7 +228,7 @@ void RoleChoosePage::btnUpgradeCloseCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED || isMoving) return;
     const Size vs = roleUiVisibleSize;
     gameSound::playEffect(kCloseSound);
-    slidePanelsIn();
+    slidePanelsHome();
     slideNode(role_roof.get(), kPageSlide, share(vs, 0.5f, 0.3f));
     slideNode(heroPicture(), kPageSlide, share(vs, 0.5f, 0.5f));
     slideNode(upgrade_banner_bg.get(), kPageSlide, share(vs, 0.5f, -0.5f));

@@ -9,10 +9,13 @@
 #include "pages/RoleUpgradeItems.h"
 #include "state/DateSave.h"
 #include "state/HeroRecords.h"
+#include "ui/PageKit.h"
 
 #include <string>
 
 using namespace engine;
+using pageKit::decimalText;
+using pageKit::popNode;
 using namespace roleChoose;
 
 namespace {
