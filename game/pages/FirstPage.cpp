@@ -1,11 +1,10 @@
 // FirstPage: the title page.
 #include "pages/FirstPage.h"
 
+#include "app/SceneFlow.h"
 #include "audio/GameSound.h"
 #include "engine/director/Director.h"
-#include "engine/director/Transition.h"
 #include "engine/scene/Sprite.h"
-#include "pages/RoleChoosePage.h"
 #include "state/DateSave.h"
 
 using namespace engine;
@@ -52,14 +51,12 @@ void FirstPage::initFirstPage() {
 
 void FirstPage::btnStartCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
-    gameSound::playEffect("sound/start_click.mp3");
-    gameSound::stopMusic();
-    Director::shared().replaceScene(
-        TransitionProgressRadialCW::create(1.0f, RoleChoosePage::createRoleChooseScene()));
+    // The click, the music stopped and the radial wipe to the hero page.
+    sceneFlow::change(sceneFlow::Change::TitleToHeroSelection);
 }
 
 void FirstPage::btnExitCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
-    gameSound::stopMusic();
-    Director::shared().end();
+    // The music stops and the program ends; nothing is saved.
+    sceneFlow::change(sceneFlow::Change::TitleExit);
 }

@@ -2,14 +2,13 @@
 // handler.
 #include "pages/MissionChoosePage.h"
 
+#include "app/SceneFlow.h"
 #include "audio/GameSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animate.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/director/Transition.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "pages/RoleChoosePage.h"
 #include "state/DateSave.h"
 
 #include <array>
@@ -46,7 +45,6 @@ constexpr float kMarkerFrameDelay = 0.2f; // seconds per marker frame
 const char* const kMapMusic = "sound/missionchoose_bg.mp3";
 const char* const kClickSound = "sound/btn_click.mp3";
 const char* const kCloseSound = "sound/updateclose.mp3";
-const char* const kPlaySound = "sound/startmission.mp3";
 
 } // namespace
 
@@ -319,24 +317,18 @@ void MissionChoosePage::btnCloseSmallMissionCallback(Node*, TouchEventType type)
 
 void MissionChoosePage::btnPlaySmallMissionCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
-    DateSave::saveData();
-    gameSound::playEffect(kPlaySound);
-    // The map music stops before the battle is built: the battle starts its
-    // own music while it is built, which a later stop would cut off.
-    gameSound::stopMusic();
-    auto battle = createChosenBattleScene();
-    if (!battle) {
-        log("no battle page yet: stage %d mission %d saved, staying on the map",
-            DateSave::nowPlayBigStageNumber, DateSave::nowPlayLittleMissionNumber);
-        gameSound::playMusic(kMapMusic);
-        return;
-    }
-    Director::shared().replaceScene(TransitionProgressRadialCW::create(1.0f, battle));
+    // Saved, the start sound, the music stopped, a radial wipe to the battle
+    // for the chosen stage and mission.
+    if (sceneFlow::change(sceneFlow::Change::MapToBattle)) return;
+    // No battle could be built: the map stays and its music plays again.
+    log("no battle page yet: stage %d mission %d saved, staying on the map", DateSave::nowPlayBigStageNumber,
+        DateSave::nowPlayLittleMissionNumber);
+    gameSound::playMusic(kMapMusic);
 }
 
 void MissionChoosePage::btnMapBackCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
-    gameSound::playEffect(kClickSound);
-    // The map music plays on; nothing is saved.
-    Director::shared().replaceScene(TransitionMoveInL::create(0.2f, RoleChoosePage::createRoleChooseScene()));
+    // The click and a move-in to the hero page; the map music plays on and
+    // nothing is saved.
+    sceneFlow::change(sceneFlow::Change::MapToHeroSelection);
 }

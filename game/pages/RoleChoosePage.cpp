@@ -3,14 +3,12 @@
 // the purchase and the unlock live in their own files.
 #include "pages/RoleChoosePage.h"
 
+#include "app/SceneFlow.h"
 #include "audio/GameSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/director/Transition.h"
 #include "fighters/RoleFighter.h"
-#include "pages/FirstPage.h"
-#include "pages/MissionChoosePage.h"
 #include "platform/AdmobHelper.h"
 #include "state/DateSave.h"
 #include "state/HeroRecords.h"
@@ -42,8 +40,6 @@ constexpr float kHeroSlide = 0.5f; // the hero and the stand, each way, seconds
 
 const char* const kPageMusic = "sound/shop_bg.mp3";
 const char* const kTurnSound = "sound/jump.mp3";
-const char* const kPlaySound = "sound/star.mp3";
-const char* const kBackSound = "sound/btn_click.mp3";
 const char* const kLockPicture = "state_lock.png";
 const char* const kComingSoonPicture = "sprite_coming_soon.png";
 const char* const kComingSoonMark = "wen2.png";
@@ -612,16 +608,13 @@ void RoleChoosePage::btnStartCallback(Node*, TouchEventType type) {
     // During a turn roleNumber already names the slot coming in, which may be
     // locked or coming soon: the play button waits for the turn to end.
     if (isMoving || !isHeroSlot(roleIndex) || !heroRecords::isHeroUnlocked(roleIndex)) return;
-    DateSave::saveData();
-    gameSound::playEffect(kPlaySound);
-    gameSound::stopMusic();
-    Director::shared().replaceScene(
-        TransitionCrossFade::create(1.0f, MissionChoosePage::createRMissionChooseScene()));
+    // Saved (with roleNumber), the star sound, the music stopped, a cross-fade to the map.
+    sceneFlow::change(sceneFlow::Change::HeroSelectionToMap);
 }
 
 void RoleChoosePage::btnRoleChooseBackCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
-    gameSound::playEffect(kBackSound);
-    // Nothing is saved: the title's reload forgets the turns made here.
-    Director::shared().replaceScene(TransitionMoveInL::create(0.2f, FirstPage::createFirstPageScene()));
+    // The click and a move-in to the title. Nothing is saved: the title's
+    // reload forgets the turns made here.
+    sceneFlow::change(sceneFlow::Change::HeroSelectionToTitle);
 }

@@ -10,28 +10,12 @@
 
 using namespace engine;
 using menutest::tapNode;
-using testsupport::stepFrames;
 
 namespace {
 
-class MenuFlowTest : public menutest::MenuPageTest {
-  protected:
-    template <class Page> static Page* running() {
-        Scene* scene = Director::shared().getRunningScene();
-        return scene && scene->getChildrenCount() ? dynamic_cast<Page*>(scene->getChildren()[0].get())
-                                                  : nullptr;
-    }
-    // Steps until the transition under way has ended, and returns how many frames it took.
-    static int finishTransition() {
-        stepFrames(1);
-        int frames = 1;
-        while (Director::shared().isInTransition() && frames < 100) {
-            stepFrames(1);
-            ++frames;
-        }
-        return frames;
-    }
-};
+using MenuFlowTest = menutest::MenuPageTest;
+using menutest::finishTransition;
+using menutest::running;
 
 } // namespace
 
