@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "fighters/RoleCatalogue.h"
 #include "fighters/RoleFighter.h"
 #include "platform/AdmobHelper.h"
 #include "state/DateSave.h"
@@ -45,35 +46,28 @@ const char* const kComingSoonPicture = "sprite_coming_soon.png";
 const char* const kComingSoonMark = "wen2.png";
 const char* const kComingSoonName = "coming_soon"; // node name of the coming-soon picture on left_bg
 
-// What a hero slot shows.
+// The figure's idle loop on this page: frames 1..4 at 0.2 s each for every
+// hero, slower than the battle's start (the sheet, texture and frame prefix
+// are the hero's catalogue row's).
+constexpr HeroIdlePace kStanceIdle{1, 4, 0.2f};
+
+// What a hero slot shows beside the figure.
 struct HeroSlot {
-    const char* plist;                        // sprite sheet of the hero
-    const char* png;                          // its texture
-    const char* idlePrefix;                   // frame-name prefix of the idle loop
     const char* name;                         // name on the left panel
     const char* intro;                        // one-line intro on the left panel
     std::array<const char*, 6> skillPictures; // the six skill pictures of the left panel
 };
 
 constexpr std::array<HeroSlot, kHeroSlots> kHeroSlotRows = {{
-    {"role1/Taluve.plist",
-     "role1/Taluve.png",
-     "Taluve_Idle_",
-     "White fighter",
+    {"White fighter",
      "To really fight as a pure goal\xEF\xBC\x81", // ends in a full-width exclamation mark
      {"nobg_small_icon_1_1.png", "nobg_small_icon_1_2.png", "nobg_small_icon_1_3.png",
       "nobg_small_icon_1_4.png", "nobg_small_icon_1_5.png", "nobg_small_icon_1_6.png"}},
-    {"role2/Yul.plist",
-     "role2/Yul.png",
-     "Yul_Idle_0",
-     "Soldier fighter",
+    {"Soldier fighter",
      "Absolutely impossible to guard",
      {"nobg_small_icon_1_1.png", "nobg_small_icon_1_2.png", "nobg_small_icon_2_3.png",
       "nobg_small_icon_2_4.png", "nobg_small_icon_2_5.png", "nobg_small_icon_2_6.png"}},
-    {"role3/Durno.plist",
-     "role3/Durno.png",
-     "Durno_Idle_",
-     "Girl fighter",
+    {"Girl fighter",
      "Opponent cannot withstand a single blow",
      {"nobg_small_icon_1_1.png", "nobg_small_icon_1_2.png", "nobg_small_icon_3_3.png",
       "nobg_small_icon_3_4.png", "nobg_small_icon_3_5.png", "nobg_small_icon_3_6.png"}},
@@ -401,11 +395,8 @@ void RoleChoosePage::updateTheLeftBg() {
 
 void RoleChoosePage::makeRoleFighter(int hero) {
     if (!isHeroSlot(hero)) return;
-    const HeroSlot& row = kHeroSlotRows[static_cast<std::size_t>(hero - 1)];
-    const Size vs = roleUiVisibleSize;
-    chooseRoleFighter = RoleFighter::create();
-    chooseRoleFighter->InitRoleFighterFirst(0.5f * vs.width, 0.5f * vs.height, row.plist, row.png,
-                                            row.idlePrefix, 1, 4, true, hero, 1, 0.2f);
+    chooseRoleFighter = createHeroFromCatalogue(hero, share(roleUiVisibleSize, 0.5f, 0.5f), kStanceIdle);
+    if (!chooseRoleFighter) return;
     if (chooseRoleFighter->roleSprite) chooseRoleFighter->roleSprite->setScale(kBodyScale);
     addChild(chooseRoleFighter, kFighterZ);
     // The carousel's hero stands on the stand, not on a shadow.
