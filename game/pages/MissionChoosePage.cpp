@@ -4,11 +4,9 @@
 
 #include "app/SceneFlow.h"
 #include "audio/GameSound.h"
-#include "engine/actions/Actions.h"
-#include "engine/actions/Animate.h"
+#include "effects/SheetAnimation.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "state/DateSave.h"
 
 #include <array>
@@ -39,8 +37,10 @@ constexpr int kSunZ = 99;       // draw order of the sun picture, over the stage
 constexpr int kStagePlateZ = 8; // draw order of the stage name plates
 constexpr int kPanelZ = 100;    // draw order of the little-mission panel, over everything
 constexpr float kMusicVolume = 0.2f;
-constexpr int kMarkerFrames = 16;         // frames of the selection marker's animation
-constexpr float kMarkerFrameDelay = 0.2f; // seconds per marker frame
+
+// The selection marker's animation: frames 1..16 of "effect_121_", 0.2 s each, for ever.
+const sheetAnimation::SheetRun kMarkerRun{
+    "effect_121.plist", "effect_121.png", "effect_121_", 1, 16, true, true, 0.2f};
 
 const char* const kMapMusic = "sound/missionchoose_bg.mp3";
 const char* const kClickSound = "sound/btn_click.mp3";
@@ -239,17 +239,7 @@ void MissionChoosePage::initSmallMission() {
     effectSprite->setPosition(littleMission1->getPosition());
     effectSprite->setScale(3.0f, 2.0f);
     secondMissionBg->addChild(effectSprite);
-    auto& frames = SpriteFrameCache::shared();
-    frames.addSpriteFramesWithFile("effect_121.plist", "effect_121.png");
-    std::vector<std::shared_ptr<SpriteFrame>> markerFrames;
-    for (int i = 1; i <= kMarkerFrames; ++i) {
-        char name[48];
-        std::snprintf(name, sizeof name, i <= 9 ? "%s0%d.png" : "%s%d.png", "effect_121_", i);
-        if (auto frame = frames.getSpriteFrameByName(name)) markerFrames.push_back(frame);
-    }
-    if (!markerFrames.empty())
-        effectSprite->runAction(RepeatForever::create(
-            Animate::create(Animation::createWithSpriteFrames(markerFrames, kMarkerFrameDelay))));
+    sheetAnimation::runOn(*effectSprite, kMarkerRun, false);
 
     // The selected mission starts where the marker does.
     DateSave::nowPlayLittleMissionNumber = 1;

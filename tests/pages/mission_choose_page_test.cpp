@@ -138,6 +138,32 @@ TEST_F(MissionChoosePageTest, ThePanelHoldsItsIconsMarkerAndButtonsAtTheirPlaces
     EXPECT_EQ(btn_playSmallMission->getPosition(), Vec2(0.86f * p.width, 0.1f * p.height));
 }
 
+TEST_F(MissionChoosePageTest, TheMarkerLoopsItsSixteenFramesAtAFifthOfASecondEach) {
+    showMap();
+    tapNode(bigStageIcon(1));
+    auto shown = [] {
+        return effectSprite->getSpriteFrame() ? effectSprite->getSpriteFrame()->getName() : "";
+    };
+    // Each picture shown, with the number of frames it stayed (30 a second).
+    std::vector<std::pair<std::string, int>> seen;
+    for (int i = 0; i < 18 * 6; ++i) {
+        if (seen.empty() || seen.back().first != shown()) seen.push_back({shown(), 0});
+        ++seen.back().second;
+        stepFrames(1);
+    }
+    ASSERT_GE(seen.size(), 18u);
+    for (int n = 1; n <= 17; ++n) {
+        const int picture = n > 16 ? 1 : n;
+        SCOPED_TRACE(n);
+        EXPECT_EQ(seen[static_cast<std::size_t>(n - 1)].first,
+                  (picture <= 9 ? "effect_121_0" : "effect_121_") + std::to_string(picture) + ".png");
+        // The first picture began during the tap that opened the panel.
+        if (n > 1) {
+            EXPECT_EQ(seen[static_cast<std::size_t>(n - 1)].second, 6);
+        }
+    }
+}
+
 TEST_F(MissionChoosePageTest, TouchingOpenAndLockedMissions) {
     showMap(frontier(1, 3));
     tapNode(bigStageIcon(1));
