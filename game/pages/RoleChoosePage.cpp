@@ -273,15 +273,7 @@ void RoleChoosePage::initRoleChoosePage() {
     const float bannerWidth = upgrade_banner_bg->getContentSize().width;
     if (bannerWidth > 0) upgrade_banner_bg->setScaleX(vs.width / bannerWidth * 0.95f);
     addChild(upgrade_banner_bg);
-    btn_upgrade_close = Button::create("select_mission_close.png", "", "");
-    btn_upgrade_close->setScale(1.0f);
-    const Size banner = upgrade_banner_bg->getContentSize();
-    const Size close = btn_upgrade_close->getContentSize();
-    btn_upgrade_close->setPosition(banner.width - 0.8f * close.width * btn_upgrade_close->getScale(),
-                                   banner.height - 1.5f * close.height * btn_upgrade_close->getScale());
-    btn_upgrade_close->addTouchEventListener(
-        [this](Node* s, TouchEventType t) { btnUpgradeCloseCallback(s, t); });
-    upgrade_banner_bg->addChild(btn_upgrade_close);
+    buildUpgradeCloseButton();
 
     btn_roleChoose_back = Button::create("btn_map_back.png", "", "");
     btn_roleChoose_back->setPosition(0.8f * vs.width,

@@ -163,6 +163,7 @@ class RoleChoosePage : public engine::Layer {
     void turnStep3(int direction);
 
     // Upgrade page steps (RoleUpgradePage.cpp).
+    void buildUpgradeCloseButton();
     void buildUpgradeSlots();
     void buildUpgradeDetail();
     void selectUpgradeItem(int item);

@@ -51,15 +51,8 @@ void RoleChoosePage::btnUpgradeCallback(Node*, TouchEventType type) {
         if (*button) (*button)->setVisible(false);
 
     upgrade_banner_bg->removeAllChildren();
+    buildUpgradeCloseButton();
     const Size banner = upgrade_banner_bg->getContentSize();
-    btn_upgrade_close = Button::create("select_mission_close.png", "", "");
-    btn_upgrade_close->setScale(1.0f);
-    const Size close = btn_upgrade_close->getContentSize();
-    btn_upgrade_close->setPosition(banner.width - 0.8f * close.width * btn_upgrade_close->getScale(),
-                                   banner.height - 1.5f * close.height * btn_upgrade_close->getScale());
-    btn_upgrade_close->addTouchEventListener(
-        [this](Node* s, TouchEventType t) { btnUpgradeCloseCallback(s, t); });
-    upgrade_banner_bg->addChild(btn_upgrade_close);
 
     topBannerBg = Sprite::create("upgrade_banner_top_bg.png");
     topBannerBg->setPosition(share(banner, 0.5f, 0.6f));
@@ -84,6 +77,22 @@ void RoleChoosePage::btnUpgradeCallback(Node*, TouchEventType type) {
     detailIconIndex = 1;
 
     changeDetailRelationPart();
+}
+
+// The close button in the banner's top right corner, made with the page and
+// again at every opening (which clears the banner first).
+void RoleChoosePage::buildUpgradeCloseButton() {
+    if (!upgrade_banner_bg) return;
+    btn_upgrade_close = Button::create("select_mission_close.png", "", "");
+    btn_upgrade_close->setScale(1.0f);
+    const Size banner = upgrade_banner_bg->getContentSize();
+    const Size close = btn_upgrade_close->getContentSize();
+    const float scale = btn_upgrade_close->getScale();
+    btn_upgrade_close->setPosition(banner.width - 0.8f * close.width * scale,
+                                   banner.height - 1.5f * close.height * scale);
+    btn_upgrade_close->addTouchEventListener(
+        [this](Node* s, TouchEventType t) { btnUpgradeCloseCallback(s, t); });
+    upgrade_banner_bg->addChild(btn_upgrade_close);
 }
 
 // The six slots in one row on the top banner: a frame, then the item's picture over it.
