@@ -9,7 +9,18 @@
 
 using namespace engine;
 
-Size firstUiVisibleSize;
+namespace firstPage {
+
+Values& values() {
+    static Values current;
+    return current;
+}
+
+void resetValues() {
+    values() = Values{};
+}
+
+} // namespace firstPage
 
 std::shared_ptr<Scene> FirstPage::createFirstPageScene() {
     auto scene = Scene::create();
@@ -19,13 +30,15 @@ std::shared_ptr<Scene> FirstPage::createFirstPageScene() {
 
 bool FirstPage::init() {
     if (!Layer::init()) return false;
-    firstUiVisibleSize = Director::shared().getVisibleSize();
+    firstPage::resetValues();
+    firstPage::values().firstUiVisibleSize = Director::shared().getVisibleSize();
     initFirstPage();
     return true;
 }
 
 void FirstPage::initFirstPage() {
-    const float w = firstUiVisibleSize.width, h = firstUiVisibleSize.height;
+    const Size vs = firstPage::values().firstUiVisibleSize;
+    const float w = vs.width, h = vs.height;
 
     auto background = Sprite::create("firstbg.jpg");
     background->setPosition(0.5f * w, 0.5f * h);

@@ -52,60 +52,40 @@ const char* const kCloseSound = "sound/updateclose.mp3";
 
 namespace missionChoose {
 
-Size missionChooseVisibleSize;
-std::shared_ptr<Sprite> bigStage1;
-std::shared_ptr<Sprite> bigStage2;
-std::shared_ptr<Sprite> bigStage3;
-std::shared_ptr<Sprite> bigStage4;
-std::shared_ptr<Sprite> bigStage5;
-std::shared_ptr<Sprite> bigStage6;
-std::shared_ptr<Button> btn_map_back;
-int bigStageNumber = 1;
-bool isAddSmallMissionUi = false;
-std::shared_ptr<Sprite> secondMissionBg;
-std::shared_ptr<Sprite> littleMission1;
-std::shared_ptr<Sprite> littleMission2;
-std::shared_ptr<Sprite> littleMission3;
-std::shared_ptr<Sprite> littleMission4;
-std::shared_ptr<Sprite> littleMission5;
-std::shared_ptr<Sprite> littleMission6;
-std::shared_ptr<Sprite> effectSprite;
-std::shared_ptr<Button> btn_closeSmallMission;
-std::shared_ptr<Button> btn_playSmallMission;
-
 namespace {
-std::array<std::shared_ptr<Sprite>*, kStageCount> bigStageRefs() {
-    return {&bigStage1, &bigStage2, &bigStage3, &bigStage4, &bigStage5, &bigStage6};
-}
-std::array<std::shared_ptr<Sprite>*, kMissionCount> littleMissionRefs() {
-    return {&littleMission1, &littleMission2, &littleMission3,
-            &littleMission4, &littleMission5, &littleMission6};
-}
+using SpriteMember = std::shared_ptr<Sprite> Values::*;
+// The big-stage icons and the little-mission icons as members, in order 1..6.
+constexpr std::array<SpriteMember, kStageCount> kBigStages = {&Values::bigStage1, &Values::bigStage2,
+                                                              &Values::bigStage3, &Values::bigStage4,
+                                                              &Values::bigStage5, &Values::bigStage6};
+constexpr std::array<SpriteMember, kMissionCount> kLittleMissions = {
+    &Values::littleMission1, &Values::littleMission2, &Values::littleMission3,
+    &Values::littleMission4, &Values::littleMission5, &Values::littleMission6};
 } // namespace
 
-void resetMissionChooseValues() {
-    missionChooseVisibleSize = Director::shared().getVisibleSize();
-    for (auto* ref : bigStageRefs())
-        ref->reset();
-    for (auto* ref : littleMissionRefs())
-        ref->reset();
-    btn_map_back.reset();
-    secondMissionBg.reset();
-    effectSprite.reset();
-    btn_closeSmallMission.reset();
-    btn_playSmallMission.reset();
-    bigStageNumber = 1;
-    isAddSmallMissionUi = false;
+Values& values() {
+    static Values current;
+    return current;
+}
+
+void resetValues() {
+    values() = Values{};
 }
 
 Sprite* bigStageIcon(int k) {
-    if (k < 1 || k > kStageCount) return nullptr;
-    return bigStageRefs()[k - 1]->get();
+    if (k < 1 || k > kStageCount) {
+        log("map: no big stage %d, only 1..%d", k, kStageCount);
+        return nullptr;
+    }
+    return (values().*kBigStages[static_cast<std::size_t>(k - 1)]).get();
 }
 
 Sprite* littleMissionIcon(int k) {
-    if (k < 1 || k > kMissionCount) return nullptr;
-    return littleMissionRefs()[k - 1]->get();
+    if (k < 1 || k > kMissionCount) {
+        log("map: no little mission %d, only 1..%d", k, kMissionCount);
+        return nullptr;
+    }
+    return (values().*kLittleMissions[static_cast<std::size_t>(k - 1)]).get();
 }
 
 bool isBigStageOpen(int k) {
@@ -137,18 +117,20 @@ std::shared_ptr<Scene> MissionChoosePage::createRMissionChooseScene() {
 
 bool MissionChoosePage::init() {
     if (!Layer::init()) return false;
-    resetMissionChooseValues();
+    resetValues();
+    values().missionChooseVisibleSize = Director::shared().getVisibleSize();
     initMissionChoosePage();
     return true;
 }
 
 void MissionChoosePage::initMissionChoosePage() {
-    const float w = missionChooseVisibleSize.width, h = missionChooseVisibleSize.height;
+    Values& v = values();
+    const float w = v.missionChooseVisibleSize.width, h = v.missionChooseVisibleSize.height;
 
-    bigStageNumber = 1;
+    v.bigStageNumber = 1;
     DateSave::getData();
     DateSave::nowPlayLittleMissionNumber = 1;
-    isAddSmallMissionUi = false;
+    v.isAddSmallMissionUi = false;
 
     gameSound::playMusic(kMapMusic, kMusicVolume);
 
@@ -165,7 +147,7 @@ void MissionChoosePage::initMissionChoosePage() {
         auto icon = Sprite::create(file);
         icon->setPosition(kBigStagePlaces[k - 1].x * w, kBigStagePlaces[k - 1].y * h);
         addChild(icon, 0);
-        *bigStageRefs()[k - 1] = icon;
+        v.*kBigStages[static_cast<std::size_t>(k - 1)] = icon;
 
         auto plate = Sprite::create("big_mission_text_bg.png");
         plate->setPosition(icon->getPositionX(), icon->getPositionY() - 0.3f * icon->getContentSize().height);
@@ -179,11 +161,11 @@ void MissionChoosePage::initMissionChoosePage() {
         }
     }
 
-    btn_map_back = Button::create("btn_map_back.png", "", "");
-    const Size back = btn_map_back->getContentSize();
-    btn_map_back->setPosition(0.6f * back.width, h - 0.6f * back.height);
-    addChild(btn_map_back, 0);
-    btn_map_back->addTouchEventListener(
+    v.btn_map_back = Button::create("btn_map_back.png", "", "");
+    const Size back = v.btn_map_back->getContentSize();
+    v.btn_map_back->setPosition(0.6f * back.width, h - 0.6f * back.height);
+    addChild(v.btn_map_back, 0);
+    v.btn_map_back->addTouchEventListener(
         [this](Node* sender, TouchEventType type) { btnMapBackCallback(sender, type); });
 
     addMissionChooseTouchListener();
@@ -201,60 +183,62 @@ void MissionChoosePage::addMissionChooseTouchListener() {
 // --- the little-mission panel ------------------------------------------------------
 
 void MissionChoosePage::addLittleMissionUi() {
-    if (secondMissionBg) secondMissionBg->removeFromParent();
-    secondMissionBg = Sprite::create("choose_level_little_bg.png");
-    secondMissionBg->setPosition(0.5f * missionChooseVisibleSize.width,
-                                 0.5f * missionChooseVisibleSize.height);
-    addChild(secondMissionBg, kPanelZ);
-    isAddSmallMissionUi = true;
+    Values& v = values();
+    if (v.secondMissionBg) v.secondMissionBg->removeFromParent();
+    v.secondMissionBg = Sprite::create("choose_level_little_bg.png");
+    v.secondMissionBg->setPosition(0.5f * v.missionChooseVisibleSize.width,
+                                   0.5f * v.missionChooseVisibleSize.height);
+    addChild(v.secondMissionBg, kPanelZ);
+    v.isAddSmallMissionUi = true;
     initSmallMission();
 }
 
 void MissionChoosePage::initSmallMission() {
-    const Size panel = secondMissionBg->getContentSize();
+    Values& v = values();
+    const Size panel = v.secondMissionBg->getContentSize();
     const float pw = panel.width, ph = panel.height;
 
     for (int k = 1; k <= kMissionCount; ++k) {
         const Vec2 place{kLittleMissionPlaces[k - 1].x * pw, kLittleMissionPlaces[k - 1].y * ph};
         char file[48];
-        std::snprintf(file, sizeof file, "little_mission%d_%d.png", bigStageNumber, k);
+        std::snprintf(file, sizeof file, "little_mission%d_%d.png", v.bigStageNumber, k);
         auto icon = Sprite::create(file);
         icon->setPosition(place);
         icon->setScale(1.0f, 0.8f);
-        secondMissionBg->addChild(icon);
-        *littleMissionRefs()[k - 1] = icon;
+        v.secondMissionBg->addChild(icon);
+        v.*kLittleMissions[static_cast<std::size_t>(k - 1)] = icon;
 
         auto frame = Sprite::create("little_mission_front.png");
         frame->setPosition(place);
-        secondMissionBg->addChild(frame);
+        v.secondMissionBg->addChild(frame);
         if (k >= 2 && DateSave::unlockLittleMissionNumber < k &&
-            DateSave::unlockBigStageNumber == bigStageNumber) {
+            DateSave::unlockBigStageNumber == v.bigStageNumber) {
             auto lock = Sprite::create("little_mission_lock_front.png");
             lock->setPosition(0.5f * frame->getContentSize().width, 0.5f * frame->getContentSize().height);
             frame->addChild(lock);
         }
     }
 
-    effectSprite = Sprite::create("emptySprite.png");
-    effectSprite->setPosition(littleMission1->getPosition());
-    effectSprite->setScale(3.0f, 2.0f);
-    secondMissionBg->addChild(effectSprite);
-    sheetAnimation::runOn(*effectSprite, kMarkerRun, false);
+    v.effectSprite = Sprite::create("emptySprite.png");
+    v.effectSprite->setPosition(v.littleMission1->getPosition());
+    v.effectSprite->setScale(3.0f, 2.0f);
+    v.secondMissionBg->addChild(v.effectSprite);
+    sheetAnimation::runOn(*v.effectSprite, kMarkerRun, false);
 
     // The selected mission starts where the marker does.
     DateSave::nowPlayLittleMissionNumber = 1;
 
-    btn_closeSmallMission = Button::create("select_mission_close.png", "", "");
-    btn_closeSmallMission->setPosition(0.9f * pw, 0.86f * ph);
-    btn_closeSmallMission->addTouchEventListener(
+    v.btn_closeSmallMission = Button::create("select_mission_close.png", "", "");
+    v.btn_closeSmallMission->setPosition(0.9f * pw, 0.86f * ph);
+    v.btn_closeSmallMission->addTouchEventListener(
         [this](Node* sender, TouchEventType type) { btnCloseSmallMissionCallback(sender, type); });
-    secondMissionBg->addChild(btn_closeSmallMission);
+    v.secondMissionBg->addChild(v.btn_closeSmallMission);
 
-    btn_playSmallMission = Button::create("btn_mission_play.png", "", "");
-    btn_playSmallMission->setPosition(0.86f * pw, 0.1f * ph);
-    btn_playSmallMission->addTouchEventListener(
+    v.btn_playSmallMission = Button::create("btn_mission_play.png", "", "");
+    v.btn_playSmallMission->setPosition(0.86f * pw, 0.1f * ph);
+    v.btn_playSmallMission->addTouchEventListener(
         [this](Node* sender, TouchEventType type) { btnPlaySmallMissionCallback(sender, type); });
-    secondMissionBg->addChild(btn_playSmallMission);
+    v.secondMissionBg->addChild(v.btn_playSmallMission);
 }
 
 // --- touches ------------------------------------------------------------------------
@@ -265,14 +249,15 @@ void MissionChoosePage::onTouchesBegan(const std::vector<Touch*>& touches) {
 }
 
 void MissionChoosePage::handleMapTouch(Vec2 location) {
+    Values& v = values();
     // Stage test: a stage touched always clicks; it opens only when it is open
     // and no panel is, so another stage needs the panel closed first.
     for (int k = 1; k <= kStageCount; ++k) {
         Sprite* icon = bigStageIcon(k);
         if (!icon || !icon->getBoundingBox().containsPoint(location)) continue;
         gameSound::playEffect(kClickSound);
-        if (isBigStageOpen(k) && !isAddSmallMissionUi) {
-            bigStageNumber = k;
+        if (isBigStageOpen(k) && !v.isAddSmallMissionUi) {
+            v.bigStageNumber = k;
             DateSave::nowPlayBigStageNumber = k;
             addLittleMissionUi();
         }
@@ -282,15 +267,15 @@ void MissionChoosePage::handleMapTouch(Vec2 location) {
     // Mission test, also on a panel this very touch opened. The icons' boxes
     // are in the panel's coordinates, so the touch is taken there too: the
     // panel picture need not be as large as the screen.
-    if (!isAddSmallMissionUi || !secondMissionBg) return;
-    const Vec2 onPanel = secondMissionBg->convertToNodeSpace(convertToWorldSpace(location));
+    if (!v.isAddSmallMissionUi || !v.secondMissionBg) return;
+    const Vec2 onPanel = v.secondMissionBg->convertToNodeSpace(convertToWorldSpace(location));
     for (int k = 1; k <= kMissionCount; ++k) {
         Sprite* icon = littleMissionIcon(k);
         if (!icon || !icon->getBoundingBox().containsPoint(onPanel)) continue;
         gameSound::playEffect(kClickSound);
-        if (isLittleMissionOpen(bigStageNumber, k)) {
+        if (isLittleMissionOpen(v.bigStageNumber, k)) {
             DateSave::nowPlayLittleMissionNumber = k;
-            if (effectSprite) effectSprite->setPosition(icon->getPosition());
+            if (v.effectSprite) v.effectSprite->setPosition(icon->getPosition());
         }
         break;
     }
@@ -299,10 +284,11 @@ void MissionChoosePage::handleMapTouch(Vec2 location) {
 // --- buttons ------------------------------------------------------------------------
 
 void MissionChoosePage::btnCloseSmallMissionCallback(Node*, TouchEventType type) {
+    Values& v = values();
     if (type != TouchEventType::ENDED) return;
     gameSound::playEffect(kCloseSound);
-    isAddSmallMissionUi = false;
-    if (secondMissionBg) secondMissionBg->removeFromParent();
+    v.isAddSmallMissionUi = false;
+    if (v.secondMissionBg) v.secondMissionBg->removeFromParent();
 }
 
 void MissionChoosePage::btnPlaySmallMissionCallback(Node*, TouchEventType type) {

@@ -22,16 +22,17 @@ const char* const kUnlockSound = "sound/updatecall.mp3";
 } // namespace
 
 void RoleChoosePage::btnUnlockCallback(Node*, TouchEventType type) {
+    Values& v = values();
     if (type != TouchEventType::ENDED) return;
     // Refused without a word: a turn still bringing the hero in, or too few coins.
-    if (isMoving || DateSave::money < heroRecords::kHeroUnlockPrice) return;
-    bool* unlocked = heroRecords::heroUnlockFlag(roleIndex);
+    if (v.isMoving || DateSave::money < heroRecords::kHeroUnlockPrice) return;
+    bool* unlocked = heroRecords::heroUnlockFlag(v.roleIndex);
     if (!unlocked) return;
 
     gameSound::playEffect(kUnlockSound);
     DateSave::money -= heroRecords::kHeroUnlockPrice;
-    if (label_moneyTotal) label_moneyTotal->setString(decimalText(DateSave::money));
+    if (v.label_moneyTotal) v.label_moneyTotal->setString(decimalText(DateSave::money));
     *unlocked = true;
     // The slot now shows as any unlocked hero's: figures, no lock, play, "UPGRADE".
-    showRoleStatus(roleIndex);
+    showRoleStatus(v.roleIndex);
 }

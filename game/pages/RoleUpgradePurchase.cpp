@@ -25,11 +25,12 @@ const char* const kBuySound = "sound/skillup.mp3";
 } // namespace
 
 void RoleChoosePage::btnConfirmUpgradeCallback(Node*, TouchEventType type) {
+    Values& v = values();
     // The confirm button stays in reach while the banner slides away, and a
     // turn may already name the next slot: it would buy for a hero not on
     // show, perhaps a locked one, and save that slot as the chosen hero.
-    if (type != TouchEventType::ENDED || isMoving) return;
-    const int hero = roleIndex, item = detailIconIndex;
+    if (type != TouchEventType::ENDED || v.isMoving) return;
+    const int hero = v.roleIndex, item = v.detailIconIndex;
     int* level = roleUpgrade::levelOf(hero, item);
     // No price at the top level (nor for a level out of range): nothing to buy.
     const auto price = roleUpgrade::nextLevelPrice(hero, item);
@@ -45,8 +46,8 @@ void RoleChoosePage::btnConfirmUpgradeCallback(Node*, TouchEventType type) {
                     *hit->attack = *attack;
             }
         }
-        if (label_moneyTotal) label_moneyTotal->setString(decimalText(DateSave::money));
-        popNode(detailIcon.get());
+        if (v.label_moneyTotal) v.label_moneyTotal->setString(decimalText(DateSave::money));
+        popNode(v.detailIcon.get());
     }
 
     // Shown, refreshed and saved on every press, also when nothing was bought.
