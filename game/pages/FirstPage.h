@@ -2,6 +2,9 @@
 // exit button, with the title music. Building it loads the game state from the
 // store, so it is where a first run meets its defaults. Start leads to the
 // hero selection page through a clockwise radial wipe; exit ends the program.
+//
+// Depends on the engine's scene graph and director, DateSave, GameSound and
+// SceneFlow (leaving the page).
 #pragma once
 
 #include "engine/scene/Layer.h"

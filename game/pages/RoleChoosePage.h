@@ -7,11 +7,12 @@
 //
 // The same page is home to the hero's upgrade page (RoleUpgradePage.cpp), the
 // upgrade purchase (RoleUpgradePurchase.cpp) and the hero unlock
-// (RoleUnlock.cpp): they are handlers of this class working on the module
+// (RoleUnlock.cpp): they are handlers of this class working on the page's
 // values below, which the page build creates.
 //
-// Depends on the engine (scene graph, actions, touch, audio, director),
-// DateSave, AdmobHelper, RoleFighter and RoleUpgradeItems.
+// Depends on the engine (scene graph, actions, touch, director), DateSave and
+// HeroRecords, AdmobHelper, the hero catalogue (the figure), RoleUpgradeItems,
+// GameSound, PageKit, PanelSlides and SceneFlow (leaving the page).
 #pragma once
 
 #include "engine/input/Touch.h"

@@ -2,7 +2,7 @@
 // — spends 5000 coins, unlocks the hero at once (figures shown, lock taken
 // off, play button shown, the button turned into "UPGRADE"). It saves
 // nothing: the page's play button or a purchase does. Depends on the
-// carousel's module values (RoleChoosePage.h), DateSave and HeroRecords.
+// carousel's values (RoleChoosePage.h), DateSave and HeroRecords.
 #include "audio/GameSound.h"
 #include "pages/RoleChoosePage.h"
 #include "state/DateSave.h"

@@ -1,8 +1,9 @@
 // RoleUpgradePage: the hero's upgrade page on the hero selection page — its
 // opening and closing slides, the six item slots with their level pips, the
 // selection touch handler and the refresh of price, "MAX" and the confirm
-// button. Depends on the carousel's module values (RoleChoosePage.h), the
-// item table (RoleUpgradeItems.h), DateSave and the engine.
+// button. Depends on the carousel's values (RoleChoosePage.h), the item
+// table (RoleUpgradeItems.h), DateSave, GameSound, PageKit, PanelSlides and
+// the engine.
 #include "audio/GameSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"

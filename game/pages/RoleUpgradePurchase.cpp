@@ -1,7 +1,7 @@
 // RoleUpgradePurchase: the upgrade page's confirm button — buys one level of
 // the selected item for the hero on the carousel, sets the fixed hit points or
 // attack of a new power or normal-attack level, shows the new figures,
-// refreshes the page and saves. Depends on the carousel's module values
+// refreshes the page and saves. Depends on the carousel's values
 // (RoleChoosePage.h), the item table (RoleUpgradeItems.h), DateSave and
 // HeroRecords.
 #include "audio/GameSound.h"
