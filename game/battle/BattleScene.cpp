@@ -4,8 +4,8 @@
 // portrait with the hit-point and energy bars, the move pad, the skill and
 // pause buttons; then the touch handler, the advertisement and the update.
 //
-// Depends on the engine, DateSave, the fighters' hero catalogue, ProgressView,
-// the ad bridge, GameSound and PageKit.
+// Depends on the engine, DateSave and its hero records, the fighters' hero
+// catalogue, ProgressView, the ad bridge, GameSound and PageKit.
 #include "battle/BattleScene.h"
 
 #include "audio/GameSound.h"
@@ -18,6 +18,7 @@
 #include "fighters/RoleFighter.h"
 #include "platform/AdmobHelper.h"
 #include "state/DateSave.h"
+#include "state/HeroRecords.h"
 #include "ui/PageKit.h"
 
 #include <array>
@@ -210,30 +211,24 @@ void BattleScene::buildAttackButton() {
 
 void BattleScene::buildHero() {
     const Size vs = values().visibleSize;
-    const int number = DateSave::roleNumber;
-    const HeroRow* row = findHeroRow(number);
-    if (!row) {
-        // The store only ever holds heroes 1..3; anything else plays hero 1's sheet.
-        log("battle: hero %d has no row; hero 1's sheet is used", number);
-        row = findHeroRow(1);
+    const Vec2 stand = pageKit::share(vs, 0.5f, 0.38f);
+    int number = DateSave::roleNumber;
+    auto hero = createHeroFromCatalogue(number, stand);
+    if (!hero) {
+        // The store only ever holds heroes 1..3; anything else fights as hero 1.
+        log("battle: hero %d cannot fight; hero 1 does", number);
+        number = 1;
+        hero = createHeroFromCatalogue(number, stand);
     }
-    auto hero = RoleFighter::create();
     values().roleFighter = hero;
-    hero->InitRoleFighterFirst(vs.width * 0.5f, vs.height * 0.38f, row->plist, row->png,
-                               row->startIdle.prefix, row->startIdle.firstFrame, row->startIdle.lastFrame,
-                               true, number, 1, row->startIdle.delay);
 
     // The chosen hero's stored attributes.
-    int life = DateSave::role1_life, attack = DateSave::role1_attack, defence = DateSave::role1_defence;
-    if (number == 2) {
-        life = DateSave::role2_life, attack = DateSave::role2_attack, defence = DateSave::role2_defence;
-    } else if (number == 3) {
-        life = DateSave::role3_life, attack = DateSave::role3_attack, defence = DateSave::role3_defence;
+    if (const auto attributes = heroRecords::heroAttributes(number)) {
+        hero->roleMaxLife = *attributes->life;
+        hero->roleLife = *attributes->life;
+        hero->roleAttack = static_cast<float>(*attributes->attack);
+        hero->roleDefence = static_cast<float>(*attributes->defence);
     }
-    hero->roleMaxLife = life;
-    hero->roleLife = life;
-    hero->roleAttack = static_cast<float>(attack);
-    hero->roleDefence = static_cast<float>(defence);
     log("rolelife = %d", hero->roleMaxLife);
     addChild(hero, kHeroZ);
 
