@@ -385,18 +385,20 @@ void KeyValueStore::beginBatch() {
     batchOpen_ = exec("BEGIN IMMEDIATE");
 }
 
-void KeyValueStore::commitBatch() {
+bool KeyValueStore::commitBatch() {
     if (batchDepth_ == 0) {
         log("KeyValueStore: commitBatch without beginBatch ignored");
-        return;
+        return false;
     }
-    if (--batchDepth_ > 0) return;
-    if (!batchOpen_ || !db_) return;
+    if (--batchDepth_ > 0) return false;
+    if (!batchOpen_ || !db_) return false;
     batchOpen_ = false;
     if (!exec("COMMIT")) {
         // The batch is not written; the previous save stays whole.
         if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+        return false;
     }
+    return true;
 }
 
 } // namespace engine

@@ -77,9 +77,12 @@ class KeyValueStore {
     void setStringForKey(const char* key, const std::string& value);
 
     // Writes until the matching commitBatch form one transaction. Batches nest:
-    // only the outermost commit writes.
+    // only the outermost commit writes. commitBatch is true when it wrote the
+    // batch into the store (its file synced, or the store in memory); false
+    // for an inner commit and for a batch that could not be written (logged;
+    // the previous save stays whole).
     void beginBatch();
-    void commitBatch();
+    bool commitBatch();
 
     // Closes the database (the next use reopens it). An unfinished batch is
     // dropped, so a half-made save never reaches the file.

@@ -133,7 +133,14 @@ void DateSave::saveData() {
             store.setBoolForKey(e.key, *e.flagMember);
         }
     }
-    store.commitBatch();
+    // One line per save that reached the store, with what a player would
+    // check first: coins and the frontier (tools that kill the game read it).
+    if (store.commitBatch()) {
+        engine::log("game saved: money %d, frontier %d,%d", money, unlockBigStageNumber,
+                    unlockLittleMissionNumber);
+    } else {
+        engine::log("game not saved: the store did not take the save; the previous one stays");
+    }
 }
 
 void DateSave::winMission() {
