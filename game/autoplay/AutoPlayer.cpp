@@ -28,28 +28,29 @@ constexpr unsigned kTapPeriod = 2;
 // Enemies that strike this many together in reach are worth a skill.
 constexpr int kCrowd = 3;
 
-// What a player learns of each kind by fighting it: how near it must be to
-// start a strike, how far its blow then lands, and whether it shoots from
-// afar instead (and so is best fought up close, where it does not shoot).
+// What a player learns of each kind by fighting it: how far its blow lands,
+// whether it shoots from afar instead, and whether it is best fought up
+// close (the shooter does not shoot there; the long club cannot be outreached,
+// and a foe knocked back from up close stays within the hero's reach).
 struct KindHabits {
-    float strikesWithin; // it starts a strike this near, share of w
-    float blowLands;     // its blow lands this far from it, share of w
-    bool shoots;         // it shoots from afar
+    float blowLands; // its blow lands this far from it, share of w
+    bool shoots;     // it shoots from afar
+    bool upClose;    // fought from up close (kUpClose)
 };
 constexpr std::array<KindHabits, 10> kHabits = {{
-    {0.10f, 0.18f, false}, // unknown look: as the common kinds
-    {0.10f, 0.18f, false}, // 1
-    {0.10f, 0.18f, false}, // 2
-    {0.10f, 0.18f, true},  // 3: the shooter, harmless up close
-    {0.10f, 0.18f, false}, // 4
-    {0.10f, 0.18f, false}, // 5
-    {0.10f, 0.18f, false}, // 6
-    {0.10f, 0.18f, false}, // 7
-    {0.12f, 0.20f, false}, // 8
-    {0.25f, 0.29f, false}, // 9: the long club
+    {0.18f, false, false}, // unknown look: as the common kinds
+    {0.18f, false, false}, // 1
+    {0.18f, false, false}, // 2
+    {0.18f, true, true},   // 3: the shooter, harmless up close
+    {0.18f, false, false}, // 4
+    {0.18f, false, false}, // 5
+    {0.18f, false, false}, // 6
+    {0.18f, false, false}, // 7
+    {0.20f, false, false}, // 8
+    {0.29f, false, true},  // 9: the long club
 }};
-// A shooter is fought this near, where it does not shoot.
-constexpr float kUnderTheGun = 0.07f;
+// How near the hero fights a foe best fought up close.
+constexpr float kUpClose = 0.07f;
 // The hero cannot walk nearer the screen's edges than about this.
 constexpr float kEdgeOfWidth = 0.05f;
 // A shot this near is met with a skill, which takes it harmlessly; a shooter
@@ -201,11 +202,10 @@ void AutoPlayer::fight(const FieldView& view, Fingers& fingers, unsigned frame) 
         for (const engine::Vec2& coin : view.coins)
             if (std::abs(coin.x - view.hero.x) <= kCoinOnTheWay * w && goForCoins(view, fingers)) return;
     }
-    // A shooter is fought from up close, where it does not shoot.
-    // (Not one standing at the screen's edge, where the hero cannot follow.)
+    // Some are fought from up close (not one standing at the screen's edge,
+    // where the hero cannot follow).
     const bool reachable = target->at.x > kEdgeOfWidth * w && target->at.x < (1 - kEdgeOfWidth) * w;
-    const bool closeIn =
-        habits(*target).shoots && !target->down && reachable && std::abs(dx) > kUnderTheGun * w;
+    const bool closeIn = habits(*target).upClose && !target->down && reachable && std::abs(dx) > kUpClose * w;
     if (inReachCount > 0 && !closeIn) {
         if (!canAct) return;
         walk(view, fingers, 0);
@@ -240,16 +240,24 @@ void AutoPlayer::play(const FieldView& view, Fingers& fingers, unsigned frame) {
     fight(view, fingers, frame);
 }
 
-bool AutoPlayer::pressDialogButton(const FieldView& view, Fingers& fingers, const std::string& title,
-                                   unsigned frame) {
+bool AutoPlayer::pressOnce(const FieldView& view, Fingers& fingers, const SeenControl* control,
+                           unsigned frame) {
     endTaps(fingers, frame);
     if (fingers.isDown(kDialogFinger)) return false;
     if (tappedAt_[kDialogFinger] != 0 && frame == tappedAt_[kDialogFinger] + 1)
         return true; // lifted just now
     walk(view, fingers, 0);
-    const SeenControl* button = view.dialogButton(title);
-    if (button) tap(fingers, kDialogFinger, button->at, frame);
+    if (control) tap(fingers, kDialogFinger, control->at, frame);
     return false;
+}
+
+bool AutoPlayer::pressDialogButton(const FieldView& view, Fingers& fingers, const std::string& title,
+                                   unsigned frame) {
+    return pressOnce(view, fingers, view.dialogButton(title), frame);
+}
+
+bool AutoPlayer::pressPauseButton(const FieldView& view, Fingers& fingers, unsigned frame) {
+    return pressOnce(view, fingers, &view.pauseButton, frame);
 }
 
 } // namespace autoplay

@@ -34,10 +34,15 @@ class AutoPlayer {
     // Presses and releases the open dialog's button titled `title` (one
     // frame down, the next up). True once it has been released.
     bool pressDialogButton(const FieldView& view, Fingers& fingers, const std::string& title, unsigned frame);
+    // Presses and releases the pause button (one frame down, the next up).
+    // True once it has been released.
+    bool pressPauseButton(const FieldView& view, Fingers& fingers, unsigned frame);
     // Starts afresh for a new battle (its fingers are forgotten by the caller).
     void reset() { *this = AutoPlayer(); }
 
   private:
+    // Presses and releases `control` with the dialog finger.
+    bool pressOnce(const FieldView& view, Fingers& fingers, const SeenControl* control, unsigned frame);
     // A tap of `finger` at `at` when the finger may tap in this frame.
     bool tap(Fingers& fingers, int finger, engine::Vec2 at, unsigned frame);
     // Lifts the fingers that tapped in the frame before.

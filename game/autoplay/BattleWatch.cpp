@@ -26,7 +26,7 @@ std::string summaryLine(const BattleSummary& s) {
     char line[160];
     std::snprintf(
         line, sizeof line, "result=%s stage=%d mission=%d hero=%d frames=%u kills=%d coins=%d hp=%d/%d",
-        resultName(s.result), s.stage, s.mission, s.hero, s.resultFrame, s.kills, s.coins, s.life, s.maxLife);
+        resultName(s.result), s.stage, s.mission, s.hero, s.frames, s.kills, s.coins, s.life, s.maxLife);
     return line;
 }
 
@@ -42,6 +42,8 @@ bool BattleWatch::look(const FieldView& view, unsigned frame) {
         summary_.mission = DateSave::nowPlayLittleMissionNumber;
         summary_.hero = view.heroNumber;
         moneyAtStart_ = view.money;
+        firstFrame_ = frame;
+        resultFrame_ = 0;
     }
     if (settled_) return true;
     summary_.kills = view.kills;
@@ -51,14 +53,15 @@ bool BattleWatch::look(const FieldView& view, unsigned frame) {
     if (summary_.result == Result::Unfinished) {
         if (view.dialog == Dialog::Victory) summary_.result = Result::Victory;
         if (view.dialog == Dialog::Defeat) summary_.result = Result::Defeat;
-        if (summary_.result != Result::Unfinished) summary_.resultFrame = frame;
+        if (summary_.result != Result::Unfinished) resultFrame_ = frame;
     }
+    summary_.frames = (resultFrame_ != 0 ? resultFrame_ : frame) - firstFrame_;
     if (summary_.result == Result::Unfinished) return false;
     // The battle's update runs on after a victory only to count the coins
     // still arriving, and stops once the last one is counted.
     const auto layer = battle::values().layer.lock();
     const bool counting = layer && layer->isUpdateScheduled();
-    settled_ = !counting || frame >= summary_.resultFrame + kSettleFrames;
+    settled_ = !counting || frame >= resultFrame_ + kSettleFrames;
     return settled_;
 }
 

@@ -8,7 +8,9 @@
 //
 // The summary line (stdout of --autoplay and --replay), one line:
 //   result=victory stage=1 mission=1 hero=1 frames=2345 kills=41 coins=312 hp=1234/2000 fps=45678
-// frames: the frame in which the result dialog appeared; kills: enemies
+// frames: the battle's frames until the result dialog appeared (counted from
+// the frame the battle was first on screen, so in a run of its own the
+// director's frame number); kills: enemies
 // defeated; coins: coins counted in this battle; hp: hit points left of the
 // full bar. The frame rate (frames stepped per wall second) is added by the
 // caller and is the only part that differs between two runs of one game.
@@ -27,7 +29,7 @@ enum class Result { Unfinished, Victory, Defeat };
 struct BattleSummary {
     Result result = Result::Unfinished;
     int stage = 0, mission = 0, hero = 0; // the mission played and its hero
-    unsigned resultFrame = 0;             // frame in which the result dialog appeared (0: none yet)
+    unsigned frames = 0;                  // frames of the battle until its result (or until now, unfinished)
     int kills = 0;                        // enemies defeated
     int coins = 0;                        // coins counted in this battle
     int life = 0;                         // hit points left (0 once fallen)
@@ -56,6 +58,8 @@ class BattleWatch {
 
   private:
     const void* battle_ = nullptr; // the battle followed
+    unsigned firstFrame_ = 0;      // the director's frame when it was first seen
+    unsigned resultFrame_ = 0;     // the director's frame of its result (0: none yet)
     int moneyAtStart_ = 0;         // the coin counter when it was first seen
     bool settled_ = false;
     BattleSummary summary_;

@@ -103,11 +103,11 @@ bool CampaignRun::beforeFrame(unsigned) {
             phase_ = Phase::Leaving;
             phaseFrame_ = stepped;
         } else if (stepped > phaseFrame_ + kMissionFrames) {
-            BattleSummary summary = watch_.summary();
-            summary.result = Result::Unfinished;
-            endMission(summary);
-            ++next_;
-            phase_ = Phase::Start;
+            // Too long: given up through the pause dialog's "MENU", which saves.
+            endMission(watch_.summary());
+            leaveBy_ = "MENU";
+            phase_ = Phase::Leaving;
+            phaseFrame_ = stepped;
         } else {
             player_.play(view, fingers_, stepped + 1);
         }
@@ -122,6 +122,8 @@ bool CampaignRun::beforeFrame(unsigned) {
                         leaveBy_.c_str());
             ++next_;
             phase_ = Phase::Start;
+        } else if (view.dialog == Dialog::None) {
+            player_.pressPauseButton(view, fingers_, stepped + 1);
         } else {
             player_.pressDialogButton(view, fingers_, leaveBy_, stepped + 1);
         }

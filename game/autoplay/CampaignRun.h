@@ -6,7 +6,8 @@
 // program holds, and left through its dialog as a player leaves it
 // ("CONTINUE" after a victory, "UPGRADE" after a defeat, both saving); the
 // next begins once that page change is over. A battle still unfinished after
-// kMissionFrames is summed up as unfinished and replaced by the next.
+// kMissionFrames is summed up as unfinished and given up through the pause
+// dialog's "MENU" (which saves too).
 //
 // At the end the save is read back from its file and checked against the
 // results: the frontier must be where the victories moved it (the frontier
