@@ -1,6 +1,7 @@
 // Application: SDL start-up, event translation and the fixed-step loop.
 #include "engine/app/Application.h"
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
@@ -62,6 +63,9 @@ int Application::run(const RunOptions& options) {
     }
     int status = options.headless ? runHeadless(options) : runWindow(options);
     Director::shared().purge();
+    // The decoded sounds and the mixer go before SDL does (afterwards the
+    // player could no longer free them).
+    AudioPlayer::shared().shutdown();
     SDL_Quit();
     return status;
 }

@@ -123,6 +123,15 @@ std::shared_ptr<Texture> TextureCache::find(const std::string& name) const {
     return it == textures_.end() ? nullptr : it->second;
 }
 
+std::size_t TextureCache::decodedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, texture] : textures_)
+        if (texture && texture->surface() && texture != placeholder_)
+            bytes += static_cast<std::size_t>(texture->surface()->pitch) *
+                     static_cast<std::size_t>(texture->surface()->h);
+    return bytes;
+}
+
 void TextureCache::clear() {
     textures_.clear();
     placeholder_.reset();

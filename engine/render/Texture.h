@@ -3,6 +3,7 @@
 // is logged once with its path and replaced by a visible checkered placeholder.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -55,6 +56,9 @@ class TextureCache {
     std::shared_ptr<Texture> find(const std::string& name) const;
     // The checkered stand-in shown for pictures that could not be read.
     std::shared_ptr<Texture> placeholder();
+    // Bytes of decoded pixels the cached pictures hold (renderer copies not
+    // counted): what the cache adds to the program's memory.
+    std::size_t decodedBytes() const;
     void clear();
 
   private:

@@ -7,6 +7,7 @@
 #include "autoplay/SaveCheck.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/render/Texture.h"
 #include "state/DateSave.h"
 
 #include <cstdio>
@@ -63,8 +64,8 @@ void CampaignRun::expectFrontierAfterVictory(int stage, int mission) {
 
 void CampaignRun::endMission(const BattleSummary& summary) {
     const long rss = residentKilobytes();
-    if (rssFirst_ == 0) rssFirst_ = rss;
-    rssLast_ = rss;
+    const long pictures = static_cast<long>(engine::TextureCache::shared().decodedBytes() / 1024);
+    memory_.push_back({rss, pictures});
     switch (summary.result) {
     case Result::Victory:
         ++victories_;
@@ -78,7 +79,7 @@ void CampaignRun::endMission(const BattleSummary& summary) {
         break;
     }
     moneyExpected_ += summary.coins;
-    std::printf("%s rss_kb=%ld\n", summaryLine(summary).c_str(), rss);
+    std::printf("%s rss_kb=%ld pictures_kb=%ld\n", summaryLine(summary).c_str(), rss, pictures);
     std::fflush(stdout);
 }
 
@@ -147,13 +148,22 @@ void CampaignRun::checkSave() {
     saveAgrees_ = save.readable && save.money == moneyExpected_ &&
                   save.unlockBigStageNumber == bigExpected_ &&
                   save.unlockLittleMissionNumber == littleExpected_;
+    // The first battle after which the picture cache grew by less than 1 %.
+    std::size_t settled = 0;
+    const MemoryAfter none{0, 0};
+    const MemoryAfter& first = memory_.empty() ? none : memory_.front();
+    const MemoryAfter& last = memory_.empty() ? none : memory_.back();
+    while (settled + 1 < memory_.size() && (last.pictures - memory_[settled].pictures) * 100 > last.pictures)
+        ++settled;
+    const long rssSettled = memory_.empty() ? 0 : memory_[settled].rss;
     const unsigned stepped = static_cast<unsigned>(engine::Director::shared().frameCount());
     std::printf("campaign missions=%zu victories=%d defeats=%d unfinished=%d frontier=%d,%d expected=%d,%d "
-                "money=%d expected=%d save=%s rss_first_kb=%ld rss_last_kb=%ld fps=%.0f\n",
+                "money=%d expected=%d save=%s rss_first_kb=%ld rss_last_kb=%ld pictures_first_kb=%ld "
+                "pictures_last_kb=%ld settled_at=%zu rss_settled_kb=%ld fps=%.0f\n",
                 missions_.size(), victories_, defeats_, unfinished_, save.unlockBigStageNumber,
                 save.unlockLittleMissionNumber, bigExpected_, littleExpected_, save.money, moneyExpected_,
-                save.readable ? "readable" : "unreadable", rssFirst_, rssLast_,
-                rate_.framesPerSecond(stepped));
+                save.readable ? "readable" : "unreadable", first.rss, last.rss, first.pictures, last.pictures,
+                settled + 1, rssSettled, rate_.framesPerSecond(stepped));
     std::fflush(stdout);
 }
 

@@ -12,9 +12,16 @@
 // At the end the save is read back from its file and checked against the
 // results: the frontier must be where the victories moved it (the frontier
 // rule applied to them in order) and the coins what the campaign began with
-// plus every battle's coins. One last line says it all:
+// plus every battle's coins. Each battle's line ends with the memory held
+// after it (rss_kb) and how much of it is decoded pictures (pictures_kb).
+// The engine keeps every picture, sheet and sound it has loaded, so memory
+// grows with each new stage, enemy kind and hero until all have been seen;
+// the battle from which on the picture cache grows by less than 1 % is where
+// memory has settled (rss_settled_kb, settled_at: its number), and from there
+// to the last battle memory must stay flat. One last line says it all:
 //   campaign missions=108 victories=.. defeats=.. unfinished=0 frontier=6,6 expected=6,6
-//            money=.. expected=.. save=readable rss_first_kb=.. rss_last_kb=.. fps=..
+//            money=.. expected=.. save=readable rss_first_kb=.. rss_last_kb=..
+//            pictures_first_kb=.. pictures_last_kb=.. settled_at=.. rss_settled_kb=.. fps=..
 // The exit status is 0 when every battle finished and the save agrees.
 //
 // Depends on AutoPlayer, BattleWatch, FieldView, Fingers, ProcessMemory,
@@ -73,7 +80,12 @@ class CampaignRun : public Runner {
     int moneyExpected_ = 0; // coins at the start plus every battle's coins
     int bigExpected_ = 0;   // the frontier the victories lead to
     int littleExpected_ = 0;
-    long rssFirst_ = 0, rssLast_ = 0; // resident kilobytes after the first and the last battle
+    // Memory after each battle: resident kilobytes, and kilobytes of decoded
+    // pictures cached.
+    struct MemoryAfter {
+        long rss, pictures;
+    };
+    std::vector<MemoryAfter> memory_;
     bool saveAgrees_ = false;
     bool checked_ = false;
 };

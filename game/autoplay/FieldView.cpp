@@ -23,6 +23,11 @@ namespace {
 constexpr const char* kVictoryPicture = "result_win.png";
 constexpr const char* kDefeatPicture = "result_loose.png";
 constexpr const char* kGoHintPicture = "finger_go.png";
+// Where the battle draws its result dialogs and the go hint's pointer (in
+// front of the field, behind the controls): only pictures drawn there are
+// looked at, so that a frame's look at the field stays cheap.
+constexpr int kResultDialogOrder = 300;
+constexpr int kGoHintOrder = 800;
 // An enemy's body still shows when it stands this far outside the screen's
 // edge (share of the visible width).
 constexpr float kBodyShowsOfWidth = 0.08f;
@@ -111,6 +116,8 @@ void readLayer(const BattleScene& layer, const battle::Values& v, FieldView& vie
         readDialogButtons(*v.gamePasue, view);
     }
     for (const auto& child : layer.getChildren()) {
+        const int order = child->getLocalZOrder();
+        if (order != kResultDialogOrder && order != kGoHintOrder) continue;
         if (shows(*child, kGoHintPicture)) view.goHint = true;
         if (view.dialog != Dialog::None) continue;
         if (shows(*child, kVictoryPicture)) view.dialog = Dialog::Victory;
