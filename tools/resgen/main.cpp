@@ -1,10 +1,14 @@
 // resgen: draws every picture and sprite sheet of the game into a resource folder.
-//   resgen <res folder> [--jobs N] [--only NAME ...] [--contact-sheets DIR]
-//          [--override DIR]
+//   resgen <res folder> [--jobs N] [--factor N] [--only NAME ...]
+//          [--contact-sheets DIR] [--override DIR]
+// --factor N (1 to 4, default 2): the resolution factor, pixels per design
+// unit, of the art; the heroes' sheets and stills are drawn half a step finer
+// (3 at the default) as the game shows them enlarged. --factor 1 writes the
+// set for small devices, every picture at its design size.
 // NAME is a picture file ("firstbg.jpg") or a sheet path without extension
 // ("role1/Taluve"). --contact-sheets also writes review sheets of every sprite
 // sheet's frames and of the plain pictures into DIR (always the generated
-// art). --override DIR: a file under DIR at the same relative path as one the
+// art, at factor 1). --override DIR: a file under DIR at the same relative path as one the
 // generator writes ("role1/Taluve.png", "battlescene2.jpg") is copied in its
 // place; a picture or sheet whose files are all replaced is not drawn. The
 // output is the same, byte for byte, for every run and any number of jobs.
@@ -33,6 +37,7 @@ namespace {
 struct Options {
     std::string outDir;            // resource folder to write
     int jobs = 2;                  // worker threads
+    int factor = 2;                // resolution factor of the art (heroes: see artFactorsFor)
     std::vector<std::string> only; // names to write; empty = everything
     std::string contactDir;        // folder for review sheets; empty = none
     std::string overrideDir;       // folder of hand-made replacements; empty = none
@@ -44,6 +49,9 @@ bool parse(int argc, char** argv, Options& o) {
         if (a == "--jobs" && i + 1 < argc) {
             o.jobs = std::atoi(argv[++i]);
             if (o.jobs < 1) return false;
+        } else if (a == "--factor" && i + 1 < argc) {
+            o.factor = std::atoi(argv[++i]);
+            if (o.factor < 1 || o.factor > 4) return false;
         } else if (a == "--only") {
             while (i + 1 < argc && argv[i + 1][0] != '-')
                 o.only.push_back(argv[++i]);
@@ -116,32 +124,50 @@ bool runAll(std::vector<Task>& tasks, int jobs) {
 int main(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) {
-        engine::log("usage: resgen <res folder> [--jobs N] [--only NAME ...] [--contact-sheets DIR] "
-                    "[--override DIR]");
+        engine::log("usage: resgen <res folder> [--jobs N] [--factor 1..4] [--only NAME ...] "
+                    "[--contact-sheets DIR] [--override DIR]");
         return 2;
     }
     using namespace resgen;
     const std::vector<PictureSpec> pictures = pictureCatalogue();
     const std::vector<SheetSpec>& sheets = sheetCatalogue();
     const handart::OverrideFolder hand = handart::OverrideFolder::open(o.overrideDir, "resgen");
+    const ArtFactors factors = artFactorsFor(o.factor);
     std::set<std::string, std::less<>> known;
     std::vector<Task> tasks;
     for (const PictureSpec& p : pictures) {
         known.insert(p.path);
         if (!wanted(o, p.path)) continue;
-        tasks.push_back({1, [&o, &p, &hand] {
+        // The battlefields and the title (JPEG) are the largest pictures by far.
+        const int k = factorFor(p, factors);
+        const int cost = (p.path.ends_with(".jpg") ? 20 : 1) * k * k;
+        tasks.push_back({cost, [&o, &p, &hand, &factors] {
                              return writeOrReplace(o.outDir, {p.path}, hand,
-                                                   [&] { return writePicture(o.outDir, p); });
+                                                   [&] { return writePicture(o.outDir, p, factors); });
                          }});
     }
     for (const SheetSpec& s : sheets) {
-        known.insert(s.path + ".plist");
-        known.insert(s.path + ".png");
+        for (int page = 1; page <= kMaxSheetPages; ++page) {
+            known.insert(sheetPagePath(s.path, page) + ".plist");
+            known.insert(sheetPagePath(s.path, page) + ".png");
+        }
         if (!wanted(o, s.path)) continue;
-        const int cost = static_cast<int>(frameNames(s).size()) * (s.hero > 0 || s.enemyKind > 0 ? 2 : 1);
-        tasks.push_back({cost, [&o, &s, &hand] {
-                             return writeOrReplace(o.outDir, {s.path + ".plist", s.path + ".png"}, hand,
-                                                   [&] { return writeSheet(o.outDir, s); });
+        const int k = factorFor(s, factors);
+        const int cost =
+            static_cast<int>(frameNames(s).size()) * (s.hero > 0 || s.enemyKind > 0 ? 2 : 1) * k * k;
+        // A hand-made sheet brings its own pages: those of the override folder.
+        std::vector<std::string> files;
+        for (int page = 1; page <= kMaxSheetPages; ++page)
+            for (const char* ext : {".plist", ".png"}) {
+                const std::string f = sheetPagePath(s.path, page) + ext;
+                if (page == 1 || hand.has(f)) files.push_back(f);
+            }
+        tasks.push_back({cost, [&o, &s, &hand, &factors, files] {
+                             // Pages of an earlier run go; what this one writes or copies comes back.
+                             if (hand.has(s.path + ".plist") && hand.has(s.path + ".png"))
+                                 removeStalePages(o.outDir, s.path, 2);
+                             return writeOrReplace(o.outDir, files, hand,
+                                                   [&] { return writeSheet(o.outDir, s, factors); });
                          }});
     }
     hand.reportUnknown(known);
