@@ -1,10 +1,10 @@
 // AppDelegate: launch steps and lifecycle of the game.
 #include "app/AppDelegate.h"
 
+#include "app/StartChoice.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "pages/FirstPage.h"
 
 using namespace engine;
 
@@ -25,7 +25,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
                                                       ResolutionPolicy::FixedHeight);
     director.setAnimationInterval(appconfig::kFrameInterval);
     FileUtils::shared().addSearchPath(appconfig::kResourceFolder);
-    director.runWithScene(FirstPage::createFirstPageScene());
+    // The title page, or the page the desktop program was asked to start on;
+    // the first page comes without a transition.
+    director.runWithScene(buildStartScene(startChoice()));
     return true;
 }
 
