@@ -100,7 +100,7 @@ TEST_F(ArtGenerator, OverrideFilesReplaceGeneratedOnes) {
     std::filesystem::create_symlink(hand / "gone.png", hand / "finger_go.png");
     ASSERT_EQ(run("\"" + res.string() +
                   "\" --jobs 1 --only btn_to_left.png chijinbi finger_go.png btn_to_right.png " +
-                  "--override \"" + hand.string() + "\"" + buildOverrides()),
+                  "--override \"" + hand.string() + "\"" + factorArgument(kBuildFactor) + buildOverrides()),
               0);
     for (const auto& [file, text] : replaced) {
         const std::vector<char> bytes = readBytes(res / file);
@@ -118,7 +118,7 @@ TEST_F(ArtGenerator, OverrideFilesReplaceGeneratedOnes) {
 
     // A missing override folder is logged and everything is generated.
     ASSERT_EQ(run("\"" + res.string() + "\" --jobs 1 --only btn_to_left.png --override \"" +
-                  (out_ / "absent").string() + "\""),
+                  (out_ / "absent").string() + "\"" + factorArgument(kBuildFactor)),
               0);
     EXPECT_TRUE(readBytes(res / "btn_to_left.png") == readBytes(built / "btn_to_left.png"));
 }
