@@ -803,11 +803,7 @@ Surface paintStageIcon(int stage) {
     Surface s = newSurface(130, 130);
     Context c = newContext(s.get());
     cairo_t* cr = c.get();
-    ellipse(cr, 67, 68, 60, 60);
-    setColour(cr, pal::ink, 0.45);
-    cairo_fill(cr);
-    ellipse(cr, 65, 65, 60, 60);
-    fillVertical(cr, pal::gold, pal::goldDeep, 4);
+    shadowedDisc(cr, 65, 65, 60, pal::gold, pal::goldDeep, 4, {2, 3});
     cairo_save(cr);
     ellipse(cr, 65, 65, 50, 50);
     cairo_clip_preserve(cr);

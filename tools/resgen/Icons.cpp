@@ -231,11 +231,7 @@ Surface paintSkillButton(int id) {
     Context c = newContext(s.get());
     cairo_t* cr = c.get();
     const Rgb hc = heroColour(hero);
-    ellipse(cr, 45, 46, 41, 41);
-    setColour(cr, pal::ink, 0.45);
-    cairo_fill(cr);
-    ellipse(cr, 44, 44, 41, 41);
-    fillVertical(cr, lighter(hc, 0.3), darker(hc, 0.45), 3);
+    shadowedDisc(cr, 44, 44, 41, lighter(hc, 0.3), darker(hc, 0.45), 3, {1, 2});
     ellipse(cr, 44, 44, 34, 34);
     fillVertical(cr, hex(0x24447a), hex(0x0c1a38), 2.5);
     symbol(cr, hero, k + 2, 44, 44, 52);

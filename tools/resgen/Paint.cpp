@@ -169,6 +169,23 @@ void plate(cairo_t* cr, double x, double y, double w, double h, double r, Rgb bo
     cairo_restore(cr);
 }
 
+void shadowedPlate(cairo_t* cr, double x, double y, double w, double h, double r, Rgb body, double lineWidth,
+                   const DropShadow& shadow) {
+    roundedRect(cr, x + shadow.dx, y + shadow.dy, w + shadow.dw, h + shadow.dh, r);
+    setColour(cr, pal::ink, shadow.alpha);
+    cairo_fill(cr);
+    plate(cr, x, y, w, h, r, body, lineWidth);
+}
+
+void shadowedDisc(cairo_t* cr, double cx, double cy, double r, Rgb top, Rgb bottom, double lineWidth,
+                  const DropShadow& shadow) {
+    ellipse(cr, cx + shadow.dx, cy + shadow.dy, r + shadow.dw, r + shadow.dw);
+    setColour(cr, pal::ink, shadow.alpha);
+    cairo_fill(cr);
+    ellipse(cr, cx, cy, r, r);
+    fillVertical(cr, top, bottom, lineWidth);
+}
+
 double textWidth(cairo_t* cr, const std::string& text, const TextStyle& st) {
     cairo_save(cr);
     useLettering(cr, st);
