@@ -8,8 +8,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 namespace soundtest {
 
@@ -78,11 +76,6 @@ float stepQuantile(const std::vector<float>& channel, double quantile) {
     auto k = static_cast<std::size_t>(quantile * static_cast<double>(steps.size() - 1));
     std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(k), steps.end());
     return steps[k];
-}
-
-std::vector<std::uint8_t> readBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 } // namespace soundtest

@@ -39,7 +39,4 @@ double meanOf(const std::vector<float>& channel);
 // The given quantile (0..1) of the absolute steps between neighbouring samples.
 float stepQuantile(const std::vector<float>& channel, double quantile);
 
-// Reads a whole file (empty when it cannot be read).
-std::vector<std::uint8_t> readBytes(const std::filesystem::path& file);
-
 } // namespace soundtest

@@ -2,6 +2,7 @@
 // mixer decodes: effects short, sounding at once and ending quietly; music 30
 // to 60 s, looping without a click or a gap; all loud, unclipped, without DC.
 #include "decoded_sound.h"
+#include "support/FileBytes.h"
 #include "tools/soundgen/SoundCatalogue.h"
 
 #include <SDL_mixer.h>
@@ -70,7 +71,7 @@ void PrintTo(const SoundEntry& entry, std::ostream* out) {
 
 TEST_P(SoundFile, IsAnMp3WithoutTagsThatTheMixerDecodes) {
     ASSERT_FALSE(soundtest::resourceFolder().empty()) << "BT_RES_DIR is not set";
-    std::vector<std::uint8_t> bytes = soundtest::readBytes(file());
+    std::vector<std::uint8_t> bytes = testsupport::readBytes(file());
     ASSERT_GT(bytes.size(), 1000u) << file();
     // MPEG-1 Layer III frame sync at the very start: no ID3 tag in front.
     EXPECT_EQ(bytes[0], 0xFF);
