@@ -98,6 +98,8 @@ TEST_F(ArtGenerator, BadCommandLinesFail) {
         {"OUT --colour blue", 2},              // unknown option
         {"OUT --only no_such_picture.png", 1}, // names nothing of the game
         {"OUT --override", 2},                 // no override folder
+        {"OUT --only", 2},                     // names nothing to make
+        {"OUT --contact-sheets", 2},           // no review folder
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run(withOut(c.arguments)), c.status) << "resgen " << c.arguments;

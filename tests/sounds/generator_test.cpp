@@ -81,6 +81,7 @@ TEST_F(GeneratorRun, BadCommandLinesFail) {
         {"OUT --colour blue", 2},                  // unknown option
         {"OUT --only sound/no_such_sound.mp3", 1}, // names no sound of the game
         {"OUT --override", 2},                     // no override folder
+        {"OUT --only", 2},                         // names nothing to make
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run(withOut(c.arguments)), c.status) << "soundgen " << c.arguments;
