@@ -101,7 +101,7 @@ std::vector<std::string> namedPictures() {
             }
         }
     }
-    for (int stage = 1; stage <= 5; ++stage) {
+    for (int stage = 1; stage <= 6; ++stage) {
         std::snprintf(name, sizeof name, "battlescene%d.jpg", stage);
         v.push_back(name);
     }
@@ -118,7 +118,7 @@ TEST_F(Pictures, EveryNamedPictureLoads) {
 
 TEST_F(Pictures, SizesFitTheirLayouts) {
     // Battlefields: the design height, and three screens wide so the battle can scroll.
-    for (int stage = 1; stage <= 5; ++stage) {
+    for (int stage = 1; stage <= 6; ++stage) {
         auto bg = load("battlescene" + std::to_string(stage) + ".jpg");
         EXPECT_EQ(bg->pixelsHigh(), 640) << stage;
         EXPECT_GE(bg->pixelsWide(), 3 * 960) << stage;

@@ -161,7 +161,9 @@ TEST(SoundCatalogue, NamesEveryHeroStageAndPageSoundOnce) {
             EXPECT_EQ(seen.count(base + suffix), 1u) << base + suffix;
         }
     }
+    // Big stage S plays "bmg_fightS" on even missions and "bmg_fight(S+1)" on odd ones.
     for (int stage = 1; stage <= 6; ++stage) {
-        EXPECT_EQ(seen.count("sound/bmg_fight" + std::to_string(stage) + ".mp3"), 1u) << stage;
+        for (int music : {stage, stage + 1})
+            EXPECT_EQ(seen.count("sound/bmg_fight" + std::to_string(music) + ".mp3"), 1u) << stage;
     }
 }

@@ -1,4 +1,4 @@
-// Backgrounds: the five battlefields (2880 x 640, three screen widths to scroll
+// Backgrounds: the six battlefields (2880 x 640, three screen widths to scroll
 // across), the title picture with the game's name, the world map and its sun,
 // the hero page's arena, and the map's stage medallions and mission pictures,
 // which show the stages' own scenery. Light comes from the top left; fighters
@@ -8,6 +8,7 @@
 #include "Paint.h"
 #include "Pictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -25,6 +26,8 @@ struct Theme {
     Rgb groundBack, groundFront; // ground gradient from its back edge to the bottom
     Rgb line;                    // ground markings
     int skyline;                 // 0 hills, 1 towers, 2 mountains, 3 mesas, 4 castle walls, 5 volcano
+    Rgb cloud = pal::white;      // cloud colour (ash on the volcano)
+    double cloudAlpha = 0.55;    // cloud opacity
 };
 
 Theme themeOf(int stage) {
@@ -42,8 +45,8 @@ Theme themeOf(int stage) {
         return {hex(0x0a0a26), hex(0x4a3a78), hex(0xe8eeff), 0.16,          0.16,          true,
                 hex(0x2a2a4e), hex(0x4a4a6e), hex(0xe8eef8), hex(0xb8c4d8), hex(0xa0b0c8), 4};
     case 6:
-        return {hex(0x2a0a0a), hex(0xc8401a), hex(0xffd080), 0.8,           0.2,           false,
-                hex(0x3a1a1a), hex(0x5a2a1a), hex(0x4a3028), hex(0x2a1a14), hex(0xff7020), 5};
+        return {hex(0x2a0a0a), hex(0xc8401a), hex(0xffd080), 0.8,           0.2, false,         hex(0x3a1a1a),
+                hex(0x5a2a1a), hex(0x4a3028), hex(0x2a1a14), hex(0xff7020), 5,   hex(0x3a2a2e), 0.6};
     default:
         return {hex(0x3a4a9a), hex(0xffb070), hex(0xffe9a0), 0.1,           0.3,           false,
                 hex(0x6a5a8a), hex(0x3a6a8a), hex(0xb88a5a), hex(0x8a5e3a), hex(0x6a4426), 0};
@@ -89,7 +92,7 @@ void sky(cairo_t* cr, const Theme& t, double w, double h) {
             for (int k = 0; k < 4; ++k) {
                 ellipse(cr, x + k * 30, y - (k % 2) * 12, 38, 20);
             }
-            setColour(cr, pal::white, 0.55);
+            setColour(cr, t.cloud, t.cloudAlpha);
             cairo_fill(cr);
         }
     }
@@ -223,6 +226,64 @@ void sea(cairo_t* cr, double w) {
     }
 }
 
+// A volcano standing on the horizon at x, `scale` times the full size: a
+// basalt cone, a glowing crater, lava streams down its flanks and a plume of
+// smoke drifting right.
+void volcano(cairo_t* cr, const Theme& t, double x, double scale, std::uint32_t seed) {
+    Dice d(seed);
+    const double base = kHorizon, height = 250 * scale, half = 300 * scale, rim = 46 * scale;
+    const double top = base - height;
+    // Smoke first, so the cone stands in front of its foot.
+    for (int k = 0; k < 9; ++k) {
+        const double f = k / 8.0;
+        const double px = x + f * 260 * scale + d.range(-12, 12), py = top - 20 - f * 150 * scale;
+        const double r = (26 + f * 60) * scale;
+        ellipse(cr, px, py, r * 1.3, r);
+        setColour(cr, mix(hex(0x5a4040), hex(0x2a1e24), f), 0.75 - f * 0.4);
+        cairo_fill(cr);
+    }
+    glow(cr, x, top, 120 * scale, hex(0xff8a2a), 0.55);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - half, base);
+    cairo_curve_to(cr, x - half * 0.55, base - height * 0.25, x - rim * 1.4, top + height * 0.2, x - rim,
+                   top);
+    cairo_line_to(cr, x + rim, top + 4 * scale);
+    cairo_curve_to(cr, x + rim * 1.4, top + height * 0.2, x + half * 0.55, base - height * 0.25, x + half,
+                   base);
+    cairo_close_path(cr);
+    fillLit(cr, mix(t.far, t.mid, 0.4), 2.5, 0.25, 0.45);
+    // Ridges down the flanks.
+    for (int k = -2; k <= 2; ++k) {
+        if (k == 0) continue;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x + k * rim * 0.35, top + 8 * scale);
+        cairo_curve_to(cr, x + k * rim * 0.7, top + height * 0.4, x + k * half * 0.25, base - height * 0.2,
+                       x + k * half * 0.42, base);
+        setColour(cr, darker(t.far, 0.35), 0.5);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    // Lava streams: a wide glow under a bright core, each its own wander.
+    for (int k = 0; k < 3; ++k) {
+        const double side = k == 0 ? -0.3 : k == 1 ? 0.15 : 0.55;
+        const double len = d.range(0.45, 0.8);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x + side * rim, top + 4 * scale);
+        const double ex = x + side * half * len * 1.1, ey = top + height * len;
+        cairo_curve_to(cr, x + side * rim * 2 + d.range(-10, 10) * scale, top + height * 0.3,
+                       ex - side * 30 * scale, ey - height * 0.2, ex, ey);
+        setColour(cr, hex(0xff5a10), 0.55);
+        cairo_set_line_width(cr, 9 * scale);
+        cairo_stroke_preserve(cr);
+        setColour(cr, hex(0xffc040), 0.95);
+        cairo_set_line_width(cr, 3.5 * scale);
+        cairo_stroke(cr);
+    }
+    // The crater's mouth.
+    ellipse(cr, x, top + 2 * scale, rim * 1.05, 9 * scale);
+    fillVertical(cr, hex(0xffe070), hex(0xff6a1a), 2);
+}
+
 // Distant landmarks that tell the stages apart beyond their skyline.
 void landmarks(cairo_t* cr, const Theme& t, int stage, double w) {
     Dice d(70 + stage);
@@ -279,6 +340,15 @@ void landmarks(cairo_t* cr, const Theme& t, int stage, double w) {
                 cairo_close_path(cr);
                 fillLit(cr, darker(t.mid, 0.25), 2);
             }
+        }
+        break;
+    }
+    case 6: { // volcanoes with glowing craters, lava running down and smoke rising
+        double x = d.range(480, 620);
+        for (int i = 0; x < w + 200; ++i) {
+            const double s = i == 0 ? 1.0 : d.range(0.6, 0.85);
+            volcano(cr, t, x, s, 700 + i);
+            x += d.range(1100, 1500) * s;
         }
         break;
     }
@@ -347,9 +417,31 @@ void ground(cairo_t* cr, const Theme& t, int stage, double w, double h) {
             cairo_fill(cr);
         }
         break;
+    case 6: // basalt slabs split by glowing cracks
+        for (int i = 0; i < static_cast<int>(w / 150); ++i) {
+            double x = d.range(0, w), y = d.range(kHorizon + 24, h - 20);
+            cairo_new_path(cr);
+            cairo_move_to(cr, x, y);
+            for (int k = 0; k < 5; ++k) {
+                x += d.range(14, 40);
+                y += d.range(-12, 12);
+                cairo_line_to(cr, x, std::clamp(y, kHorizon + 16, h - 6));
+            }
+            setColour(cr, hex(0xff5a10), 0.35);
+            cairo_set_line_width(cr, 7);
+            cairo_stroke_preserve(cr);
+            setColour(cr, hex(0xffb040), 0.9);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
+        for (int i = 0; i < static_cast<int>(w / 60); ++i) {
+            ellipse(cr, d.range(0, w), d.range(kHorizon + 20, h), d.range(6, 18), d.range(2, 5));
+            setColour(cr, darker(t.groundFront, 0.3), 0.6);
+            cairo_fill(cr);
+        }
+        break;
     case 3:
-    case 5:
-    case 6: // stone tiles, snow drifts, cracked rock
+    case 5: // stone tiles, snow drifts
         for (double y = kHorizon + 40; y < h; y += 60)
             for (double x = (static_cast<int>(y) / 60 % 2) * 60; x < w; x += 120) {
                 roundedRect(cr, x + 2, y, 116, 56, 6);
@@ -466,8 +558,23 @@ void props(cairo_t* cr, const Theme& t, int stage, double w) {
             cairo_fill(cr);
             break;
         }
-        default: { // lava vent
-            ellipse(cr, x, base + 20, 40, 8);
+        default: { // a cluster of basalt columns, or a lava vent
+            if (d.next() < 0.55) {
+                const int n = 2 + static_cast<int>(d.range(0, 3));
+                for (int k = 0; k < n; ++k) {
+                    const double bx = x + k * 24, bh = d.range(40, 110);
+                    cairo_new_path(cr);
+                    cairo_move_to(cr, bx, base + 2);
+                    cairo_line_to(cr, bx, base - bh + 6);
+                    cairo_line_to(cr, bx + 11, base - bh);
+                    cairo_line_to(cr, bx + 22, base - bh + 6);
+                    cairo_line_to(cr, bx + 22, base + 2);
+                    cairo_close_path(cr);
+                    fillLit(cr, hex(0x4a3a3e), 2.5, 0.3, 0.5);
+                }
+                break;
+            }
+            ellipse(cr, x, base + 20, d.range(30, 48), 8);
             setColour(cr, pal::orange, 0.9);
             cairo_fill(cr);
             glow(cr, x, base + 10, 50, pal::red, 0.5);
@@ -508,6 +615,17 @@ void drawStageScene(cairo_t* cr, int stage, double w, double h) {
     landmarks(cr, t, stage, w);
     ground(cr, t, stage, w, h);
     props(cr, t, stage, w);
+    if (stage == 6) {
+        // Embers drifting up from the vents.
+        Dice d(99);
+        for (int i = 0; i < static_cast<int>(w / 24); ++i) {
+            const double x = d.range(0, w), y = d.range(40, kHorizon + 60), r = d.range(1, 2.6);
+            glow(cr, x, y, r * 4, hex(0xff8a2a), 0.35);
+            ellipse(cr, x, y, r, r);
+            setColour(cr, hex(0xffd070), d.range(0.5, 0.95));
+            cairo_fill(cr);
+        }
+    }
     // Depth: the ground darkens toward the viewer, so the fighters stand out.
     cairo_pattern_t* front = cairo_pattern_create_linear(0, h - 150, 0, h);
     cairo_pattern_add_color_stop_rgba(front, 0, 0.05, 0.03, 0.1, 0);
