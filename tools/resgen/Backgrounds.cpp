@@ -41,9 +41,9 @@ Theme themeOf(int stage) {
     case 4:
         return {hex(0x4fa0e0), hex(0xf8d890), hex(0xfff6c8), 0.15,          0.14,          false,
                 hex(0xd08a5a), hex(0xb06a3a), hex(0xe8c080), hex(0xc89a58), hex(0xb08048), 3};
-    case 5:
+    case 5: // a courtyard of blue-grey flagstones: hero 1's white outfit must stand out on it
         return {hex(0x0a0a26), hex(0x4a3a78), hex(0xe8eeff), 0.16,          0.16,          true,
-                hex(0x2a2a4e), hex(0x4a4a6e), hex(0xe8eef8), hex(0xb8c4d8), hex(0xa0b0c8), 4};
+                hex(0x2a2a4e), hex(0x4a4a6e), hex(0x7c88a8), hex(0x4a5474), hex(0x323a56), 4};
     case 6:
         return {hex(0x2a0a0a), hex(0xc8401a), hex(0xffd080), 0.8,           0.2, false,         hex(0x3a1a1a),
                 hex(0x5a2a1a), hex(0x4a3028), hex(0x2a1a14), hex(0xff7020), 5,   hex(0x3a2a2e), 0.6};
@@ -55,7 +55,7 @@ Theme themeOf(int stage) {
 
 constexpr double kHorizon = 380; // back edge of the ground, pixels from the top (of 640)
 
-void sky(cairo_t* cr, const Theme& t, double w, double h) {
+void sky(cairo_t* cr, const Theme& t, int stage, double w, double h) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, kHorizon);
     cairo_pattern_add_color_stop_rgb(g, 0, t.skyTop.r, t.skyTop.g, t.skyTop.b);
     cairo_pattern_add_color_stop_rgb(g, 1, t.skyLow.r, t.skyLow.g, t.skyLow.b);
@@ -63,7 +63,8 @@ void sky(cairo_t* cr, const Theme& t, double w, double h) {
     cairo_rectangle(cr, 0, 0, w, kHorizon + 2);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-    Dice d(7);
+    // Each stage its own stars and clouds.
+    Dice d(7 + 31 * stage);
     if (t.moon) {
         for (int i = 0; i < static_cast<int>(w / 12); ++i) {
             double x = d.range(0, w), y = d.range(0, kHorizon * 0.7), r = d.range(0.6, 1.8);
@@ -72,26 +73,27 @@ void sky(cairo_t* cr, const Theme& t, double w, double h) {
             cairo_fill(cr);
         }
     }
-    // One sun or moon per screen width, so every part of a wide field has one.
-    for (double sx = t.sunX * 960; sx < w; sx += 960 * 1.6) {
-        double sy = t.sunY * h;
-        glow(cr, sx, sy, 140, t.sun, 0.5);
-        ellipse(cr, sx, sy, 42, 42);
-        fillLitInk(cr, t.sun, darker(t.sun, 0.3), 0, 0.4, 0.1);
-        if (t.moon) {
-            ellipse(cr, sx + 12, sy - 8, 9, 9);
-            setColour(cr, darker(t.sun, 0.12), 0.7);
-            cairo_fill(cr);
-        }
-        if (!t.moon) break;
+    // One sun or moon, in the first screen: a sky has only one.
+    const double sx = t.sunX * 960, sy = t.sunY * h;
+    glow(cr, sx, sy, 140, t.sun, 0.5);
+    ellipse(cr, sx, sy, 42, 42);
+    fillLitInk(cr, t.sun, darker(t.sun, 0.3), 0, 0.4, 0.1);
+    if (t.moon) {
+        ellipse(cr, sx + 12, sy - 8, 9, 9);
+        setColour(cr, darker(t.sun, 0.12), 0.7);
+        cairo_fill(cr);
+        ellipse(cr, sx - 14, sy + 12, 6, 5);
+        cairo_fill(cr);
     }
-    // Clouds.
+    // Clouds: banks of three to five puffs of varied size, none alike.
     if (!t.moon) {
         for (int i = 0; i < static_cast<int>(w / 260); ++i) {
-            double x = d.range(0, w), y = d.range(40, kHorizon * 0.55);
-            for (int k = 0; k < 4; ++k) {
-                ellipse(cr, x + k * 30, y - (k % 2) * 12, 38, 20);
-            }
+            const double x = d.range(0, w), y = d.range(40, kHorizon * 0.55);
+            const int puffs = 3 + static_cast<int>(d.range(0, 3));
+            const double size = d.range(0.7, 1.3);
+            for (int k = 0; k < puffs; ++k)
+                ellipse(cr, x + k * 30 * size, y - (k % 2) * 12 * size - d.range(0, 6),
+                        d.range(30, 44) * size, d.range(16, 22) * size);
             setColour(cr, t.cloud, t.cloudAlpha);
             cairo_fill(cr);
         }
@@ -173,25 +175,13 @@ void mesas(cairo_t* cr, double w, const Theme& t, std::uint32_t seed) {
 }
 
 void castle(cairo_t* cr, double w, const Theme& t) {
+    Dice d(23);
     double top = kHorizon - 150;
     cairo_rectangle(cr, 0, top, w, 150);
     fillVertical(cr, lighter(t.mid, 0.1), t.mid, 0);
     for (double x = 0; x < w; x += 40) {
         cairo_rectangle(cr, x, top - 20, 24, 22);
         setColour(cr, t.mid);
-        cairo_fill(cr);
-    }
-    for (double x = 200; x < w; x += 520) {
-        cairo_rectangle(cr, x, top - 120, 90, 270);
-        fillLit(cr, t.far, 2.5);
-        cairo_new_path(cr);
-        cairo_move_to(cr, x - 12, top - 120);
-        cairo_line_to(cr, x + 45, top - 190);
-        cairo_line_to(cr, x + 102, top - 120);
-        cairo_close_path(cr);
-        fillLit(cr, hex(0x6a2a3a), 2.5);
-        roundedRect(cr, x + 32, top - 80, 26, 40, 12);
-        setColour(cr, hex(0xffd070), 0.9);
         cairo_fill(cr);
     }
     // Stone courses.
@@ -202,6 +192,40 @@ void castle(cairo_t* cr, double w, const Theme& t) {
             cairo_set_line_width(cr, 1.5);
             cairo_stroke(cr);
         }
+    // Towers at uneven distances, each its own width and height; a banner
+    // hangs on the wall between two towers when there is room for it.
+    double previous = -1;
+    for (double x = d.range(150, 260); x < w + 100; x += d.range(380, 720)) {
+        const double tw = d.range(76, 104), th = d.range(230, 300), roof = d.range(56, 84);
+        if (previous >= 0 && x - previous > 260) {
+            const double bx = previous + (x - previous) * d.range(0.4, 0.6), bt = kHorizon - 140;
+            cairo_new_path(cr);
+            cairo_move_to(cr, bx - 18, bt);
+            cairo_line_to(cr, bx + 18, bt);
+            cairo_line_to(cr, bx + 18, bt + 84);
+            cairo_line_to(cr, bx, bt + 70);
+            cairo_line_to(cr, bx - 18, bt + 84);
+            cairo_close_path(cr);
+            fillLit(cr, hex(0x7a2038), 2);
+            star(cr, bx, bt + 30, 9, 4, 5);
+            fillLit(cr, pal::gold, 1.2);
+        }
+        previous = x + tw;
+        cairo_rectangle(cr, x, kHorizon - th, tw, th);
+        fillLit(cr, t.far, 2.5);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - 12, kHorizon - th);
+        cairo_line_to(cr, x + tw / 2, kHorizon - th - roof);
+        cairo_line_to(cr, x + tw + 12, kHorizon - th);
+        cairo_close_path(cr);
+        fillLit(cr, hex(0x6a2a3a), 2.5);
+        const int windows = th > 265 ? 2 : 1;
+        for (int k = 0; k < windows; ++k) {
+            roundedRect(cr, x + tw / 2 - 13, kHorizon - th + 40 + k * 70, 26, 40, 12);
+            setColour(cr, hex(0xffd070), 0.9);
+            cairo_fill(cr);
+        }
+    }
 }
 
 void sea(cairo_t* cr, double w) {
@@ -289,7 +313,8 @@ void landmarks(cairo_t* cr, const Theme& t, int stage, double w) {
     Dice d(70 + stage);
     switch (stage) {
     case 1: { // a lighthouse on the far shore and sailboats on the sea
-        for (double x = 700; x < w; x += 1500) {
+        {
+            const double x = d.range(660, 760);
             const double by = kHorizon - 66;
             cairo_new_path(cr);
             cairo_move_to(cr, x - 14, by);
@@ -349,22 +374,6 @@ void landmarks(cairo_t* cr, const Theme& t, int stage, double w) {
             const double s = i == 0 ? 1.0 : d.range(0.6, 0.85);
             volcano(cr, t, x, s, 700 + i);
             x += d.range(1100, 1500) * s;
-        }
-        break;
-    }
-    case 5: { // banners hung on the castle wall between the towers
-        for (double x = 460; x < w; x += 520) {
-            const double top = kHorizon - 140;
-            cairo_new_path(cr);
-            cairo_move_to(cr, x - 18, top);
-            cairo_line_to(cr, x + 18, top);
-            cairo_line_to(cr, x + 18, top + 84);
-            cairo_line_to(cr, x, top + 70);
-            cairo_line_to(cr, x - 18, top + 84);
-            cairo_close_path(cr);
-            fillLit(cr, hex(0x7a2038), 2);
-            star(cr, x, top + 30, 9, 4, 5);
-            fillLit(cr, pal::gold, 1.2);
         }
         break;
     }
@@ -440,15 +449,39 @@ void ground(cairo_t* cr, const Theme& t, int stage, double w, double h) {
             cairo_fill(cr);
         }
         break;
-    case 3:
-    case 5: // stone tiles, snow drifts
+    case 3: // stone tiles
         for (double y = kHorizon + 40; y < h; y += 60)
             for (double x = (static_cast<int>(y) / 60 % 2) * 60; x < w; x += 120) {
                 roundedRect(cr, x + 2, y, 116, 56, 6);
-                setColour(cr, t.line, stage == 5 ? 0.25 : 0.45);
+                setColour(cr, t.line, 0.45);
                 cairo_set_line_width(cr, 2);
                 cairo_stroke(cr);
             }
+        break;
+    case 5: // flagstones of uneven length, snow heaped along the wall and in a few drifts
+        for (double y = kHorizon + 30, row = 0; y < h; y += 44 + row * 6, ++row) {
+            const double rh = 40 + row * 6;
+            for (double x = -d.range(0, 80); x < w;) {
+                const double sw = d.range(90, 170);
+                roundedRect(cr, x + 2, y, sw - 4, rh - 4, 7);
+                setColour(cr, d.next() < 0.5 ? lighter(t.groundBack, 0.06) : darker(t.groundBack, 0.06), 0.5);
+                cairo_fill_preserve(cr);
+                setColour(cr, t.line, 0.6);
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
+                x += sw;
+            }
+        }
+        for (double x = -20; x < w; x += d.range(60, 120)) {
+            ellipse(cr, x, kHorizon + 12, d.range(40, 80), d.range(8, 14));
+            setColour(cr, hex(0xeef3fb), 0.95);
+            cairo_fill(cr);
+        }
+        for (int i = 0; i < static_cast<int>(w / 300); ++i) {
+            ellipse(cr, d.range(0, w), d.range(kHorizon + 60, h - 30), d.range(30, 70), d.range(5, 10));
+            setColour(cr, hex(0xdde6f4), 0.55);
+            cairo_fill(cr);
+        }
         break;
     default: // sand ripples and pebbles
         for (int i = 0; i < static_cast<int>(w / 16); ++i) {
@@ -588,7 +621,7 @@ void props(cairo_t* cr, const Theme& t, int stage, double w) {
 
 void drawStageScene(cairo_t* cr, int stage, double w, double h) {
     const Theme t = themeOf(stage);
-    sky(cr, t, w, h);
+    sky(cr, t, stage, w, h);
     switch (t.skyline) {
     case 0:
         hills(cr, w, kHorizon - 60, 120, t.far, 11, 90);

@@ -28,44 +28,68 @@ struct AddLight {
     ~AddLight() { cairo_restore(cr); }
 };
 
-// The spark of every hit: shown at half size at the fighter's centre. A white
-// star flash, an expanding ring and sparks flying out, then fading.
+// The spark of every hit: shown at half size centred on the fighter and drawn
+// behind him, so its middle is hidden by the body. It therefore bursts at once
+// to the frame's edge: a jagged starburst and long rays (longest along the
+// diagonals, which reach the frame's corners) around the body, a thick ring
+// and flying sparks, all fading in the second half.
 void hitSpark(cairo_t* cr, double u) {
     const double c = 100;
     Dice d(19);
+    const double grow = std::sqrt(clamp01(u / 0.3)); // 0..1 over the first third
+    const double hold = clamp01((0.62 - u) / 0.3);   // 1 until a third, 0 from 0.62
+    const double fade = 1 - u;
     {
         AddLight add(cr);
-        double flash = clamp01(1 - u * 3.2);
-        glow(cr, c, c, 40 + 50 * u, pal::gold, 0.9 * clamp01(1.2 - u * 1.6));
-        glow(cr, c, c, 30 * (0.6 + u), pal::white, flash);
-        // Ring.
-        double rr = 20 + 70 * std::sqrt(u);
-        cairo_new_path(cr);
-        cairo_arc(cr, c, c, rr, 0, 2 * M_PI);
-        cairo_set_line_width(cr, 9 * (1 - u) + 1);
-        setColour(cr, pal::orange, 0.85 * (1 - u));
-        cairo_stroke(cr);
-        // Sparks.
-        for (int i = 0; i < 14; ++i) {
-            double a = d.range(0, 2 * M_PI), sp = d.range(0.55, 1.0), len = d.range(10, 24);
-            double r0 = 10 + 80 * sp * std::sqrt(u);
-            double x = c + std::cos(a) * r0, y = c + std::sin(a) * r0;
-            cairo_new_path(cr);
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x - std::cos(a) * len * (1 - u * 0.6), y - std::sin(a) * len * (1 - u * 0.6));
-            cairo_set_line_width(cr, 4.5 * (1 - u) + 0.5);
-            setColour(cr, i % 3 ? pal::gold : pal::white, 0.95 * (1 - u));
-            cairo_stroke(cr);
-        }
+        glow(cr, c, c, 70 + 30 * grow, pal::gold, 0.85 * hold + 0.15 * fade);
+        glow(cr, c, c, 40 + 40 * grow, pal::white, clamp01(1 - u * 2.5));
     }
-    // The star itself, with an outline, in the first third.
-    if (u < 0.45) {
-        double s = 1 - u / 0.45;
-        star(cr, c, c, 34 + 36 * (1 - s), 10 + 6 * (1 - s), 8, u * 2);
-        setColour(cr, pal::white, s);
+    // Long rays: eight, the diagonal ones longest.
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4 + 0.2 + d.range(-0.12, 0.12);
+        const double reach = (i % 2 ? 128 : 96) * (0.55 + 0.45 * grow) + d.range(-6, 6);
+        const double from = 30 + 40 * std::sqrt(u), half = 7 * hold + 1.5;
+        if (reach <= from) continue;
+        const double ca = std::cos(a), sa = std::sin(a);
+        cairo_new_path(cr);
+        cairo_move_to(cr, c + ca * from - sa * half, c + sa * from + ca * half);
+        cairo_line_to(cr, c + ca * reach, c + sa * reach);
+        cairo_line_to(cr, c + ca * from + sa * half, c + sa * from - ca * half);
+        cairo_close_path(cr);
+        setColour(cr, i % 2 ? pal::white : lighter(pal::gold, 0.3), 0.95 * hold + 0.2 * fade);
         cairo_fill_preserve(cr);
-        setColour(cr, pal::orange, s);
+        setColour(cr, pal::orange, 0.9 * hold);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
+    // The jagged starburst around the body.
+    if (hold > 0) {
+        star(cr, c, c, 58 + 36 * grow, 34 + 20 * grow, 12, u * 1.5);
+        cairo_new_sub_path(cr);
+        cairo_arc_negative(cr, c, c, 20 + 40 * grow, 2 * M_PI, 0); // hollow middle: the body covers it
+        setColour(cr, lighter(pal::gold, 0.55), 0.95 * hold);
+        cairo_fill_preserve(cr);
+        setColour(cr, pal::orange, hold);
         cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    // Ring.
+    const double rr = 56 + 38 * std::sqrt(u);
+    cairo_new_path(cr);
+    cairo_arc(cr, c, c, rr, 0, 2 * M_PI);
+    cairo_set_line_width(cr, 10 * fade + 1.5);
+    setColour(cr, pal::orange, 0.9 * fade);
+    cairo_stroke(cr);
+    // Sparks flying out past the ring.
+    for (int i = 0; i < 16; ++i) {
+        const double a = d.range(0, 2 * M_PI), sp = d.range(0.6, 1.0), len = d.range(12, 26);
+        const double r0 = 44 + 84 * sp * std::sqrt(u);
+        const double x = c + std::cos(a) * r0, y = c + std::sin(a) * r0;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x - std::cos(a) * len * (1 - u * 0.6), y - std::sin(a) * len * (1 - u * 0.6));
+        cairo_set_line_width(cr, 5 * fade + 0.8);
+        setColour(cr, i % 3 ? pal::gold : pal::white, 0.95 * fade);
         cairo_stroke(cr);
     }
 }

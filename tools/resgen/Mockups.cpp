@@ -66,6 +66,11 @@ bool battle(const std::string& dir, const std::vector<PictureSpec>& pictures, in
     Surface bg = picture(pictures, "battlescene" + std::to_string(stage) + ".jpg");
     put(cr, bg.get(), widthOf(bg.get()) / 2.0, H / 2);
     Surface shadow = picture(pictures, "shadow.png");
+    // The hit spark on the struck enemy: at its centre, half size, behind the fighters.
+    FrameRun spark;
+    spark.prefix = "hit00", spark.first = 1, spark.last = 19, spark.art = Art::HitSpark;
+    Surface sparkPic = paintEffectFrame(spark, 4);
+    put(cr, sparkPic.get(), 760, 230, 0.5, 0.5);
     // Two enemies (unscaled, shadow at (0.25 w, 0.2 h) in their sprite) and the hero (scale 2.5).
     struct Foe {
         int kind;      // enemy kind
@@ -88,11 +93,7 @@ bool battle(const std::string& dir, const std::vector<PictureSpec>& pictures, in
         put(cr, shadow.get(), 0.5 * W, 0.38 * H - 0.13 * H);
         put(cr, body.get(), 0.5 * W, 0.38 * H, 2.5, 2.5);
     }
-    // A hit spark and the numbers.
-    FrameRun spark;
-    spark.prefix = "hit00", spark.first = 1, spark.last = 19, spark.art = Art::HitSpark;
-    Surface sparkPic = paintEffectFrame(spark, 4);
-    put(cr, sparkPic.get(), 700, 260, 0.5, 0.5);
+    // The numbers of the hit.
     Surface harm = picture(pictures, "monster_harm_num.png"), minus = picture(pictures, "reduce1.png");
     putNumber(cr, harm.get(), minus.get(), 286, 760, 230 + 0.1 * H + 40);
     // HUD.

@@ -53,6 +53,20 @@ void shadowedPlate(cairo_t* cr, double x, double y, double w, double h, double r
 void shadowedDisc(cairo_t* cr, double cx, double cy, double r, Rgb top, Rgb bottom, double lineWidth,
                   const DropShadow& shadow);
 
+// A see-through round button of the battle, so that fighters behind it stay
+// readable: a body of `body` at opacity `bodyAlpha` (0..1) inside a solid rim
+// of `rim` `rimWidth` pixels wide, outlined in ink, with a thin gloss arc.
+void glassDisc(cairo_t* cr, double cx, double cy, double r, Rgb rim, Rgb body, double bodyAlpha,
+               double rimWidth);
+// Like glassDisc for a rounded rectangle (the move pad).
+void glassPlate(cairo_t* cr, double x, double y, double w, double h, double r, Rgb rim, Rgb body,
+                double bodyAlpha, double rimWidth);
+
+// Starts drawing into a group that is laid down at opacity `alpha` by
+// endFaded: overlapping parts of one symbol then fade as one.
+void beginFaded(cairo_t* cr);
+void endFaded(cairo_t* cr, double alpha);
+
 // Text alignment of drawText: x is the left edge, the centre or the right edge.
 enum class Align { Left, Centre, Right };
 

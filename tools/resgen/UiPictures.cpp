@@ -179,41 +179,50 @@ Surface paintUi(int id) {
         break;
     }
     case AttackButton: {
+        // See-through in the battle's corner: enemies walk behind it.
         Context c = ctx(140, 140);
-        roundButton(c.get(), 140, 140, pal::red);
         cairo_t* cr = c.get();
-        // A fist seen from the front.
+        glassDisc(cr, 70, 70, 69, pal::red, pal::redDeep, 0.4, 7);
+        // A fist seen from the front, smaller than the disc's face.
+        beginFaded(cr);
         cairo_save(cr);
         cairo_translate(cr, 70, 72);
+        cairo_scale(cr, 0.74, 0.74);
         roundedRect(cr, -28, -20, 56, 40, 12);
-        fillLit(cr, pal::skinLight, 3);
+        fillLit(cr, pal::skinLight, 3.5);
         for (int i = 0; i < 4; ++i) {
             roundedRect(cr, -28 + i * 14, -28, 14, 22, 6);
-            fillLit(cr, pal::skinLight, 2.5);
+            fillLit(cr, pal::skinLight, 3);
         }
         roundedRect(cr, -30, 2, 26, 14, 6);
-        fillLit(cr, darker(pal::skinLight, 0.05), 2.5);
+        fillLit(cr, darker(pal::skinLight, 0.05), 3);
         roundedRect(cr, -30, 20, 60, 16, 5);
-        fillLit(cr, pal::white, 2.5);
+        fillLit(cr, pal::white, 3);
         cairo_restore(cr);
+        endFaded(cr, 0.92);
         break;
     }
     case MoveLeft:
     case MoveRight: {
         Context c = ctx(140, 100);
         cairo_t* cr = c.get();
-        shadowedPlate(cr, 4, 4, 128, 86, 30, pal::panelLight, 3, {2, 4, 0.35});
-        arrowPath(cr, 68, 47, 80, 28, id == MoveLeft);
+        glassPlate(cr, 4, 4, 132, 92, 30, pal::panelLight, pal::panelDeep, 0.38, 5);
+        beginFaded(cr);
+        arrowPath(cr, 70, 50, 64, 22, id == MoveLeft);
         fillLit(cr, pal::white, 3);
+        endFaded(cr, 0.92);
         break;
     }
     case PauseButton: {
         Context c = ctx(64, 64);
-        roundButton(c.get(), 64, 64, pal::panelLight);
-        roundedRect(c.get(), 21, 18, 8, 28, 3);
-        fillLit(c.get(), pal::white, 2);
-        roundedRect(c.get(), 35, 18, 8, 28, 3);
-        fillLit(c.get(), pal::white, 2);
+        cairo_t* cr = c.get();
+        glassDisc(cr, 32, 32, 31, pal::panelLight, pal::panelDeep, 0.45, 4);
+        beginFaded(cr);
+        roundedRect(cr, 22, 20, 7, 24, 3);
+        fillLit(cr, pal::white, 2);
+        roundedRect(cr, 35, 20, 7, 24, 3);
+        fillLit(cr, pal::white, 2);
+        endFaded(cr, 0.95);
         break;
     }
     case PortraitFrame: {
