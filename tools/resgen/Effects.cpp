@@ -95,14 +95,19 @@ void hitSpark(cairo_t* cr, double u) {
 }
 
 // The coin: a gold disc turning about its upright axis, its lower edge near the
-// bottom of the frame where its shadow is placed.
+// bottom of the frame where its shadow is placed. The turn is sampled half a
+// step off the face-on and edge-on angles, the two faces differ (a star on the
+// front, a diamond on the back) and the shine slides across the face the way
+// it turns, so no two frames of the spin are the same picture.
 void coin(cairo_t* cr, int frame, int count) {
     const double cx = 28, cy = 31, r = 22;
-    double a = 2 * M_PI * (frame - 1) / count;
-    double w = std::max(0.12, std::fabs(std::cos(a)));
-    bool front = std::cos(a) >= 0;
-    // Edge (thickness) behind the face.
-    double edge = 4 * std::sin(a);
+    const double a = 2 * M_PI * (frame - 0.5) / count;
+    const double w = std::max(0.12, std::fabs(std::cos(a)));
+    const bool front = std::cos(a) >= 0;
+    // How far the visible face is turned sideways (-1..1): the edge (thickness)
+    // shows on that side, and it swaps sides when the other face comes round.
+    const double turn = std::sin(a) * (front ? 1 : -1);
+    const double edge = 4 * turn;
     ellipse(cr, cx + edge, cy, r * w, r);
     fillLitInk(cr, pal::goldDeep, hex(0x5a3410), 2.2, 0.1, 0.4);
     ellipse(cr, cx, cy, r * w, r);
@@ -111,14 +116,38 @@ void coin(cairo_t* cr, int frame, int count) {
     setColour(cr, pal::goldDeep, 0.9);
     cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
-    if (w > 0.35) {
+    if (w > 0.3) {
         cairo_save(cr);
         cairo_translate(cr, cx, cy);
         cairo_scale(cr, w, 1);
-        star(cr, 0, 1, 10, 4.5, 5);
-        fillLitInk(cr, lighter(pal::gold, 0.4), hex(0x8a5210), 1.5);
+        if (front) {
+            star(cr, 0, 1, 10, 4.5, 5);
+            fillLitInk(cr, lighter(pal::gold, 0.4), hex(0x8a5210), 1.5);
+        } else {
+            cairo_new_path(cr);
+            cairo_move_to(cr, 0, -10);
+            cairo_line_to(cr, 7, 0);
+            cairo_line_to(cr, 0, 10);
+            cairo_line_to(cr, -7, 0);
+            cairo_close_path(cr);
+            fillLitInk(cr, lighter(pal::goldDeep, 0.25), hex(0x8a5210), 1.5);
+        }
         cairo_restore(cr);
     }
+    // Shine: a slanted band across the face, moving with the turn.
+    cairo_save(cr);
+    ellipse(cr, cx, cy, r * w, r);
+    cairo_clip(cr);
+    const double sx = cx + turn * r * w * 0.7;
+    cairo_new_path(cr);
+    cairo_move_to(cr, sx - 4, cy - r);
+    cairo_line_to(cr, sx + 4, cy - r);
+    cairo_line_to(cr, sx - 6, cy + r);
+    cairo_line_to(cr, sx - 14, cy + r);
+    cairo_close_path(cr);
+    setColour(cr, pal::white, front ? 0.35 : 0.2);
+    cairo_fill(cr);
+    cairo_restore(cr);
     // Glint.
     AddLight add(cr);
     double gl = clamp01(1 - std::fabs(std::sin(a * 0.5 + 0.6)) * 1.4);

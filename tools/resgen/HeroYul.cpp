@@ -163,6 +163,8 @@ FighterDef makeYul() {
     d.stance.guard = guardPose();
     d.stance.bob = 0.9;
     d.stance.armSwing = 2;
+    // Lying, the spear rests along him tilted up a little, its head clear of the floor.
+    d.stance.lieProp = 0.1;
     // A little wider than the other heroes: the spear is his reach.
     heroFrame(d, 176);
     d.attack = attack;
