@@ -210,19 +210,20 @@ void marker(cairo_t* cr, int frame, int count) {
 }
 
 // Kind 3's muzzle flash (shown at half size at the muzzle): a forward cone of
-// fire, then a puff of smoke drifting up and fading.
+// the blaster's energy, in the colour of its muzzle and its bolt, then a puff
+// of vapour drifting up and fading.
 void muzzle(cairo_t* cr, int frame) {
     const double cx = 50, cy = 80;
     if (frame <= 7) {
         double s = frame <= 2 ? 0.6 + 0.2 * frame : 1.0 - (frame - 3) * 0.15;
         AddLight add(cr);
-        glow(cr, cx + 20, cy, 60 * s, pal::orange, 0.8);
+        glow(cr, cx + 20, cy, 60 * s, pal::blaster, 0.8);
         cairo_new_path(cr);
         cairo_move_to(cr, cx - 6, cy - 10 * s);
         cairo_curve_to(cr, cx + 40 * s, cy - 30 * s, cx + 90 * s, cy - 8 * s, cx + 100 * s, cy);
         cairo_curve_to(cr, cx + 90 * s, cy + 8 * s, cx + 40 * s, cy + 30 * s, cx - 6, cy + 10 * s);
         cairo_close_path(cr);
-        setColour(cr, pal::gold, 0.9);
+        setColour(cr, lighter(pal::blaster, 0.35), 0.9);
         cairo_fill(cr);
         star(cr, cx + 10, cy, 34 * s, 10 * s, 6, frame * 0.5);
         setColour(cr, pal::white, 0.95);
@@ -236,7 +237,9 @@ void muzzle(cairo_t* cr, int frame) {
                    y = cy - 40 * u * d.range(0.6, 1.2) + d.range(-8, 8);
             double r = (10 + 22 * u) * d.range(0.7, 1.1);
             ellipse(cr, x, y, r, r * 0.85);
-            setColour(cr, mix(hex(0x8a8a96), hex(0xd8d8e0), d.next()), 0.55 * (1 - u));
+            // Vapour tinted by the bolt's energy.
+            setColour(cr, mix(hex(0x7a94a6), mix(hex(0xd8e4ee), pal::blaster, 0.3), d.next()),
+                      0.55 * (1 - u));
             cairo_fill(cr);
         }
     }
@@ -249,7 +252,7 @@ void shot(cairo_t* cr) {
     for (int i = 0; i < 4; ++i) {
         double t = i / 3.0;
         capsulePath(cr, Vec{6 + t * 12, H / 2}, Vec{W - 14, H / 2}, 2 + 2 * t, 9 - 3 * t);
-        setColour(cr, i == 3 ? pal::white : hex(0x6fe8ff), 0.35 + 0.2 * i);
+        setColour(cr, i == 3 ? pal::white : pal::blaster, 0.35 + 0.2 * i);
         cairo_fill(cr);
     }
     glow(cr, W - 14, H / 2, 12, pal::white, 0.9);

@@ -288,7 +288,7 @@ FighterDef define(int kind) {
         L.boots = hex(0x3a2a1e);
         L.accent = hex(0x2f5fd0);
         L.propColour = hex(0x5b6678);
-        L.glowColour = hex(0x6fe8ff);
+        L.glowColour = pal::blaster;
         L.head = Head::Cap;
         L.prop = Prop::Blaster;
         L.propLen = 44;
