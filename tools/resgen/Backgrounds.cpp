@@ -55,7 +55,15 @@ Theme themeOf(int stage) {
 
 constexpr double kHorizon = 380; // back edge of the ground, pixels from the top (of 640)
 
-void sky(cairo_t* cr, const Theme& t, int stage, double w, double h) {
+// Width of the pictures a page centres on the screen (title, map and its sun,
+// hero page): the widest screen the game fills, 21:9 at the fixed 640 height,
+// is 1494 design units; what the player must see stays within the central 854
+// (4:3, the narrowest).
+constexpr int kPageW = 1500;
+// The narrowest and the widest visible width, design units.
+constexpr double kNarrowW = 854, kWideW = 1494;
+
+void sky(cairo_t* cr, const Theme& t, int stage, double w, double h, double sunLeft) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, kHorizon);
     cairo_pattern_add_color_stop_rgb(g, 0, t.skyTop.r, t.skyTop.g, t.skyTop.b);
     cairo_pattern_add_color_stop_rgb(g, 1, t.skyLow.r, t.skyLow.g, t.skyLow.b);
@@ -74,7 +82,7 @@ void sky(cairo_t* cr, const Theme& t, int stage, double w, double h) {
         }
     }
     // One sun or moon, in the first screen: a sky has only one.
-    const double sx = t.sunX * 960, sy = t.sunY * h;
+    const double sx = sunLeft + t.sunX * 960, sy = t.sunY * h;
     glow(cr, sx, sy, 140, t.sun, 0.5);
     ellipse(cr, sx, sy, 42, 42);
     fillLitInk(cr, t.sun, darker(t.sun, 0.3), 0, 0.4, 0.1);
@@ -619,9 +627,9 @@ void props(cairo_t* cr, const Theme& t, int stage, double w) {
 
 } // namespace
 
-void drawStageScene(cairo_t* cr, int stage, double w, double h) {
+void drawStageScene(cairo_t* cr, int stage, double w, double h, double sunLeft) {
     const Theme t = themeOf(stage);
-    sky(cr, t, stage, w, h);
+    sky(cr, t, stage, w, h, sunLeft);
     switch (t.skyline) {
     case 0:
         hills(cr, w, kHorizon - 60, 120, t.far, 11, 90);
@@ -677,11 +685,12 @@ Surface paintBattlefield(int stage) {
 }
 
 Surface paintTitle(int) {
-    const int W = 1140, H = 640;
+    const int W = kPageW, H = 640;
     Surface s = newSurface(W, H);
     Context c = newContext(s.get());
     cairo_t* cr = c.get();
-    drawStageScene(cr, 1, W, H);
+    // The sun stands where the narrowest screen still shows it.
+    drawStageScene(cr, 1, W, H, (W - kNarrowW) / 2);
     // Darken toward the bottom so the button reads.
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 300, 0, H);
     cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0.1, 0);
@@ -731,7 +740,7 @@ Surface paintTitle(int) {
 }
 
 Surface paintMap(int) {
-    const int W = 1140, H = 640;
+    const int W = kPageW, H = 640;
     Surface s = newSurface(W, H);
     Context c = newContext(s.get());
     cairo_t* cr = c.get();
@@ -754,7 +763,7 @@ Surface paintMap(int) {
     // One island under each stage medallion, in the stage's own colours, with a
     // dotted sea route from stage 1 to stage 6. The medallions stand at shares
     // of the visible width, so each island is centred between where a medallion
-    // lands on a 960-wide and on a map-wide screen.
+    // lands on the narrowest and on the widest screen.
     const double stageAt[6][2] = {{0.8, 0.3},   {0.4, 0.3},   {0.08, 0.38},
                                   {0.22, 0.66}, {0.52, 0.82}, {0.8, 0.82}};
     const Rgb landOf[6] = {hex(0xd8b070), hex(0x8a90a6), hex(0x6aa040),
@@ -763,7 +772,7 @@ Surface paintMap(int) {
                            hex(0xc0803a), hex(0xb8c8e0), hex(0xd0501a)};
     std::vector<Vec> spots;
     for (const auto& at : stageAt) {
-        const double x = at[0] * (W + 960) / 2.0 + (W - (W + 960) / 2.0) / 2.0;
+        const double x = W / 2.0 + (at[0] - 0.5) * (kNarrowW + kWideW) / 2.0;
         spots.push_back({x, H - at[1] * H + 18});
     }
     cairo_new_path(cr);
@@ -795,10 +804,13 @@ Surface paintMap(int) {
     }
     for (int i = 0; i < 6; ++i) {
         const double cx = spots[i].x, cy = spots[i].y, r = 92;
+        // Drawn out sideways by half the way its medallion travels between the
+        // narrowest and the widest screen, so it lies under the medallion on both.
+        const double spread = std::fabs(stageAt[i][0] - 0.5) * (kWideW - kNarrowW) / 2;
         std::vector<Vec> pts;
         for (int k = 0; k < 12; ++k) {
             const double a = k * 2 * M_PI / 12, rr = r * d.range(0.85, 1.08);
-            pts.push_back({cx + std::cos(a) * rr * 1.25, cy + std::sin(a) * rr * 0.78});
+            pts.push_back({cx + std::cos(a) * (rr * 1.25 + spread), cy + std::sin(a) * rr * 0.78});
         }
         // Shallow water around it, a sand rim, the land.
         std::vector<Vec> shallow;
@@ -844,12 +856,12 @@ Surface paintMap(int) {
 
 Surface paintMapSun(int) {
     // A light overlay drawn over the map: sun in the top-left corner, warm rays.
-    const int W = 1140, H = 640;
+    const int W = kPageW, H = 640;
     Surface s = newSurface(W, H);
     Context c = newContext(s.get());
     cairo_t* cr = c.get();
     // Between stages 4 and 5, clear of the back button and of every medallion.
-    const double sx = 420, sy = 70;
+    const double sx = W / 2.0 - 150, sy = 70;
     for (int i = 0; i < 9; ++i) {
         double a = 0.35 + i * 0.3;
         cairo_new_path(cr);
@@ -871,7 +883,7 @@ Surface paintMapSun(int) {
 }
 
 Surface paintHeroPageBg(int) {
-    const int W = 1140, H = 640;
+    const int W = kPageW, H = 640;
     Surface s = newSurface(W, H);
     Context c = newContext(s.get());
     cairo_t* cr = c.get();
@@ -885,7 +897,7 @@ Surface paintHeroPageBg(int) {
     // Arena floor and a spotlight on the middle.
     cairo_rectangle(cr, 0, 430, W, 210);
     fillVertical(cr, hex(0x2a3460), hex(0x10142a), 0);
-    for (int i = -12; i <= 12; ++i) {
+    for (int i = -19; i <= 19; ++i) {
         cairo_new_path(cr);
         cairo_move_to(cr, W / 2.0 + i * 40, 430);
         cairo_line_to(cr, W / 2.0 + i * 130, H);
@@ -905,9 +917,9 @@ Surface paintHeroPageBg(int) {
     cairo_set_source(cr, sp);
     cairo_fill(cr);
     cairo_pattern_destroy(sp);
-    // Banners on the back wall.
-    for (int i = 0; i < 6; ++i) {
-        double x = 80 + i * 200;
+    // Banners on the back wall, from edge to edge, one pair either side of the spotlight.
+    for (int i = -4; i < 4; ++i) {
+        double x = W / 2.0 - 35 + (i + 0.5) * 200;
         cairo_new_path(cr);
         cairo_move_to(cr, x, 60);
         cairo_line_to(cr, x + 70, 60);
@@ -915,7 +927,7 @@ Surface paintHeroPageBg(int) {
         cairo_line_to(cr, x + 35, 220);
         cairo_line_to(cr, x, 250);
         cairo_close_path(cr);
-        fillLit(cr, i % 2 ? hex(0x8a2a3a) : hex(0x2a4a8a), 3);
+        fillLit(cr, (i + 4) % 2 ? hex(0x8a2a3a) : hex(0x2a4a8a), 3);
         star(cr, x + 35, 120, 18, 8, 5);
         fillLit(cr, pal::gold, 2);
     }
@@ -930,9 +942,11 @@ Surface paintMissionIcon(int id) {
     roundedRect(cr, 4, 4, 192, 222, 16);
     cairo_save(cr);
     cairo_clip_preserve(cr);
-    // A part of the stage's scenery, a different part for each mission.
+    // A part of the stage's scenery, a different part for each mission: the six
+    // windows (each about 465 of the field's 2880 pixels) do not overlap, so a
+    // landmark shows in one mission's picture only.
     const double k = 230.0 / 640.0 * 1.15;
-    cairo_translate(cr, -(mission - 1) * 150 * k - 60, -60);
+    cairo_translate(cr, -(mission - 1) * 445 * k - 60, -60);
     cairo_scale(cr, k, k);
     drawStageScene(cr, stage, 2880, 640);
     cairo_restore(cr);

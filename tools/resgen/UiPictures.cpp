@@ -377,14 +377,16 @@ Surface paintUi(int id) {
     }
     case MissionPanel: {
         // Exactly the 960 x 640 design area: a veil over the map with the board
-        // in it, so touches on the page and icons on the panel agree.
+        // in it, so touches on the page and icons on the panel agree (the page
+        // places the icons at shares of this picture's size, so it cannot grow
+        // wider). The board stays inside the central 854 units a 4:3 screen shows.
         Context c = ctx(960, 640);
         cairo_t* cr = c.get();
         cairo_rectangle(cr, 0, 0, 960, 640);
         setColour(cr, hex(0x060c1c), 0.55);
         cairo_fill(cr);
-        shadowedPlate(cr, 36, 26, 884, 586, 34, pal::panel, 5, {8, 10, 0.5});
-        roundedRect(cr, 64, 60, 828, 500, 22);
+        shadowedPlate(cr, 58, 26, 838, 586, 34, pal::panel, 5, {6, 10, 0.5});
+        roundedRect(cr, 84, 60, 792, 500, 22);
         fillVertical(cr, hex(0x1d4278), hex(0x0f2448), 3);
         drawText(cr, "SELECT MISSION", 480, 56, Align::Centre, goldLetters(40));
         break;
