@@ -1,9 +1,10 @@
 // The plain pictures: every file the pages and the battle name loads as a real
 // picture, and the sizes their layouts rely on hold (battlefields wide enough
 // to scroll, the little-mission panel exactly the design area, digit strips of
-// ten equal cells, full-screen pictures covering the screen). Sizes are the
-// design units a sprite shows the picture at, whatever resolution factor the
-// picture is drawn at (a hand-made replacement at factor 1 included).
+// ten equal cells, centred backdrops covering every screen from 4:3 to 21:9).
+// Sizes are the design units a sprite shows the picture at, whatever
+// resolution factor the picture is drawn at (a hand-made replacement at
+// factor 1 included).
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "support/HeadlessEngine.h"
@@ -109,7 +110,7 @@ std::vector<std::string> namedPictures() {
             }
         }
     }
-    for (int stage = 1; stage <= 5; ++stage) {
+    for (int stage = 1; stage <= 6; ++stage) {
         std::snprintf(name, sizeof name, "battlescene%d.jpg", stage);
         v.push_back(name);
     }
@@ -126,7 +127,7 @@ TEST_F(Pictures, EveryNamedPictureLoads) {
 
 TEST_F(Pictures, SizesFitTheirLayouts) {
     // Battlefields: the design height, and three screens wide so the battle can scroll.
-    for (int stage = 1; stage <= 5; ++stage) {
+    for (int stage = 1; stage <= 6; ++stage) {
         const engine::Size bg = shown("battlescene" + std::to_string(stage) + ".jpg");
         EXPECT_EQ(bg.height, 640) << stage;
         EXPECT_GE(bg.width, 3 * 960) << stage;
@@ -139,9 +140,11 @@ TEST_F(Pictures, SizesFitTheirLayouts) {
         EXPECT_EQ(std::fmod(shown(strip).width, 10.0f), 0) << strip;
         EXPECT_EQ(load(strip)->pixelsWide() % 10, 0) << strip;
     }
-    // Full-screen pictures cover at least the design area.
-    for (const char* full : {"firstbg.jpg", "mission_choose_bg.png", "chooseRoleBg.png"}) {
-        EXPECT_GE(shown(full).width, 960) << full;
+    // The pictures the pages centre on the screen cover the widest screen the
+    // game fills (21:9 at the 640 height: 1494 design units) and the full height.
+    for (const char* full :
+         {"firstbg.jpg", "mission_choose_bg.png", "mission_choose_sun.png", "chooseRoleBg.png"}) {
+        EXPECT_GE(shown(full).width, 1494) << full;
         EXPECT_GE(shown(full).height, 640) << full;
     }
     // Dialogs fit on the screen; their buttons hold a title like "CONTINUE" at size 32.

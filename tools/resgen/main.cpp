@@ -17,58 +17,58 @@
 #include "Sheets.h"
 
 #include "engine/base/Log.h"
+#include "tools/common/GeneratorOptions.h"
 #include "tools/common/HandArt.h"
+#include "tools/common/WorkerPool.h"
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-// Command line of one run.
-struct Options {
-    std::string outDir;            // resource folder to write
-    int jobs = 2;                  // worker threads
-    int factor = 2;                // resolution factor of the art (heroes: see artFactorsFor)
-    std::vector<std::string> only; // names to write; empty = everything
-    std::string contactDir;        // folder for review sheets; empty = none
-    std::string overrideDir;       // folder of hand-made replacements; empty = none
-};
+using toolcommon::GeneratorOptions;
 
-bool parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--jobs" && i + 1 < argc) {
-            o.jobs = std::atoi(argv[++i]);
-            if (o.jobs < 1) return false;
-        } else if (a == "--factor" && i + 1 < argc) {
-            o.factor = std::atoi(argv[++i]);
-            if (o.factor < 1 || o.factor > 4) return false;
-        } else if (a == "--only") {
-            while (i + 1 < argc && argv[i + 1][0] != '-')
-                o.only.push_back(argv[++i]);
-        } else if (a == "--contact-sheets" && i + 1 < argc) {
-            o.contactDir = argv[++i];
-        } else if (a == "--override" && i + 1 < argc) {
-            o.overrideDir = argv[++i];
-        } else if (!a.empty() && a[0] != '-' && o.outDir.empty()) {
-            o.outDir = a;
-        } else {
-            return false;
+// The folder option of the art generator's own: review sheets.
+constexpr std::string_view kContactSheets = "--contact-sheets";
+// The art generator's own number option: the resolution factor, 1 to 4.
+constexpr std::string_view kFactor = "--factor";
+constexpr int kDefaultFactor = 2;
+constexpr int kMaxFactor = 4; // a hero sheet at 6 (base 4) would pass 16 textures
+
+// Takes "--factor N" out of the command line (the rest goes to the shared
+// parse). The factor, the default when absent, or 0 (logged) when its value
+// is missing or not 1 to 4.
+int takeFactor(std::vector<char*>& args) {
+    int factor = kDefaultFactor;
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i] != kFactor) continue;
+        const char* value = i + 1 < args.size() ? args[i + 1] : "";
+        int n = 0;
+        auto [end, error] = std::from_chars(value, value + std::strlen(value), n);
+        if (error != std::errc() || *end != '\0' || n < 1 || n > kMaxFactor) {
+            engine::log("resgen: --factor needs a whole number from 1 to %d, not \"%s\"", kMaxFactor, value);
+            return 0;
         }
+        factor = n;
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                   args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        --i;
     }
-    return !o.outDir.empty();
+    return factor;
 }
 
-bool wanted(const Options& o, const std::string& name) {
+bool wanted(const GeneratorOptions& o, const std::string& name) {
     return o.only.empty() || std::find(o.only.begin(), o.only.end(), name) != o.only.end();
 }
 
@@ -100,39 +100,39 @@ bool writeOrReplace(const std::string& outDir, const std::vector<std::string>& f
     return ok;
 }
 
-// Runs the tasks on `jobs` threads; true when every task succeeded.
-bool runAll(std::vector<Task>& tasks, int jobs) {
+// Runs the tasks, largest first, on `jobs` threads; true when every task succeeded.
+bool runAll(std::vector<Task>& tasks, unsigned jobs) {
     std::stable_sort(tasks.begin(), tasks.end(),
                      [](const Task& a, const Task& b) { return a.cost > b.cost; });
-    std::atomic<size_t> next{0};
     std::atomic<bool> ok{true};
-    auto worker = [&] {
-        for (size_t i = next++; i < tasks.size(); i = next++)
-            if (!tasks[i].run()) ok = false;
-    };
-    std::vector<std::thread> pool;
-    for (int j = 1; j < jobs; ++j)
-        pool.emplace_back(worker);
-    worker();
-    for (std::thread& t : pool)
-        t.join();
+    toolcommon::runParallel(tasks.size(), jobs, [&](std::size_t i) {
+        if (!tasks[i].run()) ok = false;
+    });
     return ok;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    Options o;
-    if (!parse(argc, argv, o)) {
+    std::vector<char*> args(argv, argv + argc);
+    const int factor = takeFactor(args);
+    const std::optional<GeneratorOptions> parsed =
+        factor == 0 ? std::nullopt
+                    : toolcommon::parseGeneratorOptions(static_cast<int>(args.size()), args.data(), "resgen",
+                                                        {kContactSheets});
+    if (!parsed) {
         engine::log("usage: resgen <res folder> [--jobs N] [--factor 1..4] [--only NAME ...] "
                     "[--contact-sheets DIR] [--override DIR]");
         return 2;
     }
+    const GeneratorOptions& o = *parsed;
+    const std::string outDir = o.outDir.string();
+    const std::string contactDir = o.folder(kContactSheets).string();
     using namespace resgen;
     const std::vector<PictureSpec> pictures = pictureCatalogue();
     const std::vector<SheetSpec>& sheets = sheetCatalogue();
     const handart::OverrideFolder hand = handart::OverrideFolder::open(o.overrideDir, "resgen");
-    const ArtFactors factors = artFactorsFor(o.factor);
+    const ArtFactors factors = artFactorsFor(factor);
     std::set<std::string, std::less<>> known;
     std::vector<Task> tasks;
     for (const PictureSpec& p : pictures) {
@@ -141,9 +141,9 @@ int main(int argc, char** argv) {
         // The battlefields and the title (JPEG) are the largest pictures by far.
         const int k = factorFor(p, factors);
         const int cost = (p.path.ends_with(".jpg") ? 20 : 1) * k * k;
-        tasks.push_back({cost, [&o, &p, &hand, &factors] {
-                             return writeOrReplace(o.outDir, {p.path}, hand,
-                                                   [&] { return writePicture(o.outDir, p, factors); });
+        tasks.push_back({cost, [&outDir, &p, &hand, &factors] {
+                             return writeOrReplace(outDir, {p.path}, hand,
+                                                   [&] { return writePicture(outDir, p, factors); });
                          }});
     }
     for (const SheetSpec& s : sheets) {
@@ -162,12 +162,12 @@ int main(int argc, char** argv) {
                 const std::string f = sheetPagePath(s.path, page) + ext;
                 if (page == 1 || hand.has(f)) files.push_back(f);
             }
-        tasks.push_back({cost, [&o, &s, &hand, &factors, files] {
+        tasks.push_back({cost, [&outDir, &s, &hand, &factors, files] {
                              // Pages of an earlier run go; what this one writes or copies comes back.
                              if (hand.has(s.path + ".plist") && hand.has(s.path + ".png"))
-                                 removeStalePages(o.outDir, s.path, 2);
-                             return writeOrReplace(o.outDir, files, hand,
-                                                   [&] { return writeSheet(o.outDir, s, factors); });
+                                 removeStalePages(outDir, s.path, 2);
+                             return writeOrReplace(outDir, files, hand,
+                                                   [&] { return writeSheet(outDir, s, factors); });
                          }});
     }
     hand.reportUnknown(known);
@@ -181,16 +181,17 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (!o.contactDir.empty()) {
+    if (!contactDir.empty()) {
         for (const SheetSpec& s : sheets) {
             if (!wanted(o, s.path)) continue;
-            tasks.push_back({1, [&o, &s] { return writeSheetContact(o.contactDir, s); }});
+            tasks.push_back({1, [&contactDir, &s] { return writeSheetContact(contactDir, s); }});
         }
-        tasks.push_back({1, [&o, &pictures] { return writePictureContacts(o.contactDir, pictures); }});
-        tasks.push_back({1, [&o] { return writeLineup(o.contactDir); }});
-        tasks.push_back({1, [&o, &pictures] { return writeMockups(o.contactDir, pictures); }});
+        tasks.push_back({1, [&contactDir, &pictures] { return writePictureContacts(contactDir, pictures); }});
+        tasks.push_back({1, [&contactDir] { return writeLineup(contactDir); }});
+        tasks.push_back({1, [&contactDir, &pictures] { return writeMockups(contactDir, pictures); }});
     }
-    if (!runAll(tasks, o.jobs)) {
+    // Two threads unless --jobs says otherwise (the build passes one per core).
+    if (!runAll(tasks, o.jobs > 0 ? o.jobs : 2)) {
         engine::log("resgen: some resources could not be written");
         return 1;
     }
