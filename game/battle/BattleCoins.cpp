@@ -10,7 +10,8 @@
 // the victory are kept even if the game is closed before a dialog button.
 //
 // A coin: dropping (0.2 s arc) → lying with canCollect → flying (1.0 s) →
-// isCollected → counted and removed by the next pickup pass.
+// isCollected → counted and removed by the pickup pass that follows (in the
+// same frame: the flight ends in the action pass, before the frame update).
 //
 // Depends on the battle's values and layer, Coin, DateSave, GameSound,
 // SheetAnimation, PageKit and the engine's actions.
@@ -36,13 +37,13 @@ namespace {
 constexpr const char* kCoinSheet = "gold.plist";
 constexpr const char* kCoinTexture = "gold.png";
 constexpr const char* kCoinPrefix = "gold_";
-constexpr int kCoinFrames = 12;
-constexpr int kCoinValue = 1;
-constexpr float kCoinScale = 0.6f;
-constexpr float kSpreadOfWidth = 0.1f;      // a coin starts up to this share of w beside the enemy
-constexpr float kSpreadOfHeight = 0.025f;   // and up to this share of h above or below its landing
-constexpr float kDropBelowOfHeight = 0.18f; // the coin starts this share of h below the enemy's centre
-constexpr float kGroundBelowOfHeight = 0.16f;
+constexpr int kCoinFrames = 12;                // gold_01 .. gold_12
+constexpr int kCoinValue = 1;                  // coins added to the balance per coin
+constexpr float kCoinScale = 0.6f;             // the coin sprite's scale
+constexpr float kSpreadOfWidth = 0.1f;         // a coin starts up to this share of w beside the enemy
+constexpr float kSpreadOfHeight = 0.025f;      // and up to this share of h above or below its landing
+constexpr float kDropBelowOfHeight = 0.18f;    // the coin starts this share of h below the enemy's centre
+constexpr float kGroundBelowOfHeight = 0.16f;  // its ground line, this share of h below the enemy's
 constexpr float kLandingSpreadOfWidth = 0.05f; // the arc lands up to this share of w to either side
 constexpr float kArcRiseOfHeight = 0.5f;       // the arc's second control point above the midpoint
 constexpr float kDropSeconds = 0.2f;
@@ -52,11 +53,11 @@ constexpr float kDrawOrderTop = 640; // coins lower on the screen draw in front
 constexpr float kCounterXOfWidth = 0.88f; // the coin counter, where collected coins fly
 constexpr float kCounterYOfHeight = 0.95f;
 constexpr float kFlightSeconds = 1.0f;
-constexpr double kHeroWidthShare =
-    0.5; // the hero's box for coins: half his unscaled width, his scaled height
+// The hero's box for coins: half his unscaled width, his whole scaled height.
+constexpr double kHeroWidthShare = 0.5;
 
-constexpr float kLabelPopScale = 1.5f;
-constexpr float kLabelPopSeconds = 0.1f;
+constexpr float kLabelPopScale = 1.5f;   // the counter label swells to this for each coin
+constexpr float kLabelPopSeconds = 0.1f; // and is set back to 1 after this
 
 // The sparkle at the counter: frames "chijinbi/0000" .. "chijinbi/0011".
 constexpr const char* kSparkleSheet = "chijinbi.plist";

@@ -111,8 +111,9 @@ bool hitFrameShownOrPassed(const engine::Sprite& body, const std::shared_ptr<eng
                            bool acceptPassed) {
     if (!frame) return false;
     if (body.getSpriteFrame() == frame) return true;
-    (void)acceptPassed; // frames passed over: once the engine reports them
-    return false;
+    if (!acceptPassed) return false;
+    const auto& passed = body.framesPassedThisFrame();
+    return std::find(passed.begin(), passed.end(), frame) != passed.end();
 }
 
 // The entry (1..N) of `slots` that the body shows: the first slot whose frame
@@ -216,11 +217,13 @@ void BattleScene::doSometingWithHitEnemy(int /*hitFrame*/, EnemyFighter& enemy, 
     }
 
     const float w = v.visibleSize.width, h = v.visibleSize.height;
-    const float x = enemy.enemySprite->getPositionX(), y = enemy.enemySprite->getPositionY();
     auto shake = [&] {
         if (v.scene) v.scene->runAction(Shake::create(kShakeSeconds, kShakeOfWidth * w));
     };
+    // Where the enemy stands once the reaction has begun (a stagger during a
+    // fall sets it on its ground line).
     auto numberAndSpark = [&] {
+        const float x = enemy.enemySprite->getPositionX(), y = enemy.enemySprite->getPositionY();
         setHitNumber(x, y + kNumberAboveOfHeight * h, static_cast<int>(damage), true);
         setHitAnimation(x, y, kSparkSheet, kSparkTexture, kSparkPrefix, kSparkFrames, false, enemy.isFaceLeft,
                         kSparkScale, kSparkDelay);
