@@ -28,7 +28,7 @@ void ActionManager::update(float dt) {
     const std::size_t count = nodes_.size();
     for (std::size_t i = 0; i < count && i < nodes_.size(); ++i) {
         std::shared_ptr<Node> node = nodes_[i].lock();
-        if (node && node->running_ && !node->actions_.empty()) node->stepActions(dt);
+        if (node && node->running_ && !node->actions_.empty()) node->stepActionsInPass(dt, passes_);
     }
     inPass_ = false;
     // Forget nodes that are gone or have nothing left to run.

@@ -9,7 +9,6 @@
 
 #include <cstdio>
 #include <map>
-#include <sstream>
 
 namespace engine {
 
@@ -27,22 +26,6 @@ Vec2 windowToDesign(View* view, float wx, float wy) {
     return view->pixelToDesign(wx * sx, wy * sy);
 }
 } // namespace
-
-bool parseTapScript(const std::string& script, std::vector<ScriptedTouch>& out) {
-    std::stringstream in(script);
-    std::string item;
-    while (std::getline(in, item, ';')) {
-        if (item.empty()) continue;
-        unsigned frame = 0;
-        float x = 0, y = 0;
-        char c1 = 0, c2 = 0;
-        std::stringstream one(item);
-        if (!(one >> frame >> c1 >> x >> c2 >> y) || c1 != ':' || c2 != ',' || frame == 0) return false;
-        out.push_back({frame, TouchPhase::Began, 0, {x, y}});
-        out.push_back({frame + 2, TouchPhase::Ended, 0, {x, y}});
-    }
-    return true;
-}
 
 Application::Application() {
     gInstance = this;

@@ -168,6 +168,10 @@ std::size_t Node::getNumberOfRunningActions() const {
 }
 
 void Node::stepActions(float dt) {
+    stepActionsInPass(dt, ActionManager::shared().currentPass());
+}
+
+void Node::stepActionsInPass(float dt, std::uint64_t pass) {
     // Call-backs run inside step() and may stop, start or finish any action
     // of this node, or remove the node. Choice: shared references, no
     // snapshot copy — the action being stepped is held by a local shared
@@ -178,8 +182,9 @@ void Node::stepActions(float dt) {
     // allocated per frame.
     steppingActions_ = true;
     const std::uint64_t call = ++actionStepCalls_;
-    const std::uint64_t pass = ActionManager::shared().currentPass();
-    auto indexOf = [this](const std::shared_ptr<Action>& action) {
+    // Where `action` stands now (most often still at `i`); the list's size when it is gone.
+    auto indexOf = [this](const std::shared_ptr<Action>& action, std::size_t i) {
+        if (i < actions_.size() && actions_[i].action == action) return i;
         auto it = std::find_if(actions_.begin(), actions_.end(),
                                [&](const auto& ra) { return ra.action == action; });
         return static_cast<std::size_t>(it - actions_.begin());
@@ -194,7 +199,7 @@ void Node::stepActions(float dt) {
         entry.steppedInCall = call;
         std::shared_ptr<Action> action = entry.action;
         action->step(dt);
-        std::size_t at = indexOf(action);
+        std::size_t at = indexOf(action, i);
         if (at == actions_.size()) {
             i = 0; // stopped by a call-back: the list may have moved under the walk
             continue;

@@ -177,6 +177,8 @@ class Node : public std::enable_shared_from_this<Node> {
 
     std::vector<RunningAction> actions_;
     std::uint64_t actionStepCalls_ = 0; // stepActions calls so far (marks of the walk)
+    // stepActions within action pass `pass` (0: outside any pass).
+    void stepActionsInPass(float dt, std::uint64_t pass);
     bool steppingActions_ = false;
     bool inActionManager_ = false;
     bool updateScheduled_ = false;

@@ -1,0 +1,139 @@
+// The desktop program run headless as a player's tools run it: a seeded run
+// on a chosen page with two fingers at once, each finger routed on its own,
+// and malformed options refused with exit status 2.
+#include "engine/store/KeyValueStore.h"
+#include "support/HeadlessEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct ProgramRun {
+    int status = -1; // exit status, -1 when the program did not exit normally
+    std::string log; // what it wrote to standard error
+};
+
+class ProgramRunTest : public ::testing::Test {
+  protected:
+    // A fresh save file for the next run, holding `flag` when one is named.
+    void freshSave(const char* flag = nullptr) {
+        saveFile = testsupport::tempDir() + "/program-" + std::to_string(++counter) + ".sqlite";
+        if (!flag) return;
+        engine::KeyValueStore::setFilePath(saveFile);
+        engine::KeyValueStore::shared().setBoolForKey(flag, true);
+        engine::KeyValueStore::setFilePath(testsupport::tempDir() + "/UserDefault.sqlite"); // closes it
+    }
+    // Runs the game program with `arguments` on the save file of freshSave
+    // (a new one if none was made).
+    ProgramRun run(const std::string& arguments) {
+        if (saveFile.empty()) freshSave();
+        const std::string logFile = saveFile + ".log";
+        std::string command = std::string("\"") + BT_GAME_PROGRAM + "\" --save-file \"" + saveFile + "\" " +
+                              arguments + " > /dev/null 2> \"" + logFile + "\"";
+        int status = std::system(command.c_str());
+        ProgramRun r;
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(logFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        r.log = text.str();
+        lastSave = saveFile;
+        saveFile.clear();
+        return r;
+    }
+    // An integer the last run saved, or -1 when it saved none under `key`.
+    int saved(const char* key) {
+        engine::KeyValueStore::setFilePath(lastSave);
+        int value = engine::KeyValueStore::shared().getIntegerForKey(key, -1);
+        engine::KeyValueStore::setFilePath(testsupport::tempDir() + "/UserDefault.sqlite");
+        return value;
+    }
+    std::string saveFile; // for the next run
+    std::string lastSave; // of the last run
+    static inline int counter = 0;
+};
+
+// The hero page (960 × 640) with hero 1 unlocked: the play button at (480,
+// 102), which saves and leads to the map, and an empty stretch of floor at
+// (480, 400). The page's panels have slid in by frame 15.
+TEST_F(ProgramRunTest, TwoFingersAtOnceAreEachRoutedOnTheirOwn) {
+    struct Case {
+        const char* name;
+        const char* touches;
+        bool saves; // the play button's press was completed
+    };
+    const Case cases[] = {
+        {"a finger holds the floor while another taps play",
+         "20:down:1:480,400;21:down:2:480,102;23:up:2:480,102;27:up:1:480,400", true},
+        {"play pressed and lifted on it while another finger comes and goes",
+         "20:down:1:480,102;21:down:2:480,400;23:up:2:480,400;24:move:1:482,104;25:up:1:482,104", true},
+        {"play pressed and lifted off it while another finger lifts on it",
+         "20:down:1:480,102;21:down:2:480,400;23:move:2:480,102;24:move:1:900,400;25:up:1:900,400;"
+         "25:up:2:480,102",
+         false},
+        {"both fingers down in one frame, play lifted off",
+         "20:down:2:480,400;20:down:1:480,102;22:move:1:900,500;23:up:1:900,500;23:up:2:480,400", false},
+        {"both fingers down in one frame, play lifted on it",
+         "20:down:2:480,400;20:down:1:480,102;23:up:1:480,102;23:up:2:480,400", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshSave("isRole1_unlock");
+        ProgramRun r = run(std::string("--headless --seed 4242 --start heroes --frames 40 --touches \"") +
+                           c.touches + "\"");
+        ASSERT_EQ(r.status, 0) << r.log;
+        EXPECT_NE(r.log.find("random seed 4242\n"), std::string::npos) << r.log;
+        EXPECT_EQ(saved("money") == 5000, c.saves) << r.log;
+    }
+}
+
+TEST_F(ProgramRunTest, WithoutASeedTheClocksSeedIsLogged) {
+    ProgramRun r = run("--headless --frames 2");
+    ASSERT_EQ(r.status, 0) << r.log;
+    EXPECT_NE(r.log.find("random seed "), std::string::npos) << r.log;
+}
+
+TEST_F(ProgramRunTest, ABattleStartSavesItsMissionAndHeroAndShowsTheMapUntilThereIsABattle) {
+    ProgramRun r = run("--headless --start battle:4,3,2 --frames 5");
+    ASSERT_EQ(r.status, 0) << r.log;
+    EXPECT_NE(r.log.find("no battle page yet for stage 4 mission 3 hero 2; starting on the map"),
+              std::string::npos)
+        << r.log;
+    EXPECT_EQ(saved("nowPlayBigStageNumber"), 4);
+    EXPECT_EQ(saved("nowPlayLittleMissionNumber"), 3);
+    EXPECT_EQ(saved("roleNumber"), 2);
+}
+
+TEST_F(ProgramRunTest, MalformedOptionsEndWithStatusTwoAndSayWhy) {
+    struct Case {
+        const char* arguments;
+        const char* complaint;
+    };
+    const Case cases[] = {
+        {"--touches \"10:down:1:480,64;12:mvoe:1:500,64\"", "unknown verb \"mvoe\""},
+        {"--touches \"10:down:1:480,64junk\"", "\"480,64junk\" is not a place"},
+        {"--touches \"0:down:1:480,64\"", "frame \"0\""},
+        {"--touches", "--touches needs a script"},
+        {"--taps \"30:480,64x\"", "\"480,64x\" is not a place"},
+        {"--seed -1", "--seed needs a number"},
+        {"--seed 4294967296", "--seed needs a number"},
+        {"--start battle:7,1,1", "big stage 1..6"},
+        {"--start shop", "unknown page \"shop\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        ProgramRun r = run(std::string("--headless --frames 2 ") + c.arguments);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.log.find(c.complaint), std::string::npos) << r.log;
+        EXPECT_NE(r.log.find("Usage: brawltide"), std::string::npos);
+    }
+}
+
+} // namespace
