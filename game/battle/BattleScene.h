@@ -39,9 +39,12 @@ bool isRectCollision(const HitBox& a, const HitBox& b);
 
 class BattleScene : public engine::Layer {
   public:
-    // A new scene: stored in the battle's `scene` first, then the battle
-    // layer built into it (the scene stays empty if building fails).
+    // A new scene: the battle's values replaced whole, the scene stored in
+    // `scene` first, then the battle layer built into it (the scene stays
+    // empty if building fails).
     static std::shared_ptr<engine::Scene> createBattleScene();
+    // The build steps, for the stored stage, mission and hero. A battle layer
+    // is only ever made by createBattleScene, which has fresh values ready.
     bool init() override;
 
     // --- members, in the game's order ------------------------------------------------
