@@ -3,7 +3,8 @@
 // that he wins), from the battle's build to its last coin counted. Measured
 // without drawing and with every frame drawn on the software renderer; the
 // figure that matters is the counter "x_real_time", seconds of play per
-// second of wall time (a battle plays at 30 frames a second).
+// second of wall time (a battle plays at 30 frames a second). One mission is
+// played untimed first, so that the pictures, sheets and sounds are loaded.
 //
 // Depends on the scripted player (PlayBattle), StartChoice, the engine
 // (headless view, director, store, random numbers).
@@ -43,30 +44,41 @@ void ensureEngine() {
     director.setAnimationInterval(1.0 / 30.0);
 }
 
+// The same battle every time: a fresh save, the same seeds.
+StartChoice freshMission(const std::filesystem::path& save) {
+    KeyValueStore::setFilePath(save.string());
+    std::filesystem::remove(save);
+    KeyValueStore::setFilePath(save.string());
+    seedRandom(kSeed);
+    srand48(kSeed);
+    StartChoice mission;
+    mission.page = sceneFlow::Page::Battle;
+    mission.bigStage = 3;
+    mission.littleMission = 1;
+    mission.hero = 1;
+    return mission;
+}
+
+autoplay::BattleSummary play(const StartChoice& mission, bool draw) {
+    Director::shared().replaceScene(buildStartScene(mission));
+    return autoplay::playBattleOnScreen(draw, kMostFrames);
+}
+
 void playOneMission(benchmark::State& state, bool draw) {
     ensureEngine();
     const auto save = std::filesystem::temp_directory_path() /
                       ("bt-bench-autoplay-" + std::to_string(static_cast<long>(getpid())) + ".sqlite");
+    // Once untimed: the pictures, sheets and sounds of the stage are loaded
+    // then and kept, as in a game that has played a while.
+    play(freshMission(save), draw);
     double playedSeconds = 0;
     unsigned frames = 0;
     int victories = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        // The same battle every time: a fresh save, the same seeds.
-        KeyValueStore::setFilePath(save.string());
-        std::filesystem::remove(save);
-        KeyValueStore::setFilePath(save.string());
-        seedRandom(kSeed);
-        srand48(kSeed);
-        StartChoice mission;
-        mission.page = sceneFlow::Page::Battle;
-        mission.bigStage = 3;
-        mission.littleMission = 1;
-        mission.hero = 1;
+        const StartChoice mission = freshMission(save);
         state.ResumeTiming();
-
-        Director::shared().replaceScene(buildStartScene(mission));
-        const autoplay::BattleSummary summary = autoplay::playBattleOnScreen(draw, kMostFrames);
+        const autoplay::BattleSummary summary = play(mission, draw);
         frames = summary.frames;
         playedSeconds += summary.frames / 30.0;
         victories += summary.result == autoplay::Result::Victory ? 1 : 0;
