@@ -28,7 +28,8 @@ constexpr double kAtButton = 0.55;       // share of gestures aimed at a button
 constexpr double kAtBattlePicture = 0.2; // share aimed at the move pad or the attack picture (in a battle)
 constexpr double kTapShare = 0.5, kHoldShare = 0.25;                       // the rest are slides
 constexpr unsigned kLongestTap = 3, kLongestHold = 90, kLongestSlide = 30; // frames
-constexpr float kAimSpread = 6.0f; // a finger lands up to this far from what it aims at, design units
+constexpr float kAimSpread = 6.0f;   // a finger lands up to this far from what it aims at, design units
+constexpr double kPauseShare = 0.05; // in a fight, a button gesture may aim at the pause button this often
 
 // The title page's exit button shows this picture.
 constexpr const char* kExitPicture = "select_mission_close.png";
@@ -38,12 +39,14 @@ engine::Vec2 centreOnScreen(const engine::Node& node) {
     return node.convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
 }
 
-// Buttons that would take a touch now: enabled, in a visible chain.
+// Buttons that would take a touch now: enabled, in a visible chain. Walked
+// in drawing order, which is the same whether frames are drawn or not (the
+// order children were added in is not: drawing sorts them).
 void collectButtons(const std::shared_ptr<engine::Node>& node, std::vector<const engine::Button*>& out) {
     if (!node->isVisible()) return;
     if (const auto* button = dynamic_cast<const engine::Button*>(node.get()))
         if (button->isEnabled()) out.push_back(button);
-    for (const auto& child : node->getChildren())
+    for (const auto& child : node->sortedChildren())
         collectButtons(child, out);
 }
 
@@ -100,6 +103,13 @@ engine::Vec2 RandomPlayer::chooseTarget(bool& onButton) {
         buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
                                      [](const engine::Button* b) { return showsPicture(*b, kExitPicture); }),
                       buttons.end());
+        // In a fight the pause button is pressed now and then, not as often
+        // as the skills: a battle lasts long enough to be played.
+        if (dynamic_cast<BattleScene*>(pageLayer()) && !battle::values().gamePasue &&
+            chance(random_) > kPauseShare) {
+            const engine::Button* pause = battle::values().btn_pause.get();
+            buttons.erase(std::remove(buttons.begin(), buttons.end(), pause), buttons.end());
+        }
         if (!buttons.empty()) {
             std::uniform_int_distribution<std::size_t> which(0, buttons.size() - 1);
             onButton = true;
@@ -185,6 +195,7 @@ bool RandomPlayer::beforeFrame(unsigned) {
     const auto stepped = static_cast<unsigned>(engine::Director::shared().frameCount());
     rate_.beforeFrame(stepped);
     notePage();
+    ++pageFrames_[pageName(pageLayer())];
     moveGestures(stepped);
     std::uniform_real_distribution<double> chance(0, 1);
     if (fingers_.downCount() < kMostFingers && chance(random_) < kStartChance) startGesture(stepped);
@@ -193,15 +204,18 @@ bool RandomPlayer::beforeFrame(unsigned) {
 
 int RandomPlayer::finish() {
     const auto stepped = static_cast<unsigned>(engine::Director::shared().frameCount());
-    std::string pages;
+    std::string pages, frames;
     for (const char* name : {"title", "heroes", "map", "battle", "other"}) {
         if (!pages.empty()) pages += ",";
         pages += std::string(name) + ":" + std::to_string(pages_[name]);
+        if (!frames.empty()) frames += ",";
+        frames += std::string(name) + ":" + std::to_string(pageFrames_[name]);
     }
     const SaveOnDisk save = readSaveFromDisk();
-    std::printf("random-player frames=%u gestures=%ld on_buttons=%ld pages=%s save=%s fps=%.0f\n", stepped,
-                gestureCount_, onButtons_, pages.c_str(), describe(save).c_str(),
-                rate_.framesPerSecond(stepped));
+    std::printf(
+        "random-player frames=%u gestures=%ld on_buttons=%ld pages=%s frames_on=%s save=%s fps=%.0f\n",
+        stepped, gestureCount_, onButtons_, pages.c_str(), frames.c_str(), describe(save).c_str(),
+        rate_.framesPerSecond(stepped));
     std::fflush(stdout);
     return save.readable ? 0 : 1;
 }

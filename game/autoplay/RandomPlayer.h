@@ -10,7 +10,10 @@
 //
 // At the end it reads the save back from its file and prints one line:
 //   random-player frames=100000 gestures=.. on_buttons=.. pages=title:..,heroes:..,map:..,battle:..
-//                 save=readable money=.. frontier=B,L fps=..
+//                 frames_on=title:..,... save=readable money=.. frontier=B,L fps=..
+// (pages: times each page came on screen; frames_on: frames spent on each).
+// In a fight, a gesture aimed at a button picks the pause button only now
+// and then, so that battles last long enough to be played.
 // The exit status is 0 when the save is readable.
 //
 // Depends on Fingers, SaveCheck, the pages' and the battle's classes (to
@@ -59,8 +62,9 @@ class RandomPlayer : public Runner {
     Fingers fingers_;
     std::vector<Gesture> gestures_;
     FrameRate rate_;
-    const void* scene_ = nullptr;      // the page on screen last frame
-    std::map<std::string, int> pages_; // times each page came on screen
+    const void* scene_ = nullptr;            // the page on screen last frame
+    std::map<std::string, int> pages_;       // times each page came on screen
+    std::map<std::string, long> pageFrames_; // frames spent on each page
     long gestureCount_ = 0;
     long onButtons_ = 0; // gestures aimed at a button
 };
