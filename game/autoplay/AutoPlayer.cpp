@@ -67,8 +67,9 @@ const KindHabits& habits(const SeenEnemy& e) {
     return kHabits[e.kind >= 1 && e.kind <= 9 ? static_cast<std::size_t>(e.kind) : 0];
 }
 
-// Which lit skill each hero fires first: the longest cover first (no blow and
-// no shot hurts a hero while a skill plays).
+// Which lit skill each hero fires first (no blow and no shot hurts a hero
+// while a skill plays): those costing 20 before skill 4, whose 35 would buy
+// fewer such covers.
 constexpr std::array<std::array<int, 4>, 3> kSkillOrder = {{
     {1, 3, 2, 4}, // Taluve: the dash, the beam, the juggle, the long flurry
     {3, 1, 2, 4}, // Yul: the long combo, the sweep that floors, the bolt, the rush

@@ -1,11 +1,15 @@
 // AutoPlayer: the scripted player. Every frame it looks at the battle as the
 // screen shows it (FieldView) and moves its fingers on the real controls, as
 // a person would: it holds the move pad toward the nearest enemy, lets go and
-// taps the attack picture to chain blows once the enemy is in reach, presses
-// a lit skill button when an enemy is in reach, walks over lying coins, and
-// walks right when the go hint shows or no enemy is in sight. It resumes a
-// paused battle, and after a victory walks over the coins still lying. It
-// changes no rule and reads nothing but what the screen shows and where.
+// taps the attack picture to chain blows once the enemy is in reach (the
+// shooter and the long club it fights from up close), presses a lit skill
+// button when a shot or a strong foe's strike is on its way (and, with
+// energy to spare, against a crowd), walks over lying coins when no enemy is
+// near, and walks right when the go hint shows or no enemy is in sight. It
+// resumes a paused battle, and after a victory walks over the coins still
+// lying. It changes no rule and reads nothing but what the screen shows and
+// where (which kind an enemy is, by its look; whether it strikes, by its
+// animation; the lit buttons; the two bars).
 //
 // Its fingers: 1 holds the move pad, 2 taps the attack picture, 3 presses the
 // skill buttons, 4 presses dialog buttons. A tap lasts one frame (down, then
