@@ -59,10 +59,13 @@ bool BattleRun::beforeFrame(unsigned) {
 
     FieldView view;
     lookAtBattle(view);
+    lastLooked_ = stepped;
     if (watch_.look(view, stepped)) {
         report(stepped);
         return false;
     }
+    // A replay ends where its recording last looked at the battle.
+    if (!playing_ && replay_.endFrame != 0 && stepped >= replay_.endFrame) return false;
     const unsigned next = stepped + 1;
     if (playing_) {
         if (view.battle && battleOnScreen() != battleSeen_) {
@@ -74,7 +77,6 @@ bool BattleRun::beforeFrame(unsigned) {
         player_.play(view, fingers_, next);
         return true;
     }
-    if (replay_.endFrame != 0 && stepped >= replay_.endFrame) return false;
     const auto& touches = replay_.touches;
     while (nextTouch_ < touches.size() && touches[nextTouch_].frame <= next) {
         const ReplayTouch& t = touches[nextTouch_++];
@@ -92,16 +94,14 @@ void BattleRun::report(unsigned framesStepped) {
 
 int BattleRun::finish() {
     const auto stepped = static_cast<unsigned>(engine::Director::shared().frameCount());
-    if (!reported_) {
-        // The frames ran out: the battle as the last frame left it.
-        FieldView view;
-        lookAtBattle(view);
-        watch_.look(view, stepped);
-        report(stepped);
-    }
+    // The frames ran out (the program has let go of its pages by now): the
+    // battle as it was last looked at.
+    if (!reported_) report(stepped);
     if (writer_) {
         writeStartOnce();
-        writer_->writeEnd(stepped);
+        // Where the battle was last looked at, so that its replay ends there
+        // too (the run may have stepped one frame more).
+        writer_->writeEnd(lastLooked_);
         engine::TouchDispatcher::shared().setQueueObserver(nullptr);
     }
     return watch_.summary().result == Result::Unfinished ? 1 : 0;

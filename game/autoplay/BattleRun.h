@@ -56,6 +56,7 @@ class BattleRun : public Runner {
     FrameRate rate_;
     const void* battleSeen_ = nullptr; // the battle the fingers touch
     bool reported_ = false;
+    unsigned lastLooked_ = 0; // frames stepped when the battle was last looked at
 };
 
 } // namespace autoplay

@@ -176,8 +176,10 @@ bool readTouch(Reader& r, const std::vector<std::string_view>& w) {
 
 bool readEnd(Reader& r, const std::vector<std::string_view>& w) {
     unsigned last = r.replay.touches.empty() ? 0 : r.replay.touches.back().frame;
-    if (w.size() != 2 || !whole(w[1], 1u, kLastFrame, r.replay.endFrame) || r.replay.endFrame < last) {
-        r.what = "\"end FRAMES\" needs the number of frames played, at least the last touch's frame";
+    // The last touches may be queued for the frame after the end (the run
+    // stopped before stepping it).
+    if (w.size() != 2 || !whole(w[1], 1u, kLastFrame, r.replay.endFrame) || r.replay.endFrame + 1 < last) {
+        r.what = "\"end FRAME\" needs the frame the recording ended at, at most one before the last touch's";
         return false;
     }
     r.ended = true;

@@ -12,7 +12,7 @@
 //   start 1 3 2                         big stage, little mission, hero
 //   store role2_life 2000               a stored value (integer or true/false)
 //   touch 15 down 1 288 76.8000031      frame, down|move|up, finger, x, y
-//   end 2400                            frames the recording played (optional, last)
+//   end 2400                            frame the recording ended at (optional, last)
 //
 // Touches come in frame order, and within a frame in the order they were
 // queued; x and y are design units written so that they read back exactly.
@@ -57,7 +57,9 @@ struct Replay {
     int hero = 1;           // hero 1..3
     std::vector<StoredValue> stored;
     std::vector<ReplayTouch> touches;
-    unsigned endFrame = 0; // frames the recording played; 0 when not known (cut short)
+    // The frame the recording ended at (frames stepped when it last looked at
+    // the battle); 0 when not known (cut short).
+    unsigned endFrame = 0;
 };
 
 // The stored values a replay of a battle of `hero` holds, as (key, is a flag).

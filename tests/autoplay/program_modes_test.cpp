@@ -66,6 +66,23 @@ TEST(ProgramModes, ARecordedBattleReplaysToExactlyTheSameEnd) {
     }
 }
 
+TEST(ProgramModes, ABattleCutShortByItsFramesReplaysToTheSameUnfinishedLine) {
+    const std::string replay = freshPath("cut") + ".replay";
+    const ProgramRun recorded = programkit::run(
+        kHeadless + std::vector<std::string>{"--autoplay", "--start", "battle:2,1,3", "--seed", "9",
+                                             "--frames", "400", "--record", replay, "--save-file",
+                                             freshPath("save") + ".sqlite"});
+    EXPECT_EQ(recorded.status, 1) << "a battle not finished";
+    const auto recordedLines = linesStartingWith(recorded.out, "result=unfinished");
+    ASSERT_EQ(recordedLines.size(), 1u) << recorded.out;
+    EXPECT_NE(fields(recordedLines[0]).at("kills"), "0");
+    const ProgramRun replayed = programkit::run({"--replay", replay, "--no-draw"});
+    EXPECT_EQ(replayed.status, 1);
+    const auto replayedLines = linesStartingWith(replayed.out, "result=");
+    ASSERT_EQ(replayedLines.size(), 1u) << replayed.out;
+    EXPECT_EQ(withoutFrameRate(replayedLines[0]), withoutFrameRate(recordedLines[0]));
+}
+
 TEST(ProgramModes, AReplayPlaysOnAStoreInMemoryAndLeavesThePlayersSaveAlone) {
     const std::string replay = freshPath("quiet") + ".replay";
     const ProgramRun recorded =

@@ -122,7 +122,7 @@ TEST(ReplayFile, AFaultyFileIsRefusedWithTheLineAndWhy) {
         {"a place that is no number", start + "touch 5 down 1 nan 1\n", "\"nan 1\" is not a place"},
         {"a place far off", start + "touch 5 down 1 1e9 1\n", "\"1e9 1\" is not a place"},
         {"a missing field", start + "touch 5 down 1 1\n", "needs five fields"},
-        {"an end before the last touch", start + "touch 5 down 1 1 1\nend 4\n", "\"end FRAMES\""},
+        {"an end long before the last touch", start + "touch 5 down 1 1 1\nend 3\n", "\"end FRAME\""},
         {"a line after the end", start + "end 4\ntouch 5 down 1 1 1\n", "nothing may follow \"end\""},
         {"an unknown line", start + "jump 5\n", "line 5: unknown line \"jump\""},
         {"a touch before the start", "brawltide-replay 1\nseed 1\ntouch 1 down 1 1 1\n", "a touch before"},
