@@ -149,6 +149,7 @@ void BattleScene::defeatStep() {
         gameSound::stopMusic();
     }
     AdmobHelper::showAdsGame();
+    retireFightControls();
     showResultDialog("result_loose.png", "RETRY", &BattleScene::btnGameRetryCallback);
     unscheduleUpdate();
     isStopped = true;
@@ -165,6 +166,7 @@ void BattleScene::victoryStep() {
         gameSound::stopMusic();
     }
     AdmobHelper::showAdsGame();
+    retireFightControls();
     showResultDialog("result_win.png", "CONTINUE", &BattleScene::btnGameContinueCallback);
     // The update runs on to count the coins still arriving (the coin pass
     // stops it once the last is counted).

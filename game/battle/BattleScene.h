@@ -91,6 +91,9 @@ class BattleScene : public engine::Layer {
     void btn_Skill2_Callback(engine::Node* sender, engine::TouchEventType type);
     void btn_Skill3_Callback(engine::Node* sender, engine::TouchEventType type);
     void btn_Skill4_Callback(engine::Node* sender, engine::TouchEventType type);
+    // The battle is won or lost: hides the four skill buttons and the attack
+    // picture, which take no more touches (the move pad stays usable).
+    void retireFightControls();
 
     // --- frame update (BattleUpdate.cpp) --------------------------------------------------
     void update(float dt) override;
