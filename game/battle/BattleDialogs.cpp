@@ -115,20 +115,25 @@ void BattleScene::btnSoundCallback(Node*, TouchEventType type) {
 
 // --- leaving ------------------------------------------------------------------------------
 // The page changes save the game state first (and stop the sound where the
-// flow asks for it).
+// flow asks for it). The coins the player picked up and that have not been
+// counted yet (still flying to the counter, or arrived during the pause) are
+// counted before, so that the save holds them.
 
 void BattleScene::btnGameUpgradeCallback(Node*, TouchEventType type) {
     if (!acts(*this, type)) return;
+    countPickedUpCoins();
     sceneFlow::change(sceneFlow::Change::BattleToHeroSelection);
 }
 
 void BattleScene::btnGameRetryCallback(Node*, TouchEventType type) {
     if (!acts(*this, type)) return;
+    countPickedUpCoins();
     sceneFlow::change(sceneFlow::Change::BattleRetry);
 }
 
 void BattleScene::btnGameContinueCallback(Node*, TouchEventType type) {
     if (!acts(*this, type)) return;
+    countPickedUpCoins();
     sceneFlow::change(sceneFlow::Change::BattleToMap);
 }
 
@@ -142,7 +147,9 @@ void BattleScene::showResultDialog(const std::string& picture, const std::string
 }
 
 void BattleScene::defeatStep() {
-    // The coins counted so far in this battle stay in the balance.
+    // The coins counted so far in this battle stay in the balance, and so do
+    // the coins on their way to the counter: no frame update follows to count them.
+    countPickedUpCoins();
     DateSave::saveData();
     if (DateSave::isPlayEffect) {
         gameSound::playEffect("sound/gameloose.mp3");
