@@ -8,8 +8,10 @@
 #include "Paint.h"
 #include "Pictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace resgen {
 
@@ -51,6 +53,12 @@ Theme themeOf(int stage) {
 }
 
 constexpr double kHorizon = 380; // back edge of the ground, pixels from the top (of 640)
+
+// Width of the pictures a page centres on the screen (title, map and its sun,
+// hero page): the widest screen the game fills, 21:9 at the fixed 640 height,
+// is 1494 design units; what the player must see stays within the central 854
+// (4:3, the narrowest).
+constexpr int kPageW = 1500;
 
 void sky(cairo_t* cr, const Theme& t, double w, double h) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, kHorizon);
@@ -526,7 +534,10 @@ Surface paintBattlefield(int stage) {
 }
 
 Surface paintTitle(int) {
-    const int W = 1140, H = 640;
+    // As wide as the widest screen the game fills (21:9 at the 640 height is
+    // 1494 design units); the heroes and the name stay in the central 854
+    // that a 4:3 screen shows.
+    const int W = kPageW, H = 640;
     Surface s = newSurface(W, H);
     Context c = newContext(s.get());
     cairo_t* cr = c.get();
@@ -538,12 +549,26 @@ Surface paintTitle(int) {
     cairo_set_source(cr, g);
     cairo_paint(cr);
     cairo_pattern_destroy(g);
-    // The three heroes, large.
+    // The three heroes, composed around the start button, which the page puts
+    // at the bottom centre (design 19..109 above the bottom, 280 wide): the two
+    // side heroes stand at the front either side of it, the centre hero a step
+    // further back on a crate, his feet above the button's top edge.
     struct Place {
         int hero;
-        double x, scale;
+        double x, feetY, scale;
     };
-    const Place places[] = {{2, W / 2.0 - 250, 2.6}, {3, W / 2.0 + 250, 2.6}, {1, W / 2.0, 3.0}};
+    const Place places[] = {
+        {2, W / 2.0 - 270, 600, 2.6}, {3, W / 2.0 + 270, 600, 2.6}, {1, W / 2.0, 512, 2.7}};
+    // The crate under the centre hero: its top at his feet, its front hidden by the button.
+    roundedRect(cr, W / 2.0 - 95, 508, 190, 60, 6);
+    fillVertical(cr, hex(0xa8743e), hex(0x6a4422), 3);
+    for (int i = 0; i < 2; ++i) {
+        cairo_move_to(cr, W / 2.0 - 90, 528 + i * 20);
+        cairo_line_to(cr, W / 2.0 + 90, 528 + i * 20);
+    }
+    setColour(cr, pal::ink, 0.5);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
     for (const Place& p : places) {
         const FighterDef& def = heroDef(p.hero);
         Look look = def.look;
@@ -551,8 +576,8 @@ Surface paintTitle(int) {
         look.outline = 3.2;
         MoveRequest idle{Move::Idle, 1, 4, {}};
         Anim a = motionFor(def, idle);
-        glow(cr, p.x, 450, 150, look.glowColour, 0.35);
-        drawFighter(cr, look, a, 1, Ground{p.x, 600});
+        glow(cr, p.x, p.feetY - 150, 150, look.glowColour, 0.35);
+        drawFighter(cr, look, a, 1, Ground{p.x, p.feetY});
     }
     // The name.
     TextStyle big;
@@ -580,18 +605,22 @@ Surface paintTitle(int) {
 }
 
 Surface paintMap(int) {
-    const int W = 1140, H = 640;
+    // Open sea from edge to edge, as wide as the widest screen. The stages'
+    // islands are drawn into their medallions (paintStageIcon), since the
+    // medallions stand at shares of the visible width and so move across the
+    // sea from one screen shape to another; nothing here is tied to a place.
+    const int W = kPageW, H = 640;
     Surface s = newSurface(W, H);
     Context c = newContext(s.get());
     cairo_t* cr = c.get();
-    cairo_pattern_t* g = cairo_pattern_create_radial(W * 0.45, H * 0.45, 50, W * 0.5, H * 0.5, 700);
+    cairo_pattern_t* g = cairo_pattern_create_radial(W * 0.5, H * 0.45, 50, W * 0.5, H * 0.5, 820);
     cairo_pattern_add_color_stop_rgb(g, 0, 0.25, 0.62, 0.85);
     cairo_pattern_add_color_stop_rgb(g, 1, 0.08, 0.25, 0.5);
     cairo_set_source(cr, g);
     cairo_paint(cr);
     cairo_pattern_destroy(g);
     Dice d(61);
-    for (int i = 0; i < 140; ++i) {
+    for (int i = 0; i < 190; ++i) {
         double x = d.range(0, W), y = d.range(0, H);
         cairo_new_path(cr);
         cairo_move_to(cr, x, y);
@@ -600,105 +629,35 @@ Surface paintMap(int) {
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
-    // One island under each stage medallion, in the stage's own colours, with a
-    // dotted sea route from stage 1 to stage 6. The medallions stand at shares
-    // of the visible width, so each island is centred between where a medallion
-    // lands on a 960-wide and on a map-wide screen.
-    const double stageAt[6][2] = {{0.8, 0.3},   {0.4, 0.3},   {0.08, 0.38},
-                                  {0.22, 0.66}, {0.52, 0.82}, {0.8, 0.82}};
-    const Rgb landOf[6] = {hex(0xd8b070), hex(0x8a90a6), hex(0x6aa040),
-                           hex(0xe6b468), hex(0xe8eef8), hex(0x5a3a30)};
-    const Rgb hillOf[6] = {hex(0x9a7a4a), hex(0x5a6078), hex(0x3f7a3a),
-                           hex(0xc0803a), hex(0xb8c8e0), hex(0xd0501a)};
-    std::vector<Vec> spots;
-    for (const auto& at : stageAt) {
-        const double x = at[0] * (W + 960) / 2.0 + (W - (W + 960) / 2.0) / 2.0;
-        spots.push_back({x, H - at[1] * H + 18});
+    // Parchment bands along the top and bottom edges, running the whole width
+    // so every screen shape shows them alike.
+    for (double y : {6.0, H - 6.0}) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, W, y);
+        setColour(cr, hex(0x6a4a2a), 0.9);
+        cairo_set_line_width(cr, 12);
+        cairo_stroke(cr);
     }
-    cairo_new_path(cr);
-    cairo_move_to(cr, spots[0].x, spots[0].y);
-    for (size_t i = 1; i < spots.size(); ++i) {
-        const Vec a = spots[i - 1], b = spots[i];
-        cairo_curve_to(cr, a.x + (b.x - a.x) * 0.3, a.y + 60, b.x - (b.x - a.x) * 0.3, b.y + 60, b.x, b.y);
+    for (double y : {16.0, H - 16.0}) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, W, y);
+        setColour(cr, pal::gold, 0.8);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
     }
-    const double dash[] = {2, 14};
-    cairo_set_dash(cr, dash, 2, 0);
-    setColour(cr, hex(0xfff3c8), 0.7);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
-    // A few small islets between the stages.
-    for (int i = 0; i < 5; ++i) {
-        const double cx = d.range(80, W - 80), cy = d.range(80, H - 80);
-        bool clear = true;
-        for (Vec p : spots)
-            clear = clear && std::hypot(p.x - cx, p.y - cy) > 170;
-        if (!clear) continue;
-        std::vector<Vec> pts;
-        for (int k = 0; k < 8; ++k) {
-            const double a = k * 2 * M_PI / 8, rr = d.range(22, 34);
-            pts.push_back({cx + std::cos(a) * rr * 1.3, cy + std::sin(a) * rr * 0.8});
-        }
-        smoothClosedPath(cr, pts);
-        fillLit(cr, hex(0xf0d8a0), 2.5);
-    }
-    for (int i = 0; i < 6; ++i) {
-        const double cx = spots[i].x, cy = spots[i].y, r = 92;
-        std::vector<Vec> pts;
-        for (int k = 0; k < 12; ++k) {
-            const double a = k * 2 * M_PI / 12, rr = r * d.range(0.85, 1.08);
-            pts.push_back({cx + std::cos(a) * rr * 1.25, cy + std::sin(a) * rr * 0.78});
-        }
-        // Shallow water around it, a sand rim, the land.
-        std::vector<Vec> shallow;
-        for (Vec p : pts)
-            shallow.push_back({cx + (p.x - cx) * 1.15, cy + (p.y - cy) * 1.18});
-        smoothClosedPath(cr, shallow);
-        setColour(cr, hex(0x8fd8f0), 0.35);
-        cairo_fill(cr);
-        smoothClosedPath(cr, pts);
-        fillLit(cr, hex(0xf0d8a0), 3);
-        std::vector<Vec> inner;
-        for (Vec p : pts)
-            inner.push_back({cx + (p.x - cx) * 0.82, cy + (p.y - cy) * 0.8});
-        smoothClosedPath(cr, inner);
-        fillLit(cr, landOf[i], 2);
-        // Hills (a volcano with a glowing crater on stage 6) left and right of the medallion.
-        for (int side = -1; side <= 1; side += 2) {
-            const double hx = cx + side * r * 0.82, hy = cy + 6, hs = i == 5 ? 30 : 22;
-            cairo_new_path(cr);
-            cairo_move_to(cr, hx - hs, hy + 12);
-            cairo_line_to(cr, hx, hy - hs);
-            cairo_line_to(cr, hx + hs, hy + 12);
-            cairo_close_path(cr);
-            fillLit(cr, hillOf[i], 2);
-            if (i == 5) {
-                ellipse(cr, hx, hy - hs + 3, 6, 3);
-                setColour(cr, hex(0xffb040));
-                cairo_fill(cr);
-            }
-        }
-    }
-    // Parchment border.
-    cairo_rectangle(cr, 6, 6, W - 12, H - 12);
-    setColour(cr, hex(0x6a4a2a), 0.9);
-    cairo_set_line_width(cr, 12);
-    cairo_stroke(cr);
-    cairo_rectangle(cr, 16, 16, W - 32, H - 32);
-    setColour(cr, pal::gold, 0.8);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
     return s;
 }
 
 Surface paintMapSun(int) {
-    // A light overlay drawn over the map: sun in the top-left corner, warm rays.
-    const int W = 1140, H = 640;
+    // A light overlay drawn over the map: sun near the top, warm rays. As wide
+    // as the map.
+    const int W = kPageW, H = 640;
     Surface s = newSurface(W, H);
     Context c = newContext(s.get());
     cairo_t* cr = c.get();
-    // Between stages 4 and 5, clear of the back button and of every medallion.
-    const double sx = 420, sy = 70;
+    // Left of the middle, between where stages 4 and 5 stand on every screen
+    // shape and clear of the back button.
+    const double sx = W / 2.0 - 130, sy = 62;
     for (int i = 0; i < 9; ++i) {
         double a = 0.35 + i * 0.3;
         cairo_new_path(cr);
@@ -720,7 +679,7 @@ Surface paintMapSun(int) {
 }
 
 Surface paintHeroPageBg(int) {
-    const int W = 1140, H = 640;
+    const int W = kPageW, H = 640; // as wide as the widest screen
     Surface s = newSurface(W, H);
     Context c = newContext(s.get());
     cairo_t* cr = c.get();
@@ -734,7 +693,7 @@ Surface paintHeroPageBg(int) {
     // Arena floor and a spotlight on the middle.
     cairo_rectangle(cr, 0, 430, W, 210);
     fillVertical(cr, hex(0x2a3460), hex(0x10142a), 0);
-    for (int i = -12; i <= 12; ++i) {
+    for (int i = -19; i <= 19; ++i) {
         cairo_new_path(cr);
         cairo_move_to(cr, W / 2.0 + i * 40, 430);
         cairo_line_to(cr, W / 2.0 + i * 130, H);
@@ -754,9 +713,9 @@ Surface paintHeroPageBg(int) {
     cairo_set_source(cr, sp);
     cairo_fill(cr);
     cairo_pattern_destroy(sp);
-    // Banners on the back wall.
-    for (int i = 0; i < 6; ++i) {
-        double x = 80 + i * 200;
+    // Banners on the back wall from edge to edge, a pair either side of the spotlight.
+    for (int i = -4; i < 4; ++i) {
+        double x = W / 2.0 - 35 + (i + 0.5) * 200;
         cairo_new_path(cr);
         cairo_move_to(cr, x, 60);
         cairo_line_to(cr, x + 70, 60);
@@ -800,31 +759,91 @@ Surface paintMissionIcon(int id) {
 }
 
 Surface paintStageIcon(int stage) {
-    Surface s = newSurface(130, 130);
+    // The stage's island with its medallion standing on it, so the island goes
+    // wherever the page puts the medallion (at shares of the visible width).
+    // From the top: the stage number on a badge, above the spot where the page
+    // centres a lock (80 x 96 at the picture's centre), so a locked stage still
+    // reads as numbered; the medallion with the stage's scenery; the island
+    // under it, round the "STAGE" plate the page puts 0.3 of the height below
+    // the centre. 132 wide, so stage 3 at 0.08 of a 4:3 screen stays on it.
+    constexpr int kW = 132, kH = 176;
+    const Rgb landOf[6] = {hex(0xd8b070), hex(0x8a90a6), hex(0x6aa040),
+                           hex(0xe6b468), hex(0xe8eef8), hex(0x5a3a30)};
+    const Rgb hillOf[6] = {hex(0x9a7a4a), hex(0x5a6078), hex(0x3f7a3a),
+                           hex(0xc0803a), hex(0xb8c8e0), hex(0xd0501a)};
+    const int i = std::clamp(stage, 1, 6) - 1;
+    Surface s = newSurface(kW, kH);
     Context c = newContext(s.get());
     cairo_t* cr = c.get();
-    ellipse(cr, 67, 68, 60, 60);
-    setColour(cr, pal::ink, 0.45);
+    // The island: shallow water, a sand rim, the land, two hills (a volcano on stage 6).
+    Dice d(700 + stage);
+    const double cx = kW / 2.0, cy = 116, rx = 58, ry = 52;
+    std::vector<Vec> pts;
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * 2 * M_PI / 12, rr = d.range(0.9, 1.0);
+        pts.push_back({cx + std::cos(a) * rx * rr, cy + std::sin(a) * ry * rr});
+    }
+    std::vector<Vec> shallow, inner;
+    for (Vec p : pts) {
+        shallow.push_back({cx + (p.x - cx) * 1.1, cy + (p.y - cy) * 1.1});
+        inner.push_back({cx + (p.x - cx) * 0.8, cy + (p.y - cy) * 0.78});
+    }
+    smoothClosedPath(cr, shallow);
+    setColour(cr, hex(0x8fd8f0), 0.45);
     cairo_fill(cr);
-    ellipse(cr, 65, 65, 60, 60);
-    fillVertical(cr, pal::gold, pal::goldDeep, 4);
+    smoothClosedPath(cr, pts);
+    fillLit(cr, hex(0xf0d8a0), 3);
+    smoothClosedPath(cr, inner);
+    fillLit(cr, landOf[i], 2);
+    for (int side = -1; side <= 1; side += 2) {
+        const double hx = cx + side * 38, hy = cy + 22, hs = i == 5 ? 16 : 13;
+        cairo_new_path(cr);
+        cairo_move_to(cr, hx - hs, hy + 8);
+        cairo_line_to(cr, hx, hy - hs);
+        cairo_line_to(cr, hx + hs, hy + 8);
+        cairo_close_path(cr);
+        fillLit(cr, hillOf[i], 2);
+        if (i == 5) {
+            ellipse(cr, hx, hy - hs + 2, 4, 2);
+            setColour(cr, hex(0xffb040));
+            cairo_fill(cr);
+        }
+    }
+    // The medallion, its shadow on the island.
+    const double mx = cx, my = 86, mr = 44;
+    ellipse(cr, mx + 2, my + 4, mr, mr * 0.96);
+    setColour(cr, pal::ink, 0.4);
+    cairo_fill(cr);
+    ellipse(cr, mx, my, mr, mr);
+    fillVertical(cr, pal::gold, pal::goldDeep, 3.5);
     cairo_save(cr);
-    ellipse(cr, 65, 65, 50, 50);
+    ellipse(cr, mx, my, mr - 8, mr - 8);
     cairo_clip_preserve(cr);
-    const double k = 0.3;
-    cairo_translate(cr, 15 - 200 * k, 15 - 200 * k);
+    const double k = 0.23;
+    cairo_translate(cr, mx - 300 * k, my - 380 * k);
     cairo_scale(cr, k, k);
     drawStageScene(cr, stage, 900, 640);
     cairo_restore(cr);
     setColour(cr, pal::ink);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
+    // The number badge over the medallion's top rim.
+    const double bx = cx, by = 22, br = 19;
+    ellipse(cr, bx + 1.5, by + 2, br, br);
+    setColour(cr, pal::ink, 0.45);
+    cairo_fill(cr);
+    ellipse(cr, bx, by, br, br);
+    fillVertical(cr, lighter(pal::red, 0.25), pal::redDeep, 3);
+    ellipse(cr, bx, by, br - 4, br - 4);
+    setColour(cr, pal::gold, 0.9);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
     TextStyle st;
-    st.size = 44;
+    st.size = 28;
     st.top = pal::white;
     st.bottom = hex(0xd8e4ff);
-    st.outlineWidth = 4;
-    drawText(cr, std::to_string(stage), 65, 52, Align::Centre, st);
+    st.outlineWidth = 3;
+    drawText(cr, std::to_string(stage), bx, by + 1, Align::Centre, st);
     return s;
 }
 
