@@ -43,7 +43,7 @@ constexpr float kBodyScale = 2.8f; // the carousel shows the hero larger than th
 // Where the heroes' figures reach in their frames (the generated sheets, all
 // three heroes, every idle and still picture), frame pixels from the frame's
 // centre: the hero page keeps its rows clear of the figure with these.
-constexpr float kFigureHalfWidth = 20; // left of the centre (a spear may reach further right)
+constexpr float kFigureHalfWidth = 19; // left of the centre (a spear may reach further right)
 constexpr float kFigureFeetBelow = 36; // the soles, below the centre
 constexpr float kFigureHeadAbove = 52; // the top of the head, above the centre
 constexpr float kClearance = 4;        // space kept between the figure and a row, design units

@@ -123,9 +123,10 @@ TEST_F(Pictures, SizesFitTheirLayouts) {
         EXPECT_EQ(bg->pixelsHigh(), 640) << stage;
         EXPECT_GE(bg->pixelsWide(), 3 * 960) << stage;
     }
-    // The mission test compares page coordinates with panel coordinates.
+    // The map places the panel's play button at 0.86 of its width (180 wide):
+    // it stays on a 4:3 screen (854 wide) when the panel is at most 936 wide.
     auto panel = load("choose_level_little_bg.png");
-    EXPECT_EQ(panel->pixelsWide(), 960);
+    EXPECT_LE(panel->pixelsWide(), 936);
     EXPECT_EQ(panel->pixelsHigh(), 640);
     // Digit d is the tenth of the strip from 0.1 d of its width.
     for (const char* strip : {"roleBeHitNum.png", "monster_harm_num.png"})
