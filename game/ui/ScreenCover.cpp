@@ -1,8 +1,6 @@
 // ScreenCover: backdrops scaled to cover the screen, and the dark veil.
 #include "ui/ScreenCover.h"
 
-#include "engine/render/Texture.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -19,12 +17,12 @@ void coverVisibleArea(Sprite& backdrop, Size visible) {
 
 std::shared_ptr<Sprite> makeVeil(const std::string& pictureFile, Size size, std::uint8_t opacity) {
     auto veil = Sprite::create(pictureFile);
-    const auto& texture = veil->getTexture();
-    if (!texture) return veil;
-    // One texel at the middle: the same design size on any resolution factor.
-    const float tw = static_cast<float>(texture->pixelsWide()),
-                th = static_cast<float>(texture->pixelsHigh());
-    veil->setTextureRect(Rect(std::floor(tw / 2), std::floor(th / 2), 1, 1));
+    if (!veil->getTexture()) return veil;
+    // One design unit at the middle (a texture rectangle is in the picture's
+    // design units, whatever its resolution factor): a whole number of the
+    // picture's pixels at any factor, all of them opaque there.
+    const Size own = veil->getContentSize();
+    veil->setTextureRect(Rect(std::floor(own.width / 2), std::floor(own.height / 2), 1, 1));
     veil->setColor({0, 0, 0});
     veil->setOpacity(opacity);
     const Size texel = veil->getContentSize();

@@ -21,7 +21,7 @@ namespace screenCover {
 // factor, at least 1, at which it covers a `visible` area.
 void coverVisibleArea(engine::Sprite& backdrop, engine::Size visible);
 
-// A dark veil `size` large: one opaque pixel from the middle of
+// A dark veil `size` large: one opaque design unit from the middle of
 // `pictureFile` (which must be opaque there), tinted black and stretched, at
 // `opacity` (0..255).
 std::shared_ptr<engine::Sprite> makeVeil(const std::string& pictureFile, engine::Size size,

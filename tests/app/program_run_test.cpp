@@ -100,12 +100,13 @@ TEST_F(ProgramRunTest, WithoutASeedTheClocksSeedIsLogged) {
     EXPECT_NE(r.log.find("random seed "), std::string::npos) << r.log;
 }
 
-TEST_F(ProgramRunTest, ABattleStartSavesItsMissionAndHeroAndShowsTheMapUntilThereIsABattle) {
+TEST_F(ProgramRunTest, ABattleStartSavesItsMissionAndHeroAndStartsTheirBattle) {
     ProgramRun r = run("--headless --start battle:4,3,2 --frames 5");
     ASSERT_EQ(r.status, 0) << r.log;
-    EXPECT_NE(r.log.find("no battle page yet for stage 4 mission 3 hero 2; starting on the map"),
-              std::string::npos)
-        << r.log;
+    EXPECT_EQ(r.log.find("no battle page yet"), std::string::npos) << r.log;
+    // The battle's hero and its first wave.
+    EXPECT_NE(r.log.find("roleType =2"), std::string::npos) << r.log;
+    EXPECT_NE(r.log.find("addEnemy"), std::string::npos) << r.log;
     EXPECT_EQ(saved("nowPlayBigStageNumber"), 4);
     EXPECT_EQ(saved("nowPlayLittleMissionNumber"), 3);
     EXPECT_EQ(saved("roleNumber"), 2);

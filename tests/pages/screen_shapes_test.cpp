@@ -67,26 +67,19 @@ std::string text(Rect r) {
 }
 
 // The opaque part of what `sprite` shows, on the screen: the box of the
-// pixels with alpha inside the rectangle of the texture it draws (a sheet
+// pixels with alpha inside the texture rectangle of its frame (a sheet
 // frame's trimmed rectangle, or the whole picture), placed as the frame's
-// offset puts it in the sprite's content.
+// offset puts it in the sprite's content. The rectangle is read in texture
+// pixels and scaled down by the frame's resolution factor to design units.
 Rect figureBox(const Sprite* sprite) {
-    const Size content = sprite->getContentSize();
-    const auto& texture = sprite->getTexture();
-    SDL_Surface* surface = texture ? texture->surface() : nullptr;
+    const auto& frame = sprite->getSpriteFrame();
+    if (!frame || frame->isRotated()) return worldBox(sprite);
+    SDL_Surface* surface = frame->getTexture() ? frame->getTexture()->surface() : nullptr;
     if (!surface) return worldBox(sprite);
-    Rect source{0, 0, static_cast<float>(surface->w), static_cast<float>(surface->h)};
-    Vec2 offset;
-    Size original = content;
-    if (const auto& frame = sprite->getSpriteFrame()) {
-        if (frame->isRotated()) return worldBox(sprite);
-        source = frame->getRect();
-        offset = frame->getOffset();
-        original = frame->getOriginalSize();
-    }
-    // Texture pixels per design unit: a whole picture may be drawn at a
-    // resolution factor; sheet frames are read at one pixel a unit.
-    const float factor = sprite->getSpriteFrame() ? 1.0f : source.size.width / original.width;
+    const Rect source = frame->getRectInPixels();
+    const Vec2 offset = frame->getOffset();
+    const Size original = frame->getOriginalSize();
+    const float factor = frame->getResolutionFactor();
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     const int x0 = static_cast<int>(source.origin.x), y0 = static_cast<int>(source.origin.y);
     const int w = static_cast<int>(source.size.width), h = static_cast<int>(source.size.height);
@@ -143,7 +136,15 @@ TEST_F(ScreenShapesTest, EveryBackdropCoversTheWholeScreen) {
         tapNode(missionChoose::bigStageIcon(1));
         const auto& panel = missionChoose::values().secondMissionBg;
         ASSERT_TRUE(panel);
-        expectCovers(panel->getChildByName(missionChoose::kPanelVeilName).get(), shape, "panel veil");
+        const auto* veil =
+            dynamic_cast<const Sprite*>(panel->getChildByName(missionChoose::kPanelVeilName).get());
+        expectCovers(veil, shape, "panel veil");
+        // The veil's piece of the panel picture (design units, at any
+        // resolution factor) lies inside that picture.
+        const Size picture = panel->getContentSize();
+        ASSERT_NE(veil, nullptr);
+        EXPECT_TRUE(inside(veil->getTextureRect(), {0, 0, picture.width, picture.height}, 0))
+            << text(veil->getTextureRect());
     }
 }
 
