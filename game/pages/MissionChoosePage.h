@@ -63,6 +63,10 @@ engine::Sprite* littleMissionIcon(int k);
 bool isBigStageOpen(int k);
 // The frontier rule: little mission k of big stage `bigStage` may be played.
 bool isLittleMissionOpen(int bigStage, int k);
+
+// Node name of the dark veil behind the little-mission panel (a child of the
+// panel, drawn behind it), which covers the whole visible area.
+inline constexpr const char* kPanelVeilName = "panel_veil";
 } // namespace missionChoose
 
 class MissionChoosePage : public engine::Layer {
