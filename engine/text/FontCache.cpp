@@ -22,9 +22,12 @@ TTF_Font* FontCache::font(const std::string& fontFile, int pixelSize, int outlin
     auto key = std::make_tuple(fontFile, pixelSize, outline);
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        logOnce("text: cannot start SDL_ttf: %s", TTF_GetError());
-        return nullptr;
+    if (!TTF_WasInit()) {
+        if (TTF_Init() != 0) {
+            logOnce("text: cannot start SDL_ttf: %s", TTF_GetError());
+            return nullptr;
+        }
+        startedTtf_ = true;
     }
     TTF_Font* f = nullptr;
     std::string path = FileUtils::shared().fullPathFor(fontFile);
@@ -40,6 +43,12 @@ TTF_Font* FontCache::font(const std::string& fontFile, int pixelSize, int outlin
     }
     fonts_[key] = f; // a failure is remembered too: asked again, it stays quiet
     return f;
+}
+
+void FontCache::shutdown() {
+    clear();
+    if (startedTtf_ && TTF_WasInit()) TTF_Quit();
+    startedTtf_ = false;
 }
 
 void FontCache::clear() {

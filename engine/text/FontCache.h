@@ -18,11 +18,16 @@ class FontCache {
     // The face drawn for characters the chosen one lacks (a resource name).
     void setFallbackFontFile(const std::string& fontFile) { fallback_ = fontFile; }
     const std::string& fallbackFontFile() const { return fallback_; }
+    // Closes every face; asked again, a face is opened anew.
     void clear();
+    // Closes every face and stops SDL_ttf (when this cache started it), before
+    // SDL itself is shut down.
+    void shutdown();
     ~FontCache();
 
   private:
-    std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
+    std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_; // open faces (null: unreadable)
+    bool startedTtf_ = false;                                      // this cache started SDL_ttf
     std::string fallback_ = "font/fallback.ttf";
 };
 
