@@ -1,10 +1,10 @@
 // AppDelegate: launch steps and lifecycle of the game.
 #include "app/AppDelegate.h"
 
+#include "app/SceneFlow.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "pages/FirstPage.h"
 
 using namespace engine;
 
@@ -25,7 +25,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
                                                       ResolutionPolicy::FixedHeight);
     director.setAnimationInterval(appconfig::kFrameInterval);
     FileUtils::shared().addSearchPath(appconfig::kResourceFolder);
-    director.runWithScene(FirstPage::createFirstPageScene());
+    director.runWithScene(sceneFlow::build(sceneFlow::Page::Title));
     return true;
 }
 

@@ -1,12 +1,11 @@
 // EnemyFighter: creation, the state machine and the attack of one enemy.
 #include "fighters/EnemyFighter.h"
 
+#include "audio/GameSound.h"
 #include "engine/actions/Actions.h"
-#include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "fighters/FighterAnimation.h"
-#include "state/DateSave.h"
 
 #include <climits>
 #include <string>
@@ -56,9 +55,7 @@ std::shared_ptr<EnemyFighter> EnemyFighter::create() {
 EnemyFighter::~EnemyFighter() = default;
 
 void EnemyFighter::playKindSound(const char* what) const {
-    if (!DateSave::isPlayEffect) return;
-    std::string path = std::string("sound/enemy_") + what + (enemyType % 2 == 0 ? "_1.mp3" : "_2.mp3");
-    engine::AudioPlayer::shared().playEffect(path, false, 1.0f, 0.0f, 1.0f);
+    gameSound::playEffect(std::string("sound/enemy_") + what + (enemyType % 2 == 0 ? "_1.mp3" : "_2.mp3"));
 }
 
 void EnemyFighter::runLoop(const LoopAnimDesc& desc, bool forever, std::function<void()> then) {
@@ -227,8 +224,7 @@ void EnemyFighter::EnemyFighterAttack1() {
     if (isBusy) return;
     enemyState = EnemyState::Attacking;
     enemySprite->stopAllActions();
-    if (DateSave::isPlayEffect && !attacksSilently(enemyType))
-        engine::AudioPlayer::shared().playEffect(kAttackSound, false, 1.0f, 0.0f, 1.0f);
+    if (!attacksSilently(enemyType)) gameSound::playEffect(kAttackSound);
 
     auto frames = FighterAnimation::buildFrames({attackBody.plist, attackBody.png, attackBody.framePrefix,
                                                  attackBody.firstFrame, attackBody.lastFrame});

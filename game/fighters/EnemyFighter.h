@@ -16,8 +16,8 @@
 //   any          EnemyAttackEnd, life≤0  dying: blinks 2 s, then isRemove
 //
 // A refused call (busy, already hurt, already down) changes nothing and plays
-// no sound. Sounds play only while DateSave::isPlayEffect is on; which one
-// depends on the parity of the kind.
+// no sound. Sounds go through GameSound (so they follow the effects switch);
+// which one depends on the parity of the kind.
 //
 // A frame the sheet lacks is left out (the frame cache logs its name once):
 // the animation is a frame shorter. An animation left with no frame at all
@@ -25,9 +25,8 @@
 // busy. Kinds outside 1..9 have no catalogue row: they are logged, keep life
 // 0 and so blink out and mark themselves removed after their spawn.
 //
-// Depends on the engine (sprites, frame cache, actions, audio, director),
-// DateSave (the sound switch), FighterAnimation, EnemyCatalogue and the
-// descriptor records of RoleFighter.
+// Depends on the engine (sprites, frame cache, actions, director), GameSound,
+// FighterAnimation, EnemyCatalogue and the descriptor records of RoleFighter.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -141,7 +140,7 @@ class EnemyFighter : public engine::Node {
     // Builds the frames of a loop descriptor and runs them on the body, for
     // ever or once followed by `then`. Does not stop the body's actions.
     void runLoop(const LoopAnimDesc& desc, bool forever, std::function<void()> then = {});
-    // Plays "sound/enemy_<what>_1.mp3" for an even kind, "_2" for an odd one,
-    // while effects are on.
+    // Plays "sound/enemy_<what>_1.mp3" for an even kind, "_2" for an odd one
+    // (through GameSound, under the effects switch).
     void playKindSound(const char* what) const;
 };

@@ -179,6 +179,28 @@ const HeroRow* findHeroRow(int roleType) {
     return it == kHeroes.end() ? nullptr : &*it;
 }
 
+std::shared_ptr<RoleFighter> createHeroFromCatalogue(int roleType, engine::Vec2 position) {
+    const HeroRow* row = findHeroRow(roleType);
+    if (!row) {
+        engine::log("hero catalogue: no hero %d to create", roleType);
+        return nullptr;
+    }
+    return createHeroFromCatalogue(
+        roleType, position, {row->startIdle.firstFrame, row->startIdle.lastFrame, row->startIdle.delay});
+}
+
+std::shared_ptr<RoleFighter> createHeroFromCatalogue(int roleType, engine::Vec2 position, HeroIdlePace pace) {
+    const HeroRow* row = findHeroRow(roleType);
+    if (!row) {
+        engine::log("hero catalogue: no hero %d to create", roleType);
+        return nullptr;
+    }
+    auto hero = RoleFighter::create();
+    hero->InitRoleFighterFirst(position.x, position.y, row->plist, row->png, row->startIdle.prefix,
+                               pace.firstFrame, pace.lastFrame, true, roleType, 1, pace.delay);
+    return hero;
+}
+
 void writeHeroCatalogue(RoleFighter& fighter, int roleType) {
     fighter.normalAttackRange = 0.5f;
     const HeroRow* row = findHeroRow(roleType);

@@ -2,18 +2,21 @@
 // per hero holds its sheets, loop animations, normal and special attacks with
 // their hit frames and lunges, the special effects, effect scales, reach
 // factors, the special-attack power by upgrade level and the first idle loop
-// the pages start it with. writeHeroCatalogue plays any row into a
-// RoleFighter; the heroes differ only in their rows.
+// a new hero starts with. writeHeroCatalogue plays any row into a
+// RoleFighter; createHeroFromCatalogue makes a hero from his row (the hero
+// page's figure, the battle's hero); the heroes differ only in their rows.
 //
 // Depends on RoleFighter's descriptor records and on DateSave (the stored
 // upgrade levels of the special attacks).
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "fighters/RoleFighter.h"
 
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <memory>
 
 // Frame numbers at which a blow lands, in slot order (at most 16).
 struct HitFrameList {
@@ -56,7 +59,7 @@ struct HeroEffectRow {
     float extraForwardOfWidth = 0; // further shift towards the facing side, share of the visible width
 };
 
-// The idle loop the pages start the hero with (InitRoleFighterFirst's arguments).
+// The idle loop a new hero starts with (InitRoleFighterFirst's arguments).
 struct HeroStartRow {
     const char* prefix = ""; // frame-name prefix
     unsigned firstFrame = 1; // first frame number
@@ -83,6 +86,23 @@ struct HeroRow {
 
 // The row of hero 1, 2 or 3; null for any other number.
 const HeroRow* findHeroRow(int roleType);
+
+// How a first idle loop runs, when a caller wants its own pace for it.
+struct HeroIdlePace {
+    unsigned firstFrame = 1; // first frame number
+    unsigned lastFrame = 1;  // last frame number
+    float delay = 0;         // seconds per frame
+};
+
+// A new hero `roleType` (1..3), made by InitRoleFighterFirst at `position`
+// from his row: the row's sheet and texture and its first idle loop
+// (startIdle: prefix, frames and delay; the flag and the extra number are the
+// true and 1 every caller passes). Null (logged) for a number that is no hero.
+std::shared_ptr<RoleFighter> createHeroFromCatalogue(int roleType, engine::Vec2 position);
+
+// The same, with the first idle loop's frames and delay of the caller's own
+// (the hero page's slow four-frame stance); the frame prefix stays the row's.
+std::shared_ptr<RoleFighter> createHeroFromCatalogue(int roleType, engine::Vec2 position, HeroIdlePace pace);
 
 // initStringOfPicName's work: the reach default, then the hero's row into the
 // fighter's descriptors, hit lists, scales, reaches and lunges (visible size

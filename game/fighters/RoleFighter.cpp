@@ -3,13 +3,12 @@
 // hit frames, lunges and effect sprites.
 #include "fighters/RoleFighter.h"
 
+#include "audio/GameSound.h"
 #include "engine/actions/Actions.h"
-#include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "fighters/FighterAnimation.h"
 #include "fighters/RoleCatalogue.h"
-#include "state/DateSave.h"
 
 #include <cstdio>
 #include <span>
@@ -110,10 +109,10 @@ void RoleFighter::playLoop(const LoopAnimDesc& desc, bool forever, std::function
 }
 
 void RoleFighter::playHeroSound(const char* what) const {
-    if (!DateSave::isPlayEffect || roleType < 1 || roleType > 3) return;
+    if (roleType < 1 || roleType > 3) return;
     char path[64];
     std::snprintf(path, sizeof path, "sound/role%d/role%d_%s.mp3", roleType, roleType, what);
-    engine::AudioPlayer::shared().playEffect(path, false, 1.0f, 0.0f, 1.0f);
+    gameSound::playEffect(path);
 }
 
 void RoleFighter::RoleToWait() {

@@ -17,8 +17,8 @@
 // once): the animation is a frame shorter. A motion left with no frame at
 // all still ends at once through its call-back, so the hero never stays busy.
 //
-// Depends on the engine (sprites, frame cache, actions, audio, director),
-// DateSave (sound switch, upgrade levels), FighterAnimation and RoleCatalogue.
+// Depends on the engine (sprites, frame cache, actions, director), GameSound,
+// FighterAnimation and RoleCatalogue (which reads DateSave's upgrade levels).
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -217,6 +217,7 @@ class RoleFighter : public engine::Node {
     void startEffect(const EffectAnimDesc& effect, float scale, float extraForwardShare, bool specialNaming);
     // A straight move of the body by `lunge` towards the facing side, beside the animation.
     void runLunge(const AttackLunge& lunge);
-    // Plays "sound/role<N>/role<N>_<what>.mp3" for heroes 1..3 while effects are on.
+    // Plays "sound/role<N>/role<N>_<what>.mp3" for heroes 1..3 (through
+    // GameSound, under the effects switch).
     void playHeroSound(const char* what) const;
 };

@@ -1,16 +1,26 @@
 // FirstPage: the title page.
 #include "pages/FirstPage.h"
 
-#include "engine/audio/AudioPlayer.h"
+#include "app/SceneFlow.h"
+#include "audio/GameSound.h"
 #include "engine/director/Director.h"
-#include "engine/director/Transition.h"
 #include "engine/scene/Sprite.h"
-#include "pages/RoleChoosePage.h"
 #include "state/DateSave.h"
 
 using namespace engine;
 
-Size firstUiVisibleSize;
+namespace firstPage {
+
+Values& values() {
+    static Values current;
+    return current;
+}
+
+void resetValues() {
+    values() = Values{};
+}
+
+} // namespace firstPage
 
 std::shared_ptr<Scene> FirstPage::createFirstPageScene() {
     auto scene = Scene::create();
@@ -20,13 +30,15 @@ std::shared_ptr<Scene> FirstPage::createFirstPageScene() {
 
 bool FirstPage::init() {
     if (!Layer::init()) return false;
-    firstUiVisibleSize = Director::shared().getVisibleSize();
+    firstPage::resetValues();
+    firstPage::values().firstUiVisibleSize = Director::shared().getVisibleSize();
     initFirstPage();
     return true;
 }
 
 void FirstPage::initFirstPage() {
-    const float w = firstUiVisibleSize.width, h = firstUiVisibleSize.height;
+    const Size vs = firstPage::values().firstUiVisibleSize;
+    const float w = vs.width, h = vs.height;
 
     auto background = Sprite::create("firstbg.jpg");
     background->setPosition(0.5f * w, 0.5f * h);
@@ -47,19 +59,17 @@ void FirstPage::initFirstPage() {
 
     // The music volume stays as it is: the player's start value, or what the
     // hero selection page set on the way back here.
-    if (DateSave::isPlayBMG) AudioPlayer::shared().playBackgroundMusic("sound/start_game.mp3", true);
+    gameSound::playMusic("sound/start_game.mp3");
 }
 
 void FirstPage::btnStartCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
-    playMenuEffect("sound/start_click.mp3");
-    AudioPlayer::shared().stopBackgroundMusic();
-    Director::shared().replaceScene(
-        TransitionProgressRadialCW::create(1.0f, RoleChoosePage::createRoleChooseScene()));
+    // The click, the music stopped and the radial wipe to the hero page.
+    sceneFlow::change(sceneFlow::Change::TitleToHeroSelection);
 }
 
 void FirstPage::btnExitCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
-    AudioPlayer::shared().stopBackgroundMusic();
-    Director::shared().end();
+    // The music stops and the program ends; nothing is saved.
+    sceneFlow::change(sceneFlow::Change::TitleExit);
 }

@@ -2,14 +2,25 @@
 // exit button, with the title music. Building it loads the game state from the
 // store, so it is where a first run meets its defaults. Start leads to the
 // hero selection page through a clockwise radial wipe; exit ends the program.
+//
+// Depends on the engine's scene graph and director, DateSave, GameSound and
+// SceneFlow (leaving the page).
 #pragma once
 
 #include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
 
-// The visible size captured each time a title page is initialised; every
-// position on the page is a share of it.
-extern engine::Size firstUiVisibleSize;
+// The title page's values, one struct replaced whole (resetValues) by every build.
+namespace firstPage {
+struct Values {
+    engine::Size
+        firstUiVisibleSize; // visible size captured at build, design units; positions are shares of it
+};
+// The values of the title page built last.
+Values& values();
+// Replaces every value with a fresh one; called first by every build.
+void resetValues();
+} // namespace firstPage
 
 class FirstPage : public engine::Layer {
   public:

@@ -2,14 +2,11 @@
 // handler.
 #include "pages/MissionChoosePage.h"
 
-#include "engine/actions/Actions.h"
-#include "engine/actions/Animate.h"
-#include "engine/audio/AudioPlayer.h"
+#include "app/SceneFlow.h"
+#include "audio/GameSound.h"
+#include "effects/SheetAnimation.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/director/Transition.h"
-#include "engine/render/SpriteFrameCache.h"
-#include "pages/RoleChoosePage.h"
 #include "state/DateSave.h"
 
 #include <array>
@@ -40,13 +37,14 @@ constexpr int kSunZ = 99;       // draw order of the sun picture, over the stage
 constexpr int kStagePlateZ = 8; // draw order of the stage name plates
 constexpr int kPanelZ = 100;    // draw order of the little-mission panel, over everything
 constexpr float kMusicVolume = 0.2f;
-constexpr int kMarkerFrames = 16;         // frames of the selection marker's animation
-constexpr float kMarkerFrameDelay = 0.2f; // seconds per marker frame
+
+// The selection marker's animation: frames 1..16 of "effect_121_", 0.2 s each, for ever.
+const sheetAnimation::SheetRun kMarkerRun{
+    "effect_121.plist", "effect_121.png", "effect_121_", 1, 16, true, true, 0.2f};
 
 const char* const kMapMusic = "sound/missionchoose_bg.mp3";
 const char* const kClickSound = "sound/btn_click.mp3";
 const char* const kCloseSound = "sound/updateclose.mp3";
-const char* const kPlaySound = "sound/startmission.mp3";
 
 } // namespace
 
@@ -54,60 +52,40 @@ const char* const kPlaySound = "sound/startmission.mp3";
 
 namespace missionChoose {
 
-Size missionChooseVisibleSize;
-std::shared_ptr<Sprite> bigStage1;
-std::shared_ptr<Sprite> bigStage2;
-std::shared_ptr<Sprite> bigStage3;
-std::shared_ptr<Sprite> bigStage4;
-std::shared_ptr<Sprite> bigStage5;
-std::shared_ptr<Sprite> bigStage6;
-std::shared_ptr<Button> btn_map_back;
-int bigStageNumber = 1;
-bool isAddSmallMissionUi = false;
-std::shared_ptr<Sprite> secondMissionBg;
-std::shared_ptr<Sprite> littleMission1;
-std::shared_ptr<Sprite> littleMission2;
-std::shared_ptr<Sprite> littleMission3;
-std::shared_ptr<Sprite> littleMission4;
-std::shared_ptr<Sprite> littleMission5;
-std::shared_ptr<Sprite> littleMission6;
-std::shared_ptr<Sprite> effectSprite;
-std::shared_ptr<Button> btn_closeSmallMission;
-std::shared_ptr<Button> btn_playSmallMission;
-
 namespace {
-std::array<std::shared_ptr<Sprite>*, kStageCount> bigStageRefs() {
-    return {&bigStage1, &bigStage2, &bigStage3, &bigStage4, &bigStage5, &bigStage6};
-}
-std::array<std::shared_ptr<Sprite>*, kMissionCount> littleMissionRefs() {
-    return {&littleMission1, &littleMission2, &littleMission3,
-            &littleMission4, &littleMission5, &littleMission6};
-}
+using SpriteMember = std::shared_ptr<Sprite> Values::*;
+// The big-stage icons and the little-mission icons as members, in order 1..6.
+constexpr std::array<SpriteMember, kStageCount> kBigStages = {&Values::bigStage1, &Values::bigStage2,
+                                                              &Values::bigStage3, &Values::bigStage4,
+                                                              &Values::bigStage5, &Values::bigStage6};
+constexpr std::array<SpriteMember, kMissionCount> kLittleMissions = {
+    &Values::littleMission1, &Values::littleMission2, &Values::littleMission3,
+    &Values::littleMission4, &Values::littleMission5, &Values::littleMission6};
 } // namespace
 
-void resetMissionChooseValues() {
-    missionChooseVisibleSize = Director::shared().getVisibleSize();
-    for (auto* ref : bigStageRefs())
-        ref->reset();
-    for (auto* ref : littleMissionRefs())
-        ref->reset();
-    btn_map_back.reset();
-    secondMissionBg.reset();
-    effectSprite.reset();
-    btn_closeSmallMission.reset();
-    btn_playSmallMission.reset();
-    bigStageNumber = 1;
-    isAddSmallMissionUi = false;
+Values& values() {
+    static Values current;
+    return current;
+}
+
+void resetValues() {
+    values() = Values{};
 }
 
 Sprite* bigStageIcon(int k) {
-    if (k < 1 || k > kStageCount) return nullptr;
-    return bigStageRefs()[k - 1]->get();
+    if (k < 1 || k > kStageCount) {
+        log("map: no big stage %d, only 1..%d", k, kStageCount);
+        return nullptr;
+    }
+    return (values().*kBigStages[static_cast<std::size_t>(k - 1)]).get();
 }
 
 Sprite* littleMissionIcon(int k) {
-    if (k < 1 || k > kMissionCount) return nullptr;
-    return littleMissionRefs()[k - 1]->get();
+    if (k < 1 || k > kMissionCount) {
+        log("map: no little mission %d, only 1..%d", k, kMissionCount);
+        return nullptr;
+    }
+    return (values().*kLittleMissions[static_cast<std::size_t>(k - 1)]).get();
 }
 
 bool isBigStageOpen(int k) {
@@ -139,23 +117,22 @@ std::shared_ptr<Scene> MissionChoosePage::createRMissionChooseScene() {
 
 bool MissionChoosePage::init() {
     if (!Layer::init()) return false;
-    resetMissionChooseValues();
+    resetValues();
+    values().missionChooseVisibleSize = Director::shared().getVisibleSize();
     initMissionChoosePage();
     return true;
 }
 
 void MissionChoosePage::initMissionChoosePage() {
-    const float w = missionChooseVisibleSize.width, h = missionChooseVisibleSize.height;
+    Values& v = values();
+    const float w = v.missionChooseVisibleSize.width, h = v.missionChooseVisibleSize.height;
 
-    bigStageNumber = 1;
+    v.bigStageNumber = 1;
     DateSave::getData();
     DateSave::nowPlayLittleMissionNumber = 1;
-    isAddSmallMissionUi = false;
+    v.isAddSmallMissionUi = false;
 
-    if (DateSave::isPlayBMG) {
-        AudioPlayer::shared().playBackgroundMusic(kMapMusic, true);
-        AudioPlayer::shared().setBackgroundMusicVolume(kMusicVolume);
-    }
+    gameSound::playMusic(kMapMusic, kMusicVolume);
 
     auto map = Sprite::create("mission_choose_bg.png");
     map->setPosition(0.5f * w, 0.5f * h);
@@ -170,7 +147,7 @@ void MissionChoosePage::initMissionChoosePage() {
         auto icon = Sprite::create(file);
         icon->setPosition(kBigStagePlaces[k - 1].x * w, kBigStagePlaces[k - 1].y * h);
         addChild(icon, 0);
-        *bigStageRefs()[k - 1] = icon;
+        v.*kBigStages[static_cast<std::size_t>(k - 1)] = icon;
 
         auto plate = Sprite::create("big_mission_text_bg.png");
         plate->setPosition(icon->getPositionX(), icon->getPositionY() - 0.3f * icon->getContentSize().height);
@@ -184,11 +161,11 @@ void MissionChoosePage::initMissionChoosePage() {
         }
     }
 
-    btn_map_back = Button::create("btn_map_back.png", "", "");
-    const Size back = btn_map_back->getContentSize();
-    btn_map_back->setPosition(0.6f * back.width, h - 0.6f * back.height);
-    addChild(btn_map_back, 0);
-    btn_map_back->addTouchEventListener(
+    v.btn_map_back = Button::create("btn_map_back.png", "", "");
+    const Size back = v.btn_map_back->getContentSize();
+    v.btn_map_back->setPosition(0.6f * back.width, h - 0.6f * back.height);
+    addChild(v.btn_map_back, 0);
+    v.btn_map_back->addTouchEventListener(
         [this](Node* sender, TouchEventType type) { btnMapBackCallback(sender, type); });
 
     addMissionChooseTouchListener();
@@ -206,70 +183,62 @@ void MissionChoosePage::addMissionChooseTouchListener() {
 // --- the little-mission panel ------------------------------------------------------
 
 void MissionChoosePage::addLittleMissionUi() {
-    if (secondMissionBg) secondMissionBg->removeFromParent();
-    secondMissionBg = Sprite::create("choose_level_little_bg.png");
-    secondMissionBg->setPosition(0.5f * missionChooseVisibleSize.width,
-                                 0.5f * missionChooseVisibleSize.height);
-    addChild(secondMissionBg, kPanelZ);
-    isAddSmallMissionUi = true;
+    Values& v = values();
+    if (v.secondMissionBg) v.secondMissionBg->removeFromParent();
+    v.secondMissionBg = Sprite::create("choose_level_little_bg.png");
+    v.secondMissionBg->setPosition(0.5f * v.missionChooseVisibleSize.width,
+                                   0.5f * v.missionChooseVisibleSize.height);
+    addChild(v.secondMissionBg, kPanelZ);
+    v.isAddSmallMissionUi = true;
     initSmallMission();
 }
 
 void MissionChoosePage::initSmallMission() {
-    const Size panel = secondMissionBg->getContentSize();
+    Values& v = values();
+    const Size panel = v.secondMissionBg->getContentSize();
     const float pw = panel.width, ph = panel.height;
 
     for (int k = 1; k <= kMissionCount; ++k) {
         const Vec2 place{kLittleMissionPlaces[k - 1].x * pw, kLittleMissionPlaces[k - 1].y * ph};
         char file[48];
-        std::snprintf(file, sizeof file, "little_mission%d_%d.png", bigStageNumber, k);
+        std::snprintf(file, sizeof file, "little_mission%d_%d.png", v.bigStageNumber, k);
         auto icon = Sprite::create(file);
         icon->setPosition(place);
         icon->setScale(1.0f, 0.8f);
-        secondMissionBg->addChild(icon);
-        *littleMissionRefs()[k - 1] = icon;
+        v.secondMissionBg->addChild(icon);
+        v.*kLittleMissions[static_cast<std::size_t>(k - 1)] = icon;
 
         auto frame = Sprite::create("little_mission_front.png");
         frame->setPosition(place);
-        secondMissionBg->addChild(frame);
+        v.secondMissionBg->addChild(frame);
         if (k >= 2 && DateSave::unlockLittleMissionNumber < k &&
-            DateSave::unlockBigStageNumber == bigStageNumber) {
+            DateSave::unlockBigStageNumber == v.bigStageNumber) {
             auto lock = Sprite::create("little_mission_lock_front.png");
             lock->setPosition(0.5f * frame->getContentSize().width, 0.5f * frame->getContentSize().height);
             frame->addChild(lock);
         }
     }
 
-    effectSprite = Sprite::create("emptySprite.png");
-    effectSprite->setPosition(littleMission1->getPosition());
-    effectSprite->setScale(3.0f, 2.0f);
-    secondMissionBg->addChild(effectSprite);
-    auto& frames = SpriteFrameCache::shared();
-    frames.addSpriteFramesWithFile("effect_121.plist", "effect_121.png");
-    std::vector<std::shared_ptr<SpriteFrame>> markerFrames;
-    for (int i = 1; i <= kMarkerFrames; ++i) {
-        char name[48];
-        std::snprintf(name, sizeof name, i <= 9 ? "%s0%d.png" : "%s%d.png", "effect_121_", i);
-        if (auto frame = frames.getSpriteFrameByName(name)) markerFrames.push_back(frame);
-    }
-    if (!markerFrames.empty())
-        effectSprite->runAction(RepeatForever::create(
-            Animate::create(Animation::createWithSpriteFrames(markerFrames, kMarkerFrameDelay))));
+    v.effectSprite = Sprite::create("emptySprite.png");
+    v.effectSprite->setPosition(v.littleMission1->getPosition());
+    v.effectSprite->setScale(3.0f, 2.0f);
+    v.secondMissionBg->addChild(v.effectSprite);
+    sheetAnimation::runOn(*v.effectSprite, kMarkerRun, false);
 
     // The selected mission starts where the marker does.
     DateSave::nowPlayLittleMissionNumber = 1;
 
-    btn_closeSmallMission = Button::create("select_mission_close.png", "", "");
-    btn_closeSmallMission->setPosition(0.9f * pw, 0.86f * ph);
-    btn_closeSmallMission->addTouchEventListener(
+    v.btn_closeSmallMission = Button::create("select_mission_close.png", "", "");
+    v.btn_closeSmallMission->setPosition(0.9f * pw, 0.86f * ph);
+    v.btn_closeSmallMission->addTouchEventListener(
         [this](Node* sender, TouchEventType type) { btnCloseSmallMissionCallback(sender, type); });
-    secondMissionBg->addChild(btn_closeSmallMission);
+    v.secondMissionBg->addChild(v.btn_closeSmallMission);
 
-    btn_playSmallMission = Button::create("btn_mission_play.png", "", "");
-    btn_playSmallMission->setPosition(0.86f * pw, 0.1f * ph);
-    btn_playSmallMission->addTouchEventListener(
+    v.btn_playSmallMission = Button::create("btn_mission_play.png", "", "");
+    v.btn_playSmallMission->setPosition(0.86f * pw, 0.1f * ph);
+    v.btn_playSmallMission->addTouchEventListener(
         [this](Node* sender, TouchEventType type) { btnPlaySmallMissionCallback(sender, type); });
-    secondMissionBg->addChild(btn_playSmallMission);
+    v.secondMissionBg->addChild(v.btn_playSmallMission);
 }
 
 // --- touches ------------------------------------------------------------------------
@@ -280,14 +249,15 @@ void MissionChoosePage::onTouchesBegan(const std::vector<Touch*>& touches) {
 }
 
 void MissionChoosePage::handleMapTouch(Vec2 location) {
+    Values& v = values();
     // Stage test: a stage touched always clicks; it opens only when it is open
     // and no panel is, so another stage needs the panel closed first.
     for (int k = 1; k <= kStageCount; ++k) {
         Sprite* icon = bigStageIcon(k);
         if (!icon || !icon->getBoundingBox().containsPoint(location)) continue;
-        playMenuEffect(kClickSound);
-        if (isBigStageOpen(k) && !isAddSmallMissionUi) {
-            bigStageNumber = k;
+        gameSound::playEffect(kClickSound);
+        if (isBigStageOpen(k) && !v.isAddSmallMissionUi) {
+            v.bigStageNumber = k;
             DateSave::nowPlayBigStageNumber = k;
             addLittleMissionUi();
         }
@@ -297,15 +267,15 @@ void MissionChoosePage::handleMapTouch(Vec2 location) {
     // Mission test, also on a panel this very touch opened. The icons' boxes
     // are in the panel's coordinates, so the touch is taken there too: the
     // panel picture need not be as large as the screen.
-    if (!isAddSmallMissionUi || !secondMissionBg) return;
-    const Vec2 onPanel = secondMissionBg->convertToNodeSpace(convertToWorldSpace(location));
+    if (!v.isAddSmallMissionUi || !v.secondMissionBg) return;
+    const Vec2 onPanel = v.secondMissionBg->convertToNodeSpace(convertToWorldSpace(location));
     for (int k = 1; k <= kMissionCount; ++k) {
         Sprite* icon = littleMissionIcon(k);
         if (!icon || !icon->getBoundingBox().containsPoint(onPanel)) continue;
-        playMenuEffect(kClickSound);
-        if (isLittleMissionOpen(bigStageNumber, k)) {
+        gameSound::playEffect(kClickSound);
+        if (isLittleMissionOpen(v.bigStageNumber, k)) {
             DateSave::nowPlayLittleMissionNumber = k;
-            if (effectSprite) effectSprite->setPosition(icon->getPosition());
+            if (v.effectSprite) v.effectSprite->setPosition(icon->getPosition());
         }
         break;
     }
@@ -314,32 +284,27 @@ void MissionChoosePage::handleMapTouch(Vec2 location) {
 // --- buttons ------------------------------------------------------------------------
 
 void MissionChoosePage::btnCloseSmallMissionCallback(Node*, TouchEventType type) {
+    Values& v = values();
     if (type != TouchEventType::ENDED) return;
-    playMenuEffect(kCloseSound);
-    isAddSmallMissionUi = false;
-    if (secondMissionBg) secondMissionBg->removeFromParent();
+    gameSound::playEffect(kCloseSound);
+    v.isAddSmallMissionUi = false;
+    if (v.secondMissionBg) v.secondMissionBg->removeFromParent();
 }
 
 void MissionChoosePage::btnPlaySmallMissionCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
-    DateSave::saveData();
-    playMenuEffect(kPlaySound);
-    // The map music stops before the battle is built: the battle starts its
-    // own music while it is built, which a later stop would cut off.
-    AudioPlayer::shared().stopBackgroundMusic();
-    auto battle = createChosenBattleScene();
-    if (!battle) {
-        log("no battle page yet: stage %d mission %d saved, staying on the map",
-            DateSave::nowPlayBigStageNumber, DateSave::nowPlayLittleMissionNumber);
-        if (DateSave::isPlayBMG) AudioPlayer::shared().playBackgroundMusic(kMapMusic, true);
-        return;
-    }
-    Director::shared().replaceScene(TransitionProgressRadialCW::create(1.0f, battle));
+    // Saved, the start sound, the music stopped, a radial wipe to the battle
+    // for the chosen stage and mission.
+    if (sceneFlow::change(sceneFlow::Change::MapToBattle)) return;
+    // No battle could be built: the map stays and its music plays again.
+    log("no battle page yet: stage %d mission %d saved, staying on the map", DateSave::nowPlayBigStageNumber,
+        DateSave::nowPlayLittleMissionNumber);
+    gameSound::playMusic(kMapMusic);
 }
 
 void MissionChoosePage::btnMapBackCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
-    playMenuEffect(kClickSound);
-    // The map music plays on; nothing is saved.
-    Director::shared().replaceScene(TransitionMoveInL::create(0.2f, RoleChoosePage::createRoleChooseScene()));
+    // The click and a move-in to the hero page; the map music plays on and
+    // nothing is saved.
+    sceneFlow::change(sceneFlow::Change::MapToHeroSelection);
 }

@@ -3,8 +3,9 @@
 // an open mission, touched, takes the animated selection marker and becomes
 // the mission to play. Locks follow the mission frontier of DateSave. The
 // panel's play button saves and starts the battle; the back button returns to
-// the hero selection page. Depends on the engine's scene graph, actions,
-// touch, audio and director, and on DateSave.
+// the hero selection page. Depends on the engine's scene graph, touch and
+// director, DateSave, GameSound, SheetAnimation (the marker) and SceneFlow
+// (leaving the page).
 //
 // Touches and the drawn mission icons agree on screens of any width: the
 // mission test converts the touch into the panel's own coordinates before it
@@ -19,32 +20,41 @@
 #include <memory>
 #include <vector>
 
-// The page's state, kept side by side in one place. It persists from one visit
-// to the next and is overwritten by the next build (resetMissionChooseValues).
+// The page's state, side by side in one struct. It persists from one visit
+// to the next; the next build replaces it whole with a fresh struct
+// (resetValues), so a new map never sees a value of the last.
 namespace missionChoose {
-extern engine::Size missionChooseVisibleSize;                 // visible size captured at build, design units
-extern std::shared_ptr<engine::Sprite> bigStage1;             // big-stage icon 1
-extern std::shared_ptr<engine::Sprite> bigStage2;             // big-stage icon 2
-extern std::shared_ptr<engine::Sprite> bigStage3;             // big-stage icon 3
-extern std::shared_ptr<engine::Sprite> bigStage4;             // big-stage icon 4
-extern std::shared_ptr<engine::Sprite> bigStage5;             // big-stage icon 5
-extern std::shared_ptr<engine::Sprite> bigStage6;             // big-stage icon 6
-extern std::shared_ptr<engine::Button> btn_map_back;          // back to the hero selection page
-extern int bigStageNumber;                                    // stage whose panel is (or was last) open, 1..6
-extern bool isAddSmallMissionUi;                              // the little-mission panel is open
-extern std::shared_ptr<engine::Sprite> secondMissionBg;       // the little-mission panel (null: none built)
-extern std::shared_ptr<engine::Sprite> littleMission1;        // little-mission icon 1 on the panel
-extern std::shared_ptr<engine::Sprite> littleMission2;        // little-mission icon 2 on the panel
-extern std::shared_ptr<engine::Sprite> littleMission3;        // little-mission icon 3 on the panel
-extern std::shared_ptr<engine::Sprite> littleMission4;        // little-mission icon 4 on the panel
-extern std::shared_ptr<engine::Sprite> littleMission5;        // little-mission icon 5 on the panel
-extern std::shared_ptr<engine::Sprite> littleMission6;        // little-mission icon 6 on the panel
-extern std::shared_ptr<engine::Sprite> effectSprite;          // the animated selection marker on the panel
-extern std::shared_ptr<engine::Button> btn_closeSmallMission; // the panel's close button
-extern std::shared_ptr<engine::Button> btn_playSmallMission;  // the panel's play button
 
-// Forgets the previous page's nodes and sets the values a new map starts with.
-void resetMissionChooseValues();
+struct Values {
+    engine::Size missionChooseVisibleSize;                 // visible size captured at build, design units
+    std::shared_ptr<engine::Sprite> bigStage1;             // big-stage icon 1
+    std::shared_ptr<engine::Sprite> bigStage2;             // big-stage icon 2
+    std::shared_ptr<engine::Sprite> bigStage3;             // big-stage icon 3
+    std::shared_ptr<engine::Sprite> bigStage4;             // big-stage icon 4
+    std::shared_ptr<engine::Sprite> bigStage5;             // big-stage icon 5
+    std::shared_ptr<engine::Sprite> bigStage6;             // big-stage icon 6
+    std::shared_ptr<engine::Button> btn_map_back;          // back to the hero selection page
+    int bigStageNumber = 1;                                // stage whose panel is (or was last) open, 1..6
+    bool isAddSmallMissionUi = false;                      // the little-mission panel is open
+    std::shared_ptr<engine::Sprite> secondMissionBg;       // the little-mission panel (null: none built)
+    std::shared_ptr<engine::Sprite> littleMission1;        // little-mission icon 1 on the panel
+    std::shared_ptr<engine::Sprite> littleMission2;        // little-mission icon 2 on the panel
+    std::shared_ptr<engine::Sprite> littleMission3;        // little-mission icon 3 on the panel
+    std::shared_ptr<engine::Sprite> littleMission4;        // little-mission icon 4 on the panel
+    std::shared_ptr<engine::Sprite> littleMission5;        // little-mission icon 5 on the panel
+    std::shared_ptr<engine::Sprite> littleMission6;        // little-mission icon 6 on the panel
+    std::shared_ptr<engine::Sprite> effectSprite;          // the animated selection marker on the panel
+    std::shared_ptr<engine::Button> btn_closeSmallMission; // the panel's close button
+    std::shared_ptr<engine::Button> btn_playSmallMission;  // the panel's play button
+};
+
+// The values of the map built last.
+Values& values();
+
+// Replaces every value with a fresh one (no panel, stage 1, no node); called
+// first by every build.
+void resetValues();
+
 // Big-stage icon k (1..6), or null.
 engine::Sprite* bigStageIcon(int k);
 // Little-mission icon k (1..6) of the open panel, or null.

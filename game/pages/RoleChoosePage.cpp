@@ -3,22 +3,28 @@
 // the purchase and the unlock live in their own files.
 #include "pages/RoleChoosePage.h"
 
+#include "app/SceneFlow.h"
+#include "audio/GameSound.h"
 #include "engine/actions/Actions.h"
-#include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/director/Transition.h"
+#include "fighters/RoleCatalogue.h"
 #include "fighters/RoleFighter.h"
-#include "pages/FirstPage.h"
-#include "pages/MissionChoosePage.h"
 #include "platform/AdmobHelper.h"
 #include "state/DateSave.h"
+#include "state/HeroRecords.h"
+#include "ui/PageKit.h"
+#include "ui/PanelSlides.h"
 
 #include <array>
 #include <cstdio>
 #include <string>
 
 using namespace engine;
+using pageKit::decimalText;
+using pageKit::makeLabel;
+using pageKit::share;
+using pageKit::slideNode;
 
 // --- constants -----------------------------------------------------------------
 
@@ -30,51 +36,38 @@ constexpr float kMusicVolume = 0.5f;
 constexpr int kPlayButtonZ = 9;    // draw order of the play button, over the hero
 constexpr int kFighterZ = 8;       // draw order of the hero figure
 constexpr float kBodyScale = 2.8f; // the carousel shows the hero larger than the battle does
-constexpr int kSlideTag = 0x51de;  // tag of a slide, so a new slide replaces it and nothing else
 
-// Turn timings, seconds.
-constexpr float kPanelSlide = 0.2f; // side panels out and in
-constexpr float kHeroSlide = 0.5f;  // the hero and the stand, each way
+constexpr float kHeroSlide = 0.5f; // the hero and the stand, each way, seconds
 
-const char* const kFont = "font/Impact.ttf";
 const char* const kPageMusic = "sound/shop_bg.mp3";
 const char* const kTurnSound = "sound/jump.mp3";
-const char* const kPlaySound = "sound/star.mp3";
-const char* const kBackSound = "sound/btn_click.mp3";
 const char* const kLockPicture = "state_lock.png";
 const char* const kComingSoonPicture = "sprite_coming_soon.png";
 const char* const kComingSoonMark = "wen2.png";
 const char* const kComingSoonName = "coming_soon"; // node name of the coming-soon picture on left_bg
 
-// What a hero slot shows.
+// The figure's idle loop on this page: frames 1..4 at 0.2 s each for every
+// hero, slower than the battle's start (the sheet, texture and frame prefix
+// are the hero's catalogue row's).
+constexpr HeroIdlePace kStanceIdle{1, 4, 0.2f};
+
+// What a hero slot shows beside the figure.
 struct HeroSlot {
-    const char* plist;                        // sprite sheet of the hero
-    const char* png;                          // its texture
-    const char* idlePrefix;                   // frame-name prefix of the idle loop
     const char* name;                         // name on the left panel
     const char* intro;                        // one-line intro on the left panel
     std::array<const char*, 6> skillPictures; // the six skill pictures of the left panel
 };
 
 constexpr std::array<HeroSlot, kHeroSlots> kHeroSlotRows = {{
-    {"role1/Taluve.plist",
-     "role1/Taluve.png",
-     "Taluve_Idle_",
-     "White fighter",
+    {"White fighter",
      "To really fight as a pure goal\xEF\xBC\x81", // ends in a full-width exclamation mark
      {"nobg_small_icon_1_1.png", "nobg_small_icon_1_2.png", "nobg_small_icon_1_3.png",
       "nobg_small_icon_1_4.png", "nobg_small_icon_1_5.png", "nobg_small_icon_1_6.png"}},
-    {"role2/Yul.plist",
-     "role2/Yul.png",
-     "Yul_Idle_0",
-     "Soldier fighter",
+    {"Soldier fighter",
      "Absolutely impossible to guard",
      {"nobg_small_icon_1_1.png", "nobg_small_icon_1_2.png", "nobg_small_icon_2_3.png",
       "nobg_small_icon_2_4.png", "nobg_small_icon_2_5.png", "nobg_small_icon_2_6.png"}},
-    {"role3/Durno.plist",
-     "role3/Durno.png",
-     "Durno_Idle_",
-     "Girl fighter",
+    {"Girl fighter",
      "Opponent cannot withstand a single blow",
      {"nobg_small_icon_1_1.png", "nobg_small_icon_1_2.png", "nobg_small_icon_3_3.png",
       "nobg_small_icon_3_4.png", "nobg_small_icon_3_5.png", "nobg_small_icon_3_6.png"}},
@@ -96,186 +89,43 @@ bool isHeroSlot(int slot) {
 
 namespace roleChoose {
 
-int roleIndex = 1;
-int roleType = 1;
-bool isMoving = false;
-Size roleUiVisibleSize;
-std::shared_ptr<RoleFighter> chooseRoleFighter;
-int totalMoney = 0;
-bool isNowUpgradePage = false;
-
-std::shared_ptr<Sprite> top_bg;
-std::shared_ptr<Sprite> moneyIconSprite;
-std::shared_ptr<Label> label_moneyTotal;
-std::shared_ptr<Button> btn_addMoney;
-std::shared_ptr<Sprite> left_bg;
-std::shared_ptr<Label> label_roleName;
-std::shared_ptr<Label> label_roleIntro;
-std::shared_ptr<Sprite> roleIntro_icon1;
-std::shared_ptr<Sprite> roleIntro_icon2;
-std::shared_ptr<Sprite> roleIntro_icon3;
-std::shared_ptr<Sprite> roleIntro_icon4;
-std::shared_ptr<Sprite> roleIntro_icon5;
-std::shared_ptr<Sprite> roleIntro_icon6;
-std::shared_ptr<Sprite> right_bg;
-std::shared_ptr<Button> btn_upgrade;
-std::shared_ptr<Label> label_rolePower_titel;
-std::shared_ptr<Label> label_rolePower;
-std::shared_ptr<Label> label_roleAttack_titel;
-std::shared_ptr<Label> label_roleAttack;
-std::shared_ptr<Label> label_roleDefence_titel;
-std::shared_ptr<Label> label_roleDefence;
-std::shared_ptr<Label> unLockHeroNeedMoney;
-std::shared_ptr<Sprite> unLockHeroMoneyIcon;
-std::shared_ptr<Sprite> role_roof;
-std::shared_ptr<Button> btn_left;
-std::shared_ptr<Button> btn_right;
-std::shared_ptr<Button> roleChoosePlayBtn;
-std::shared_ptr<Sprite> upgrade_banner_bg;
-std::shared_ptr<Button> btn_upgrade_close;
-std::shared_ptr<Button> btn_roleChoose_back;
-
-int detailIconIndex = 1;
-std::shared_ptr<Sprite> topBannerBg;
-std::shared_ptr<Sprite> bottomBannerBg;
-std::shared_ptr<Sprite> smallIcon_1_bg;
-std::shared_ptr<Sprite> smallIcon_2_bg;
-std::shared_ptr<Sprite> smallIcon_3_bg;
-std::shared_ptr<Sprite> smallIcon_4_bg;
-std::shared_ptr<Sprite> smallIcon_5_bg;
-std::shared_ptr<Sprite> smallIcon_6_bg;
-std::shared_ptr<Sprite> smallIcon_1;
-std::shared_ptr<Sprite> smallIcon_2;
-std::shared_ptr<Sprite> smallIcon_3;
-std::shared_ptr<Sprite> smallIcon_4;
-std::shared_ptr<Sprite> smallIcon_5;
-std::shared_ptr<Sprite> smallIcon_6;
-std::shared_ptr<Sprite> detailIcon;
-std::shared_ptr<Button> btn_confirmUpgrade;
-std::shared_ptr<Label> label_detailNeedMoney;
-std::shared_ptr<Sprite> detailMoneyIcon;
-std::shared_ptr<Label> label_detailName;
-bool isUpgradeTouchListenerAdded = false;
-
 namespace {
-std::shared_ptr<Sprite>& pick(std::array<std::shared_ptr<Sprite>*, 6> refs, int k) {
-    static std::shared_ptr<Sprite> standIn;
+Sprite* pick(const std::array<SpriteMember, 6>& members, int k, const char* what) {
     if (k < 1 || k > 6) {
-        standIn.reset();
-        return standIn;
+        log("hero page: no %s %d, only 1..6", what, k);
+        return nullptr;
     }
-    return *refs[static_cast<std::size_t>(k - 1)];
+    return (values().*members[static_cast<std::size_t>(k - 1)]).get();
 }
 } // namespace
 
-std::shared_ptr<Sprite>& roleIntroIcon(int k) {
-    return pick({&roleIntro_icon1, &roleIntro_icon2, &roleIntro_icon3, &roleIntro_icon4, &roleIntro_icon5,
-                 &roleIntro_icon6},
-                k);
+Values& values() {
+    static Values current;
+    return current;
 }
-std::shared_ptr<Sprite>& smallIconBg(int k) {
-    return pick({&smallIcon_1_bg, &smallIcon_2_bg, &smallIcon_3_bg, &smallIcon_4_bg, &smallIcon_5_bg,
-                 &smallIcon_6_bg},
-                k);
+
+void resetValues() {
+    values() = Values{};
 }
-std::shared_ptr<Sprite>& smallIconOf(int k) {
-    return pick({&smallIcon_1, &smallIcon_2, &smallIcon_3, &smallIcon_4, &smallIcon_5, &smallIcon_6}, k);
+
+Sprite* roleIntroIcon(int k) {
+    return pick(kRoleIntroIcons, k, "skill picture");
+}
+Sprite* smallIconBg(int k) {
+    return pick(kSmallIconBgs, k, "upgrade slot frame");
+}
+Sprite* smallIconOf(int k) {
+    return pick(kSmallIcons, k, "upgrade item picture");
 }
 
 Sprite* heroPicture() {
-    return chooseRoleFighter ? chooseRoleFighter->roleSprite.get() : nullptr;
-}
-
-void resetRoleChooseValues() {
-    roleUiVisibleSize = Director::shared().getVisibleSize();
-    isMoving = false;
-    isNowUpgradePage = false;
-    isUpgradeTouchListenerAdded = false;
-    chooseRoleFighter.reset();
-    for (auto* ref : {&top_bg, &moneyIconSprite, &left_bg, &right_bg, &unLockHeroMoneyIcon, &role_roof,
-                      &upgrade_banner_bg, &topBannerBg, &bottomBannerBg, &detailIcon, &detailMoneyIcon})
-        ref->reset();
-    for (auto* ref : {&label_moneyTotal, &label_roleName, &label_roleIntro, &label_rolePower_titel,
-                      &label_rolePower, &label_roleAttack_titel, &label_roleAttack, &label_roleDefence_titel,
-                      &label_roleDefence, &unLockHeroNeedMoney, &label_detailNeedMoney, &label_detailName})
-        ref->reset();
-    for (auto* ref : {&btn_addMoney, &btn_upgrade, &btn_left, &btn_right, &roleChoosePlayBtn,
-                      &btn_upgrade_close, &btn_roleChoose_back, &btn_confirmUpgrade})
-        ref->reset();
-    for (int k = 1; k <= 6; ++k) {
-        roleIntroIcon(k).reset();
-        smallIconBg(k).reset();
-        smallIconOf(k).reset();
-    }
+    const auto& figure = values().chooseRoleFighter;
+    return figure ? figure->roleSprite.get() : nullptr;
 }
 
 } // namespace roleChoose
 
 using namespace roleChoose;
-
-// --- shared helpers --------------------------------------------------------------
-
-bool* heroUnlockFlag(int hero) {
-    switch (hero) {
-    case 1:
-        return &DateSave::isRole1_unlock;
-    case 2:
-        return &DateSave::isRole2_unlock;
-    case 3:
-        return &DateSave::isRole3_unlock;
-    default:
-        return nullptr;
-    }
-}
-
-HeroAttributes heroAttributes(int hero) {
-    switch (hero) {
-    case 1:
-        return {&DateSave::role1_life, &DateSave::role1_attack, &DateSave::role1_defence};
-    case 2:
-        return {&DateSave::role2_life, &DateSave::role2_attack, &DateSave::role2_defence};
-    case 3:
-        return {&DateSave::role3_life, &DateSave::role3_attack, &DateSave::role3_defence};
-    default:
-        return {nullptr, nullptr, nullptr};
-    }
-}
-
-void playMenuEffect(const char* path) {
-    if (DateSave::isPlayEffect) AudioPlayer::shared().playEffect(path, false, 1.0f, 0.0f, 1.0f);
-}
-
-Vec2 share(Size s, float x, float y) {
-    return {x * s.width, y * s.height};
-}
-
-std::shared_ptr<Label> makeLabel(const std::string& text, float size, Color4B colour, Vec2 anchor) {
-    auto label = Label::createWithTTF(text, kFont, size);
-    label->setTextColor(colour);
-    label->setAnchorPoint(anchor);
-    return label;
-}
-
-std::string decimalText(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    return text;
-}
-
-void popNode(Node* node) {
-    if (!node) return;
-    node->setScale(1.5f);
-    node->runAction(ScaleTo::create(0.2f, 1.0f));
-}
-
-void slideNode(Node* node, float seconds, Vec2 position, std::function<void(Node*)> then) {
-    if (!node) return;
-    node->stopActionByTag(kSlideTag);
-    ActionPtr slide = MoveTo::create(seconds, position);
-    if (then) slide = Sequence::create({slide, CallFuncN::create(std::move(then))});
-    slide->setTag(kSlideTag);
-    node->runAction(slide);
-}
 
 // --- building the page -------------------------------------------------------------
 
@@ -287,24 +137,23 @@ std::shared_ptr<Scene> RoleChoosePage::createRoleChooseScene() {
 
 bool RoleChoosePage::init() {
     if (!Layer::init()) return false;
-    resetRoleChooseValues();
+    resetValues();
+    values().roleUiVisibleSize = Director::shared().getVisibleSize();
     initRoleChoosePage();
     return true;
 }
 
 void RoleChoosePage::initRoleChoosePage() {
-    const Size vs = roleUiVisibleSize;
+    Values& v = values();
+    const Size vs = v.roleUiVisibleSize;
 
     DateSave::getData();
     AdmobHelper::showAdsBanner();
 
-    if (DateSave::isPlayBMG) {
-        AudioPlayer::shared().playBackgroundMusic(kPageMusic, true);
-        AudioPlayer::shared().setBackgroundMusicVolume(kMusicVolume);
-    }
+    gameSound::playMusic(kPageMusic, kMusicVolume);
 
-    roleIndex = roleType = DateSave::roleNumber;
-    isNowUpgradePage = false;
+    v.roleIndex = v.roleType = DateSave::roleNumber;
+    v.isNowUpgradePage = false;
 
     auto background = Sprite::create("chooseRoleBg.png");
     background->setPosition(share(vs, 0.5f, 0.5f));
@@ -312,95 +161,89 @@ void RoleChoosePage::initRoleChoosePage() {
 
     buildTopBanner();
 
-    left_bg = Sprite::create("choose_leftbg.png");
-    left_bg->setPosition(share(vs, 0.35f, 0.56f));
-    addChild(left_bg);
+    v.left_bg = Sprite::create("choose_leftbg.png");
+    v.left_bg->setPosition(share(vs, panelSlides::kLeftHome.x, panelSlides::kLeftHome.y));
+    addChild(v.left_bg);
     updateTheLeftBg();
 
     buildRightPanel();
 
-    role_roof = Sprite::create("choose_role_under.png");
-    role_roof->setPosition(share(vs, 0.5f, 0.36f));
-    addChild(role_roof);
+    v.role_roof = Sprite::create("choose_role_under.png");
+    v.role_roof->setPosition(share(vs, 0.5f, 0.36f));
+    addChild(v.role_roof);
 
-    btn_left = Button::create("choose_to_left.png", "", "");
-    btn_left->setPosition(share(vs, 0.25f, 0.16f));
-    btn_left->addTouchEventListener([this](Node* s, TouchEventType t) { btnRoleToRightCallback(s, t); });
-    addChild(btn_left);
-    btn_right = Button::create("choose_to_right.png", "", "");
-    btn_right->setPosition(share(vs, 0.75f, 0.16f));
-    btn_right->addTouchEventListener([this](Node* s, TouchEventType t) { btnRoleToLeftCallback(s, t); });
-    addChild(btn_right);
+    v.btn_left = Button::create("choose_to_left.png", "", "");
+    v.btn_left->setPosition(share(vs, 0.25f, 0.16f));
+    v.btn_left->addTouchEventListener([this](Node* s, TouchEventType t) { btnRoleToRightCallback(s, t); });
+    addChild(v.btn_left);
+    v.btn_right = Button::create("choose_to_right.png", "", "");
+    v.btn_right->setPosition(share(vs, 0.75f, 0.16f));
+    v.btn_right->addTouchEventListener([this](Node* s, TouchEventType t) { btnRoleToLeftCallback(s, t); });
+    addChild(v.btn_right);
 
-    roleChoosePlayBtn = Button::create("btn_mission_play_2.png", "", "");
-    roleChoosePlayBtn->setPosition(share(vs, 0.5f, 0.16f));
-    roleChoosePlayBtn->addTouchEventListener([this](Node* s, TouchEventType t) { btnStartCallback(s, t); });
-    addChild(roleChoosePlayBtn, kPlayButtonZ);
+    v.roleChoosePlayBtn = Button::create("btn_mission_play_2.png", "", "");
+    v.roleChoosePlayBtn->setPosition(share(vs, 0.5f, 0.16f));
+    v.roleChoosePlayBtn->addTouchEventListener([this](Node* s, TouchEventType t) { btnStartCallback(s, t); });
+    addChild(v.roleChoosePlayBtn, kPlayButtonZ);
 
-    if (isHeroSlot(roleIndex)) {
-        makeRoleFighter(roleIndex);
-        showRoleStatus(roleIndex);
+    if (isHeroSlot(v.roleIndex)) {
+        makeRoleFighter(v.roleIndex);
+        showRoleStatus(v.roleIndex);
     }
 
-    upgrade_banner_bg = Sprite::create("role_upgrade_banner_bg.png");
-    upgrade_banner_bg->setPosition(share(vs, 0.5f, -0.5f));
-    const float bannerWidth = upgrade_banner_bg->getContentSize().width;
-    if (bannerWidth > 0) upgrade_banner_bg->setScaleX(vs.width / bannerWidth * 0.95f);
-    addChild(upgrade_banner_bg);
-    btn_upgrade_close = Button::create("select_mission_close.png", "", "");
-    btn_upgrade_close->setScale(1.0f);
-    const Size banner = upgrade_banner_bg->getContentSize();
-    const Size close = btn_upgrade_close->getContentSize();
-    btn_upgrade_close->setPosition(banner.width - 0.8f * close.width * btn_upgrade_close->getScale(),
-                                   banner.height - 1.5f * close.height * btn_upgrade_close->getScale());
-    btn_upgrade_close->addTouchEventListener(
-        [this](Node* s, TouchEventType t) { btnUpgradeCloseCallback(s, t); });
-    upgrade_banner_bg->addChild(btn_upgrade_close);
+    v.upgrade_banner_bg = Sprite::create("role_upgrade_banner_bg.png");
+    v.upgrade_banner_bg->setPosition(share(vs, 0.5f, -0.5f));
+    const float bannerWidth = v.upgrade_banner_bg->getContentSize().width;
+    if (bannerWidth > 0) v.upgrade_banner_bg->setScaleX(vs.width / bannerWidth * 0.95f);
+    addChild(v.upgrade_banner_bg);
+    buildUpgradeCloseButton();
 
-    btn_roleChoose_back = Button::create("btn_map_back.png", "", "");
-    btn_roleChoose_back->setPosition(0.8f * vs.width,
-                                     vs.height - 0.6f * btn_roleChoose_back->getContentSize().height);
-    btn_roleChoose_back->addTouchEventListener(
+    v.btn_roleChoose_back = Button::create("btn_map_back.png", "", "");
+    v.btn_roleChoose_back->setPosition(0.8f * vs.width,
+                                       vs.height - 0.6f * v.btn_roleChoose_back->getContentSize().height);
+    v.btn_roleChoose_back->addTouchEventListener(
         [this](Node* s, TouchEventType t) { btnRoleChooseBackCallback(s, t); });
-    addChild(btn_roleChoose_back);
+    addChild(v.btn_roleChoose_back);
 
     enableArrowsBySlot();
 }
 
 void RoleChoosePage::buildTopBanner() {
-    const Size vs = roleUiVisibleSize;
-    top_bg = Sprite::create("role_upgrade_top_banner.png");
-    top_bg->setPosition(share(vs, 0.5f, 0.92f));
-    addChild(top_bg);
-    const Size top = top_bg->getContentSize();
+    Values& v = values();
+    const Size vs = v.roleUiVisibleSize;
+    v.top_bg = Sprite::create("role_upgrade_top_banner.png");
+    v.top_bg->setPosition(share(vs, 0.5f, 0.92f));
+    addChild(v.top_bg);
+    const Size top = v.top_bg->getContentSize();
 
-    moneyIconSprite = Sprite::create("money_icon_little.png");
-    moneyIconSprite->setPosition(share(top, 0.1f, 0.5f));
-    top_bg->addChild(moneyIconSprite);
+    v.moneyIconSprite = Sprite::create("money_icon_little.png");
+    v.moneyIconSprite->setPosition(share(top, 0.1f, 0.5f));
+    v.top_bg->addChild(v.moneyIconSprite);
 
-    totalMoney = DateSave::money;
-    label_moneyTotal = makeLabel(decimalText(totalMoney), 36, {255, 255, 255, 255}, {1.0f, 0.5f});
-    label_moneyTotal->setPosition(share(top, 0.3f, 0.5f));
-    top_bg->addChild(label_moneyTotal);
+    v.totalMoney = DateSave::money;
+    v.label_moneyTotal = makeLabel(decimalText(v.totalMoney), 36, {255, 255, 255, 255}, {1.0f, 0.5f});
+    v.label_moneyTotal->setPosition(share(top, 0.3f, 0.5f));
+    v.top_bg->addChild(v.label_moneyTotal);
 
     // The add-coins button is shown but sells nothing.
-    btn_addMoney = Button::create("btn_add_more.png", "", "");
-    btn_addMoney->setPosition(share(top, 0.35f, 0.5f));
-    top_bg->addChild(btn_addMoney);
+    v.btn_addMoney = Button::create("btn_add_more.png", "", "");
+    v.btn_addMoney->setPosition(share(top, 0.35f, 0.5f));
+    v.top_bg->addChild(v.btn_addMoney);
 }
 
 void RoleChoosePage::buildRightPanel() {
-    const Size vs = roleUiVisibleSize;
-    right_bg = Sprite::create("choose_rightbg.png");
-    right_bg->setPosition(share(vs, 0.8f, 0.56f));
-    addChild(right_bg);
-    const Size panel = right_bg->getContentSize();
+    Values& v = values();
+    const Size vs = v.roleUiVisibleSize;
+    v.right_bg = Sprite::create("choose_rightbg.png");
+    v.right_bg->setPosition(share(vs, panelSlides::kRightHome.x, panelSlides::kRightHome.y));
+    addChild(v.right_bg);
+    const Size panel = v.right_bg->getContentSize();
 
-    btn_upgrade = Button::create("btn_bg.png", "", "");
-    btn_upgrade->setTitleText("UPGRADE");
-    btn_upgrade->setTitleFontSize(32);
-    btn_upgrade->setPosition(share(panel, 0.5f, 0.2f));
-    right_bg->addChild(btn_upgrade);
+    v.btn_upgrade = Button::create("btn_bg.png", "", "");
+    v.btn_upgrade->setTitleText("UPGRADE");
+    v.btn_upgrade->setTitleFontSize(32);
+    v.btn_upgrade->setPosition(share(panel, 0.5f, 0.2f));
+    v.right_bg->addChild(v.btn_upgrade);
     bindUpgradeButtonToUpgrade();
 
     const Color4B white{255, 255, 255, 255}, green{0, 255, 0, 255};
@@ -412,119 +255,117 @@ void RoleChoosePage::buildRightPanel() {
         float y;                       // height on the panel, share
     };
     const AttributeRow rows[] = {
-        {&label_rolePower_titel, &label_rolePower, "HP :", DateSave::role1_life, 0.8f},
-        {&label_roleAttack_titel, &label_roleAttack, "ATK:", DateSave::role1_attack, 0.66f},
-        {&label_roleDefence_titel, &label_roleDefence, "DEF:", DateSave::role1_defence, 0.52f},
+        {&v.label_rolePower_titel, &v.label_rolePower, "HP :", DateSave::role1_life, 0.8f},
+        {&v.label_roleAttack_titel, &v.label_roleAttack, "ATK:", DateSave::role1_attack, 0.66f},
+        {&v.label_roleDefence_titel, &v.label_roleDefence, "DEF:", DateSave::role1_defence, 0.52f},
     };
     for (const AttributeRow& row : rows) {
         *row.title = makeLabel(row.text, 36, white, {1.0f, 0.5f});
         (*row.title)->setPosition(share(panel, 0.5f, row.y));
-        right_bg->addChild(*row.title);
+        v.right_bg->addChild(*row.title);
         *row.value = makeLabel(decimalText(row.value1), 30, green, {0.0f, 0.5f});
         (*row.value)->setPosition(share(panel, 0.6f, row.y));
-        right_bg->addChild(*row.value);
+        v.right_bg->addChild(*row.value);
     }
 
-    unLockHeroNeedMoney = makeLabel(decimalText(kHeroUnlockPrice), 36, white, {0.5f, 0.5f});
-    unLockHeroNeedMoney->setPosition(share(panel, 0.5f, 0.5f));
-    right_bg->addChild(unLockHeroNeedMoney);
-    unLockHeroMoneyIcon = Sprite::create("money_icon_little.png");
-    unLockHeroMoneyIcon->setPosition(share(panel, 0.7f, 0.5f));
-    right_bg->addChild(unLockHeroMoneyIcon);
+    v.unLockHeroNeedMoney = makeLabel(decimalText(heroRecords::kHeroUnlockPrice), 36, white, {0.5f, 0.5f});
+    v.unLockHeroNeedMoney->setPosition(share(panel, 0.5f, 0.5f));
+    v.right_bg->addChild(v.unLockHeroNeedMoney);
+    v.unLockHeroMoneyIcon = Sprite::create("money_icon_little.png");
+    v.unLockHeroMoneyIcon->setPosition(share(panel, 0.7f, 0.5f));
+    v.right_bg->addChild(v.unLockHeroMoneyIcon);
 }
 
 void RoleChoosePage::updateTheLeftBg() {
-    if (!left_bg) return;
-    if (label_roleName) label_roleName->removeFromParent();
-    if (label_roleIntro) label_roleIntro->removeFromParent();
-    const Size panel = left_bg->getContentSize();
+    Values& v = values();
+    if (!v.left_bg) return;
+    if (v.label_roleName) v.label_roleName->removeFromParent();
+    if (v.label_roleIntro) v.label_roleIntro->removeFromParent();
+    const Size panel = v.left_bg->getContentSize();
 
-    label_roleName = makeLabel("NAME", 56, {255, 255, 255, 255}, {0.0f, 0.5f});
-    label_roleName->enableShadow({0, 0, 0, 255}, {2, -2});
-    label_roleName->enableOutline({1, 204, 243, 255}, 2);
-    label_roleName->setPosition(share(panel, 0.15f, 0.76f));
-    left_bg->addChild(label_roleName);
+    v.label_roleName = makeLabel("NAME", 56, {255, 255, 255, 255}, {0.0f, 0.5f});
+    v.label_roleName->enableShadow({0, 0, 0, 255}, {2, -2});
+    v.label_roleName->enableOutline({1, 204, 243, 255}, 2);
+    v.label_roleName->setPosition(share(panel, 0.15f, 0.76f));
+    v.left_bg->addChild(v.label_roleName);
 
-    label_roleIntro = makeLabel("Role Intro", 30, {1, 204, 243, 255}, {0.0f, 0.5f});
-    label_roleIntro->setPosition(share(panel, 0.15f, 0.56f));
-    left_bg->addChild(label_roleIntro);
+    v.label_roleIntro = makeLabel("Role Intro", 30, {1, 204, 243, 255}, {0.0f, 0.5f});
+    v.label_roleIntro->setPosition(share(panel, 0.15f, 0.56f));
+    v.left_bg->addChild(v.label_roleIntro);
 
-    if (isHeroSlot(roleIndex)) {
-        const HeroSlot& row = kHeroSlotRows[static_cast<std::size_t>(roleIndex - 1)];
-        label_roleName->setString(row.name);
-        label_roleIntro->setString(row.intro);
+    if (isHeroSlot(v.roleIndex)) {
+        const HeroSlot& row = kHeroSlotRows[static_cast<std::size_t>(v.roleIndex - 1)];
+        v.label_roleName->setString(row.name);
+        v.label_roleIntro->setString(row.intro);
         for (int k = 1; k <= 6; ++k) {
             auto icon = Sprite::create(row.skillPictures[static_cast<std::size_t>(k - 1)]);
             icon->setPosition(share(panel, kSkillPictureX[static_cast<std::size_t>(k - 1)], 0.26f));
-            left_bg->addChild(icon);
-            roleIntroIcon(k) = icon;
+            v.left_bg->addChild(icon);
+            v.*kRoleIntroIcons[static_cast<std::size_t>(k - 1)] = icon;
         }
     } else {
         for (int k = 1; k <= 6; ++k)
-            if (auto& icon = roleIntroIcon(k)) icon->setVisible(false);
-        label_roleName->setString(kBlankText);
-        label_roleIntro->setString(kBlankText);
+            if (Sprite* icon = roleIntroIcon(k)) icon->setVisible(false);
+        v.label_roleName->setString(kBlankText);
+        v.label_roleIntro->setString(kBlankText);
     }
 }
 
 void RoleChoosePage::makeRoleFighter(int hero) {
+    Values& v = values();
     if (!isHeroSlot(hero)) return;
-    const HeroSlot& row = kHeroSlotRows[static_cast<std::size_t>(hero - 1)];
-    const Size vs = roleUiVisibleSize;
-    chooseRoleFighter = RoleFighter::create();
-    chooseRoleFighter->InitRoleFighterFirst(0.5f * vs.width, 0.5f * vs.height, row.plist, row.png,
-                                            row.idlePrefix, 1, 4, true, hero, 1, 0.2f);
-    if (chooseRoleFighter->roleSprite) chooseRoleFighter->roleSprite->setScale(kBodyScale);
-    addChild(chooseRoleFighter, kFighterZ);
+    v.chooseRoleFighter = createHeroFromCatalogue(hero, share(v.roleUiVisibleSize, 0.5f, 0.5f), kStanceIdle);
+    if (!v.chooseRoleFighter) return;
+    if (v.chooseRoleFighter->roleSprite) v.chooseRoleFighter->roleSprite->setScale(kBodyScale);
+    addChild(v.chooseRoleFighter, kFighterZ);
     // The carousel's hero stands on the stand, not on a shadow.
-    if (chooseRoleFighter->roleShadow) chooseRoleFighter->roleShadow->removeFromParent();
+    if (v.chooseRoleFighter->roleShadow) v.chooseRoleFighter->roleShadow->removeFromParent();
 }
 
 // --- the slot's status -----------------------------------------------------------------
 
 namespace {
 
-bool isHeroUnlocked(int hero) {
-    const bool* unlocked = heroUnlockFlag(hero);
-    return unlocked && *unlocked;
-}
-
 void setAttributesVisible(bool visible) {
-    for (auto* label : {&label_rolePower_titel, &label_rolePower, &label_roleAttack_titel, &label_roleAttack,
-                        &label_roleDefence_titel, &label_roleDefence})
+    Values& v = values();
+    for (auto* label : {&v.label_rolePower_titel, &v.label_rolePower, &v.label_roleAttack_titel,
+                        &v.label_roleAttack, &v.label_roleDefence_titel, &v.label_roleDefence})
         if (*label) (*label)->setVisible(visible);
 }
 
 void setUnlockPriceVisible(bool visible) {
-    if (unLockHeroNeedMoney) unLockHeroNeedMoney->setVisible(visible);
-    if (unLockHeroMoneyIcon) unLockHeroMoneyIcon->setVisible(visible);
+    Values& v = values();
+    if (v.unLockHeroNeedMoney) v.unLockHeroNeedMoney->setVisible(visible);
+    if (v.unLockHeroMoneyIcon) v.unLockHeroMoneyIcon->setVisible(visible);
 }
 
 } // namespace
 
 void RoleChoosePage::showAttributes(int hero) {
-    const HeroAttributes shown = heroAttributes(hero);
-    if (!shown.life) return;
-    if (label_rolePower) label_rolePower->setString(decimalText(*shown.life));
-    if (label_roleAttack) label_roleAttack->setString(decimalText(*shown.attack));
-    if (label_roleDefence) label_roleDefence->setString(decimalText(*shown.defence));
+    Values& v = values();
+    const auto shown = heroRecords::heroAttributes(hero);
+    if (!shown) return;
+    if (v.label_rolePower) v.label_rolePower->setString(decimalText(*shown->life));
+    if (v.label_roleAttack) v.label_roleAttack->setString(decimalText(*shown->attack));
+    if (v.label_roleDefence) v.label_roleDefence->setString(decimalText(*shown->defence));
 }
 
 void RoleChoosePage::showRoleStatus(int slot) {
+    Values& v = values();
     Sprite* picture = heroPicture();
     if (!isHeroSlot(slot)) {
         setAttributesVisible(false);
         setUnlockPriceVisible(false);
-        if (roleChoosePlayBtn) roleChoosePlayBtn->setVisible(false);
-        if (btn_upgrade) btn_upgrade->setVisible(false);
+        if (v.roleChoosePlayBtn) v.roleChoosePlayBtn->setVisible(false);
+        if (v.btn_upgrade) v.btn_upgrade->setVisible(false);
         return;
     }
-    if (isHeroUnlocked(slot)) {
+    if (heroRecords::isHeroUnlocked(slot)) {
         if (picture) picture->removeAllChildren();
         setAttributesVisible(true);
         showAttributes(slot);
         setUnlockPriceVisible(false);
-        if (roleChoosePlayBtn) roleChoosePlayBtn->setVisible(true);
+        if (v.roleChoosePlayBtn) v.roleChoosePlayBtn->setVisible(true);
         bindUpgradeButtonToUpgrade();
     } else {
         if (picture) {
@@ -534,56 +375,60 @@ void RoleChoosePage::showRoleStatus(int slot) {
         }
         setAttributesVisible(false);
         setUnlockPriceVisible(true);
-        if (roleChoosePlayBtn) roleChoosePlayBtn->setVisible(false);
+        if (v.roleChoosePlayBtn) v.roleChoosePlayBtn->setVisible(false);
         bindUpgradeButtonToUnlock();
     }
 }
 
 void RoleChoosePage::bindUpgradeButtonToUpgrade() {
-    if (!btn_upgrade) return;
-    btn_upgrade->setTitleText("UPGRADE");
-    btn_upgrade->addTouchEventListener([this](Node* s, TouchEventType t) { btnUpgradeCallback(s, t); });
+    Values& v = values();
+    if (!v.btn_upgrade) return;
+    v.btn_upgrade->setTitleText("UPGRADE");
+    v.btn_upgrade->addTouchEventListener([this](Node* s, TouchEventType t) { btnUpgradeCallback(s, t); });
 }
 
 void RoleChoosePage::bindUpgradeButtonToUnlock() {
-    if (!btn_upgrade) return;
-    btn_upgrade->setTitleText("UNLOCK");
-    btn_upgrade->addTouchEventListener([this](Node* s, TouchEventType t) { btnUnlockCallback(s, t); });
+    Values& v = values();
+    if (!v.btn_upgrade) return;
+    v.btn_upgrade->setTitleText("UNLOCK");
+    v.btn_upgrade->addTouchEventListener([this](Node* s, TouchEventType t) { btnUnlockCallback(s, t); });
 }
 
 void RoleChoosePage::enableArrowsBySlot() {
-    if (btn_left) btn_left->setEnabled(roleIndex != 1);
-    if (btn_right) btn_right->setEnabled(roleIndex != kSlotCount);
+    Values& v = values();
+    if (v.btn_left) v.btn_left->setEnabled(v.roleIndex != 1);
+    if (v.btn_right) v.btn_right->setEnabled(v.roleIndex != kSlotCount);
 }
 
 // --- turns ---------------------------------------------------------------------------
 
 void RoleChoosePage::btnRoleToLeftCallback(Node*, TouchEventType type) {
-    if (type != TouchEventType::ENDED || isMoving) return;
+    if (type != TouchEventType::ENDED || values().isMoving) return;
     // The disabled arrow keeps the slot in range; the test keeps it so even
     // if a press arrives through some other way.
-    if (roleIndex >= kSlotCount) return;
+    if (values().roleIndex >= kSlotCount) return;
     startTurn(+1);
 }
 
 void RoleChoosePage::btnRoleToRightCallback(Node*, TouchEventType type) {
-    if (type != TouchEventType::ENDED || isMoving) return;
-    if (roleIndex <= 1) return;
+    if (type != TouchEventType::ENDED || values().isMoving) return;
+    if (values().roleIndex <= 1) return;
     startTurn(-1);
 }
 
 // Step 1: the old slot slides away; the far side is left for next, right for previous.
 void RoleChoosePage::startTurn(int direction) {
-    const Size vs = roleUiVisibleSize;
+    Values& v = values();
+    const Size vs = v.roleUiVisibleSize;
     const float far = direction > 0 ? -0.5f : 1.5f;
-    playMenuEffect(kTurnSound);
-    isMoving = true;
-    roleIndex += direction;
-    roleType = roleIndex;
-    DateSave::roleNumber = roleIndex;
+    gameSound::playEffect(kTurnSound);
+    v.isMoving = true;
+    v.roleIndex += direction;
+    v.roleType = v.roleIndex;
+    DateSave::roleNumber = v.roleIndex;
 
-    slidePanelsOut();
-    slideNode(role_roof.get(), kHeroSlide, share(vs, far, 0.3f));
+    panelSlides::slideOut(v.left_bg.get(), v.right_bg.get(), vs);
+    slideNode(v.role_roof.get(), kHeroSlide, share(vs, far, 0.3f));
     if (Sprite* picture = heroPicture())
         slideNode(picture, kHeroSlide, {far * vs.width, picture->getPositionY()},
                   direction > 0 ? std::function<void(Node*)>([this](Node* n) { moveRoleStep2(n); })
@@ -605,28 +450,29 @@ void RoleChoosePage::moveRoleStep3_To_Right(Node*) {
 
 // Step 2: the old hero has left; the new slot's still picture comes in from the near side.
 void RoleChoosePage::turnStep2(int direction) {
-    const Size vs = roleUiVisibleSize;
+    Values& v = values();
+    const Size vs = v.roleUiVisibleSize;
     const float near = direction > 0 ? 1.5f : -0.5f;
-    if (btn_upgrade) {
-        if (isHeroSlot(roleIndex)) {
-            btn_upgrade->setVisible(true);
-            if (left_bg) left_bg->removeAllChildren();
+    if (v.btn_upgrade) {
+        if (isHeroSlot(v.roleIndex)) {
+            v.btn_upgrade->setVisible(true);
+            if (v.left_bg) v.left_bg->removeAllChildren();
         } else {
-            btn_upgrade->setVisible(false);
+            v.btn_upgrade->setVisible(false);
         }
     }
     Sprite* picture = heroPicture();
     if (!picture) return;
     picture->removeAllChildren();
-    if (role_roof) role_roof->setPosition(share(vs, near, 0.3f));
+    if (v.role_roof) v.role_roof->setPosition(share(vs, near, 0.3f));
     picture->setPosition(near * vs.width, picture->getPositionY());
     picture->stopAllActions();
     char still[24];
-    std::snprintf(still, sizeof still, "role_%d.png", roleIndex);
+    std::snprintf(still, sizeof still, "role_%d.png", v.roleIndex);
     picture->setTexture(still);
-    showRoleStatus(roleIndex);
+    showRoleStatus(v.roleIndex);
 
-    slideNode(role_roof.get(), kHeroSlide, share(vs, 0.5f, 0.3f));
+    slideNode(v.role_roof.get(), kHeroSlide, share(vs, 0.5f, 0.3f));
     slideNode(picture, kHeroSlide, {0.5f * vs.width, picture->getPositionY()},
               direction > 0 ? std::function<void(Node*)>([this](Node* n) { moveRoleStep3(n); })
                             : std::function<void(Node*)>([this](Node* n) { moveRoleStep3_To_Right(n); }));
@@ -635,72 +481,63 @@ void RoleChoosePage::turnStep2(int direction) {
 // Step 3: the new picture has arrived; the slot's content is put in place and
 // the side panels slide back in.
 void RoleChoosePage::turnStep3(int direction) {
-    playMenuEffect(kTurnSound);
+    Values& v = values();
+    gameSound::playEffect(kTurnSound);
 
-    if (!isHeroSlot(roleIndex)) {
-        if (left_bg) {
+    if (!isHeroSlot(v.roleIndex)) {
+        if (v.left_bg) {
             // One coming-soon picture on the panel, however many such slots are passed.
-            while (auto old = left_bg->getChildByName(kComingSoonName))
+            while (auto old = v.left_bg->getChildByName(kComingSoonName))
                 old->removeFromParent();
             auto comingSoon = Sprite::create(kComingSoonPicture);
             comingSoon->setName(kComingSoonName);
-            comingSoon->setPosition(share(left_bg->getContentSize(), 0.5f, 0.5f));
-            left_bg->addChild(comingSoon);
+            comingSoon->setPosition(share(v.left_bg->getContentSize(), 0.5f, 0.5f));
+            v.left_bg->addChild(comingSoon);
         }
         if (Sprite* picture = heroPicture()) {
             auto mark = Sprite::create(kComingSoonMark);
             mark->setPosition(share(picture->getContentSize(), 0.5f, direction > 0 ? 0.3f : 0.5f));
             picture->addChild(mark);
         }
-        showRoleStatus(roleIndex);
+        showRoleStatus(v.roleIndex);
     } else {
-        if (left_bg) left_bg->removeAllChildren();
+        if (v.left_bg) v.left_bg->removeAllChildren();
         if (Sprite* picture = heroPicture()) picture->removeAllChildren();
-        if (chooseRoleFighter) chooseRoleFighter->removeFromParent();
-        makeRoleFighter(roleIndex);
-        showRoleStatus(roleIndex);
+        if (v.chooseRoleFighter) v.chooseRoleFighter->removeFromParent();
+        makeRoleFighter(v.roleIndex);
+        showRoleStatus(v.roleIndex);
     }
 
-    slidePanelsIn();
+    slidePanelsHome();
     updateTheLeftBg();
 }
 
-void RoleChoosePage::slidePanelsOut() {
-    const Size vs = roleUiVisibleSize;
-    slideNode(left_bg.get(), kPanelSlide, share(vs, -0.5f, 0.56f));
-    slideNode(right_bg.get(), kPanelSlide, share(vs, 1.5f, 0.56f));
-}
-
-void RoleChoosePage::slidePanelsIn() {
-    const Size vs = roleUiVisibleSize;
-    if (left_bg) left_bg->setPosition(share(vs, -0.5f, 0.56f));
-    if (right_bg) right_bg->setPosition(share(vs, 1.5f, 0.56f));
-    slideNode(left_bg.get(), kPanelSlide, share(vs, 0.35f, 0.56f));
-    slideNode(right_bg.get(), kPanelSlide, share(vs, 0.8f, 0.56f), [this](Node* n) { moveDone(n); });
+void RoleChoosePage::slidePanelsHome() {
+    Values& v = values();
+    panelSlides::slideIn(v.left_bg.get(), v.right_bg.get(), v.roleUiVisibleSize,
+                         [this](Node* n) { moveDone(n); });
 }
 
 void RoleChoosePage::moveDone(Node*) {
-    isMoving = false;
+    values().isMoving = false;
     enableArrowsBySlot();
 }
 
 // --- leaving ---------------------------------------------------------------------------
 
 void RoleChoosePage::btnStartCallback(Node*, TouchEventType type) {
+    Values& v = values();
     if (type != TouchEventType::ENDED) return;
     // During a turn roleNumber already names the slot coming in, which may be
     // locked or coming soon: the play button waits for the turn to end.
-    if (isMoving || !isHeroSlot(roleIndex) || !isHeroUnlocked(roleIndex)) return;
-    DateSave::saveData();
-    playMenuEffect(kPlaySound);
-    AudioPlayer::shared().stopBackgroundMusic();
-    Director::shared().replaceScene(
-        TransitionCrossFade::create(1.0f, MissionChoosePage::createRMissionChooseScene()));
+    if (v.isMoving || !isHeroSlot(v.roleIndex) || !heroRecords::isHeroUnlocked(v.roleIndex)) return;
+    // Saved (with roleNumber), the star sound, the music stopped, a cross-fade to the map.
+    sceneFlow::change(sceneFlow::Change::HeroSelectionToMap);
 }
 
 void RoleChoosePage::btnRoleChooseBackCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
-    playMenuEffect(kBackSound);
-    // Nothing is saved: the title's reload forgets the turns made here.
-    Director::shared().replaceScene(TransitionMoveInL::create(0.2f, FirstPage::createFirstPageScene()));
+    // The click and a move-in to the title. Nothing is saved: the title's
+    // reload forgets the turns made here.
+    sceneFlow::change(sceneFlow::Change::HeroSelectionToTitle);
 }

@@ -7,11 +7,12 @@
 //
 // The same page is home to the hero's upgrade page (RoleUpgradePage.cpp), the
 // upgrade purchase (RoleUpgradePurchase.cpp) and the hero unlock
-// (RoleUnlock.cpp): they are handlers of this class working on the module
+// (RoleUnlock.cpp): they are handlers of this class working on the page's
 // values below, which the page build creates.
 //
-// Depends on the engine (scene graph, actions, touch, audio, director),
-// DateSave, AdmobHelper, RoleFighter and RoleUpgradeItems.
+// Depends on the engine (scene graph, actions, touch, director), DateSave and
+// HeroRecords, AdmobHelper, the hero catalogue (the figure), RoleUpgradeItems,
+// GameSound, PageKit, PanelSlides and SceneFlow (leaving the page).
 #pragma once
 
 #include "engine/input/Touch.h"
@@ -20,92 +21,111 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 
-#include <functional>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 class RoleFighter;
 
-// The page's state and widgets, side by side. They persist after the page is
-// replaced and are overwritten by the next build (resetRoleChooseValues).
+// The page's state and widgets, side by side in one struct. They persist
+// after the page is replaced; the next build replaces them all with a fresh
+// struct (resetValues), so a new page never sees a value of the last.
 namespace roleChoose {
 
-// --- carousel state ---------------------------------------------------------------
-extern int roleIndex;                  // carousel slot shown, 1..6; slots 1..3 are heroes 1..3
-extern int roleType;                   // kept equal to roleIndex; picks the upgrade page's pictures
-extern bool isMoving;                  // a turn runs; arrow presses are ignored meanwhile
-extern engine::Size roleUiVisibleSize; // visible size captured at build, design units
-extern std::shared_ptr<RoleFighter> chooseRoleFighter; // the hero figure in the middle
-extern int totalMoney;                                 // copy of DateSave::money taken at build, coins
-extern bool isNowUpgradePage;                          // the upgrade page is open (for its touch handler)
+struct Values {
+    // --- carousel state ---------------------------------------------------------------
+    int roleIndex = 1;              // carousel slot shown, 1..6; slots 1..3 are heroes 1..3
+    int roleType = 1;               // kept equal to roleIndex; picks the upgrade page's pictures
+    bool isMoving = false;          // a turn runs; arrow presses are ignored meanwhile
+    engine::Size roleUiVisibleSize; // visible size captured at build, design units
+    std::shared_ptr<RoleFighter> chooseRoleFighter; // the hero figure in the middle
+    int totalMoney = 0;                             // copy of DateSave::money taken at build, coins
+    bool isNowUpgradePage = false;                  // the upgrade page is open (for its touch handler)
 
-// --- carousel widgets ------------------------------------------------------------------
-extern std::shared_ptr<engine::Sprite> top_bg;                 // top banner
-extern std::shared_ptr<engine::Sprite> moneyIconSprite;        // coin beside the balance, on top_bg
-extern std::shared_ptr<engine::Label> label_moneyTotal;        // coin balance, on top_bg
-extern std::shared_ptr<engine::Button> btn_addMoney;           // add-coins button (no handler), on top_bg
-extern std::shared_ptr<engine::Sprite> left_bg;                // information panel
-extern std::shared_ptr<engine::Label> label_roleName;          // hero name, on left_bg
-extern std::shared_ptr<engine::Label> label_roleIntro;         // one-line intro, on left_bg
-extern std::shared_ptr<engine::Sprite> roleIntro_icon1;        // skill picture 1, on left_bg
-extern std::shared_ptr<engine::Sprite> roleIntro_icon2;        // skill picture 2, on left_bg
-extern std::shared_ptr<engine::Sprite> roleIntro_icon3;        // skill picture 3, on left_bg
-extern std::shared_ptr<engine::Sprite> roleIntro_icon4;        // skill picture 4, on left_bg
-extern std::shared_ptr<engine::Sprite> roleIntro_icon5;        // skill picture 5, on left_bg
-extern std::shared_ptr<engine::Sprite> roleIntro_icon6;        // skill picture 6, on left_bg
-extern std::shared_ptr<engine::Sprite> right_bg;               // attribute panel
-extern std::shared_ptr<engine::Button> btn_upgrade;            // "UPGRADE" / "UNLOCK", on right_bg
-extern std::shared_ptr<engine::Label> label_rolePower_titel;   // "HP :", on right_bg
-extern std::shared_ptr<engine::Label> label_rolePower;         // hit points, on right_bg
-extern std::shared_ptr<engine::Label> label_roleAttack_titel;  // "ATK:", on right_bg
-extern std::shared_ptr<engine::Label> label_roleAttack;        // attack, on right_bg
-extern std::shared_ptr<engine::Label> label_roleDefence_titel; // "DEF:", on right_bg
-extern std::shared_ptr<engine::Label> label_roleDefence;       // defence, on right_bg
-extern std::shared_ptr<engine::Label> unLockHeroNeedMoney;     // unlock price "5000", on right_bg
-extern std::shared_ptr<engine::Sprite> unLockHeroMoneyIcon;    // coin beside the unlock price, on right_bg
-extern std::shared_ptr<engine::Sprite> role_roof;              // the stand under the hero
-extern std::shared_ptr<engine::Button> btn_left;               // previous slot
-extern std::shared_ptr<engine::Button> btn_right;              // next slot
-extern std::shared_ptr<engine::Button> roleChoosePlayBtn;      // play (unlocked heroes only)
-extern std::shared_ptr<engine::Sprite> upgrade_banner_bg;   // the upgrade page, below the screen when closed
-extern std::shared_ptr<engine::Button> btn_upgrade_close;   // closes the upgrade page, on upgrade_banner_bg
-extern std::shared_ptr<engine::Button> btn_roleChoose_back; // back to the title
+    // --- carousel widgets ------------------------------------------------------------------
+    std::shared_ptr<engine::Sprite> top_bg;                 // top banner
+    std::shared_ptr<engine::Sprite> moneyIconSprite;        // coin beside the balance, on top_bg
+    std::shared_ptr<engine::Label> label_moneyTotal;        // coin balance, on top_bg
+    std::shared_ptr<engine::Button> btn_addMoney;           // add-coins button (no handler), on top_bg
+    std::shared_ptr<engine::Sprite> left_bg;                // information panel
+    std::shared_ptr<engine::Label> label_roleName;          // hero name, on left_bg
+    std::shared_ptr<engine::Label> label_roleIntro;         // one-line intro, on left_bg
+    std::shared_ptr<engine::Sprite> roleIntro_icon1;        // skill picture 1, on left_bg
+    std::shared_ptr<engine::Sprite> roleIntro_icon2;        // skill picture 2, on left_bg
+    std::shared_ptr<engine::Sprite> roleIntro_icon3;        // skill picture 3, on left_bg
+    std::shared_ptr<engine::Sprite> roleIntro_icon4;        // skill picture 4, on left_bg
+    std::shared_ptr<engine::Sprite> roleIntro_icon5;        // skill picture 5, on left_bg
+    std::shared_ptr<engine::Sprite> roleIntro_icon6;        // skill picture 6, on left_bg
+    std::shared_ptr<engine::Sprite> right_bg;               // attribute panel
+    std::shared_ptr<engine::Button> btn_upgrade;            // "UPGRADE" / "UNLOCK", on right_bg
+    std::shared_ptr<engine::Label> label_rolePower_titel;   // "HP :", on right_bg
+    std::shared_ptr<engine::Label> label_rolePower;         // hit points, on right_bg
+    std::shared_ptr<engine::Label> label_roleAttack_titel;  // "ATK:", on right_bg
+    std::shared_ptr<engine::Label> label_roleAttack;        // attack, on right_bg
+    std::shared_ptr<engine::Label> label_roleDefence_titel; // "DEF:", on right_bg
+    std::shared_ptr<engine::Label> label_roleDefence;       // defence, on right_bg
+    std::shared_ptr<engine::Label> unLockHeroNeedMoney;     // unlock price "5000", on right_bg
+    std::shared_ptr<engine::Sprite> unLockHeroMoneyIcon;    // coin beside the unlock price, on right_bg
+    std::shared_ptr<engine::Sprite> role_roof;              // the stand under the hero
+    std::shared_ptr<engine::Button> btn_left;               // previous slot
+    std::shared_ptr<engine::Button> btn_right;              // next slot
+    std::shared_ptr<engine::Button> roleChoosePlayBtn;      // play (unlocked heroes only)
+    std::shared_ptr<engine::Sprite> upgrade_banner_bg;      // the upgrade page, below the screen when closed
+    std::shared_ptr<engine::Button> btn_upgrade_close;      // closes the upgrade page, on upgrade_banner_bg
+    std::shared_ptr<engine::Button> btn_roleChoose_back;    // back to the title
 
-// --- upgrade page ----------------------------------------------------------------------
-extern int detailIconIndex;                                  // selected item 1..6 (HP, ATK, SK1..SK4)
-extern std::shared_ptr<engine::Sprite> topBannerBg;          // row of the six items, on upgrade_banner_bg
-extern std::shared_ptr<engine::Sprite> bottomBannerBg;       // detail row, on upgrade_banner_bg
-extern std::shared_ptr<engine::Sprite> smallIcon_1_bg;       // slot frame 1, on topBannerBg
-extern std::shared_ptr<engine::Sprite> smallIcon_2_bg;       // slot frame 2, on topBannerBg
-extern std::shared_ptr<engine::Sprite> smallIcon_3_bg;       // slot frame 3, on topBannerBg
-extern std::shared_ptr<engine::Sprite> smallIcon_4_bg;       // slot frame 4, on topBannerBg
-extern std::shared_ptr<engine::Sprite> smallIcon_5_bg;       // slot frame 5, on topBannerBg
-extern std::shared_ptr<engine::Sprite> smallIcon_6_bg;       // slot frame 6, on topBannerBg
-extern std::shared_ptr<engine::Sprite> smallIcon_1;          // item picture 1 (HP), on topBannerBg
-extern std::shared_ptr<engine::Sprite> smallIcon_2;          // item picture 2 (ATK), on topBannerBg
-extern std::shared_ptr<engine::Sprite> smallIcon_3;          // item picture 3 (SK1), on topBannerBg
-extern std::shared_ptr<engine::Sprite> smallIcon_4;          // item picture 4 (SK2), on topBannerBg
-extern std::shared_ptr<engine::Sprite> smallIcon_5;          // item picture 5 (SK3), on topBannerBg
-extern std::shared_ptr<engine::Sprite> smallIcon_6;          // item picture 6 (SK4), on topBannerBg
-extern std::shared_ptr<engine::Sprite> detailIcon;           // the selected item's picture, on bottomBannerBg
-extern std::shared_ptr<engine::Button> btn_confirmUpgrade;   // buys the next level, on bottomBannerBg
-extern std::shared_ptr<engine::Label> label_detailNeedMoney; // price or "MAX", on bottomBannerBg
-extern std::shared_ptr<engine::Sprite> detailMoneyIcon;      // coin beside the price, on bottomBannerBg
-extern std::shared_ptr<engine::Label> label_detailName;      // selected item's name, on bottomBannerBg
-extern bool isUpgradeTouchListenerAdded; // the upgrade page's touch handler is registered on this page
+    // --- upgrade page ----------------------------------------------------------------------
+    int detailIconIndex = 1;                              // selected item 1..6 (HP, ATK, SK1..SK4)
+    std::shared_ptr<engine::Sprite> topBannerBg;          // row of the six items, on upgrade_banner_bg
+    std::shared_ptr<engine::Sprite> bottomBannerBg;       // detail row, on upgrade_banner_bg
+    std::shared_ptr<engine::Sprite> smallIcon_1_bg;       // slot frame 1, on topBannerBg
+    std::shared_ptr<engine::Sprite> smallIcon_2_bg;       // slot frame 2, on topBannerBg
+    std::shared_ptr<engine::Sprite> smallIcon_3_bg;       // slot frame 3, on topBannerBg
+    std::shared_ptr<engine::Sprite> smallIcon_4_bg;       // slot frame 4, on topBannerBg
+    std::shared_ptr<engine::Sprite> smallIcon_5_bg;       // slot frame 5, on topBannerBg
+    std::shared_ptr<engine::Sprite> smallIcon_6_bg;       // slot frame 6, on topBannerBg
+    std::shared_ptr<engine::Sprite> smallIcon_1;          // item picture 1 (HP), on topBannerBg
+    std::shared_ptr<engine::Sprite> smallIcon_2;          // item picture 2 (ATK), on topBannerBg
+    std::shared_ptr<engine::Sprite> smallIcon_3;          // item picture 3 (SK1), on topBannerBg
+    std::shared_ptr<engine::Sprite> smallIcon_4;          // item picture 4 (SK2), on topBannerBg
+    std::shared_ptr<engine::Sprite> smallIcon_5;          // item picture 5 (SK3), on topBannerBg
+    std::shared_ptr<engine::Sprite> smallIcon_6;          // item picture 6 (SK4), on topBannerBg
+    std::shared_ptr<engine::Sprite> detailIcon;           // the selected item's picture, on bottomBannerBg
+    std::shared_ptr<engine::Button> btn_confirmUpgrade;   // buys the next level, on bottomBannerBg
+    std::shared_ptr<engine::Label> label_detailNeedMoney; // price or "MAX", on bottomBannerBg
+    std::shared_ptr<engine::Sprite> detailMoneyIcon;      // coin beside the price, on bottomBannerBg
+    std::shared_ptr<engine::Label> label_detailName;      // selected item's name, on bottomBannerBg
+    bool isUpgradeTouchListenerAdded = false; // the upgrade page's touch handler is registered on this page
+};
 
-// Forgets the previous page's widgets and sets the values a new page starts
-// with (no turn running, upgrade page closed, its handler not registered).
-void resetRoleChooseValues();
+// The values of the hero page built last.
+Values& values();
+
+// Replaces every value with a fresh one (no turn running, upgrade page
+// closed, its handler not registered, no widget); called first by every build.
+void resetValues();
+
+// The six skill pictures of the left panel, slot frames and item pictures of
+// the upgrade page, as members in order 1..6.
+using SpriteMember = std::shared_ptr<engine::Sprite> Values::*;
+inline constexpr std::array<SpriteMember, 6> kRoleIntroIcons = {
+    &Values::roleIntro_icon1, &Values::roleIntro_icon2, &Values::roleIntro_icon3,
+    &Values::roleIntro_icon4, &Values::roleIntro_icon5, &Values::roleIntro_icon6};
+inline constexpr std::array<SpriteMember, 6> kSmallIconBgs = {
+    &Values::smallIcon_1_bg, &Values::smallIcon_2_bg, &Values::smallIcon_3_bg,
+    &Values::smallIcon_4_bg, &Values::smallIcon_5_bg, &Values::smallIcon_6_bg};
+inline constexpr std::array<SpriteMember, 6> kSmallIcons = {&Values::smallIcon_1, &Values::smallIcon_2,
+                                                            &Values::smallIcon_3, &Values::smallIcon_4,
+                                                            &Values::smallIcon_5, &Values::smallIcon_6};
 
 // The hero picture: the body sprite of the carousel figure (null before any).
 engine::Sprite* heroPicture();
 // Skill picture k (1..6) of the left panel, slot frame k and item picture k of
-// the upgrade page: the reference itself (k outside 1..6: an empty stand-in).
-std::shared_ptr<engine::Sprite>& roleIntroIcon(int k);
-std::shared_ptr<engine::Sprite>& smallIconBg(int k);
-std::shared_ptr<engine::Sprite>& smallIconOf(int k);
+// the upgrade page; null when not built, and null (logged) for k outside 1..6.
+engine::Sprite* roleIntroIcon(int k);
+engine::Sprite* smallIconBg(int k);
+engine::Sprite* smallIconOf(int k);
 
 } // namespace roleChoose
 
@@ -156,59 +176,18 @@ class RoleChoosePage : public engine::Layer {
     void bindUpgradeButtonToUpgrade();
     void bindUpgradeButtonToUnlock();
     void enableArrowsBySlot();
-    // Slides the side panels off the screen, left and right.
-    void slidePanelsOut();
-    // Puts the side panels off the screen and slides them back in; the page is
-    // at rest (moveDone) once they are in.
-    void slidePanelsIn();
+    // Puts the side panels off the screen and slides them back in
+    // (PanelSlides); the page is at rest (moveDone) once they are in.
+    void slidePanelsHome();
     void startTurn(int direction);
     void turnStep2(int direction);
     void turnStep3(int direction);
 
     // Upgrade page steps (RoleUpgradePage.cpp).
+    void buildUpgradeCloseButton();
     void buildUpgradeSlots();
     void buildUpgradeDetail();
     void selectUpgradeItem(int item);
     void onUpgradeTouchesBegan(const std::vector<engine::Touch*>& touches);
     void rebuildPips(int item);
 };
-
-// Plays a sound effect of the menus, once at pitch 1, pan 0 and gain 1, while
-// the effects switch is on.
-void playMenuEffect(const char* path);
-
-// DateSave's unlock flag of hero N (1..3), or null for a number that is no hero.
-bool* heroUnlockFlag(int hero);
-
-// DateSave's attribute members of one hero.
-struct HeroAttributes {
-    int* life;    // maximum hit points
-    int* attack;  // attack value
-    int* defence; // defence value
-};
-// Hero N's attribute members (1..3), or all null for a number that is no hero.
-HeroAttributes heroAttributes(int hero);
-
-// Coins a locked hero costs; a balance of exactly this is enough.
-constexpr int kHeroUnlockPrice = 5000;
-
-// The point at share `x` of the width and `y` of the height of `s`: where the
-// page places a node on the screen or on a panel.
-engine::Vec2 share(engine::Size s, float x, float y);
-
-// A label of the page's font with `text` at `size` points in `colour`, anchored at `anchor`.
-std::shared_ptr<engine::Label> makeLabel(const std::string& text, float size, engine::Color4B colour,
-                                         engine::Vec2 anchor);
-
-// A whole number as the page's labels show it ("%d").
-std::string decimalText(int value);
-
-// Makes `node` swell to 1.5 and shrink back to 1.0 over 0.2 s (a selected or
-// bought item).
-void popNode(engine::Node* node);
-
-// Slides `node` to `position` in `seconds` (then runs `then`, if given). A
-// slide still running on the node stops first, without its call-back, so two
-// slides never fight over one node.
-void slideNode(engine::Node* node, float seconds, engine::Vec2 position,
-               std::function<void(engine::Node*)> then = {});

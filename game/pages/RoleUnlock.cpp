@@ -2,13 +2,17 @@
 // — spends 5000 coins, unlocks the hero at once (figures shown, lock taken
 // off, play button shown, the button turned into "UPGRADE"). It saves
 // nothing: the page's play button or a purchase does. Depends on the
-// carousel's module values (RoleChoosePage.h) and DateSave.
+// carousel's values (RoleChoosePage.h), DateSave and HeroRecords.
+#include "audio/GameSound.h"
 #include "pages/RoleChoosePage.h"
 #include "state/DateSave.h"
+#include "state/HeroRecords.h"
+#include "ui/PageKit.h"
 
 #include <string>
 
 using namespace engine;
+using pageKit::decimalText;
 using namespace roleChoose;
 
 namespace {
@@ -18,15 +22,17 @@ const char* const kUnlockSound = "sound/updatecall.mp3";
 } // namespace
 
 void RoleChoosePage::btnUnlockCallback(Node*, TouchEventType type) {
+    Values& v = values();
     if (type != TouchEventType::ENDED) return;
-    bool* unlocked = heroUnlockFlag(roleIndex);
-    // Refused without a word: too few coins, or a turn still bringing the hero in.
-    if (!unlocked || isMoving || DateSave::money < kHeroUnlockPrice) return;
+    // Refused without a word: a turn still bringing the hero in, or too few coins.
+    if (v.isMoving || DateSave::money < heroRecords::kHeroUnlockPrice) return;
+    bool* unlocked = heroRecords::heroUnlockFlag(v.roleIndex);
+    if (!unlocked) return;
 
-    playMenuEffect(kUnlockSound);
-    DateSave::money -= kHeroUnlockPrice;
-    if (label_moneyTotal) label_moneyTotal->setString(decimalText(DateSave::money));
+    gameSound::playEffect(kUnlockSound);
+    DateSave::money -= heroRecords::kHeroUnlockPrice;
+    if (v.label_moneyTotal) v.label_moneyTotal->setString(decimalText(DateSave::money));
     *unlocked = true;
     // The slot now shows as any unlocked hero's: figures, no lock, play, "UPGRADE".
-    showRoleStatus(roleIndex);
+    showRoleStatus(v.roleIndex);
 }

@@ -1,18 +1,27 @@
 // RoleUpgradePage: the hero's upgrade page on the hero selection page — its
 // opening and closing slides, the six item slots with their level pips, the
 // selection touch handler and the refresh of price, "MAX" and the confirm
-// button. Depends on the carousel's module values (RoleChoosePage.h), the
-// item table (RoleUpgradeItems.h), DateSave and the engine.
+// button. Depends on the carousel's values (RoleChoosePage.h), the item
+// table (RoleUpgradeItems.h), DateSave, GameSound, PageKit, PanelSlides and
+// the engine.
+#include "audio/GameSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "fighters/RoleFighter.h"
 #include "pages/RoleChoosePage.h"
 #include "pages/RoleUpgradeItems.h"
 #include "state/DateSave.h"
+#include "ui/PageKit.h"
+#include "ui/PanelSlides.h"
 
 #include <string>
 
 using namespace engine;
+using pageKit::decimalText;
+using pageKit::makeLabel;
+using pageKit::popNode;
+using pageKit::share;
+using pageKit::slideNode;
 using namespace roleChoose;
 
 namespace {
@@ -32,59 +41,72 @@ constexpr int kPipTag = 0x919;     // tag of the pips on an item picture
 // --- opening ---------------------------------------------------------------------------
 
 void RoleChoosePage::btnUpgradeCallback(Node*, TouchEventType type) {
+    Values& v = values();
     if (type != TouchEventType::ENDED) return;
     // The button rides on the right panel, which is still on screen for the
     // first moments of a turn: the page opens only for a hero at rest.
-    if (isMoving || roleIndex < 1 || roleIndex > roleUpgrade::kHeroCount || !upgrade_banner_bg) return;
-    const Size vs = roleUiVisibleSize;
+    if (v.isMoving || v.roleIndex < 1 || v.roleIndex > roleUpgrade::kHeroCount || !v.upgrade_banner_bg)
+        return;
+    const Size vs = v.roleUiVisibleSize;
 
-    playMenuEffect(kOpenSound);
-    for (auto* button : {&btn_left, &btn_right, &roleChoosePlayBtn})
+    gameSound::playEffect(kOpenSound);
+    for (auto* button : {&v.btn_left, &v.btn_right, &v.roleChoosePlayBtn})
         if (*button) (*button)->setVisible(false);
 
-    upgrade_banner_bg->removeAllChildren();
-    const Size banner = upgrade_banner_bg->getContentSize();
-    btn_upgrade_close = Button::create("select_mission_close.png", "", "");
-    btn_upgrade_close->setScale(1.0f);
-    const Size close = btn_upgrade_close->getContentSize();
-    btn_upgrade_close->setPosition(banner.width - 0.8f * close.width * btn_upgrade_close->getScale(),
-                                   banner.height - 1.5f * close.height * btn_upgrade_close->getScale());
-    btn_upgrade_close->addTouchEventListener(
-        [this](Node* s, TouchEventType t) { btnUpgradeCloseCallback(s, t); });
-    upgrade_banner_bg->addChild(btn_upgrade_close);
+    v.upgrade_banner_bg->removeAllChildren();
+    buildUpgradeCloseButton();
+    const Size banner = v.upgrade_banner_bg->getContentSize();
 
-    topBannerBg = Sprite::create("upgrade_banner_top_bg.png");
-    topBannerBg->setPosition(share(banner, 0.5f, 0.6f));
-    upgrade_banner_bg->addChild(topBannerBg);
-    bottomBannerBg = Sprite::create("upgrade_banner_bottom_bg.png");
-    bottomBannerBg->setPosition(share(banner, 0.5f, 0.3f));
-    upgrade_banner_bg->addChild(bottomBannerBg);
+    v.topBannerBg = Sprite::create("upgrade_banner_top_bg.png");
+    v.topBannerBg->setPosition(share(banner, 0.5f, 0.6f));
+    v.upgrade_banner_bg->addChild(v.topBannerBg);
+    v.bottomBannerBg = Sprite::create("upgrade_banner_bottom_bg.png");
+    v.bottomBannerBg->setPosition(share(banner, 0.5f, 0.3f));
+    v.upgrade_banner_bg->addChild(v.bottomBannerBg);
 
     buildUpgradeSlots();
     buildUpgradeDetail();
 
-    slidePanelsOut();
-    slideNode(role_roof.get(), kPageSlide, share(vs, 0.5f, 0.76f));
+    panelSlides::slideOut(v.left_bg.get(), v.right_bg.get(), vs);
+    slideNode(v.role_roof.get(), kPageSlide, share(vs, 0.5f, 0.76f));
     slideNode(heroPicture(), kPageSlide, share(vs, 0.5f, 0.9f), [this](Node* n) { UpgradeShowStep2(n); });
-    slideNode(upgrade_banner_bg.get(), kPageSlide, share(vs, 0.5f, 0.3f));
+    slideNode(v.upgrade_banner_bg.get(), kPageSlide, share(vs, 0.5f, 0.3f));
 
-    isNowUpgradePage = true;
+    v.isNowUpgradePage = true;
 
-    label_detailName = makeLabel("HP", 32, {255, 255, 255, 255}, {0.0f, 0.5f});
-    label_detailName->setPosition(share(bottomBannerBg->getContentSize(), 0.2f, 0.5f));
-    bottomBannerBg->addChild(label_detailName);
-    detailIconIndex = 1;
+    v.label_detailName = makeLabel("HP", 32, {255, 255, 255, 255}, {0.0f, 0.5f});
+    v.label_detailName->setPosition(share(v.bottomBannerBg->getContentSize(), 0.2f, 0.5f));
+    v.bottomBannerBg->addChild(v.label_detailName);
+    v.detailIconIndex = 1;
 
     changeDetailRelationPart();
 }
 
+// The close button in the banner's top right corner, made with the page and
+// again at every opening (which clears the banner first).
+void RoleChoosePage::buildUpgradeCloseButton() {
+    Values& v = values();
+    if (!v.upgrade_banner_bg) return;
+    v.btn_upgrade_close = Button::create("select_mission_close.png", "", "");
+    v.btn_upgrade_close->setScale(1.0f);
+    const Size banner = v.upgrade_banner_bg->getContentSize();
+    const Size close = v.btn_upgrade_close->getContentSize();
+    const float scale = v.btn_upgrade_close->getScale();
+    v.btn_upgrade_close->setPosition(banner.width - 0.8f * close.width * scale,
+                                     banner.height - 1.5f * close.height * scale);
+    v.btn_upgrade_close->addTouchEventListener(
+        [this](Node* s, TouchEventType t) { btnUpgradeCloseCallback(s, t); });
+    v.upgrade_banner_bg->addChild(v.btn_upgrade_close);
+}
+
 // The six slots in one row on the top banner: a frame, then the item's picture over it.
 void RoleChoosePage::buildUpgradeSlots() {
-    const Size top = topBannerBg->getContentSize();
+    Values& v = values();
+    const Size top = v.topBannerBg->getContentSize();
     float itemWidth = 0, frameWidth = 0; // widths of item picture 1 and frame 1
     for (int k = 1; k <= roleUpgrade::kItemCount; ++k) {
         auto frame = Sprite::create(kSlotFrame);
-        auto item = Sprite::create(roleUpgrade::itemPicture(roleType, k));
+        auto item = Sprite::create(roleUpgrade::itemPicture(v.roleType, k));
         if (k == 1) {
             itemWidth = item->getContentSize().width;
             frameWidth = frame->getContentSize().width;
@@ -93,42 +115,43 @@ void RoleChoosePage::buildUpgradeSlots() {
         const float frameHalf = k <= 2 ? 0.5f * frameWidth : 0.5f * itemWidth;
         frame->setPosition(0.01f * top.width + frameHalf + step, 0.5f * top.height);
         item->setPosition(0.01f * top.width + 0.5f * itemWidth + step, 0.5f * top.height);
-        topBannerBg->addChild(frame);
-        topBannerBg->addChild(item);
-        smallIconBg(k) = frame;
-        smallIconOf(k) = item;
+        v.topBannerBg->addChild(frame);
+        v.topBannerBg->addChild(item);
+        v.*kSmallIconBgs[static_cast<std::size_t>(k - 1)] = frame;
+        v.*kSmallIcons[static_cast<std::size_t>(k - 1)] = item;
     }
 }
 
 // The detail row: the selected item's picture, its price with a coin, the confirm button.
 void RoleChoosePage::buildUpgradeDetail() {
-    const Size bottom = bottomBannerBg->getContentSize();
-    detailIcon = Sprite::create("nobg_small_icon_1_1.png");
-    detailIcon->setTexture(roleUpgrade::itemPicture(roleType, 1)); // the picture of slot 1
-    detailIcon->setPosition(0.1f * topBannerBg->getContentSize().width, 0.38f * bottom.height);
-    bottomBannerBg->addChild(detailIcon);
+    Values& v = values();
+    const Size bottom = v.bottomBannerBg->getContentSize();
+    v.detailIcon = Sprite::create("nobg_small_icon_1_1.png");
+    v.detailIcon->setTexture(roleUpgrade::itemPicture(v.roleType, 1)); // the picture of slot 1
+    v.detailIcon->setPosition(0.1f * v.topBannerBg->getContentSize().width, 0.38f * bottom.height);
+    v.bottomBannerBg->addChild(v.detailIcon);
 
-    btn_confirmUpgrade = Button::create("btn_bg.png", "", "");
-    btn_confirmUpgrade->setTitleText("UPGRADE");
-    btn_confirmUpgrade->setTitleFontSize(26);
-    btn_confirmUpgrade->setPosition(share(bottom, 0.8f, 0.5f));
-    btn_confirmUpgrade->addTouchEventListener(
+    v.btn_confirmUpgrade = Button::create("btn_bg.png", "", "");
+    v.btn_confirmUpgrade->setTitleText("UPGRADE");
+    v.btn_confirmUpgrade->setTitleFontSize(26);
+    v.btn_confirmUpgrade->setPosition(share(bottom, 0.8f, 0.5f));
+    v.btn_confirmUpgrade->addTouchEventListener(
         [this](Node* s, TouchEventType t) { btnConfirmUpgradeCallback(s, t); });
-    bottomBannerBg->addChild(btn_confirmUpgrade);
+    v.bottomBannerBg->addChild(v.btn_confirmUpgrade);
 
-    const auto price = roleUpgrade::nextLevelPrice(roleIndex, roleUpgrade::kPowerItem);
-    label_detailNeedMoney =
+    const auto price = roleUpgrade::nextLevelPrice(v.roleIndex, roleUpgrade::kPowerItem);
+    v.label_detailNeedMoney =
         makeLabel(price ? decimalText(*price) : "MAX", 36, {255, 255, 255, 255}, {1.0f, 0.5f});
-    label_detailNeedMoney->setPosition(share(bottom, 0.45f, 0.5f));
-    bottomBannerBg->addChild(label_detailNeedMoney);
+    v.label_detailNeedMoney->setPosition(share(bottom, 0.45f, 0.5f));
+    v.bottomBannerBg->addChild(v.label_detailNeedMoney);
 
-    detailMoneyIcon = Sprite::create("money_icon_little.png");
-    detailMoneyIcon->setPosition(share(bottom, 0.55f, 0.5f));
-    bottomBannerBg->addChild(detailMoneyIcon);
+    v.detailMoneyIcon = Sprite::create("money_icon_little.png");
+    v.detailMoneyIcon->setPosition(share(bottom, 0.55f, 0.5f));
+    v.bottomBannerBg->addChild(v.detailMoneyIcon);
 }
 
 void RoleChoosePage::UpgradeShowStep2(Node*) {
-    if (!isUpgradeTouchListenerAdded) addUpgradeTouchListener();
+    if (!values().isUpgradeTouchListenerAdded) addUpgradeTouchListener();
 }
 
 void RoleChoosePage::addUpgradeTouchListener() {
@@ -138,20 +161,21 @@ void RoleChoosePage::addUpgradeTouchListener() {
     listener->onTouchesEnded = [](const std::vector<Touch*>&) {};
     listener->onTouchesCancelled = [](const std::vector<Touch*>&) {};
     addTouchesListener(listener);
-    isUpgradeTouchListenerAdded = true;
+    values().isUpgradeTouchListenerAdded = true;
 }
 
 // --- selection ---------------------------------------------------------------------------
 
 void RoleChoosePage::onUpgradeTouchesBegan(const std::vector<Touch*>& touches) {
+    Values& v = values();
     for (Touch* touch : touches) {
-        if (!topBannerBg) return;
-        const Vec2 point = topBannerBg->convertToNodeSpace(touch->getLocation());
+        if (!v.topBannerBg) return;
+        const Vec2 point = v.topBannerBg->convertToNodeSpace(touch->getLocation());
         log("location X = %f", point.x);
         log("location Y = %f", point.y);
-        if (!isNowUpgradePage) continue;
+        if (!v.isNowUpgradePage) continue;
         for (int k = 1; k <= roleUpgrade::kItemCount; ++k) {
-            const auto& item = smallIconOf(k);
+            const Sprite* item = smallIconOf(k);
             if (!item || !item->getBoundingBox().containsPoint(point)) continue;
             selectUpgradeItem(k);
             break; // the slots do not overlap
@@ -161,25 +185,26 @@ void RoleChoosePage::onUpgradeTouchesBegan(const std::vector<Touch*>& touches) {
 }
 
 void RoleChoosePage::selectUpgradeItem(int item) {
-    playMenuEffect(kClickSound);
-    if (label_detailName) label_detailName->setString(roleUpgrade::itemName(item));
-    popNode(smallIconBg(item).get());
-    popNode(smallIconOf(item).get());
-    popNode(detailIcon.get());
-    detailIconIndex = item;
+    Values& v = values();
+    gameSound::playEffect(kClickSound);
+    if (v.label_detailName) v.label_detailName->setString(roleUpgrade::itemName(item));
+    popNode(smallIconBg(item));
+    popNode(smallIconOf(item));
+    popNode(v.detailIcon.get());
+    v.detailIconIndex = item;
     if (item == 1) log("smallIcon_1");
     // The same picture file as the slot's item picture.
-    if (detailIcon) detailIcon->setTexture(roleUpgrade::itemPicture(roleType, item));
+    if (v.detailIcon) v.detailIcon->setTexture(roleUpgrade::itemPicture(v.roleType, item));
 }
 
 // --- refresh ------------------------------------------------------------------------------
 
 void RoleChoosePage::rebuildPips(int item) {
-    const auto& picture = smallIconOf(item);
+    Sprite* picture = smallIconOf(item);
     if (!picture) return;
     while (auto old = picture->getChildByTag(kPipTag))
         old->removeFromParent();
-    const int* level = roleUpgrade::levelOf(roleIndex, item);
+    const int* level = roleUpgrade::levelOf(values().roleIndex, item);
     const int pips = roleUpgrade::maxLevel(item);
     const Size size = picture->getContentSize();
     for (int i = 1; i <= pips; ++i) {
@@ -192,39 +217,41 @@ void RoleChoosePage::rebuildPips(int item) {
 }
 
 void RoleChoosePage::changeDetailRelationPart() {
+    Values& v = values();
     for (int k = 1; k <= roleUpgrade::kItemCount; ++k)
         rebuildPips(k);
-    if (!label_detailNeedMoney) return;
-    const auto price = roleUpgrade::nextLevelPrice(roleIndex, detailIconIndex);
+    if (!v.label_detailNeedMoney) return;
+    const auto price = roleUpgrade::nextLevelPrice(v.roleIndex, v.detailIconIndex);
     if (!price) {
         // At the top (or at a level the page cannot price) there is nothing to buy.
-        label_detailNeedMoney->setString("MAX");
-        if (detailMoneyIcon) detailMoneyIcon->setVisible(false);
-        if (btn_confirmUpgrade) btn_confirmUpgrade->setVisible(false);
+        v.label_detailNeedMoney->setString("MAX");
+        if (v.detailMoneyIcon) v.detailMoneyIcon->setVisible(false);
+        if (v.btn_confirmUpgrade) v.btn_confirmUpgrade->setVisible(false);
         return;
     }
-    label_detailNeedMoney->setString(decimalText(*price));
-    if (detailMoneyIcon) detailMoneyIcon->setVisible(true);
-    if (btn_confirmUpgrade) {
-        btn_confirmUpgrade->setVisible(true);
-        btn_confirmUpgrade->setEnabled(DateSave::money >= *price);
+    v.label_detailNeedMoney->setString(decimalText(*price));
+    if (v.detailMoneyIcon) v.detailMoneyIcon->setVisible(true);
+    if (v.btn_confirmUpgrade) {
+        v.btn_confirmUpgrade->setVisible(true);
+        v.btn_confirmUpgrade->setEnabled(DateSave::money >= *price);
     }
 }
 
 // --- closing ------------------------------------------------------------------------------
 
 void RoleChoosePage::btnUpgradeCloseCallback(Node*, TouchEventType type) {
+    Values& v = values();
     // The close button stays in reach while the banner slides away, and the
     // arrows are back at once: a second press during the turn that follows
     // would take over the turn's slides and leave the old hero on show.
-    if (type != TouchEventType::ENDED || isMoving) return;
-    const Size vs = roleUiVisibleSize;
-    playMenuEffect(kCloseSound);
-    slidePanelsIn();
-    slideNode(role_roof.get(), kPageSlide, share(vs, 0.5f, 0.3f));
+    if (type != TouchEventType::ENDED || v.isMoving) return;
+    const Size vs = v.roleUiVisibleSize;
+    gameSound::playEffect(kCloseSound);
+    slidePanelsHome();
+    slideNode(v.role_roof.get(), kPageSlide, share(vs, 0.5f, 0.3f));
     slideNode(heroPicture(), kPageSlide, share(vs, 0.5f, 0.5f));
-    slideNode(upgrade_banner_bg.get(), kPageSlide, share(vs, 0.5f, -0.5f));
-    isNowUpgradePage = false;
-    for (auto* button : {&btn_left, &btn_right, &roleChoosePlayBtn})
+    slideNode(v.upgrade_banner_bg.get(), kPageSlide, share(vs, 0.5f, -0.5f));
+    v.isNowUpgradePage = false;
+    for (auto* button : {&v.btn_left, &v.btn_right, &v.roleChoosePlayBtn})
         if (*button) (*button)->setVisible(true);
 }

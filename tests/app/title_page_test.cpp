@@ -78,7 +78,7 @@ TEST_F(TitlePageTest, LaysOutBackgroundStartAndExitAsSharesOfTheScreen) {
         EXPECT_EQ(background->getPosition(), Vec2(0.5f * vs.width, 0.5f * vs.height));
         EXPECT_EQ(buttonAt(page, 0)->getPosition(), Vec2(0.5f * vs.width, 0.1f * vs.height));
         EXPECT_EQ(buttonAt(page, 1)->getPosition(), Vec2(0.95f * vs.width, 0.92f * vs.height));
-        EXPECT_EQ(firstUiVisibleSize, vs);
+        EXPECT_EQ(firstPage::values().firstUiVisibleSize, vs);
         // Plain pictures; the buttons have their normal image only.
         EXPECT_EQ(picturesOf(background), std::vector<std::string>{"firstbg.jpg"});
         EXPECT_EQ(picturesOf(buttonAt(page, 0)), std::vector<std::string>{"btn_first.png"});

@@ -105,6 +105,56 @@ TEST_F(HeroCatalogueTest, TheFirstIdleLoopAndTheWaitLoopShowTheIdleFrames) {
     }
 }
 
+TEST_F(HeroCatalogueTest, AHeroMadeFromHisRowStandsWhereAskedAndLoopsTheRowsIdleFrames) {
+    struct Case {
+        int hero;
+        const char* prefix;   // the row's idle prefix
+        int loopFrames;       // pictures in the first loop (the row's last frame)
+        int framesPerPicture; // 30 fps frames of one picture (the row's delay)
+    };
+    const Case cases[] = {{1, "Taluve_Idle_", 4, 3}, {2, "Yul_Idle_0", 4, 5}, {3, "Durno_Idle_", 6, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hero);
+        auto f = createHeroFromCatalogue(c.hero, {300, 200});
+        ASSERT_NE(f, nullptr);
+        scene->addChild(f);
+        EXPECT_EQ(f->roleType, c.hero);
+        EXPECT_EQ(f->roleSprite->getPosition(), engine::Vec2(300, 200));
+        EXPECT_FLOAT_EQ(f->roleY, 200);
+        // The whole loop, picture by picture, then round again to the first.
+        for (int n = 1; n <= c.loopFrames + 1; ++n) {
+            const int picture = n > c.loopFrames ? 1 : n;
+            EXPECT_EQ(shown(*f), FrameNames::bodyFrame(c.prefix, picture)) << "picture " << n;
+            testsupport::stepFrames(c.framesPerPicture);
+        }
+        f->removeFromParent();
+    }
+}
+
+TEST_F(HeroCatalogueTest, AHeroMadeAtACallersPaceKeepsTheRowsSheetAndPrefix) {
+    // The hero page's stance: frames 1..4 at 0.2 s (6 frames a picture) for every hero.
+    for (auto [hero, prefix] : {std::pair{1, "Taluve_Idle_"}, std::pair{3, "Durno_Idle_"}}) {
+        SCOPED_TRACE(hero);
+        auto f = createHeroFromCatalogue(hero, {480, 320}, {1, 4, 0.2f});
+        ASSERT_NE(f, nullptr);
+        scene->addChild(f);
+        for (int n : {1, 2, 3, 4, 1}) {
+            EXPECT_EQ(shown(*f), FrameNames::bodyFrame(prefix, n));
+            testsupport::stepFrames(6);
+        }
+        // The catalogue is the row's all the same.
+        EXPECT_EQ(std::string(f->idleAnim.framePrefix), prefix);
+        f->removeFromParent();
+    }
+}
+
+TEST_F(HeroCatalogueTest, NoHeroIsMadeForANumberWithoutARow) {
+    for (int hero : {0, 4, -1}) {
+        EXPECT_EQ(createHeroFromCatalogue(hero, {0, 0}), nullptr);
+        EXPECT_EQ(createHeroFromCatalogue(hero, {0, 0}, {1, 4, 0.2f}), nullptr);
+    }
+}
+
 TEST_F(HeroCatalogueTest, AnUnknownHeroHasAnEmptyCatalogueAndNoMoves) {
     for (int hero : {0, 4, -1, 61}) {
         auto f = makeHero(hero);

@@ -45,16 +45,20 @@ class HeroTest : public ::testing::Test {
             *levels[k] = savedLevels[k];
     }
 
-    // A hero on the scene, built as the battle builds it. Numbers without a
-    // row start with hero 1's idle loop.
+    // A hero on the scene, built as the battle builds it: from his catalogue
+    // row at (0.5 w, 0.38 h). Numbers without a row (which the catalogue
+    // refuses to create) are initialised by hand with hero 1's idle loop.
     std::shared_ptr<RoleFighter> makeHero(int hero) {
-        const HeroRow* row = findHeroRow(hero);
-        if (!row) row = findHeroRow(1);
-        auto fighter = RoleFighter::create();
         const engine::Size visible = engine::Director::shared().getVisibleSize();
-        fighter->InitRoleFighterFirst(0.5f * visible.width, 0.38f * visible.height, row->plist, row->png,
-                                      row->startIdle.prefix, row->startIdle.firstFrame,
-                                      row->startIdle.lastFrame, true, hero, 1, row->startIdle.delay);
+        const engine::Vec2 place{0.5f * visible.width, 0.38f * visible.height};
+        auto fighter = createHeroFromCatalogue(hero, place);
+        if (!fighter) {
+            const HeroRow* row = findHeroRow(1);
+            fighter = RoleFighter::create();
+            fighter->InitRoleFighterFirst(place.x, place.y, row->plist, row->png, row->startIdle.prefix,
+                                          row->startIdle.firstFrame, row->startIdle.lastFrame, true, hero, 1,
+                                          row->startIdle.delay);
+        }
         scene->addChild(fighter);
         return fighter;
     }

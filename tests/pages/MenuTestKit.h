@@ -1,7 +1,7 @@
 // MenuTestKit: the small fixture shared by the menu page tests — a fresh store
-// per test with chosen stored values, the page built and shown, world places
-// of nodes to touch, the effects asked of the audio player, and the picture a
-// sprite shows.
+// per test with chosen stored values, the page built and shown, the page on
+// screen and the end of a transition, world places of nodes to touch, the
+// effects asked of the audio player, and the picture a sprite shows.
 #pragma once
 
 #include "engine/audio/AudioPlayer.h"
@@ -60,6 +60,24 @@ class MenuPageTest : public ::testing::Test {
         return n;
     }
 };
+
+// The layer of the page on screen (during a transition: the incoming one),
+// when it is a `Page`.
+template <class Page> Page* running() {
+    engine::Scene* scene = engine::Director::shared().getRunningScene();
+    return scene && scene->getChildrenCount() ? dynamic_cast<Page*>(scene->getChildren()[0].get()) : nullptr;
+}
+
+// Steps until the transition under way has ended, and returns how many frames it took.
+inline int finishTransition() {
+    testsupport::stepFrames(1);
+    int frames = 1;
+    while (engine::Director::shared().isInTransition() && frames < 100) {
+        testsupport::stepFrames(1);
+        ++frames;
+    }
+    return frames;
+}
 
 // Where the centre of `node` is on screen.
 inline engine::Vec2 worldCentre(const engine::Node* node) {

@@ -39,35 +39,37 @@ TEST_F(EveryPicture, TitleAndEverySlotOfTheHeroSelectionWithItsUpgradePage) {
         SCOPED_TRACE("slot " + std::to_string(slot));
         stepFrames(60); // the turn and the idle loop
         if (slot <= 3) {
-            tapNode(roleChoose::btn_upgrade.get());
+            tapNode(roleChoose::values().btn_upgrade.get());
             stepFrames(30);
-            for (const auto* item :
-                 {&roleChoose::smallIcon_1, &roleChoose::smallIcon_2, &roleChoose::smallIcon_3,
-                  &roleChoose::smallIcon_4, &roleChoose::smallIcon_5, &roleChoose::smallIcon_6}) {
+            for (const auto* item : {&roleChoose::values().smallIcon_1, &roleChoose::values().smallIcon_2,
+                                     &roleChoose::values().smallIcon_3, &roleChoose::values().smallIcon_4,
+                                     &roleChoose::values().smallIcon_5, &roleChoose::values().smallIcon_6}) {
                 tapNode(item->get());
                 stepFrames(2);
             }
-            tapNode(roleChoose::btn_upgrade_close.get());
+            tapNode(roleChoose::values().btn_upgrade_close.get());
             stepFrames(30);
         }
-        if (slot < 6) tapNode(roleChoose::btn_right.get());
+        if (slot < 6) tapNode(roleChoose::values().btn_right.get());
     }
 }
 
 TEST_F(EveryPicture, EveryStageOfTheMapWithItsMissions) {
     store(kEverythingOpen);
     ASSERT_NE(show<MissionChoosePage>(&MissionChoosePage::createRMissionChooseScene), nullptr);
-    const std::shared_ptr<engine::Sprite>* stages[] = {&missionChoose::bigStage1, &missionChoose::bigStage2,
-                                                       &missionChoose::bigStage3, &missionChoose::bigStage4,
-                                                       &missionChoose::bigStage5, &missionChoose::bigStage6};
+    const std::shared_ptr<engine::Sprite>* stages[] = {
+        &missionChoose::values().bigStage1, &missionChoose::values().bigStage2,
+        &missionChoose::values().bigStage3, &missionChoose::values().bigStage4,
+        &missionChoose::values().bigStage5, &missionChoose::values().bigStage6};
     for (const auto* stage : stages) {
         tapNode(stage->get());
         stepFrames(10);
-        for (const auto* mission : {&missionChoose::littleMission1, &missionChoose::littleMission6}) {
+        for (const auto* mission :
+             {&missionChoose::values().littleMission1, &missionChoose::values().littleMission6}) {
             tapNode(mission->get());
             stepFrames(10);
         }
-        tapNode(missionChoose::btn_closeSmallMission.get());
+        tapNode(missionChoose::values().btn_closeSmallMission.get());
         stepFrames(10);
     }
 }

@@ -10,28 +10,12 @@
 
 using namespace engine;
 using menutest::tapNode;
-using testsupport::stepFrames;
 
 namespace {
 
-class MenuFlowTest : public menutest::MenuPageTest {
-  protected:
-    template <class Page> static Page* running() {
-        Scene* scene = Director::shared().getRunningScene();
-        return scene && scene->getChildrenCount() ? dynamic_cast<Page*>(scene->getChildren()[0].get())
-                                                  : nullptr;
-    }
-    // Steps until the transition under way has ended, and returns how many frames it took.
-    static int finishTransition() {
-        stepFrames(1);
-        int frames = 1;
-        while (Director::shared().isInTransition() && frames < 100) {
-            stepFrames(1);
-            ++frames;
-        }
-        return frames;
-    }
-};
+using MenuFlowTest = menutest::MenuPageTest;
+using menutest::finishTransition;
+using menutest::running;
 
 } // namespace
 
@@ -48,20 +32,20 @@ TEST_F(MenuFlowTest, TitleToHeroesToMapAndBackAgain) {
     ASSERT_NE(running<RoleChoosePage>(), nullptr);
 
     // Unlock hero 1 and play: saved, cross-fade to the map.
-    tapNode(roleChoose::btn_upgrade.get());
-    tapNode(roleChoose::roleChoosePlayBtn.get());
+    tapNode(roleChoose::values().btn_upgrade.get());
+    tapNode(roleChoose::values().roleChoosePlayBtn.get());
     EXPECT_TRUE(KeyValueStore::shared().getBoolForKey("isRole1_unlock", false));
     EXPECT_NEAR(finishTransition(), 31, 2); // cross-fade, 1 s
     ASSERT_NE(running<MissionChoosePage>(), nullptr);
 
     // Map back: move-in to the hero selection page.
-    tapNode(missionChoose::btn_map_back.get());
+    tapNode(missionChoose::values().btn_map_back.get());
     EXPECT_NEAR(finishTransition(), 7, 2); // move-in, 0.2 s
     ASSERT_NE(running<RoleChoosePage>(), nullptr);
-    EXPECT_EQ(roleChoose::btn_upgrade->getTitleText(), "UPGRADE"); // the unlock was saved by play
+    EXPECT_EQ(roleChoose::values().btn_upgrade->getTitleText(), "UPGRADE"); // the unlock was saved by play
 
     // Hero selection back: move-in to the title.
-    tapNode(roleChoose::btn_roleChoose_back.get());
+    tapNode(roleChoose::values().btn_roleChoose_back.get());
     EXPECT_NEAR(finishTransition(), 7, 2);
     EXPECT_NE(running<FirstPage>(), nullptr);
 }

@@ -31,7 +31,7 @@ class MissionChoosePageTest : public menutest::MenuPageTest {
     static bool stageLocked(int k) { return countPictures(bigStageIcon(k), "state_lock.png") == 1; }
     // A mission's lock hangs on its frame, the sprite added right after its icon.
     static bool missionLocked(int k) {
-        const auto& children = secondMissionBg->getChildren();
+        const auto& children = values().secondMissionBg->getChildren();
         for (std::size_t i = 0; i + 1 < children.size(); ++i)
             if (children[i].get() == littleMissionIcon(k))
                 return countPictures(children[i + 1].get(), "little_mission_lock_front.png") == 1;
@@ -55,7 +55,7 @@ TEST_F(MissionChoosePageTest, LaysOutTheMapWithTheStagesAtTheirPlaces) {
         testsupport::setScreenPixels(pw, ph);
         MissionChoosePage* page = showMap();
         const Size vs = Director::shared().getVisibleSize();
-        EXPECT_EQ(missionChooseVisibleSize, vs);
+        EXPECT_EQ(values().missionChooseVisibleSize, vs);
         const Vec2 places[6] = {{0.8f, 0.3f},   {0.4f, 0.3f},   {0.08f, 0.38f},
                                 {0.22f, 0.66f}, {0.52f, 0.82f}, {0.8f, 0.82f}};
         for (int k = 1; k <= 6; ++k) {
@@ -65,8 +65,9 @@ TEST_F(MissionChoosePageTest, LaysOutTheMapWithTheStagesAtTheirPlaces) {
                       Vec2(places[k - 1].x * vs.width, places[k - 1].y * vs.height));
             EXPECT_EQ(pictureOf(bigStageIcon(k)), "big_mission_point_" + std::to_string(k) + ".png");
         }
-        const Size back = btn_map_back->getContentSize();
-        EXPECT_EQ(btn_map_back->getPosition(), Vec2(0.6f * back.width, vs.height - 0.6f * back.height));
+        const Size back = values().btn_map_back->getContentSize();
+        EXPECT_EQ(values().btn_map_back->getPosition(),
+                  Vec2(0.6f * back.width, vs.height - 0.6f * back.height));
         int plates = 0, sun = 0;
         for (const auto& c : page->getChildren()) {
             if (pictureOf(c.get()) == "big_mission_text_bg.png" && c->getLocalZOrder() == 8) ++plates;
@@ -87,7 +88,7 @@ TEST_F(MissionChoosePageTest, MusicPlaysQuietlyAndOnlyWhenSwitchedOn) {
     showMap({{}, {{"isPlayBMG", false}, {"isPlayEffect", false}}});
     tapNode(bigStageIcon(1));
     tapNode(littleMissionIcon(2));
-    tapNode(btn_closeSmallMission.get());
+    tapNode(values().btn_closeSmallMission.get());
     EXPECT_TRUE(AudioPlayer::shared().requests().empty());
 }
 
@@ -104,8 +105,8 @@ TEST_F(MissionChoosePageTest, LocksFollowTheFrontier) {
         for (int k = 1; k <= 6; ++k)
             EXPECT_EQ(stageLocked(k), k > c.bigStage) << "stage " << k;
         tapNode(bigStageIcon(c.stage));
-        ASSERT_TRUE(isAddSmallMissionUi);
-        EXPECT_EQ(bigStageNumber, c.stage);
+        ASSERT_TRUE(values().isAddSmallMissionUi);
+        EXPECT_EQ(values().bigStageNumber, c.stage);
         EXPECT_EQ(DateSave::nowPlayBigStageNumber, c.stage);
         for (int k = 1; k <= 6; ++k) {
             EXPECT_EQ(missionLocked(k), k >= c.firstLockedMission) << "mission " << k;
@@ -118,10 +119,10 @@ TEST_F(MissionChoosePageTest, LocksFollowTheFrontier) {
 TEST_F(MissionChoosePageTest, ThePanelHoldsItsIconsMarkerAndButtonsAtTheirPlaces) {
     MissionChoosePage* page = showMap(frontier(2, 1));
     tapNode(bigStageIcon(2));
-    ASSERT_NE(secondMissionBg, nullptr);
-    EXPECT_EQ(secondMissionBg->getParent(), page);
-    EXPECT_EQ(secondMissionBg->getLocalZOrder(), 100);
-    const Size p = secondMissionBg->getContentSize();
+    ASSERT_NE(values().secondMissionBg, nullptr);
+    EXPECT_EQ(values().secondMissionBg->getParent(), page);
+    EXPECT_EQ(values().secondMissionBg->getLocalZOrder(), 100);
+    const Size p = values().secondMissionBg->getContentSize();
     const Vec2 places[6] = {{0.25f, 0.7f},  {0.5f, 0.7f},  {0.75f, 0.7f},
                             {0.25f, 0.36f}, {0.5f, 0.36f}, {0.75f, 0.36f}};
     for (int k = 1; k <= 6; ++k) {
@@ -129,13 +130,40 @@ TEST_F(MissionChoosePageTest, ThePanelHoldsItsIconsMarkerAndButtonsAtTheirPlaces
                   Vec2(places[k - 1].x * p.width, places[k - 1].y * p.height));
         EXPECT_FLOAT_EQ(littleMissionIcon(k)->getScaleY(), 0.8f);
     }
-    EXPECT_EQ(effectSprite->getPosition(), littleMissionIcon(1)->getPosition());
-    EXPECT_FLOAT_EQ(effectSprite->getScaleX(), 3.0f);
-    EXPECT_FLOAT_EQ(effectSprite->getScaleY(), 2.0f);
-    EXPECT_GT(effectSprite->getNumberOfRunningActions(), 0u); // the marker is animated
-    ASSERT_NE(effectSprite->getSpriteFrame(), nullptr);
-    EXPECT_EQ(btn_closeSmallMission->getPosition(), Vec2(0.9f * p.width, 0.86f * p.height));
-    EXPECT_EQ(btn_playSmallMission->getPosition(), Vec2(0.86f * p.width, 0.1f * p.height));
+    EXPECT_EQ(values().effectSprite->getPosition(), littleMissionIcon(1)->getPosition());
+    EXPECT_FLOAT_EQ(values().effectSprite->getScaleX(), 3.0f);
+    EXPECT_FLOAT_EQ(values().effectSprite->getScaleY(), 2.0f);
+    EXPECT_GT(values().effectSprite->getNumberOfRunningActions(), 0u); // the marker is animated
+    ASSERT_NE(values().effectSprite->getSpriteFrame(), nullptr);
+    EXPECT_EQ(values().btn_closeSmallMission->getPosition(), Vec2(0.9f * p.width, 0.86f * p.height));
+    EXPECT_EQ(values().btn_playSmallMission->getPosition(), Vec2(0.86f * p.width, 0.1f * p.height));
+}
+
+TEST_F(MissionChoosePageTest, TheMarkerLoopsItsSixteenFramesAtAFifthOfASecondEach) {
+    showMap();
+    tapNode(bigStageIcon(1));
+    auto shown = [] {
+        return values().effectSprite->getSpriteFrame() ? values().effectSprite->getSpriteFrame()->getName()
+                                                       : "";
+    };
+    // Each picture shown, with the number of frames it stayed (30 a second).
+    std::vector<std::pair<std::string, int>> seen;
+    for (int i = 0; i < 18 * 6; ++i) {
+        if (seen.empty() || seen.back().first != shown()) seen.push_back({shown(), 0});
+        ++seen.back().second;
+        stepFrames(1);
+    }
+    ASSERT_GE(seen.size(), 18u);
+    for (int n = 1; n <= 17; ++n) {
+        const int picture = n > 16 ? 1 : n;
+        SCOPED_TRACE(n);
+        EXPECT_EQ(seen[static_cast<std::size_t>(n - 1)].first,
+                  (picture <= 9 ? "effect_121_0" : "effect_121_") + std::to_string(picture) + ".png");
+        // The first picture began during the tap that opened the panel.
+        if (n > 1) {
+            EXPECT_EQ(seen[static_cast<std::size_t>(n - 1)].second, 6);
+        }
+    }
 }
 
 TEST_F(MissionChoosePageTest, TouchingOpenAndLockedMissions) {
@@ -145,14 +173,14 @@ TEST_F(MissionChoosePageTest, TouchingOpenAndLockedMissions) {
     tapNode(littleMissionIcon(3));
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/btn_click.mp3"});
     EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, 3);
-    EXPECT_EQ(effectSprite->getPosition(), littleMissionIcon(3)->getPosition());
+    EXPECT_EQ(values().effectSprite->getPosition(), littleMissionIcon(3)->getPosition());
 
     // A locked mission only clicks.
     AudioPlayer::shared().clearRequests();
     tapNode(littleMissionIcon(4));
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/btn_click.mp3"});
     EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, 3);
-    EXPECT_EQ(effectSprite->getPosition(), littleMissionIcon(3)->getPosition());
+    EXPECT_EQ(values().effectSprite->getPosition(), littleMissionIcon(3)->getPosition());
 }
 
 TEST_F(MissionChoosePageTest, ALockedStageOnlyClicksAndAnOpenPanelBlocksOtherStages) {
@@ -160,8 +188,8 @@ TEST_F(MissionChoosePageTest, ALockedStageOnlyClicksAndAnOpenPanelBlocksOtherSta
     AudioPlayer::shared().clearRequests();
     tapNode(bigStageIcon(4));
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/btn_click.mp3"});
-    EXPECT_FALSE(isAddSmallMissionUi);
-    EXPECT_EQ(secondMissionBg, nullptr);
+    EXPECT_FALSE(values().isAddSmallMissionUi);
+    EXPECT_EQ(values().secondMissionBg, nullptr);
 }
 
 TEST_F(MissionChoosePageTest, ATouchThatOpensAPanelAlsoSelectsTheMissionUnderIt) {
@@ -169,7 +197,7 @@ TEST_F(MissionChoosePageTest, ATouchThatOpensAPanelAlsoSelectsTheMissionUnderIt)
     // Find where an open stage's icon and a mission icon of its panel overlap on screen.
     for (int stage = 1; stage <= 3; ++stage) {
         tapNode(bigStageIcon(stage));
-        ASSERT_TRUE(isAddSmallMissionUi);
+        ASSERT_TRUE(values().isAddSmallMissionUi);
         const Rect stageBox = worldBox(bigStageIcon(stage));
         int mission = 0;
         Vec2 point;
@@ -181,16 +209,16 @@ TEST_F(MissionChoosePageTest, ATouchThatOpensAPanelAlsoSelectsTheMissionUnderIt)
                         y1 = std::min(m.getMaxY(), stageBox.getMaxY());
             if (x0 + 2 < x1 && y0 + 2 < y1) mission = k, point = {0.5f * (x0 + x1), 0.5f * (y0 + y1)};
         }
-        tapNode(btn_closeSmallMission.get());
+        tapNode(values().btn_closeSmallMission.get());
         if (!mission) continue;
         ASSERT_NE(mission, 1) << "the marker starts on mission 1; the case needs another";
         SCOPED_TRACE(testing::Message() << "stage " << stage << " mission " << mission);
         AudioPlayer::shared().clearRequests();
         testsupport::tap(point);
-        EXPECT_TRUE(isAddSmallMissionUi);
-        EXPECT_EQ(bigStageNumber, stage);
+        EXPECT_TRUE(values().isAddSmallMissionUi);
+        EXPECT_EQ(values().bigStageNumber, stage);
         EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, mission);
-        EXPECT_EQ(effectSprite->getPosition(), littleMissionIcon(mission)->getPosition());
+        EXPECT_EQ(values().effectSprite->getPosition(), littleMissionIcon(mission)->getPosition());
         EXPECT_EQ(effectsPlayed().size(), 2u); // the stage's click and the mission's
         return;
     }
@@ -203,12 +231,12 @@ TEST_F(MissionChoosePageTest, OnAWideScreenTouchesMeetTheDrawnIcons) {
     ASSERT_NEAR(Director::shared().getVisibleSize().width, 1138, 0.5f);
     tapNode(bigStageIcon(1));
     // The panel picture is narrower than the screen: its icons sit off the page's own coordinates.
-    ASSERT_NE(secondMissionBg->getContentSize().width, Director::shared().getVisibleSize().width);
+    ASSERT_NE(values().secondMissionBg->getContentSize().width, Director::shared().getVisibleSize().width);
     for (int k : {2, 6, 4}) {
         SCOPED_TRACE(k);
         tapNode(littleMissionIcon(k));
         EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, k);
-        EXPECT_EQ(effectSprite->getPosition(), littleMissionIcon(k)->getPosition());
+        EXPECT_EQ(values().effectSprite->getPosition(), littleMissionIcon(k)->getPosition());
     }
 }
 
@@ -218,15 +246,15 @@ TEST_F(MissionChoosePageTest, CloseKeepsTheChoiceAndAnotherStageStartsOnMissionO
     tapNode(littleMissionIcon(5));
     ASSERT_EQ(DateSave::nowPlayLittleMissionNumber, 5);
     AudioPlayer::shared().clearRequests();
-    tapNode(btn_closeSmallMission.get());
+    tapNode(values().btn_closeSmallMission.get());
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/updateclose.mp3"});
-    EXPECT_FALSE(isAddSmallMissionUi);
-    EXPECT_EQ(secondMissionBg->getParent(), nullptr);
+    EXPECT_FALSE(values().isAddSmallMissionUi);
+    EXPECT_EQ(values().secondMissionBg->getParent(), nullptr);
     EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, 5);
     tapNode(bigStageIcon(3)); // stage 3's icon lies over none of its panel's missions
     EXPECT_EQ(DateSave::nowPlayBigStageNumber, 3);
     EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, 1);
-    EXPECT_EQ(effectSprite->getPosition(), littleMissionIcon(1)->getPosition());
+    EXPECT_EQ(values().effectSprite->getPosition(), littleMissionIcon(1)->getPosition());
 }
 
 TEST_F(MissionChoosePageTest, PlaySavesTheChosenMissionAndWaitsForTheBattle) {
@@ -234,7 +262,7 @@ TEST_F(MissionChoosePageTest, PlaySavesTheChosenMissionAndWaitsForTheBattle) {
     tapNode(bigStageIcon(2));
     tapNode(littleMissionIcon(3));
     AudioPlayer::shared().clearRequests();
-    tapNode(btn_playSmallMission.get());
+    tapNode(values().btn_playSmallMission.get());
     auto& kv = KeyValueStore::shared();
     EXPECT_EQ(kv.getIntegerForKey("nowPlayBigStageNumber", 0), 2);
     EXPECT_EQ(kv.getIntegerForKey("nowPlayLittleMissionNumber", 0), 3);
@@ -258,10 +286,15 @@ TEST_F(MissionChoosePageTest, EveryVisitStartsClosedOnMissionOne) {
     showMap(frontier(3, 6));
     tapNode(bigStageIcon(3));
     tapNode(littleMissionIcon(4));
-    tapNode(btn_playSmallMission.get());
+    tapNode(values().btn_playSmallMission.get());
     showMap();
-    EXPECT_FALSE(isAddSmallMissionUi);
-    EXPECT_EQ(bigStageNumber, 1);
+    // Nothing of the last map's panel is left.
+    EXPECT_EQ(values().secondMissionBg, nullptr);
+    EXPECT_EQ(values().effectSprite, nullptr);
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ(littleMissionIcon(k), nullptr) << k;
+    EXPECT_FALSE(values().isAddSmallMissionUi);
+    EXPECT_EQ(values().bigStageNumber, 1);
     EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, 1);
     EXPECT_EQ(DateSave::nowPlayBigStageNumber, 3); // as saved
 }
@@ -270,7 +303,7 @@ TEST_F(MissionChoosePageTest, BackMovesInTheHeroSelectionWithoutSaving) {
     showMap();
     tapNode(bigStageIcon(1));
     AudioPlayer::shared().clearRequests();
-    tapNode(btn_map_back.get());
+    tapNode(values().btn_map_back.get());
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/btn_click.mp3"});
     EXPECT_EQ(KeyValueStore::shared().getIntegerForKey("nowPlayBigStageNumber", -1), -1);
     stepFrames(1);

@@ -34,17 +34,17 @@ class RoleChoosePageTest : public menutest::MenuPageTest {
     }
     static bool near(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < 0.01f && std::abs(a.y - b.y) < 0.01f; }
     static void turnNext() {
-        tapNode(btn_right.get());
+        tapNode(values().btn_right.get());
         stepFrames(kTurnFrames);
     }
     static void turnPrevious() {
-        tapNode(btn_left.get());
+        tapNode(values().btn_left.get());
         stepFrames(kTurnFrames);
     }
     static bool attributesShown() {
-        return label_rolePower->isVisible() && label_roleAttack->isVisible() &&
-               label_roleDefence->isVisible() && label_rolePower_titel->isVisible() &&
-               label_roleAttack_titel->isVisible() && label_roleDefence_titel->isVisible();
+        return values().label_rolePower->isVisible() && values().label_roleAttack->isVisible() &&
+               values().label_roleDefence->isVisible() && values().label_rolePower_titel->isVisible() &&
+               values().label_roleAttack_titel->isVisible() && values().label_roleDefence_titel->isVisible();
     }
 };
 
@@ -56,7 +56,7 @@ TEST_F(RoleChoosePageTest, EveryReferenceStandsAtItsPlaceInItsParent) {
         RoleChoosePage* page = showCarousel({{}, {{"isRole1_unlock", true}}});
         ASSERT_NE(page, nullptr);
         const Size vs = Director::shared().getVisibleSize();
-        EXPECT_EQ(roleUiVisibleSize, vs);
+        EXPECT_EQ(values().roleUiVisibleSize, vs);
         struct Place {
             const char* name;
             Node* node;
@@ -64,85 +64,91 @@ TEST_F(RoleChoosePageTest, EveryReferenceStandsAtItsPlaceInItsParent) {
             float x, y; // share of the parent's size
         };
         const Place places[] = {
-            {"top_bg", top_bg.get(), page, 0.5f, 0.92f},
-            {"moneyIconSprite", moneyIconSprite.get(), top_bg.get(), 0.1f, 0.5f},
-            {"label_moneyTotal", label_moneyTotal.get(), top_bg.get(), 0.3f, 0.5f},
-            {"btn_addMoney", btn_addMoney.get(), top_bg.get(), 0.35f, 0.5f},
-            {"left_bg", left_bg.get(), page, 0.35f, 0.56f},
-            {"label_roleName", label_roleName.get(), left_bg.get(), 0.15f, 0.76f},
-            {"label_roleIntro", label_roleIntro.get(), left_bg.get(), 0.15f, 0.56f},
-            {"roleIntro_icon1", roleIntro_icon1.get(), left_bg.get(), 0.15f, 0.26f},
-            {"roleIntro_icon6", roleIntro_icon6.get(), left_bg.get(), 0.75f, 0.26f},
-            {"right_bg", right_bg.get(), page, 0.8f, 0.56f},
-            {"btn_upgrade", btn_upgrade.get(), right_bg.get(), 0.5f, 0.2f},
-            {"label_rolePower_titel", label_rolePower_titel.get(), right_bg.get(), 0.5f, 0.8f},
-            {"label_rolePower", label_rolePower.get(), right_bg.get(), 0.6f, 0.8f},
-            {"label_roleAttack_titel", label_roleAttack_titel.get(), right_bg.get(), 0.5f, 0.66f},
-            {"label_roleAttack", label_roleAttack.get(), right_bg.get(), 0.6f, 0.66f},
-            {"label_roleDefence_titel", label_roleDefence_titel.get(), right_bg.get(), 0.5f, 0.52f},
-            {"label_roleDefence", label_roleDefence.get(), right_bg.get(), 0.6f, 0.52f},
-            {"unLockHeroNeedMoney", unLockHeroNeedMoney.get(), right_bg.get(), 0.5f, 0.5f},
-            {"unLockHeroMoneyIcon", unLockHeroMoneyIcon.get(), right_bg.get(), 0.7f, 0.5f},
-            {"role_roof", role_roof.get(), page, 0.5f, 0.36f},
-            {"btn_left", btn_left.get(), page, 0.25f, 0.16f},
-            {"btn_right", btn_right.get(), page, 0.75f, 0.16f},
-            {"roleChoosePlayBtn", roleChoosePlayBtn.get(), page, 0.5f, 0.16f},
-            {"upgrade_banner_bg", upgrade_banner_bg.get(), page, 0.5f, -0.5f},
-            {"hero picture", heroPicture(), chooseRoleFighter.get(), 0, 0},
+            {"top_bg", values().top_bg.get(), page, 0.5f, 0.92f},
+            {"moneyIconSprite", values().moneyIconSprite.get(), values().top_bg.get(), 0.1f, 0.5f},
+            {"label_moneyTotal", values().label_moneyTotal.get(), values().top_bg.get(), 0.3f, 0.5f},
+            {"btn_addMoney", values().btn_addMoney.get(), values().top_bg.get(), 0.35f, 0.5f},
+            {"left_bg", values().left_bg.get(), page, 0.35f, 0.56f},
+            {"label_roleName", values().label_roleName.get(), values().left_bg.get(), 0.15f, 0.76f},
+            {"label_roleIntro", values().label_roleIntro.get(), values().left_bg.get(), 0.15f, 0.56f},
+            {"roleIntro_icon1", values().roleIntro_icon1.get(), values().left_bg.get(), 0.15f, 0.26f},
+            {"roleIntro_icon6", values().roleIntro_icon6.get(), values().left_bg.get(), 0.75f, 0.26f},
+            {"right_bg", values().right_bg.get(), page, 0.8f, 0.56f},
+            {"btn_upgrade", values().btn_upgrade.get(), values().right_bg.get(), 0.5f, 0.2f},
+            {"label_rolePower_titel", values().label_rolePower_titel.get(), values().right_bg.get(), 0.5f,
+             0.8f},
+            {"label_rolePower", values().label_rolePower.get(), values().right_bg.get(), 0.6f, 0.8f},
+            {"label_roleAttack_titel", values().label_roleAttack_titel.get(), values().right_bg.get(), 0.5f,
+             0.66f},
+            {"label_roleAttack", values().label_roleAttack.get(), values().right_bg.get(), 0.6f, 0.66f},
+            {"label_roleDefence_titel", values().label_roleDefence_titel.get(), values().right_bg.get(), 0.5f,
+             0.52f},
+            {"label_roleDefence", values().label_roleDefence.get(), values().right_bg.get(), 0.6f, 0.52f},
+            {"unLockHeroNeedMoney", values().unLockHeroNeedMoney.get(), values().right_bg.get(), 0.5f, 0.5f},
+            {"unLockHeroMoneyIcon", values().unLockHeroMoneyIcon.get(), values().right_bg.get(), 0.7f, 0.5f},
+            {"role_roof", values().role_roof.get(), page, 0.5f, 0.36f},
+            {"btn_left", values().btn_left.get(), page, 0.25f, 0.16f},
+            {"btn_right", values().btn_right.get(), page, 0.75f, 0.16f},
+            {"roleChoosePlayBtn", values().roleChoosePlayBtn.get(), page, 0.5f, 0.16f},
+            {"upgrade_banner_bg", values().upgrade_banner_bg.get(), page, 0.5f, -0.5f},
+            {"hero picture", heroPicture(), values().chooseRoleFighter.get(), 0, 0},
         };
         for (const Place& p : places) {
             SCOPED_TRACE(p.name);
             ASSERT_NE(p.node, nullptr);
             EXPECT_EQ(p.node->getParent(), p.parent);
-            if (p.parent != chooseRoleFighter.get()) {
+            if (p.parent != values().chooseRoleFighter.get()) {
                 EXPECT_TRUE(near(p.node->getPosition(), shareOf(p.parent, p.x, p.y)));
             }
         }
         // The figure stands in the middle, in front of the stand, behind the play button.
-        EXPECT_EQ(chooseRoleFighter->getParent(), page);
-        EXPECT_EQ(chooseRoleFighter->getLocalZOrder(), 8);
-        EXPECT_EQ(roleChoosePlayBtn->getLocalZOrder(), 9);
+        EXPECT_EQ(values().chooseRoleFighter->getParent(), page);
+        EXPECT_EQ(values().chooseRoleFighter->getLocalZOrder(), 8);
+        EXPECT_EQ(values().roleChoosePlayBtn->getLocalZOrder(), 9);
         EXPECT_TRUE(near(heroPicture()->getPosition(), {0.5f * vs.width, 0.5f * vs.height}));
         EXPECT_FLOAT_EQ(heroPicture()->getScale(), 2.8f);
-        EXPECT_EQ(chooseRoleFighter->roleShadow->getParent(), nullptr);
+        EXPECT_EQ(values().chooseRoleFighter->roleShadow->getParent(), nullptr);
         // The back button hangs from the top, the banner fills 95% of the width.
-        EXPECT_TRUE(near(btn_roleChoose_back->getPosition(),
-                         {0.8f * vs.width, vs.height - 0.6f * btn_roleChoose_back->getContentSize().height}));
-        EXPECT_NEAR(upgrade_banner_bg->getScaleX() * upgrade_banner_bg->getContentSize().width,
+        EXPECT_TRUE(near(
+            values().btn_roleChoose_back->getPosition(),
+            {0.8f * vs.width, vs.height - 0.6f * values().btn_roleChoose_back->getContentSize().height}));
+        EXPECT_NEAR(values().upgrade_banner_bg->getScaleX() *
+                        values().upgrade_banner_bg->getContentSize().width,
                     0.95f * vs.width, 0.01f);
-        const Size banner = upgrade_banner_bg->getContentSize(), close = btn_upgrade_close->getContentSize();
-        EXPECT_EQ(btn_upgrade_close->getParent(), upgrade_banner_bg.get());
-        EXPECT_TRUE(near(btn_upgrade_close->getPosition(),
+        const Size banner = values().upgrade_banner_bg->getContentSize(),
+                   close = values().btn_upgrade_close->getContentSize();
+        EXPECT_EQ(values().btn_upgrade_close->getParent(), values().upgrade_banner_bg.get());
+        EXPECT_TRUE(near(values().btn_upgrade_close->getPosition(),
                          {banner.width - 0.8f * close.width, banner.height - 1.5f * close.height}));
         // Label settings of the layout.
-        EXPECT_EQ(label_roleName->getFontSize(), 56);
-        EXPECT_TRUE(label_roleName->hasShadow());
-        EXPECT_EQ(label_roleName->getOutlineWidth(), 2);
-        EXPECT_EQ(label_roleName->getOutlineColor(), (Color4B{1, 204, 243, 255}));
-        EXPECT_EQ(label_roleIntro->getTextColor(), (Color4B{1, 204, 243, 255}));
-        EXPECT_EQ(label_moneyTotal->getAnchorPoint(), Vec2(1, 0.5f));
-        EXPECT_EQ(label_rolePower->getTextColor(), (Color4B{0, 255, 0, 255}));
-        EXPECT_EQ(btn_upgrade->getTitleFontSize(), 32);
+        EXPECT_EQ(values().label_roleName->getFontSize(), 56);
+        EXPECT_TRUE(values().label_roleName->hasShadow());
+        EXPECT_EQ(values().label_roleName->getOutlineWidth(), 2);
+        EXPECT_EQ(values().label_roleName->getOutlineColor(), (Color4B{1, 204, 243, 255}));
+        EXPECT_EQ(values().label_roleIntro->getTextColor(), (Color4B{1, 204, 243, 255}));
+        EXPECT_EQ(values().label_moneyTotal->getAnchorPoint(), Vec2(1, 0.5f));
+        EXPECT_EQ(values().label_rolePower->getTextColor(), (Color4B{0, 255, 0, 255}));
+        EXPECT_EQ(values().btn_upgrade->getTitleFontSize(), 32);
     }
 }
 
 TEST_F(RoleChoosePageTest, AFirstRunShowsHeroOneLockedWithTheUnlockPrice) {
     showCarousel();
-    EXPECT_EQ(roleIndex, 1);
-    EXPECT_EQ(label_moneyTotal->getString(), "5000");
+    EXPECT_EQ(values().roleIndex, 1);
+    EXPECT_EQ(values().label_moneyTotal->getString(), "5000");
     EXPECT_EQ(countPictures(heroPicture(), "state_lock.png"), 1);
-    EXPECT_EQ(btn_upgrade->getTitleText(), "UNLOCK");
-    EXPECT_TRUE(btn_upgrade->isVisible());
-    EXPECT_TRUE(unLockHeroNeedMoney->isVisible());
-    EXPECT_EQ(unLockHeroNeedMoney->getString(), "5000");
-    EXPECT_TRUE(unLockHeroMoneyIcon->isVisible());
-    EXPECT_EQ(pictureOf(unLockHeroMoneyIcon.get()), "money_icon_little.png");
-    EXPECT_FALSE(roleChoosePlayBtn->isVisible());
-    EXPECT_FALSE(label_rolePower->isVisible());
-    EXPECT_FALSE(label_roleAttack_titel->isVisible());
-    EXPECT_FALSE(label_roleDefence->isVisible());
-    EXPECT_FALSE(btn_left->isEnabled());
-    EXPECT_TRUE(btn_right->isEnabled());
+    EXPECT_EQ(values().btn_upgrade->getTitleText(), "UNLOCK");
+    EXPECT_TRUE(values().btn_upgrade->isVisible());
+    EXPECT_TRUE(values().unLockHeroNeedMoney->isVisible());
+    EXPECT_EQ(values().unLockHeroNeedMoney->getString(), "5000");
+    EXPECT_TRUE(values().unLockHeroMoneyIcon->isVisible());
+    EXPECT_EQ(pictureOf(values().unLockHeroMoneyIcon.get()), "money_icon_little.png");
+    EXPECT_FALSE(values().roleChoosePlayBtn->isVisible());
+    EXPECT_FALSE(values().label_rolePower->isVisible());
+    EXPECT_FALSE(values().label_roleAttack_titel->isVisible());
+    EXPECT_FALSE(values().label_roleDefence->isVisible());
+    EXPECT_FALSE(values().btn_left->isEnabled());
+    EXPECT_TRUE(values().btn_right->isEnabled());
 }
 
 TEST_F(RoleChoosePageTest, TheLeftPanelShowsEachHerosNameIntroAndSkillPictures) {
@@ -160,13 +166,13 @@ TEST_F(RoleChoosePageTest, TheLeftPanelShowsEachHerosNameIntroAndSkillPictures) 
     for (const Row& row : rows) {
         SCOPED_TRACE(row.hero);
         showCarousel({{{"roleNumber", row.hero}}, {}});
-        EXPECT_EQ(label_roleName->getString(), row.name);
-        EXPECT_EQ(label_roleIntro->getString(), row.intro);
-        EXPECT_EQ(label_roleIntro->missingGlyphCount(), 0);
-        EXPECT_EQ(pictureOf(roleIntro_icon1.get()), "nobg_small_icon_1_1.png");
-        EXPECT_EQ(pictureOf(roleIntro_icon2.get()), "nobg_small_icon_1_2.png");
-        EXPECT_EQ(pictureOf(roleIntro_icon3.get()), row.skill3);
-        EXPECT_EQ(chooseRoleFighter->roleType, row.hero);
+        EXPECT_EQ(values().label_roleName->getString(), row.name);
+        EXPECT_EQ(values().label_roleIntro->getString(), row.intro);
+        EXPECT_EQ(values().label_roleIntro->missingGlyphCount(), 0);
+        EXPECT_EQ(pictureOf(values().roleIntro_icon1.get()), "nobg_small_icon_1_1.png");
+        EXPECT_EQ(pictureOf(values().roleIntro_icon2.get()), "nobg_small_icon_1_2.png");
+        EXPECT_EQ(pictureOf(values().roleIntro_icon3.get()), row.skill3);
+        EXPECT_EQ(values().chooseRoleFighter->roleType, row.hero);
     }
 }
 
@@ -174,14 +180,14 @@ TEST_F(RoleChoosePageTest, AnUnlockedHeroShowsItsFiguresAndThePlayButton) {
     showCarousel(
         {{{"roleNumber", 2}, {"role2_life", 3200}, {"role2_attack", 500}}, {{"isRole2_unlock", true}}});
     EXPECT_TRUE(attributesShown());
-    EXPECT_EQ(label_rolePower->getString(), "3200");
-    EXPECT_EQ(label_roleAttack->getString(), "500");
-    EXPECT_EQ(label_roleDefence->getString(), "5");
+    EXPECT_EQ(values().label_rolePower->getString(), "3200");
+    EXPECT_EQ(values().label_roleAttack->getString(), "500");
+    EXPECT_EQ(values().label_roleDefence->getString(), "5");
     EXPECT_EQ(heroPicture()->getChildrenCount(), 0u);
-    EXPECT_EQ(btn_upgrade->getTitleText(), "UPGRADE");
-    EXPECT_FALSE(unLockHeroNeedMoney->isVisible());
-    EXPECT_TRUE(roleChoosePlayBtn->isVisible());
-    EXPECT_TRUE(btn_left->isEnabled());
+    EXPECT_EQ(values().btn_upgrade->getTitleText(), "UPGRADE");
+    EXPECT_FALSE(values().unLockHeroNeedMoney->isVisible());
+    EXPECT_TRUE(values().roleChoosePlayBtn->isVisible());
+    EXPECT_TRUE(values().btn_left->isEnabled());
 }
 
 TEST_F(RoleChoosePageTest, MusicAndSoundsFollowTheTwoSwitches) {
@@ -203,41 +209,41 @@ TEST_F(RoleChoosePageTest, MusicAndSoundsFollowTheTwoSwitches) {
 
 TEST_F(RoleChoosePageTest, ATurnSlidesOutComesInAndEndsAfterItsTimings) {
     showCarousel({{{"roleNumber", 2}}, {{"isRole3_unlock", true}}});
-    const Size vs = roleUiVisibleSize;
-    const Vec2 standAtBuild = role_roof->getPosition();
+    const Size vs = values().roleUiVisibleSize;
+    const Vec2 standAtBuild = values().role_roof->getPosition();
     EXPECT_FLOAT_EQ(standAtBuild.y, 0.36f * vs.height);
-    auto* oldFighter = chooseRoleFighter.get();
-    tapNode(btn_right.get());
-    EXPECT_TRUE(isMoving);
-    EXPECT_EQ(roleIndex, 3);
-    EXPECT_EQ(roleType, 3);
+    auto* oldFighter = values().chooseRoleFighter.get();
+    tapNode(values().btn_right.get());
+    EXPECT_TRUE(values().isMoving);
+    EXPECT_EQ(values().roleIndex, 3);
+    EXPECT_EQ(values().roleType, 3);
     EXPECT_EQ(DateSave::roleNumber, 3);
     stepFrames(6); // past 0.2 s: the panels are out
-    EXPECT_FLOAT_EQ(left_bg->getPositionX(), -0.5f * vs.width);
-    EXPECT_FLOAT_EQ(right_bg->getPositionX(), 1.5f * vs.width);
+    EXPECT_FLOAT_EQ(values().left_bg->getPositionX(), -0.5f * vs.width);
+    EXPECT_FLOAT_EQ(values().right_bg->getPositionX(), 1.5f * vs.width);
     stepFrames(10); // past 0.5 s: the old hero has left, the still picture comes in from the right
     EXPECT_EQ(pictureOf(heroPicture()), "role_3.png");
     EXPECT_GT(heroPicture()->getPositionX(), 0.5f * vs.width);
-    EXPECT_EQ(chooseRoleFighter.get(), oldFighter);
+    EXPECT_EQ(values().chooseRoleFighter.get(), oldFighter);
     stepFrames(15); // past 1.0 s: a new animated figure for hero 3, the panels coming back
-    EXPECT_NE(chooseRoleFighter.get(), oldFighter);
-    EXPECT_EQ(chooseRoleFighter->roleType, 3);
+    EXPECT_NE(values().chooseRoleFighter.get(), oldFighter);
+    EXPECT_EQ(values().chooseRoleFighter->roleType, 3);
     EXPECT_GT(heroPicture()->getNumberOfRunningActions(), 0u);
-    EXPECT_TRUE(isMoving);
+    EXPECT_TRUE(values().isMoving);
     stepFrames(9); // past 1.2 s: done
-    EXPECT_FALSE(isMoving);
-    EXPECT_TRUE(near(left_bg->getPosition(), {0.35f * vs.width, 0.56f * vs.height}));
-    EXPECT_TRUE(near(right_bg->getPosition(), {0.8f * vs.width, 0.56f * vs.height}));
-    EXPECT_TRUE(near(role_roof->getPosition(), {0.5f * vs.width, 0.3f * vs.height}));
-    EXPECT_EQ(label_roleName->getString(), "Girl fighter");
+    EXPECT_FALSE(values().isMoving);
+    EXPECT_TRUE(near(values().left_bg->getPosition(), {0.35f * vs.width, 0.56f * vs.height}));
+    EXPECT_TRUE(near(values().right_bg->getPosition(), {0.8f * vs.width, 0.56f * vs.height}));
+    EXPECT_TRUE(near(values().role_roof->getPosition(), {0.5f * vs.width, 0.3f * vs.height}));
+    EXPECT_EQ(values().label_roleName->getString(), "Girl fighter");
     EXPECT_TRUE(attributesShown());
-    EXPECT_TRUE(roleChoosePlayBtn->isVisible());
+    EXPECT_TRUE(values().roleChoosePlayBtn->isVisible());
 }
 
 TEST_F(RoleChoosePageTest, ComingSoonSlotsShowTheirPictureAndOneMarkEachWay) {
     showCarousel({{{"roleNumber", 3}}, {}});
     turnNext();
-    ASSERT_EQ(roleIndex, 4);
+    ASSERT_EQ(values().roleIndex, 4);
     struct Step {
         bool next;        // which arrow
         int slot;         // slot shown after the turn
@@ -253,67 +259,67 @@ TEST_F(RoleChoosePageTest, ComingSoonSlotsShowTheirPictureAndOneMarkEachWay) {
         const Size s = heroPicture()->getContentSize();
         EXPECT_TRUE(
             near(heroPicture()->getChildren()[0]->getPosition(), {0.5f * s.width, markHeight * s.height}));
-        EXPECT_EQ(countPictures(left_bg.get(), "sprite_coming_soon.png"), 1);
-        EXPECT_EQ(label_roleName->getString(), "  ");
-        EXPECT_EQ(label_roleIntro->getString(), "  ");
+        EXPECT_EQ(countPictures(values().left_bg.get(), "sprite_coming_soon.png"), 1);
+        EXPECT_EQ(values().label_roleName->getString(), "  ");
+        EXPECT_EQ(values().label_roleIntro->getString(), "  ");
         for (int k = 1; k <= 6; ++k)
             if (roleIntroIcon(k)) {
                 EXPECT_FALSE(roleIntroIcon(k)->isVisible());
             }
-        EXPECT_FALSE(roleChoosePlayBtn->isVisible());
-        EXPECT_FALSE(btn_upgrade->isVisible());
-        EXPECT_FALSE(unLockHeroNeedMoney->isVisible());
-        EXPECT_FALSE(label_rolePower->isVisible());
+        EXPECT_FALSE(values().roleChoosePlayBtn->isVisible());
+        EXPECT_FALSE(values().btn_upgrade->isVisible());
+        EXPECT_FALSE(values().unLockHeroNeedMoney->isVisible());
+        EXPECT_FALSE(values().label_rolePower->isVisible());
     };
     checkComingSoon(4, 0.3f);
     for (const Step& step : steps) {
         SCOPED_TRACE(step.slot);
         step.next ? turnNext() : turnPrevious();
-        EXPECT_EQ(roleIndex, step.slot);
+        EXPECT_EQ(values().roleIndex, step.slot);
         checkComingSoon(step.slot, step.markHeight);
     }
     turnPrevious();
-    EXPECT_EQ(roleIndex, 3);
-    EXPECT_EQ(chooseRoleFighter->roleType, 3);
+    EXPECT_EQ(values().roleIndex, 3);
+    EXPECT_EQ(values().chooseRoleFighter->roleType, 3);
     EXPECT_GT(heroPicture()->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(countPictures(heroPicture(), "state_lock.png"), 1);
     EXPECT_EQ(countPictures(heroPicture(), "wen2.png"), 0);
-    EXPECT_EQ(label_roleName->getString(), "Girl fighter");
-    EXPECT_EQ(btn_upgrade->getTitleText(), "UNLOCK");
-    EXPECT_TRUE(btn_upgrade->isVisible());
-    EXPECT_EQ(countPictures(left_bg.get(), "sprite_coming_soon.png"), 0);
+    EXPECT_EQ(values().label_roleName->getString(), "Girl fighter");
+    EXPECT_EQ(values().btn_upgrade->getTitleText(), "UNLOCK");
+    EXPECT_TRUE(values().btn_upgrade->isVisible());
+    EXPECT_EQ(countPictures(values().left_bg.get(), "sprite_coming_soon.png"), 0);
 }
 
 TEST_F(RoleChoosePageTest, ArrowsStopAtTheEndsAndDuringATurn) {
     showCarousel();
-    tapNode(btn_left.get()); // disabled on slot 1
+    tapNode(values().btn_left.get()); // disabled on slot 1
     stepFrames(kTurnFrames);
-    EXPECT_EQ(roleIndex, 1);
-    EXPECT_FALSE(isMoving);
+    EXPECT_EQ(values().roleIndex, 1);
+    EXPECT_FALSE(values().isMoving);
 
-    tapNode(btn_right.get());
+    tapNode(values().btn_right.get());
     stepFrames(5);
-    tapNode(btn_right.get()); // during the turn: ignored
-    tapNode(btn_left.get());
+    tapNode(values().btn_right.get()); // during the turn: ignored
+    tapNode(values().btn_left.get());
     stepFrames(kTurnFrames);
-    EXPECT_EQ(roleIndex, 2);
+    EXPECT_EQ(values().roleIndex, 2);
     EXPECT_EQ(DateSave::roleNumber, 2);
 
     for (int i = 0; i < 4; ++i)
         turnNext();
-    EXPECT_EQ(roleIndex, 6);
-    EXPECT_FALSE(btn_right->isEnabled());
-    EXPECT_TRUE(btn_left->isEnabled());
-    tapNode(btn_right.get());
+    EXPECT_EQ(values().roleIndex, 6);
+    EXPECT_FALSE(values().btn_right->isEnabled());
+    EXPECT_TRUE(values().btn_left->isEnabled());
+    tapNode(values().btn_right.get());
     stepFrames(kTurnFrames);
-    EXPECT_EQ(roleIndex, 6);
+    EXPECT_EQ(values().roleIndex, 6);
 }
 
 TEST_F(RoleChoosePageTest, PlaySavesTheHeroAndCrossFadesToTheMap) {
     showCarousel({{}, {{"isRole1_unlock", true}, {"isRole2_unlock", true}}});
     turnNext();
     AudioPlayer::shared().clearRequests();
-    tapNode(roleChoosePlayBtn.get());
+    tapNode(values().roleChoosePlayBtn.get());
     EXPECT_EQ(KeyValueStore::shared().getIntegerForKey("roleNumber", 0), 2);
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/star.mp3"});
     stepFrames(1);
@@ -331,8 +337,8 @@ TEST_F(RoleChoosePageTest, PlayDuringATurnWaitsForTheTurnToEnd) {
     // On unlocked hero 3 a turn to coming-soon slot 4 begins; the play button
     // is still up for a moment, but slot 4 must never be saved as the hero.
     showCarousel({{{"roleNumber", 3}}, {{"isRole3_unlock", true}}});
-    tapNode(btn_right.get());
-    tapNode(roleChoosePlayBtn.get());
+    tapNode(values().btn_right.get());
+    tapNode(values().roleChoosePlayBtn.get());
     stepFrames(2);
     EXPECT_FALSE(Director::shared().isInTransition());
     EXPECT_EQ(KeyValueStore::shared().getIntegerForKey("roleNumber", 0), 3);
@@ -344,7 +350,7 @@ TEST_F(RoleChoosePageTest, BackForgetsTheTurnAndMovesInTheTitle) {
     turnNext();
     EXPECT_EQ(DateSave::roleNumber, 2);
     AudioPlayer::shared().clearRequests();
-    tapNode(btn_roleChoose_back.get());
+    tapNode(values().btn_roleChoose_back.get());
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/btn_click.mp3"});
     stepFrames(1);
     EXPECT_TRUE(Director::shared().isInTransition());
@@ -358,14 +364,14 @@ TEST_F(RoleChoosePageTest, BackForgetsTheTurnAndMovesInTheTitle) {
 
 TEST_F(RoleChoosePageTest, ButtonsActOnACompletedPressOnly) {
     showCarousel();
-    const Vec2 right = menutest::worldCentre(btn_right.get());
-    const Vec2 unlock = menutest::worldCentre(btn_upgrade.get());
+    const Vec2 right = menutest::worldCentre(values().btn_right.get());
+    const Vec2 unlock = menutest::worldCentre(values().btn_upgrade.get());
     testsupport::touchBegin(right);
     testsupport::touchEnd({right.x, right.y + 300});
     testsupport::touchBegin(unlock);
     testsupport::touchEnd({unlock.x - 400, unlock.y});
     stepFrames(kTurnFrames);
-    EXPECT_EQ(roleIndex, 1);
+    EXPECT_EQ(values().roleIndex, 1);
     EXPECT_EQ(DateSave::money, 5000);
     EXPECT_FALSE(DateSave::isRole1_unlock);
 }

@@ -4,6 +4,7 @@
 // the bought levels and figures, what is saved and what a restart forgets.
 #include "MenuTestKit.h"
 
+#include "engine/base/Log.h"
 #include "fighters/RoleFighter.h"
 #include "pages/FirstPage.h"
 #include "pages/RoleChoosePage.h"
@@ -31,17 +32,17 @@ class RoleUpgradePageTest : public menutest::MenuPageTest {
     }
     // Opens the upgrade page of the hero on show and lets the slides end.
     static void openUpgradePage() {
-        tapNode(btn_upgrade.get());
+        tapNode(values().btn_upgrade.get());
         stepFrames(kSlideFrames);
     }
-    static void selectItem(int k) { tapNode(smallIconOf(k).get()); }
-    static int filledPips(int k) { return countPictures(smallIconOf(k).get(), "skill_upgrade_fill.png"); }
-    static int emptyPips(int k) { return countPictures(smallIconOf(k).get(), "skill_upgrade_empty.png"); }
+    static void selectItem(int k) { tapNode(smallIconOf(k)); }
+    static int filledPips(int k) { return countPictures(smallIconOf(k), "skill_upgrade_fill.png"); }
+    static int emptyPips(int k) { return countPictures(smallIconOf(k), "skill_upgrade_empty.png"); }
     // Taps the confirm button, enabled or not, as a press that arrives anyway.
     static void pressConfirmAnyway() {
-        btn_confirmUpgrade->setVisible(true);
-        btn_confirmUpgrade->setEnabled(true);
-        tapNode(btn_confirmUpgrade.get());
+        values().btn_confirmUpgrade->setVisible(true);
+        values().btn_confirmUpgrade->setEnabled(true);
+        tapNode(values().btn_confirmUpgrade.get());
     }
 };
 
@@ -50,75 +51,75 @@ class RoleUpgradePageTest : public menutest::MenuPageTest {
 TEST_F(RoleUpgradePageTest, UnlockingSpendsTheCoinsAndTurnsTheButtonIntoUpgrade) {
     showCarousel();
     AudioPlayer::shared().clearRequests();
-    tapNode(btn_upgrade.get());
+    tapNode(values().btn_upgrade.get());
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/updatecall.mp3"});
     EXPECT_EQ(DateSave::money, 0);
     EXPECT_TRUE(DateSave::isRole1_unlock);
-    EXPECT_EQ(label_moneyTotal->getString(), "0");
-    EXPECT_TRUE(label_rolePower->isVisible() && label_rolePower_titel->isVisible());
-    EXPECT_EQ(label_rolePower->getString(), "2000");
-    EXPECT_EQ(label_roleAttack->getString(), "100");
-    EXPECT_EQ(label_roleDefence->getString(), "5");
+    EXPECT_EQ(values().label_moneyTotal->getString(), "0");
+    EXPECT_TRUE(values().label_rolePower->isVisible() && values().label_rolePower_titel->isVisible());
+    EXPECT_EQ(values().label_rolePower->getString(), "2000");
+    EXPECT_EQ(values().label_roleAttack->getString(), "100");
+    EXPECT_EQ(values().label_roleDefence->getString(), "5");
     EXPECT_EQ(heroPicture()->getChildrenCount(), 0u);
-    EXPECT_TRUE(roleChoosePlayBtn->isVisible());
-    EXPECT_EQ(btn_upgrade->getTitleText(), "UPGRADE");
-    EXPECT_FALSE(unLockHeroNeedMoney->isVisible());
-    EXPECT_FALSE(unLockHeroMoneyIcon->isVisible());
+    EXPECT_TRUE(values().roleChoosePlayBtn->isVisible());
+    EXPECT_EQ(values().btn_upgrade->getTitleText(), "UPGRADE");
+    EXPECT_FALSE(values().unLockHeroNeedMoney->isVisible());
+    EXPECT_FALSE(values().unLockHeroMoneyIcon->isVisible());
     // Unlocking saves nothing of its own.
     EXPECT_EQ(KeyValueStore::shared().getIntegerForKey("money", -1), -1);
 
     // The next press opens the upgrade page.
     openUpgradePage();
-    EXPECT_TRUE(isNowUpgradePage);
-    EXPECT_EQ(label_detailName->getString(), "HP");
-    EXPECT_EQ(label_detailNeedMoney->getString(), "50");
-    EXPECT_TRUE(btn_confirmUpgrade->isVisible());
-    EXPECT_FALSE(btn_confirmUpgrade->isEnabled()); // 0 coins left
+    EXPECT_TRUE(values().isNowUpgradePage);
+    EXPECT_EQ(values().label_detailName->getString(), "HP");
+    EXPECT_EQ(values().label_detailNeedMoney->getString(), "50");
+    EXPECT_TRUE(values().btn_confirmUpgrade->isVisible());
+    EXPECT_FALSE(values().btn_confirmUpgrade->isEnabled()); // 0 coins left
 }
 
 TEST_F(RoleUpgradePageTest, UnlockWithTooFewCoinsDoesNothing) {
     showCarousel({{{"money", 4999}}, {}});
     AudioPlayer::shared().clearRequests();
-    tapNode(btn_upgrade.get());
+    tapNode(values().btn_upgrade.get());
     EXPECT_TRUE(effectsPlayed().empty());
     EXPECT_EQ(DateSave::money, 4999);
     EXPECT_FALSE(DateSave::isRole1_unlock);
-    EXPECT_EQ(btn_upgrade->getTitleText(), "UNLOCK");
+    EXPECT_EQ(values().btn_upgrade->getTitleText(), "UNLOCK");
     EXPECT_EQ(countPictures(heroPicture(), "state_lock.png"), 1);
 }
 
 TEST_F(RoleUpgradePageTest, OpeningSlidesThePageUpWithItsSixSlotsAndPips) {
     showCarousel({{{"roleNumber", 2}, {"role2_specialAttack_2_level", 3}}, {{"isRole2_unlock", true}}});
-    const Size vs = roleUiVisibleSize;
+    const Size vs = values().roleUiVisibleSize;
     AudioPlayer::shared().clearRequests();
     openUpgradePage();
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/updatecall.mp3"});
-    EXPECT_FALSE(btn_left->isVisible());
-    EXPECT_FALSE(btn_right->isVisible());
-    EXPECT_FALSE(roleChoosePlayBtn->isVisible());
-    EXPECT_FLOAT_EQ(upgrade_banner_bg->getPositionY(), 0.3f * vs.height);
-    EXPECT_FLOAT_EQ(role_roof->getPositionY(), 0.76f * vs.height);
+    EXPECT_FALSE(values().btn_left->isVisible());
+    EXPECT_FALSE(values().btn_right->isVisible());
+    EXPECT_FALSE(values().roleChoosePlayBtn->isVisible());
+    EXPECT_FLOAT_EQ(values().upgrade_banner_bg->getPositionY(), 0.3f * vs.height);
+    EXPECT_FLOAT_EQ(values().role_roof->getPositionY(), 0.76f * vs.height);
     EXPECT_FLOAT_EQ(heroPicture()->getPositionY(), 0.9f * vs.height);
-    EXPECT_FLOAT_EQ(left_bg->getPositionX(), -0.5f * vs.width);
-    EXPECT_FLOAT_EQ(right_bg->getPositionX(), 1.5f * vs.width);
+    EXPECT_FLOAT_EQ(values().left_bg->getPositionX(), -0.5f * vs.width);
+    EXPECT_FLOAT_EQ(values().right_bg->getPositionX(), 1.5f * vs.width);
 
     // One row of six, 1.02 picture widths apart, from 1% of the banner's width.
-    const Size top = topBannerBg->getContentSize();
-    const float w1 = smallIcon_1->getContentSize().width;
+    const Size top = values().topBannerBg->getContentSize();
+    const float w1 = values().smallIcon_1->getContentSize().width;
     for (int k = 1; k <= 6; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(smallIconOf(k)->getParent(), topBannerBg.get());
+        EXPECT_EQ(smallIconOf(k)->getParent(), values().topBannerBg.get());
         EXPECT_NEAR(smallIconOf(k)->getPositionX(), 0.01f * top.width + 0.5f * w1 + 1.02f * (k - 1) * w1,
                     0.01f);
         EXPECT_FLOAT_EQ(smallIconOf(k)->getPositionY(), 0.5f * top.height);
-        EXPECT_EQ(pictureOf(smallIconBg(k).get()), "upgrade_small_icon_bg.png");
-        EXPECT_EQ(pictureOf(smallIconOf(k).get()), roleUpgrade::itemPicture(2, k));
+        EXPECT_EQ(pictureOf(smallIconBg(k)), "upgrade_small_icon_bg.png");
+        EXPECT_EQ(pictureOf(smallIconOf(k)), roleUpgrade::itemPicture(2, k));
     }
     // Hero 2 shows hero 1's pictures for power and attack, its own for the specials.
-    EXPECT_EQ(pictureOf(smallIcon_1.get()), "nobg_small_icon_1_1.png");
-    EXPECT_EQ(pictureOf(smallIcon_2.get()), "nobg_small_icon_1_2.png");
-    EXPECT_EQ(pictureOf(smallIcon_3.get()), "nobg_small_icon_2_3.png");
-    EXPECT_EQ(pictureOf(detailIcon.get()), "nobg_small_icon_1_1.png");
+    EXPECT_EQ(pictureOf(values().smallIcon_1.get()), "nobg_small_icon_1_1.png");
+    EXPECT_EQ(pictureOf(values().smallIcon_2.get()), "nobg_small_icon_1_2.png");
+    EXPECT_EQ(pictureOf(values().smallIcon_3.get()), "nobg_small_icon_2_3.png");
+    EXPECT_EQ(pictureOf(values().detailIcon.get()), "nobg_small_icon_1_1.png");
     // Pips: five for power and attack, four for the specials, filled up to the level.
     const int pips[6][2] = {{1, 4}, {1, 4}, {1, 3}, {3, 1}, {1, 3}, {1, 3}};
     for (int k = 1; k <= 6; ++k) {
@@ -126,8 +127,8 @@ TEST_F(RoleUpgradePageTest, OpeningSlidesThePageUpWithItsSixSlotsAndPips) {
         EXPECT_EQ(filledPips(k), pips[k - 1][0]);
         EXPECT_EQ(emptyPips(k), pips[k - 1][1]);
     }
-    EXPECT_EQ(btn_confirmUpgrade->getTitleText(), "UPGRADE");
-    EXPECT_EQ(btn_confirmUpgrade->getTitleFontSize(), 26);
+    EXPECT_EQ(values().btn_confirmUpgrade->getTitleText(), "UPGRADE");
+    EXPECT_EQ(values().btn_confirmUpgrade->getTitleFontSize(), 26);
 }
 
 TEST_F(RoleUpgradePageTest, TouchingASlotSelectsItsItemAndTheRefreshFollows) {
@@ -148,15 +149,15 @@ TEST_F(RoleUpgradePageTest, TouchingASlotSelectsItsItemAndTheRefreshFollows) {
         AudioPlayer::shared().clearRequests();
         selectItem(c.item);
         EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/btn_click.mp3"});
-        EXPECT_EQ(detailIconIndex, c.item);
-        EXPECT_EQ(label_detailName->getString(), c.name);
-        EXPECT_EQ(pictureOf(detailIcon.get()), roleUpgrade::itemPicture(1, c.item));
-        EXPECT_EQ(label_detailNeedMoney->getString(), c.price);
+        EXPECT_EQ(values().detailIconIndex, c.item);
+        EXPECT_EQ(values().label_detailName->getString(), c.name);
+        EXPECT_EQ(pictureOf(values().detailIcon.get()), roleUpgrade::itemPicture(1, c.item));
+        EXPECT_EQ(values().label_detailNeedMoney->getString(), c.price);
         const bool max = std::string(c.price) == "MAX";
-        EXPECT_EQ(btn_confirmUpgrade->isVisible(), !max);
-        EXPECT_EQ(detailMoneyIcon->isVisible(), !max);
+        EXPECT_EQ(values().btn_confirmUpgrade->isVisible(), !max);
+        EXPECT_EQ(values().detailMoneyIcon->isVisible(), !max);
         if (!max) {
-            EXPECT_EQ(btn_confirmUpgrade->isEnabled(), c.canBuy);
+            EXPECT_EQ(values().btn_confirmUpgrade->isEnabled(), c.canBuy);
         }
         EXPECT_GT(smallIconOf(c.item)->getScale(), 1.0f); // it pops
         stepFrames(8);
@@ -165,7 +166,7 @@ TEST_F(RoleUpgradePageTest, TouchingASlotSelectsItsItemAndTheRefreshFollows) {
     // A touch beside the slots keeps the selection and still refreshes.
     AudioPlayer::shared().clearRequests();
     testsupport::tap({5, 5});
-    EXPECT_EQ(detailIconIndex, 1);
+    EXPECT_EQ(values().detailIconIndex, 1);
     EXPECT_TRUE(effectsPlayed().empty());
     EXPECT_EQ(filledPips(6), 4);
 }
@@ -197,18 +198,18 @@ TEST_F(RoleUpgradePageTest, PurchasesBuyOneLevelAtItsPriceAndSetTheFixedFigures)
         openUpgradePage();
         selectItem(c.item);
         AudioPlayer::shared().clearRequests();
-        tapNode(btn_confirmUpgrade.get());
+        tapNode(values().btn_confirmUpgrade.get());
         EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/skillup.mp3"});
         EXPECT_EQ(DateSave::money, c.moneyAfter);
         EXPECT_EQ(*roleUpgrade::levelOf(c.hero, c.item), c.levelAfter);
-        EXPECT_EQ(label_moneyTotal->getString(), std::to_string(c.moneyAfter));
+        EXPECT_EQ(values().label_moneyTotal->getString(), std::to_string(c.moneyAfter));
         EXPECT_EQ(filledPips(c.item), c.levelAfter);
-        EXPECT_EQ(label_detailNeedMoney->getString(), c.priceAfter);
+        EXPECT_EQ(values().label_detailNeedMoney->getString(), c.priceAfter);
         const bool max = std::string(c.priceAfter) == "MAX";
-        EXPECT_EQ(btn_confirmUpgrade->isVisible(), !max);
-        EXPECT_EQ(detailMoneyIcon->isVisible(), !max);
+        EXPECT_EQ(values().btn_confirmUpgrade->isVisible(), !max);
+        EXPECT_EQ(values().detailMoneyIcon->isVisible(), !max);
         if (!max) {
-            EXPECT_EQ(btn_confirmUpgrade->isEnabled(), c.confirmEnabledAfter);
+            EXPECT_EQ(values().btn_confirmUpgrade->isEnabled(), c.confirmEnabledAfter);
         }
         // Saved at once: the store holds the new level and balance.
         auto& kv = KeyValueStore::shared();
@@ -216,20 +217,20 @@ TEST_F(RoleUpgradePageTest, PurchasesBuyOneLevelAtItsPriceAndSetTheFixedFigures)
         if (c.figureKey) {
             EXPECT_EQ(kv.getIntegerForKey(c.figureKey, -1), c.figure);
             const std::string shown =
-                c.item == 1 ? label_rolePower->getString() : label_roleAttack->getString();
+                c.item == 1 ? values().label_rolePower->getString() : values().label_roleAttack->getString();
             EXPECT_EQ(shown, std::to_string(c.figure));
         }
-        EXPECT_EQ(label_roleDefence->getString(), "5");
+        EXPECT_EQ(values().label_roleDefence->getString(), "5");
     }
 }
 
 TEST_F(RoleUpgradePageTest, TooFewCoinsBuysNothingMakesNoSoundButStillSaves) {
     showCarousel({{{"money", 49}}, {{"isRole1_unlock", true}}});
     openUpgradePage();
-    EXPECT_EQ(label_detailNeedMoney->getString(), "50");
-    EXPECT_TRUE(btn_confirmUpgrade->isVisible());
-    EXPECT_FALSE(btn_confirmUpgrade->isEnabled());
-    tapNode(btn_confirmUpgrade.get()); // disabled: the press does not arrive
+    EXPECT_EQ(values().label_detailNeedMoney->getString(), "50");
+    EXPECT_TRUE(values().btn_confirmUpgrade->isVisible());
+    EXPECT_FALSE(values().btn_confirmUpgrade->isEnabled());
+    tapNode(values().btn_confirmUpgrade.get()); // disabled: the press does not arrive
     EXPECT_EQ(KeyValueStore::shared().getIntegerForKey("unlockBigStageNumber", -1), -1);
 
     DateSave::unlockBigStageNumber = 3; // a change only a save can carry to the store
@@ -240,7 +241,7 @@ TEST_F(RoleUpgradePageTest, TooFewCoinsBuysNothingMakesNoSoundButStillSaves) {
     EXPECT_EQ(DateSave::role1_power_level, 1);
     EXPECT_EQ(DateSave::role1_life, 2000);
     EXPECT_EQ(KeyValueStore::shared().getIntegerForKey("unlockBigStageNumber", -1), 3);
-    EXPECT_FALSE(btn_confirmUpgrade->isEnabled()); // the refresh disabled it again
+    EXPECT_FALSE(values().btn_confirmUpgrade->isEnabled()); // the refresh disabled it again
 }
 
 TEST_F(RoleUpgradePageTest, AtTheTopOrOutOfRangeNoPriceIsReadAndNothingIsBought) {
@@ -251,8 +252,8 @@ TEST_F(RoleUpgradePageTest, AtTheTopOrOutOfRangeNoPriceIsReadAndNothingIsBought)
         openUpgradePage();
         DateSave::role1_power_level = level;
         testsupport::tap({5, 5}); // a touch beside the slots refreshes
-        EXPECT_EQ(label_detailNeedMoney->getString(), "MAX");
-        EXPECT_FALSE(btn_confirmUpgrade->isVisible());
+        EXPECT_EQ(values().label_detailNeedMoney->getString(), "MAX");
+        EXPECT_FALSE(values().btn_confirmUpgrade->isVisible());
         pressConfirmAnyway();
         EXPECT_EQ(DateSave::money, 100000);
         EXPECT_EQ(DateSave::role1_power_level, level);
@@ -265,32 +266,33 @@ TEST_F(RoleUpgradePageTest, AtTheTopOrOutOfRangeNoPriceIsReadAndNothingIsBought)
 
 TEST_F(RoleUpgradePageTest, ClosingSlidesBackAndAReopeningStartsOnPower) {
     showCarousel({{{"money", 5000}}, {{"isRole1_unlock", true}}});
-    const Size vs = roleUiVisibleSize;
+    const Size vs = values().roleUiVisibleSize;
     openUpgradePage();
     selectItem(5);
-    EXPECT_EQ(label_detailName->getString(), "SK3");
+    EXPECT_EQ(values().label_detailName->getString(), "SK3");
     AudioPlayer::shared().clearRequests();
-    tapNode(btn_upgrade_close.get());
+    tapNode(values().btn_upgrade_close.get());
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/updateclose.mp3"});
-    EXPECT_FALSE(isNowUpgradePage);
-    EXPECT_TRUE(btn_left->isVisible() && btn_right->isVisible() && roleChoosePlayBtn->isVisible());
+    EXPECT_FALSE(values().isNowUpgradePage);
+    EXPECT_TRUE(values().btn_left->isVisible() && values().btn_right->isVisible() &&
+                values().roleChoosePlayBtn->isVisible());
     // Touches while it slides back change nothing.
     selectItem(3);
-    EXPECT_EQ(detailIconIndex, 5);
+    EXPECT_EQ(values().detailIconIndex, 5);
     stepFrames(kSlideFrames);
-    EXPECT_FLOAT_EQ(upgrade_banner_bg->getPositionY(), -0.5f * vs.height);
+    EXPECT_FLOAT_EQ(values().upgrade_banner_bg->getPositionY(), -0.5f * vs.height);
     EXPECT_TRUE(std::abs(heroPicture()->getPositionY() - 0.5f * vs.height) < 0.01f);
-    EXPECT_FLOAT_EQ(role_roof->getPositionY(), 0.3f * vs.height);
-    EXPECT_FLOAT_EQ(left_bg->getPositionX(), 0.35f * vs.width);
-    EXPECT_FLOAT_EQ(right_bg->getPositionX(), 0.8f * vs.width);
-    EXPECT_FALSE(isMoving);
+    EXPECT_FLOAT_EQ(values().role_roof->getPositionY(), 0.3f * vs.height);
+    EXPECT_FLOAT_EQ(values().left_bg->getPositionX(), 0.35f * vs.width);
+    EXPECT_FLOAT_EQ(values().right_bg->getPositionX(), 0.8f * vs.width);
+    EXPECT_FALSE(values().isMoving);
 
     openUpgradePage();
-    EXPECT_EQ(detailIconIndex, 1);
-    EXPECT_EQ(label_detailName->getString(), "HP");
-    EXPECT_EQ(pictureOf(detailIcon.get()), "nobg_small_icon_1_1.png");
-    EXPECT_EQ(label_detailNeedMoney->getString(), "50");
-    tapNode(btn_confirmUpgrade.get());
+    EXPECT_EQ(values().detailIconIndex, 1);
+    EXPECT_EQ(values().label_detailName->getString(), "HP");
+    EXPECT_EQ(pictureOf(values().detailIcon.get()), "nobg_small_icon_1_1.png");
+    EXPECT_EQ(values().label_detailNeedMoney->getString(), "50");
+    tapNode(values().btn_confirmUpgrade.get());
     EXPECT_EQ(DateSave::role1_power_level, 2);
     EXPECT_EQ(DateSave::role1_specialAttack_3_level, 1);
 }
@@ -303,25 +305,26 @@ TEST_F(RoleUpgradePageTest, ThePageSlidingAwayIgnoresPressesOnceATurnHasBegun) {
         const char* what;
         std::shared_ptr<Button>* button; // pressed during the turn
     };
-    const Case cases[] = {{"close again", &btn_upgrade_close}, {"confirm", &btn_confirmUpgrade}};
+    const Case cases[] = {{"close again", &values().btn_upgrade_close},
+                          {"confirm", &values().btn_confirmUpgrade}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         showCarousel({{}, {{"isRole1_unlock", true}}});
         openUpgradePage();
-        tapNode(btn_upgrade_close.get());
+        tapNode(values().btn_upgrade_close.get());
         stepFrames(1); // the banner's confirm button has slid down past the arrow
-        menutest::quickTapNode(btn_right.get());
-        ASSERT_TRUE(isMoving);
+        menutest::quickTapNode(values().btn_right.get());
+        ASSERT_TRUE(values().isMoving);
         ASSERT_GT(menutest::worldCentre(c.button->get()).y, 0.0f); // still on screen
         AudioPlayer::shared().clearRequests();
         menutest::quickTapNode(c.button->get());
         EXPECT_TRUE(effectsPlayed().empty());
         stepFrames(40);
         // The turn ran to its end: hero 2 is on show, locked, and nothing was bought or saved.
-        EXPECT_FALSE(isMoving);
-        EXPECT_EQ(roleIndex, 2);
-        EXPECT_EQ(chooseRoleFighter->roleType, 2);
-        EXPECT_EQ(btn_upgrade->getTitleText(), "UNLOCK");
+        EXPECT_FALSE(values().isMoving);
+        EXPECT_EQ(values().roleIndex, 2);
+        EXPECT_EQ(values().chooseRoleFighter->roleType, 2);
+        EXPECT_EQ(values().btn_upgrade->getTitleText(), "UNLOCK");
         EXPECT_EQ(DateSave::money, 5000);
         EXPECT_EQ(DateSave::role1_power_level, 1);
         EXPECT_EQ(DateSave::role2_power_level, 1);
@@ -333,7 +336,7 @@ TEST_F(RoleUpgradePageTest, AfterSeveralOpeningsOneTouchIsHandledOnce) {
     showCarousel({{}, {{"isRole1_unlock", true}}});
     for (int i = 0; i < 3; ++i) {
         openUpgradePage();
-        tapNode(btn_upgrade_close.get());
+        tapNode(values().btn_upgrade_close.get());
         stepFrames(kSlideFrames);
     }
     openUpgradePage();
@@ -354,27 +357,27 @@ TEST_F(RoleUpgradePageTest, ARestartKeepsWhatWasSavedAndForgetsWhatWasNot) {
 
     // Unlocked and left through back: forgotten.
     showCarousel();
-    tapNode(btn_upgrade.get());
+    tapNode(values().btn_upgrade.get());
     EXPECT_TRUE(DateSave::isRole1_unlock);
-    tapNode(btn_roleChoose_back.get());
+    tapNode(values().btn_roleChoose_back.get());
     stepFrames(10);
     restart();
     showCarousel();
-    EXPECT_EQ(label_moneyTotal->getString(), "5000");
-    EXPECT_EQ(btn_upgrade->getTitleText(), "UNLOCK");
+    EXPECT_EQ(values().label_moneyTotal->getString(), "5000");
+    EXPECT_EQ(values().btn_upgrade->getTitleText(), "UNLOCK");
 
     // Unlocked and upgraded: the purchase saved it all.
-    tapNode(btn_upgrade.get());
+    tapNode(values().btn_upgrade.get());
     DateSave::money = 60; // coins won elsewhere, in memory
     openUpgradePage();
-    tapNode(btn_confirmUpgrade.get());
+    tapNode(values().btn_confirmUpgrade.get());
     restart();
     showCarousel();
     EXPECT_TRUE(DateSave::isRole1_unlock);
     EXPECT_EQ(DateSave::money, 10);
     EXPECT_EQ(DateSave::role1_power_level, 2);
-    EXPECT_EQ(label_rolePower->getString(), "2600");
-    EXPECT_TRUE(roleChoosePlayBtn->isVisible());
+    EXPECT_EQ(values().label_rolePower->getString(), "2600");
+    EXPECT_TRUE(values().roleChoosePlayBtn->isVisible());
 }
 
 TEST_F(RoleUpgradePageTest, OnAWideScreenTouchesMeetTheDrawnSlots) {
@@ -384,7 +387,50 @@ TEST_F(RoleUpgradePageTest, OnAWideScreenTouchesMeetTheDrawnSlots) {
     for (int k : {6, 2, 4}) {
         SCOPED_TRACE(k);
         selectItem(k);
-        EXPECT_EQ(detailIconIndex, k);
-        EXPECT_EQ(label_detailName->getString(), roleUpgrade::itemName(k));
+        EXPECT_EQ(values().detailIconIndex, k);
+        EXPECT_EQ(values().label_detailName->getString(), roleUpgrade::itemName(k));
     }
+}
+
+TEST_F(RoleUpgradePageTest, ANewHeroPageSeesNothingOfTheLastOnesUpgradePage) {
+    showCarousel({{}, {{"isRole1_unlock", true}}});
+    openUpgradePage();
+    selectItem(4);
+    ASSERT_TRUE(values().isNowUpgradePage);
+    ASSERT_EQ(values().detailIconIndex, 4);
+    ASSERT_NE(smallIconOf(1), nullptr);
+
+    showCarousel({{}, {{"isRole1_unlock", true}}});
+    EXPECT_FALSE(values().isNowUpgradePage);
+    EXPECT_FALSE(values().isUpgradeTouchListenerAdded);
+    EXPECT_EQ(values().detailIconIndex, 1);
+    EXPECT_EQ(values().topBannerBg, nullptr);
+    EXPECT_EQ(values().detailIcon, nullptr);
+    for (int k = 1; k <= 6; ++k) {
+        EXPECT_EQ(smallIconOf(k), nullptr) << k;
+        EXPECT_EQ(smallIconBg(k), nullptr) << k;
+    }
+    // The new page's own upgrade page opens on power as any first opening does.
+    openUpgradePage();
+    EXPECT_EQ(values().label_detailName->getString(), "HP");
+    EXPECT_TRUE(values().isUpgradeTouchListenerAdded);
+}
+
+TEST_F(RoleUpgradePageTest, ASlotNumberOutsideOneToSixFindsNoNodeAndIsLogged) {
+    showCarousel({{}, {{"isRole1_unlock", true}}});
+    openUpgradePage();
+    std::vector<std::string> lines;
+    engine::setLogObserver([&](const std::string& line) { lines.push_back(line); });
+    using LookUp = Sprite* (*)(int);
+    for (LookUp lookUp : {LookUp{&roleIntroIcon}, LookUp{&smallIconBg}, LookUp{&smallIconOf}})
+        for (int k : {0, 7, -1}) {
+            EXPECT_EQ(lookUp(k), nullptr) << k;
+            // The slots in range are the page's own nodes still.
+            EXPECT_NE(lookUp(1), nullptr);
+        }
+    engine::setLogObserver({});
+    EXPECT_EQ(lines.size(), 9u);
+    EXPECT_EQ(roleIntroIcon(6), values().roleIntro_icon6.get());
+    EXPECT_EQ(smallIconBg(6), values().smallIcon_6_bg.get());
+    EXPECT_EQ(smallIconOf(6), values().smallIcon_6.get());
 }

@@ -1,0 +1,149 @@
+// The page changes, row by row: where each one leads, how long its transition
+// takes, and what it does first (its sound, the music and the effects
+// stopped, the game state saved), with the battle rows leaving the running
+// page in place while the game has no battle page.
+#include "MenuTestKit.h"
+
+#include "app/SceneFlow.h"
+#include "pages/FirstPage.h"
+#include "pages/MissionChoosePage.h"
+#include "pages/RoleChoosePage.h"
+#include "state/DateSave.h"
+
+#include <algorithm>
+
+using namespace engine;
+using Change = sceneFlow::Change;
+using Kind = AudioRequest::Kind;
+
+namespace {
+
+using SceneFlowTest = menutest::MenuPageTest;
+
+// What the page on screen is.
+enum class Shown { Title, HeroSelection, Map, Unchanged, ProgramEnds };
+
+bool shows(Shown page, Scene* before) {
+    switch (page) {
+    case Shown::Title:
+        return menutest::running<FirstPage>() != nullptr;
+    case Shown::HeroSelection:
+        return menutest::running<RoleChoosePage>() != nullptr;
+    case Shown::Map:
+        return menutest::running<MissionChoosePage>() != nullptr;
+    case Shown::Unchanged:
+        return Director::shared().getRunningScene() == before;
+    case Shown::ProgramEnds:
+        return Director::shared().isEndRequested();
+    }
+    return false;
+}
+
+// One row of the flow: the change, the page it starts from, where it leads
+// and in how many frames (30 a second), and what it does first.
+struct FlowCase {
+    const char* name;
+    Change change;
+    std::shared_ptr<Scene> (*from)();
+    Shown to;
+    int frames;        // frames until the transition has ended (0: no transition)
+    const char* sound; // effect played first, or null
+    bool saves;
+    bool stopsMusic;
+    bool stopsEffects;
+};
+
+const FlowCase kFlow[] = {
+    {"title start", Change::TitleToHeroSelection, &FirstPage::createFirstPageScene, Shown::HeroSelection, 31,
+     "sound/start_click.mp3", false, true, false},
+    {"title exit", Change::TitleExit, &FirstPage::createFirstPageScene, Shown::ProgramEnds, 0, nullptr, false,
+     true, false},
+    {"hero page back", Change::HeroSelectionToTitle, &RoleChoosePage::createRoleChooseScene, Shown::Title, 7,
+     "sound/btn_click.mp3", false, false, false},
+    {"hero page play", Change::HeroSelectionToMap, &RoleChoosePage::createRoleChooseScene, Shown::Map, 31,
+     "sound/star.mp3", true, true, false},
+    {"map back", Change::MapToHeroSelection, &MissionChoosePage::createRMissionChooseScene,
+     Shown::HeroSelection, 7, "sound/btn_click.mp3", false, false, false},
+    {"map play, no battle yet", Change::MapToBattle, &MissionChoosePage::createRMissionChooseScene,
+     Shown::Unchanged, 0, "sound/startmission.mp3", true, true, false},
+    {"battle upgrade or menu", Change::BattleToHeroSelection, &MissionChoosePage::createRMissionChooseScene,
+     Shown::HeroSelection, 31, nullptr, true, false, false},
+    {"battle continue", Change::BattleToMap, &RoleChoosePage::createRoleChooseScene, Shown::Map, 31, nullptr,
+     true, true, true},
+    {"battle retry, no battle yet", Change::BattleRetry, &MissionChoosePage::createRMissionChooseScene,
+     Shown::Unchanged, 0, nullptr, true, true, true},
+};
+
+// Index of the first request of `kind` (and `path`, when given), or -1.
+int firstRequest(Kind kind, const char* path = nullptr) {
+    const auto& requests = AudioPlayer::shared().requests();
+    for (std::size_t i = 0; i < requests.size(); ++i)
+        if (requests[i].kind == kind && (!path || requests[i].path == path)) return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace
+
+TEST_F(SceneFlowTest, EveryChangeLeadsWhereItsRowSaysAfterDoingWhatItAsksFirst) {
+    for (const FlowCase& row : kFlow) {
+        SCOPED_TRACE(row.name);
+        Director::shared().purgeEndRequest();
+        store({{}, {{"isRole1_unlock", true}}});
+        show<Layer>(row.from);
+        Scene* before = Director::shared().getRunningScene();
+        // A coin balance changed in memory only: in the store afterwards exactly when the row saves.
+        const int stored = KeyValueStore::shared().getIntegerForKey("money", -1);
+        DateSave::money = stored + 4321;
+        AudioPlayer::shared().clearRequests();
+
+        const bool changed = sceneFlow::change(row.change);
+
+        EXPECT_EQ(changed, row.to != Shown::Unchanged);
+        if (row.frames > 0) {
+            EXPECT_NEAR(menutest::finishTransition(), row.frames, 2);
+        } else {
+            testsupport::stepFrames(1);
+            EXPECT_FALSE(Director::shared().isInTransition());
+        }
+        EXPECT_TRUE(shows(row.to, before));
+        EXPECT_EQ(KeyValueStore::shared().getIntegerForKey("money", -1), row.saves ? stored + 4321 : stored);
+
+        if (row.sound) {
+            EXPECT_GE(firstRequest(Kind::PlayEffect, row.sound), 0) << row.sound;
+        } else {
+            EXPECT_EQ(firstRequest(Kind::PlayEffect), -1);
+        }
+        const int stop = firstRequest(Kind::StopMusic);
+        EXPECT_EQ(stop >= 0, row.stopsMusic);
+        // The music stops before the next page starts its own, which a later stop would cut off.
+        const int nextMusic = firstRequest(Kind::PlayMusic);
+        if (row.stopsMusic && nextMusic >= 0) {
+            EXPECT_LT(stop, nextMusic);
+        }
+        EXPECT_EQ(firstRequest(Kind::StopAllEffects) >= 0, row.stopsEffects);
+    }
+    Director::shared().purgeEndRequest();
+}
+
+TEST_F(SceneFlowTest, TheRowsSoundsFollowTheEffectsSwitch) {
+    for (const FlowCase& row : kFlow) {
+        if (!row.sound) continue;
+        SCOPED_TRACE(row.name);
+        Director::shared().purgeEndRequest();
+        store({{}, {{"isRole1_unlock", true}, {"isPlayEffect", false}}});
+        show<Layer>(row.from);
+        AudioPlayer::shared().clearRequests();
+        sceneFlow::change(row.change);
+        menutest::finishTransition();
+        EXPECT_EQ(firstRequest(Kind::PlayEffect), -1);
+    }
+    Director::shared().purgeEndRequest();
+}
+
+TEST_F(SceneFlowTest, EveryPageButTheBattleCanBeBuiltAlone) {
+    EXPECT_NE(sceneFlow::build(sceneFlow::Page::Title), nullptr);
+    EXPECT_NE(sceneFlow::build(sceneFlow::Page::HeroSelection), nullptr);
+    EXPECT_NE(sceneFlow::build(sceneFlow::Page::Map), nullptr);
+    // The game has no battle page yet.
+    EXPECT_EQ(sceneFlow::build(sceneFlow::Page::Battle), nullptr);
+}
