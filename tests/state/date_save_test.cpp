@@ -1,17 +1,22 @@
 // Game state: first-run defaults, save and reload across a restart, the fixed
 // price tables, the mission frontier rule, the "|" value lists, stored values
-// the game cannot have written, and a save that a kill never tears.
+// the game cannot have written, a save that a kill never tears, a save file
+// another program holds locked, and one the game may not write.
 #include "state/DateSave.h"
 
 #include "engine/store/KeyValueStore.h"
 #include "support/KillDuringSaves.h"
+#include "support/LogLines.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <sqlite3.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -426,6 +431,70 @@ TEST_F(DateSaveTest, ReadingAValueListCutsAtEveryBar) {
         for (size_t i = 0; i < got.size(); ++i)
             EXPECT_EQ(got[i].toString(), c.read[i]) << "element " << i;
     }
+}
+
+// --- a save file held by another program, or not writable ---------------------
+
+TEST_F(DateSaveTest, SavesWhileAnotherProgramHoldsTheFileKeepTheRunGoingAndTheNextSaveWritesEverything) {
+    setAll(1);
+    DateSave::saveData();
+    restart();
+    sqlite3* other = nullptr; // the other program, in the middle of a transaction
+    sqlite3_open((folder_ / "UserDefault.sqlite").c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    testsupport::LogLines log;
+    setAll(2);
+    DateSave::saveData();
+    setAll(3);
+    DateSave::saveData();
+    EXPECT_EQ(log.count(""), 1) << log.all();
+    setAll(9);
+    DateSave::getData(); // the next page still sees the last save
+    const auto& all = members();
+    for (size_t i = 0; i < all.size(); ++i)
+        EXPECT_EQ(memberValue(all[i]), generationValue(all[i], i, 3)) << all[i].key;
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    DateSave::roleNumber = 2;
+    DateSave::saveData();
+    restart();
+    setAll(9);
+    DateSave::getData();
+    for (size_t i = 0; i < all.size(); ++i) {
+        int expected = std::string(all[i].key) == "roleNumber" ? 2 : generationValue(all[i], i, 3);
+        EXPECT_EQ(memberValue(all[i]), expected) << all[i].key;
+    }
+}
+
+TEST_F(DateSaveTest, ProgressInAFolderTheGameMayNotWriteIsLoadedAndSavingSaysOnceItIsNotKept) {
+    DateSave::getData();
+    DateSave::money = 12345;
+    DateSave::isRole2_unlock = true;
+    DateSave::saveData();
+    restart();
+    chmod(folder_.c_str(), 0555);
+    std::string report, error;
+    bool ran = testsupport::runUnprivileged(
+        [] {
+            testsupport::LogLines log;
+            DateSave::getData();
+            std::string r =
+                std::to_string(DateSave::money) + (DateSave::isRole2_unlock ? " unlocked" : " locked");
+            DateSave::money -= 50; // an upgrade bought
+            DateSave::saveData();
+            DateSave::saveData();
+            DateSave::getData();
+            r += ", " + std::to_string(DateSave::money) + " after saves, " + std::to_string(log.count("")) +
+                 " log line, " + std::to_string(log.count("will not be kept")) + " saying so";
+            return r;
+        },
+        report, error);
+    chmod(folder_.c_str(), 0700);
+    ASSERT_TRUE(ran) << error;
+    EXPECT_EQ(report, "12345 unlocked, 12295 after saves, 1 log line, 1 saying so");
+    DateSave::getData();
+    EXPECT_EQ(DateSave::money, 12345); // the file is as it was
 }
 
 // --- a kill during saves -------------------------------------------------------
