@@ -207,6 +207,48 @@ std::string writeDenied(const std::string& path) {
     return "";
 }
 
+// The kind of an SQLite value, in words.
+const char* kindOfValue(int sqliteType) {
+    switch (sqliteType) {
+    case SQLITE_INTEGER:
+        return "an integer";
+    case SQLITE_FLOAT:
+        return "a real number";
+    case SQLITE_TEXT:
+        return "text";
+    case SQLITE_BLOB:
+        return "bytes";
+    default:
+        return "nothing (null)";
+    }
+}
+
+// Logs an entry whose value is not of the kind its type tag names (or whose
+// tag names none): what the tag says, what the value is, and the value
+// itself, quoted short.
+void logWrongKind(const char* key, int tag, sqlite3_stmt* row) {
+    // The tags KeyValueStore::Type gives: 1 integer, 2 bool, 3 text.
+    const char* tagged = tag == 1 ? "an integer" : tag == 2 ? "a bool" : tag == 3 ? "text" : nullptr;
+    int valueType = sqlite3_column_type(row, 1);
+    std::string value;
+    if (valueType == SQLITE_TEXT || valueType == SQLITE_BLOB) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 1));
+        value =
+            quoteForLog(std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 1))));
+    } else if (valueType != SQLITE_NULL) {
+        const unsigned char* text = sqlite3_column_text(row, 1);
+        value = text ? reinterpret_cast<const char*>(text) : "";
+    }
+    std::string holds = std::string(kindOfValue(valueType)) + (value.empty() ? "" : " " + value);
+    if (tagged) {
+        log("KeyValueStore: entry \"%s\" should hold %s but holds %s; using the default", key, tagged,
+            holds.c_str());
+    } else {
+        log("KeyValueStore: entry \"%s\" has an unknown type tag %d and holds %s; using the default", key,
+            tag, holds.c_str());
+    }
+}
+
 } // namespace
 
 KeyValueStore& KeyValueStore::shared() {
@@ -527,7 +569,7 @@ bool KeyValueStore::read(const char* key, Type& type, long long& number, std::st
             type = static_cast<Type>(tag);
             found = true;
         } else {
-            log("KeyValueStore: entry \"%s\" has an unknown type (%d); using the default", key, tag);
+            logWrongKind(key, tag, selectStmt_);
         }
     } else if (rc != SQLITE_DONE) {
         log("KeyValueStore: reading \"%s\" failed: %s", key, sqlite3_errmsg(db_));
@@ -546,7 +588,7 @@ int KeyValueStore::getIntegerForKey(const char* key, int defaultValue) {
         int parsed = 0;
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
         if (ec == std::errc() && end == text.data() + text.size() && !text.empty()) return parsed;
-        log("KeyValueStore: text \"%s\" of \"%s\" is not an integer; using %d", text.c_str(), key,
+        log("KeyValueStore: text %s of \"%s\" is not an integer; using %d", quoteForLog(text).c_str(), key,
             defaultValue);
         return defaultValue;
     }
@@ -565,7 +607,7 @@ bool KeyValueStore::getBoolForKey(const char* key, bool defaultValue) {
     if (type != Type::Text) return number != 0;
     if (text == "true" || text == "1") return true;
     if (text == "false" || text == "0") return false;
-    log("KeyValueStore: text \"%s\" of \"%s\" is not a bool; using %s", text.c_str(), key,
+    log("KeyValueStore: text %s of \"%s\" is not a bool; using %s", quoteForLog(text).c_str(), key,
         defaultValue ? "true" : "false");
     return defaultValue;
 }

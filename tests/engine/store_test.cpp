@@ -150,6 +150,64 @@ TEST_F(StoreTest, ReadsOfAnotherTypeConvertSensibly) {
     }
 }
 
+// Puts a row into the store file as another program (or a damaged save)
+// could: any type tag, any value.
+void putRawEntry(const fs::path& file, const char* key, int tag,
+                 const std::function<void(sqlite3_stmt*)>& bind) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.string().c_str(), &db);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO entries (key, type, value) VALUES (?1, ?2, ?3)", -1, &stmt,
+                       nullptr);
+    sqlite3_bind_text(stmt, 1, key, -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(stmt, 2, tag);
+    bind(stmt);
+    sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+
+TEST_F(StoreTest, AStoredValueOfTheWrongKindIsLoggedShortAndByItsKind) {
+    const std::string huge(10 * 1024 * 1024, 'x');
+    const std::string quotedHuge = "\"" + std::string(64, 'x') + "\xE2\x80\xA6\" (10485760 bytes)";
+    auto text = [&](sqlite3_stmt* s) {
+        sqlite3_bind_text(s, 3, huge.data(), static_cast<int>(huge.size()), SQLITE_STATIC);
+    };
+    struct Case {
+        const char* what;                         // case name
+        int tag;                                  // type tag stored
+        std::function<void(sqlite3_stmt*)> value; // binds the value stored
+        bool readAsBool;                          // read with getBoolForKey, else getIntegerForKey
+        std::string said;                         // what the one log line says
+    };
+    const Case cases[] = {
+        {"huge text read as an integer", 3, text, false,
+         "text " + quotedHuge + " of \"k\" is not an integer"},
+        {"huge text read as a bool", 3, text, true, "text " + quotedHuge + " of \"k\" is not a bool"},
+        {"huge text under an integer tag", 1, text, false,
+         "should hold an integer but holds text " + quotedHuge},
+        {"real number under a bool tag", 2, [](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, 2.5); }, true,
+         "should hold a bool but holds a real number 2.5"},
+        {"unknown tag", 7, [](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, 5); }, false,
+         "unknown type tag 7 and holds an integer 5"},
+    };
+    store().setIntegerForKey("k", 1); // the table exists
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        putRawEntry(file_, "k", c.tag, c.value);
+        LogLines log;
+        if (c.readAsBool) {
+            EXPECT_TRUE(store().getBoolForKey("k", true));
+        } else {
+            EXPECT_EQ(store().getIntegerForKey("k", -9), -9);
+        }
+        EXPECT_EQ(log.count(""), 1) << log.all();
+        EXPECT_EQ(log.count(c.said), 1) << log.all();
+        EXPECT_LT(log.longest(), 200u);
+    }
+}
+
 TEST_F(StoreTest, KeysAreDataNotSql) {
     const char* hostile = "x'); DROP TABLE entries; --";
     store().setIntegerForKey("money", 77);

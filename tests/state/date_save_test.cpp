@@ -302,6 +302,15 @@ TEST_F(DateSaveTest, AStoredNumberOutOfItsRangeLoadsAsItsDefaultAndIsLogged) {
     }
 }
 
+TEST_F(DateSaveTest, AHugeTextWhereACoinCountBelongsCostsOneShortLogLine) {
+    KeyValueStore::shared().setStringForKey("money", std::string(10 * 1024 * 1024, '9') + "x");
+    testsupport::LogLines log;
+    DateSave::getData();
+    EXPECT_EQ(DateSave::money, 5000);
+    EXPECT_EQ(log.count("\"money\""), 1) << log.all();
+    EXPECT_LT(log.longest(), 200u);
+}
+
 TEST_F(DateSaveTest, EveryValueTheGameCanStoreIsLoadedAsItIs) {
     for (const Member& m : members()) {
         if (m.flag || m.highest == 0) continue;
