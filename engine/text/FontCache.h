@@ -1,5 +1,8 @@
 // FontCache: TrueType faces opened once per (file, pixel size, outline width),
-// and the fallback face that draws characters the chosen face lacks.
+// and the fallback face that draws characters the chosen face lacks. A face
+// whose file is missing or unreadable is logged once and replaced by a system
+// font with Latin letters (DejaVu on the desktop, Roboto on the phone), so the
+// chain of faces always ends in one that draws the game's letters.
 #pragma once
 
 #include <map>
@@ -13,7 +16,8 @@ namespace engine {
 class FontCache {
   public:
     static FontCache& shared();
-    // The face, or null when the file is missing or unreadable (logged once).
+    // The face; a missing or unreadable file gives a system stand-in (logged
+    // once), and null only when no stand-in opens either.
     TTF_Font* font(const std::string& fontFile, int pixelSize, int outline = 0);
     // The face drawn for characters the chosen one lacks (a resource name).
     void setFallbackFontFile(const std::string& fontFile) { fallback_ = fontFile; }
