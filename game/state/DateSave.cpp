@@ -17,18 +17,18 @@ struct Entry {
     int* intMember;   // the integer member, or null for a flag
     bool* flagMember; // the flag member, or null for an integer
     int defaultValue; // value when the key is missing (0 or 1 for a flag)
-    int lowest;       // smallest value the game can store (integers with a range)
-    int highest;      // largest value the game can store; lowest > highest: any value
+    int lowest;       // smallest value the game can store (integers)
+    int highest;      // largest value the game can store (integers)
 };
 
-// Integers without a range (hit points, attack, defence, coins) keep whatever
-// was stored; the rest index the game's tables and must be in range.
-#define INT_ANY(member, def)                                                                                 \
-    { #member, &DateSave::member, nullptr, def, 1, 0 }
+// Every integer has the range the game can store: levels, stages and heroes
+// index the game's tables; hit points, attack and defence are at least 1 and
+// fit their four-digit labels (the game's largest is 5600 hit points), and
+// coins are never negative and fit the seven-digit coin counter.
 #define INT_IN(member, def, lo, hi)                                                                          \
     { #member, &DateSave::member, nullptr, def, lo, hi }
 #define FLAG(member, def)                                                                                    \
-    { #member, nullptr, &DateSave::member, def, 1, 0 }
+    { #member, nullptr, &DateSave::member, def, 0, 1 }
 
 // Hero number 1..3: the carousel's coming-soon slots (4..6) have no play
 // button, so no save happens while roleNumber holds them. The defence level
@@ -40,17 +40,20 @@ struct Entry {
         INT_IN(role##n##_specialAttack_3_level, 1, 1, 4), INT_IN(role##n##_specialAttack_4_level, 1, 1, 4)
 
 // The read and write order.
+constexpr int kMostFigure = 9999;   // hit points, attack and defence: four digits
+constexpr int kMostCoins = 9999999; // coins: seven digits
+
 const Entry kEntries[] = {
-    INT_ANY(role1_life, 2000),
-    INT_ANY(role1_attack, 100),
-    INT_ANY(role1_defence, 5),
-    INT_ANY(role2_life, 2000),
-    INT_ANY(role2_attack, 100),
-    INT_ANY(role2_defence, 5),
-    INT_ANY(role3_life, 2000),
-    INT_ANY(role3_attack, 100),
-    INT_ANY(role3_defence, 5),
-    INT_ANY(money, 5000),
+    INT_IN(role1_life, 2000, 1, kMostFigure),
+    INT_IN(role1_attack, 100, 1, kMostFigure),
+    INT_IN(role1_defence, 5, 1, kMostFigure),
+    INT_IN(role2_life, 2000, 1, kMostFigure),
+    INT_IN(role2_attack, 100, 1, kMostFigure),
+    INT_IN(role2_defence, 5, 1, kMostFigure),
+    INT_IN(role3_life, 2000, 1, kMostFigure),
+    INT_IN(role3_attack, 100, 1, kMostFigure),
+    INT_IN(role3_defence, 5, 1, kMostFigure),
+    INT_IN(money, 5000, 0, kMostCoins),
     INT_IN(roleNumber, 1, 1, 3),
     INT_IN(unlockBigStageNumber, 1, 1, 6),
     INT_IN(unlockLittleMissionNumber, 1, 1, 6),
@@ -66,7 +69,6 @@ const Entry kEntries[] = {
 #undef HERO_LEVELS
 #undef FLAG
 #undef INT_IN
-#undef INT_ANY
 
 // Price tables, coins, the same for every hero.
 constexpr int kPowerPrices[5] = {50, 250, 2500, 5000, 8000};
@@ -100,8 +102,7 @@ void fillPriceTables() {
 // fault of the file (the game never writes one) and counts as missing.
 int readInteger(engine::KeyValueStore& store, const Entry& e) {
     int value = store.getIntegerForKey(e.key, e.defaultValue);
-    bool ranged = e.lowest <= e.highest;
-    if (ranged && (value < e.lowest || value > e.highest)) {
+    if (value < e.lowest || value > e.highest) {
         engine::log("DateSave: stored %s = %d is outside %d..%d; using %d", e.key, value, e.lowest, e.highest,
                     e.defaultValue);
         return e.defaultValue;

@@ -282,11 +282,20 @@ TEST_F(DateSaveTest, AStoredNumberOutOfItsRangeLoadsAsItsDefaultAndIsLogged) {
         {"role1_specialAttack_1_level", 5},
         {"role2_specialAttack_4_level", -1},
         {"role3_specialAttack_2_level", 2147483647},
+        {"money", -1},
+        {"money", 10000000}, // more digits than the coin counter shows
+        {"role1_life", 0},
+        {"role2_life", -2000},
+        {"role3_life", 10000},
+        {"role1_attack", -100},
+        {"role2_attack", 2147483647},
+        {"role3_defence", 0},
+        {"role1_defence", 99999},
     };
     for (const Bad& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
         KeyValueStore::shared().setIntegerForKey(c.key, c.stored);
-        KeyValueStore::shared().setIntegerForKey("money", 1234); // a good neighbour is kept
+        KeyValueStore::shared().setIntegerForKey("role2_power_level", 3); // a good neighbour is kept
         ::testing::internal::CaptureStderr();
         DateSave::getData();
         std::string log = ::testing::internal::GetCapturedStderr();
@@ -295,7 +304,7 @@ TEST_F(DateSaveTest, AStoredNumberOutOfItsRangeLoadsAsItsDefaultAndIsLogged) {
                 EXPECT_EQ(memberValue(m), m.defaultValue);
             }
         }
-        EXPECT_EQ(DateSave::money, 1234);
+        EXPECT_EQ(DateSave::role2_power_level, 3);
         EXPECT_NE(log.find(c.key), std::string::npos) << log;
         EXPECT_NE(log.find(std::to_string(c.stored)), std::string::npos) << log;
         KeyValueStore::shared().setIntegerForKey(c.key, 1);
@@ -324,12 +333,26 @@ TEST_F(DateSaveTest, EveryValueTheGameCanStoreIsLoadedAsItIs) {
             EXPECT_EQ(log, "");
         }
     }
-    // Numbers that index nothing keep whatever was stored.
-    KeyValueStore::shared().setIntegerForKey("money", 0);
-    KeyValueStore::shared().setIntegerForKey("role2_life", 99999);
-    DateSave::getData();
-    EXPECT_EQ(DateSave::money, 0);
-    EXPECT_EQ(DateSave::role2_life, 99999);
+    // Coins and the heroes' figures at the ends of their ranges.
+    struct Figure {
+        const char* key; // member
+        int stored;      // value in the store
+        int* member;     // where getData puts it
+    };
+    const Figure figures[] = {{"money", 0, &DateSave::money},
+                              {"money", 9999999, &DateSave::money},
+                              {"role2_life", 1, &DateSave::role2_life},
+                              {"role2_life", 9999, &DateSave::role2_life},
+                              {"role3_attack", 9999, &DateSave::role3_attack},
+                              {"role1_defence", 1, &DateSave::role1_defence}};
+    for (const Figure& f : figures) {
+        SCOPED_TRACE(std::string(f.key) + " = " + std::to_string(f.stored));
+        KeyValueStore::shared().setIntegerForKey(f.key, f.stored);
+        testsupport::LogLines log;
+        DateSave::getData();
+        EXPECT_EQ(*f.member, f.stored);
+        EXPECT_EQ(log.count(""), 0) << log.all();
+    }
 }
 
 // --- the frontier --------------------------------------------------------------
