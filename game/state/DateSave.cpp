@@ -17,8 +17,8 @@ struct Entry {
     int* intMember;   // the integer member, or null for a flag
     bool* flagMember; // the flag member, or null for an integer
     int defaultValue; // value when the key is missing (0 or 1 for a flag)
-    int lowest;       // smallest value the game can store (integers)
-    int highest;      // largest value the game can store (integers)
+    int lowest;       // smallest value the game can store (integers with a range)
+    int highest;      // largest value the game can store; lowest > highest: any value
 };
 
 // Every integer has the range the game can store: levels, stages and heroes
@@ -28,7 +28,7 @@ struct Entry {
 #define INT_IN(member, def, lo, hi)                                                                          \
     { #member, &DateSave::member, nullptr, def, lo, hi }
 #define FLAG(member, def)                                                                                    \
-    { #member, nullptr, &DateSave::member, def, 0, 1 }
+    { #member, nullptr, &DateSave::member, def, 1, 0 }
 
 // Hero number 1..3: the carousel's coming-soon slots (4..6) have no play
 // button, so no save happens while roleNumber holds them. The defence level
@@ -39,10 +39,10 @@ struct Entry {
         INT_IN(role##n##_specialAttack_1_level, 1, 1, 4), INT_IN(role##n##_specialAttack_2_level, 1, 1, 4),  \
         INT_IN(role##n##_specialAttack_3_level, 1, 1, 4), INT_IN(role##n##_specialAttack_4_level, 1, 1, 4)
 
-// The read and write order.
 constexpr int kMostFigure = 9999;   // hit points, attack and defence: four digits
 constexpr int kMostCoins = 9999999; // coins: seven digits
 
+// The read and write order.
 const Entry kEntries[] = {
     INT_IN(role1_life, 2000, 1, kMostFigure),
     INT_IN(role1_attack, 100, 1, kMostFigure),
@@ -102,7 +102,8 @@ void fillPriceTables() {
 // fault of the file (the game never writes one) and counts as missing.
 int readInteger(engine::KeyValueStore& store, const Entry& e) {
     int value = store.getIntegerForKey(e.key, e.defaultValue);
-    if (value < e.lowest || value > e.highest) {
+    bool ranged = e.lowest <= e.highest;
+    if (ranged && (value < e.lowest || value > e.highest)) {
         engine::log("DateSave: stored %s = %d is outside %d..%d; using %d", e.key, value, e.lowest, e.highest,
                     e.defaultValue);
         return e.defaultValue;

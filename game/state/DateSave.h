@@ -92,8 +92,7 @@ class DateSave {
 
     // Fills the price tables, then loads every persistent member from the
     // store (its default when the key is missing, or when the stored number is
-    // one the game cannot have written, such as hero 9, level 0, negative
-    // coins or hit points too long for their label: that is
+    // one the game cannot have written, such as hero 9 or level 0: that is
     // logged with the key and the value). Unsaved changes in memory are lost.
     static void getData();
 
