@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--taps") {
             const char* v = value();
             if (!v || !engine::parseTapScript(v, options.touches))
-                return usageError("--taps needs a script", v);
+                return usageError("--taps needs taps \"frame:x,y;frame:x,y\" (frames from 1, nothing else)",
+                                  v);
         } else if (arg == "--save-file") {
             const char* v = value();
             if (!v) return usageError("--save-file needs a file", nullptr);
@@ -101,6 +102,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--res") {
             const char* v = value();
             if (!v) return usageError("--res needs a folder", nullptr);
+            std::error_code ec;
+            if (!std::filesystem::is_directory(v, ec)) return usageError("--res needs an existing folder", v);
             resDir = v;
         } else {
             return usageError("unknown option", arg.c_str());
