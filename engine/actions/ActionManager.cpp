@@ -17,12 +17,20 @@ void ActionManager::add(Node* node) {
 }
 
 void ActionManager::update(float dt) {
-    // Nodes added during the pass (by call-backs) wait for the next frame.
+    // Call-backs may remove, release or add nodes and start or stop actions
+    // anywhere. Choice: shared references — the list holds weak references,
+    // each node is locked into a shared one while its actions advance, and
+    // whether it still runs is read just before. Nodes added during the pass
+    // (and actions started in it, see Node::runAction) wait for the next
+    // frame; the walk never reads past the list, even if it was cleared.
+    ++passes_;
+    inPass_ = true;
     const std::size_t count = nodes_.size();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count && i < nodes_.size(); ++i) {
         std::shared_ptr<Node> node = nodes_[i].lock();
-        if (node && node->running_ && !node->actions_.empty()) node->stepActions(dt);
+        if (node && node->running_ && !node->actions_.empty()) node->stepActionsInPass(dt, passes_);
     }
+    inPass_ = false;
     // Forget nodes that are gone or have nothing left to run.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < nodes_.size(); ++i) {

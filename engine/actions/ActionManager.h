@@ -3,6 +3,7 @@
 // scene keep their actions frozen until they enter it.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,9 +19,13 @@ class ActionManager {
     void add(Node* node);
     std::size_t nodeCount() const { return nodes_.size(); }
     void clear() { nodes_.clear(); }
+    // Number of the pass under way (counting from 1), 0 outside update().
+    std::uint64_t currentPass() const { return inPass_ ? passes_ : 0; }
 
   private:
     std::vector<std::weak_ptr<Node>> nodes_;
+    std::uint64_t passes_ = 0; // passes started so far
+    bool inPass_ = false;
 };
 
 } // namespace engine

@@ -30,7 +30,10 @@ Animate::Animate(std::shared_ptr<Animation> animation)
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     shown_ = -1;
+    slot_ = 0;
+    passed_.assign(1, 0);
     show(0);
+    reportPassed();
 }
 
 void Animate::show(int index) {
@@ -41,16 +44,33 @@ void Animate::show(int index) {
     if (sprite && frame) sprite->setSpriteFrame(frame);
 }
 
+void Animate::reportPassed() {
+    auto* sprite = dynamic_cast<Sprite*>(target_);
+    if (!sprite || !animation_) return;
+    const auto& frames = animation_->getFrames();
+    for (int index : passed_)
+        if (index >= 0 && static_cast<std::size_t>(index) < frames.size())
+            sprite->noteFramePassed(frames[static_cast<std::size_t>(index)]);
+}
+
 void Animate::update(float) {
     if (!animation_ || animation_->getFrames().empty()) return;
-    const int count = static_cast<int>(animation_->getFrames().size());
-    if (isDone()) {
-        show(count - 1);
-        return;
+    const long count = static_cast<long>(animation_->getFrames().size());
+    const long lastSlot = std::max<long>(1, animation_->getLoops()) * count - 1;
+    long slot = lastSlot;
+    if (!isDone()) {
+        double delay = animation_->getDelayPerUnit();
+        slot = delay > 0 ? static_cast<long>(std::floor((elapsed_ + kTimeEpsilon) / delay)) : 0;
+        slot = std::min(slot, lastSlot);
     }
-    double delay = animation_->getDelayPerUnit();
-    long slot = delay > 0 ? static_cast<long>(std::floor((elapsed_ + kTimeEpsilon) / delay)) : 0;
-    show(static_cast<int>(slot % count));
+    // Every slot begun since the last update, at most one round of them.
+    passed_.clear();
+    for (long s = std::max(slot_ + 1, slot - count + 1); s <= slot; ++s)
+        passed_.push_back(static_cast<int>(s % count));
+    slot_ = std::max(slot_, slot);
+    show(static_cast<int>(slot_ % count));
+    if (passed_.empty()) passed_.push_back(shown_);
+    reportPassed();
 }
 
 ActionPtr Animate::clone() const {

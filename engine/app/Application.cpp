@@ -10,13 +10,8 @@
 
 #include <SDL.h>
 
-#include <cctype>
-#include <charconv>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
-#include <sstream>
 
 namespace engine {
 
@@ -46,60 +41,6 @@ void shutDownEngine() {
     SDL_Quit();
 }
 } // namespace
-
-namespace {
-
-// The latest frame a tap may name (the same bound as a run's frame count).
-constexpr unsigned long kLatestTapFrame = 10'000'000;
-
-// Reads one number of a tap from `text` at `at` up to `stop` (or the end):
-// the whole piece must be the number. Frames are whole and from 1;
-// places are finite.
-bool readFrame(const std::string& text, std::size_t& at, char stop, unsigned& frame) {
-    std::size_t end = text.find(stop, at);
-    if (end == std::string::npos || end == at) return false;
-    const char* first = text.data() + at;
-    const char* last = text.data() + end;
-    unsigned long value = 0;
-    auto [ptr, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || ptr != last || value == 0 || value > kLatestTapFrame) return false;
-    frame = static_cast<unsigned>(value);
-    at = end + 1;
-    return true;
-}
-
-bool readPlace(const std::string& text, std::size_t& at, char stop, float& place) {
-    std::size_t end = stop ? text.find(stop, at) : text.size();
-    if (end == std::string::npos || end == at) return false;
-    std::string piece = text.substr(at, end - at);
-    char* last = nullptr;
-    place = std::strtof(piece.c_str(), &last);
-    if (last != piece.c_str() + piece.size() || !std::isfinite(place) ||
-        std::isspace(static_cast<unsigned char>(piece[0])))
-        return false;
-    at = end + 1;
-    return true;
-}
-
-} // namespace
-
-bool parseTapScript(const std::string& script, std::vector<ScriptedTouch>& out) {
-    std::vector<ScriptedTouch> taps;
-    std::stringstream in(script);
-    std::string item;
-    while (std::getline(in, item, ';')) {
-        if (item.empty()) continue;
-        unsigned frame = 0;
-        float x = 0, y = 0;
-        std::size_t at = 0;
-        if (!readFrame(item, at, ':', frame) || !readPlace(item, at, ',', x) || !readPlace(item, at, 0, y))
-            return false;
-        taps.push_back({frame, TouchPhase::Began, 0, {x, y}});
-        taps.push_back({frame + 2, TouchPhase::Ended, 0, {x, y}});
-    }
-    out.insert(out.end(), taps.begin(), taps.end());
-    return true;
-}
 
 Application::Application() {
     gInstance = this;

@@ -9,21 +9,13 @@
 // and restored; on the phone: SDL's lifecycle events).
 #pragma once
 
+#include "engine/app/TouchScript.h"
 #include "engine/base/Geometry.h"
-#include "engine/input/Touch.h"
 
 #include <string>
 #include <vector>
 
 namespace engine {
-
-// A touch fed to the headless loop at the start of a given frame.
-struct ScriptedTouch {
-    unsigned frame = 1; // 1 = the first frame
-    TouchPhase phase = TouchPhase::Began;
-    int id = 0;
-    Vec2 location; // design units
-};
 
 struct RunOptions {
     bool headless = false;
@@ -37,12 +29,10 @@ struct RunOptions {
     std::string screenshotPath;
     // Headless: further screenshots, each after the frame given.
     std::vector<std::pair<unsigned, std::string>> screenshotsAt;
+    // Headless: touches fed at the start of their frames, in this order
+    // within a frame (see TouchScript.h).
     std::vector<ScriptedTouch> touches;
 };
-
-// "frame:x,y" taps separated by ";" (a tap is down at that frame and up two
-// frames later), in design units. False on a malformed script.
-bool parseTapScript(const std::string& script, std::vector<ScriptedTouch>& out);
 
 class Application {
   public:

@@ -12,16 +12,44 @@ namespace {
 
 // Nodes in drawing order (back to front). Buttons are collected only where
 // the whole chain of ancestors is visible; listeners wherever they are.
-void collect(Node* node, bool visibleChain, std::vector<Button*>& buttons, std::vector<Node*>& listeners) {
+void collect(const std::shared_ptr<Node>& node, bool visibleChain,
+             std::vector<std::shared_ptr<Button>>& buttons, std::vector<std::shared_ptr<Node>>& listeners) {
     visibleChain = visibleChain && node->isVisible();
     const auto& children = node->sortedChildren();
     std::size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-        collect(children[i].get(), visibleChain, buttons, listeners);
-    if (auto* b = dynamic_cast<Button*>(node); b && visibleChain) buttons.push_back(b);
+        collect(children[i], visibleChain, buttons, listeners);
+    if (visibleChain && dynamic_cast<Button*>(node.get()))
+        buttons.push_back(std::static_pointer_cast<Button>(node));
     if (!node->touchesListeners().empty()) listeners.push_back(node);
     for (; i < children.size(); ++i)
-        collect(children[i].get(), visibleChain, buttons, listeners);
+        collect(children[i], visibleChain, buttons, listeners);
+}
+
+// The node is still in `scene`, which is running (a call-back earlier in the
+// pass may have removed it or one of its ancestors).
+bool inScene(const Node& node, const Node* scene) {
+    if (!node.isRunning()) return false;
+    for (const Node* n = &node; n; n = n->getParent())
+        if (n == scene) return true;
+    return false;
+}
+
+// The button may take a touch beginning now: enabled, still in the scene,
+// and it and all its ancestors visible (as they were when it was collected,
+// unless a call-back earlier in the pass changed that).
+bool takesNewTouches(const Button& button, const Node* scene) {
+    if (!button.isEnabled() || !button.isRunning()) return false;
+    for (const Node* n = &button; n; n = n->getParent()) {
+        if (!n->isVisible()) return false;
+        if (n == scene) return true;
+    }
+    return false;
+}
+
+bool attached(const Node& node, const std::shared_ptr<TouchesListener>& listener) {
+    const auto& now = node.touchesListeners();
+    return std::find(now.begin(), now.end(), listener) != now.end();
 }
 
 TouchEventType toButtonEvent(TouchPhase phase) {
@@ -73,64 +101,70 @@ void TouchDispatcher::dispatchQueued(Node* scene, bool blocked) {
     }
 }
 
+// Call-backs run in the middle of this pass and may remove any button,
+// listener or node of the scene (or the scene's content altogether). Choice:
+// shared references, not raw pointers, for the whole pass — every button,
+// listener node, listener and touch collected at the start stays alive until
+// the pass ends — and each receiver is checked again just before it is
+// called, so one that left the scene (or its node's listeners) earlier in
+// the pass is skipped. Receivers added during the pass hear from the next
+// event on.
 void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Event>& events, Node* scene) {
-    std::vector<Button*> buttons;
-    std::vector<Node*> listenerNodes;
-    collect(scene, true, buttons, listenerNodes);
+    std::shared_ptr<Node> root = scene->shared_from_this();
+    std::vector<std::shared_ptr<Button>> buttons;
+    std::vector<std::shared_ptr<Node>> listenerNodes;
+    collect(root, true, buttons, listenerNodes);
 
-    // Every button, listener node and touch stays alive through the call-backs.
-    std::vector<std::shared_ptr<Node>> keep;
-    for (Node* n : listenerNodes)
-        keep.push_back(n->shared_from_this());
-
-    std::vector<Touch*> forListeners;
-    std::vector<std::unique_ptr<Touch>> finished;
+    std::vector<std::shared_ptr<Touch>> forListeners;
     for (const Event& e : events) {
         if (phase == TouchPhase::Began) {
             if (touches_.count(e.id)) continue; // a finger already down cannot begin again
-            Active active{std::make_unique<Touch>(e.id, e.location), {}, false};
-            std::shared_ptr<Node> button;
+            Active active{std::make_shared<Touch>(e.id, e.location), {}, false};
+            std::shared_ptr<Button> button;
             for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
-                Button* b = *it;
-                if (b->isEnabled() && b->isRunning() && b->hitTest(e.location)) {
-                    button = b->shared_from_this();
+                if (takesNewTouches(**it, scene) && (*it)->hitTest(e.location)) {
+                    button = *it;
                     break;
                 }
             }
             active.button = button;
             active.taken = button != nullptr;
-            Touch* touch = active.touch.get();
+            std::shared_ptr<Touch> touch = active.touch;
             touches_[e.id] = std::move(active);
             if (button)
-                static_cast<Button*>(button.get())->handleTouch(TouchEventType::BEGAN, e.location);
+                button->handleTouch(TouchEventType::BEGAN, e.location);
             else
-                forListeners.push_back(touch);
+                forListeners.push_back(std::move(touch));
             continue;
         }
         auto it = touches_.find(e.id);
         if (it == touches_.end()) continue; // never began here (e.g. before a page change)
-        it->second.touch->moveTo(e.location);
-        if (it->second.taken) {
-            // A taken touch goes to its button only, even once that button is gone.
-            if (std::shared_ptr<Node> button = it->second.button.lock())
+        std::shared_ptr<Touch> touch = it->second.touch;
+        touch->moveTo(e.location);
+        const bool taken = it->second.taken;
+        std::shared_ptr<Node> button = it->second.button.lock();
+        if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) touches_.erase(it);
+        if (taken) {
+            // A taken touch goes to its button only, and to nobody once that
+            // button has left the scene.
+            if (button && inScene(*button, scene))
                 static_cast<Button*>(button.get())->handleTouch(toButtonEvent(phase), e.location);
         } else {
-            forListeners.push_back(it->second.touch.get());
-        }
-        if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
-            finished.push_back(std::move(it->second.touch));
-            touches_.erase(it);
+            forListeners.push_back(std::move(touch));
         }
     }
 
     if (forListeners.empty()) return;
+    std::vector<Touch*> touches;
+    for (const auto& t : forListeners)
+        touches.push_back(t.get());
     // Front-most node first.
     for (auto it = listenerNodes.rbegin(); it != listenerNodes.rend(); ++it) {
-        Node* node = *it;
-        if (!node->isRunning()) continue;
-        auto listeners = node->touchesListeners();
+        Node& node = **it;
+        if (!inScene(node, scene)) continue;
+        auto listeners = node.touchesListeners(); // shared references, for the call-backs
         for (const auto& l : listeners) {
-            if (!l->enabled) continue;
+            if (!l->enabled || !attached(node, l)) continue;
             const TouchesListener::Handler* h = nullptr;
             switch (phase) {
             case TouchPhase::Began:
@@ -146,7 +180,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Event>& event
                 h = &l->onTouchesCancelled;
                 break;
             }
-            if (h && *h) (*h)(forListeners);
+            if (h && *h) (*h)(touches);
         }
     }
 }

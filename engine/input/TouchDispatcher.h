@@ -37,7 +37,7 @@ class TouchDispatcher {
         Vec2 location;
     };
     struct Active {
-        std::unique_ptr<Touch> touch;
+        std::shared_ptr<Touch> touch;
         std::weak_ptr<Node> button; // the button that took it, if any
         bool taken = false;         // a button took it (even if that button is gone now)
     };

@@ -3,9 +3,15 @@
 
 #include "engine/render/Texture.h"
 
+#include <SDL.h>
+
 #include <cmath>
 
 namespace engine {
+
+static_assert(static_cast<int>(QuadFlip::Horizontal) == SDL_FLIP_HORIZONTAL &&
+                  static_cast<int>(QuadFlip::Vertical) == SDL_FLIP_VERTICAL,
+              "quad flips are SDL's flip bits");
 
 void DrawList::begin(float scale, float pixelHeight) {
     commands_.clear();
@@ -33,16 +39,10 @@ void DrawList::addQuad(Texture* texture, const Rect& source, bool rotated, const
         float cx = x + w * 0.5f, cy = y + h * 0.5f;
         c.target = {cx - h * 0.5f, cy - w * 0.5f, h, w};
         c.angle = -90.0;
-        int f = SDL_FLIP_NONE;
-        if (flipX) f |= SDL_FLIP_VERTICAL;
-        if (flipY) f |= SDL_FLIP_HORIZONTAL;
-        c.flip = static_cast<SDL_RendererFlip>(f);
+        c.flip = static_cast<QuadFlip>((flipX ? SDL_FLIP_VERTICAL : 0) | (flipY ? SDL_FLIP_HORIZONTAL : 0));
     } else {
         c.target = {x, y, w, h};
-        int f = SDL_FLIP_NONE;
-        if (flipX) f |= SDL_FLIP_HORIZONTAL;
-        if (flipY) f |= SDL_FLIP_VERTICAL;
-        c.flip = static_cast<SDL_RendererFlip>(f);
+        c.flip = static_cast<QuadFlip>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
     }
     c.alpha = alpha;
     c.color = color;
@@ -58,7 +58,10 @@ void DrawList::submit(SDL_Renderer* renderer) const {
         SDL_SetTextureColorMod(t, c.color.r, c.color.g, c.color.b);
         // One call for every draw: with filtered scaling the software renderer's
         // plain copy takes a slower stretch than its general path.
-        SDL_RenderCopyExF(renderer, t, &c.source, &c.target, c.angle, nullptr, c.flip);
+        const SDL_Rect source{c.source.x, c.source.y, c.source.w, c.source.h};
+        const SDL_FRect target{c.target.x, c.target.y, c.target.w, c.target.h};
+        SDL_RenderCopyExF(renderer, t, &source, &target, c.angle, nullptr,
+                          static_cast<SDL_RendererFlip>(c.flip));
     }
 }
 

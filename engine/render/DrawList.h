@@ -2,25 +2,43 @@
 // axis-aligned textured quads already mapped to pixels; then issued to an SDL
 // renderer in one pass. Building the list touches no pixels, so the scene
 // graph's own cost can be measured apart from rasterising.
+//
+// The commands are in the engine's own plain types (laid out as SDL's
+// rectangles and flip bits, so submitting copies them field for field), and
+// the renderer is only named, so nodes and the game that draw through this
+// header need no SDL header.
 #pragma once
 
 #include "engine/base/Geometry.h"
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <vector>
+
+struct SDL_Renderer;
 
 namespace engine {
 
 class Texture;
 
+// Texture pixels, top-left origin.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// Screen pixels, top-left origin, y down.
+struct ScreenRect {
+    float x = 0, y = 0, w = 0, h = 0;
+};
+
+// Mirroring of a drawn quad (bits: the renderer's own flip values).
+enum class QuadFlip : std::uint8_t { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
+
 struct DrawCommand {
     Texture* texture = nullptr; // alive for the frame: the tree holds it
-    SDL_Rect source{};          // texture pixels, as stored (rotated frames are h × w)
-    SDL_FRect target{};         // screen pixels, y down, before rotation
+    PixelRect source;           // texture pixels, as stored (rotated frames are h × w)
+    ScreenRect target;          // screen pixels, y down, before rotation
     double angle = 0;           // degrees clockwise: −90 turns a rotated frame upright
-    SDL_RendererFlip flip = SDL_FLIP_NONE;
+    QuadFlip flip = QuadFlip::None;
     std::uint8_t alpha = 255;
     Color3B color;
 };

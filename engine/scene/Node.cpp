@@ -128,7 +128,10 @@ Rect Node::getBoundingBox() const {
 
 Action* Node::runAction(const std::shared_ptr<Action>& action) {
     if (!action) return nullptr;
-    actions_.push_back({action, steppingActions_});
+    // Started during the action pass (or while this node steps), it first
+    // advances in the next frame.
+    actions_.push_back(
+        {action, ActionManager::shared().currentPass(), steppingActions_ ? actionStepCalls_ : 0});
     action->startWithTarget(this);
     if (!weak_from_this().expired()) ActionManager::shared().add(this);
     return action.get();
@@ -165,32 +168,59 @@ std::size_t Node::getNumberOfRunningActions() const {
 }
 
 void Node::stepActions(float dt) {
+    stepActionsInPass(dt, ActionManager::shared().currentPass());
+}
+
+void Node::stepActionsInPass(float dt, std::uint64_t pass) {
+    // Call-backs run inside step() and may stop, start or finish any action
+    // of this node, or remove the node. Choice: shared references, no
+    // snapshot copy — the action being stepped is held by a local shared
+    // reference, and marks on the list's entries tell which were stepped in
+    // this call, so after a call-back the walk goes on from where the action
+    // now stands (or from the start, skipping the marked ones, when it was
+    // stopped). No entry is stepped twice or left out, and nothing is
+    // allocated per frame.
     steppingActions_ = true;
-    // Call-backs may stop, add or finish actions of this very node: walk by
-    // value and find each action again before removing it.
-    for (std::size_t i = 0; i < actions_.size(); ++i) {
-        if (actions_[i].addedThisStep) continue;
-        std::shared_ptr<Action> action = actions_[i].action;
+    const std::uint64_t call = ++actionStepCalls_;
+    // Where `action` stands now (most often still at `i`); the list's size when it is gone.
+    auto indexOf = [this](const std::shared_ptr<Action>& action, std::size_t i) {
+        if (i < actions_.size() && actions_[i].action == action) return i;
+        auto it = std::find_if(actions_.begin(), actions_.end(),
+                               [&](const auto& ra) { return ra.action == action; });
+        return static_cast<std::size_t>(it - actions_.begin());
+    };
+    std::size_t i = 0;
+    while (i < actions_.size()) {
+        RunningAction& entry = actions_[i];
+        if (entry.steppedInCall == call || (pass != 0 && entry.startedInPass == pass)) {
+            ++i;
+            continue;
+        }
+        entry.steppedInCall = call;
+        std::shared_ptr<Action> action = entry.action;
         action->step(dt);
+        std::size_t at = indexOf(action, i);
+        if (at == actions_.size()) {
+            i = 0; // stopped by a call-back: the list may have moved under the walk
+            continue;
+        }
         if (action->isDone()) {
-            auto it = std::find_if(actions_.begin(), actions_.end(),
-                                   [&](const auto& ra) { return ra.action == action; });
-            if (it != actions_.end()) {
-                std::size_t at = static_cast<std::size_t>(it - actions_.begin());
-                actions_.erase(it);
-                action->stop();
-                if (at <= i) --i;
-            }
+            actions_.erase(actions_.begin() + static_cast<std::ptrdiff_t>(at));
+            action->stop();
+            i = at;
+        } else {
+            i = at + 1;
         }
     }
-    for (auto& ra : actions_)
-        ra.addedThisStep = false;
     steppingActions_ = false;
 }
 
 // --- update ------------------------------------------------------------------
 
 void Node::scheduleUpdate() {
+    // Scheduled during the update pass (also again after an unschedule), it
+    // first runs in the next frame.
+    if (!updateScheduled_) updateScheduledInPass_ = Scheduler::shared().currentPass();
     updateScheduled_ = true;
     if (!weak_from_this().expired()) Scheduler::shared().add(this);
 }

@@ -163,7 +163,8 @@ class Node : public std::enable_shared_from_this<Node> {
   private:
     struct RunningAction {
         std::shared_ptr<Action> action;
-        bool addedThisStep = false; // started while this node's actions were being advanced
+        std::uint64_t startedInPass = 0; // action pass it was started in (0: outside the pass)
+        std::uint64_t steppedInCall = 0; // stepActions call that stepped (or started) it last
     };
 
     Node* parent_ = nullptr;
@@ -175,9 +176,13 @@ class Node : public std::enable_shared_from_this<Node> {
     std::string name_;
 
     std::vector<RunningAction> actions_;
+    std::uint64_t actionStepCalls_ = 0; // stepActions calls so far (marks of the walk)
+    // stepActions within action pass `pass` (0: outside any pass).
+    void stepActionsInPass(float dt, std::uint64_t pass);
     bool steppingActions_ = false;
     bool inActionManager_ = false;
     bool updateScheduled_ = false;
+    std::uint64_t updateScheduledInPass_ = 0; // update pass it was scheduled in (0: outside the pass)
     bool inScheduler_ = false;
     bool running_ = false;
     std::vector<std::shared_ptr<TouchesListener>> touchListeners_;

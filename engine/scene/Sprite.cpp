@@ -1,6 +1,7 @@
 // Sprite: picture and frame display.
 #include "engine/scene/Sprite.h"
 
+#include "engine/director/Director.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteFrameCache.h"
 
@@ -36,6 +37,21 @@ void Sprite::setSpriteFrame(const std::shared_ptr<SpriteFrame>& frame) {
     rotated_ = frame->isRotated();
     offset_ = frame->getOffset();
     setContentSize(frame->getOriginalSize());
+}
+
+const std::vector<std::shared_ptr<SpriteFrame>>& Sprite::framesPassedThisFrame() const {
+    static const std::vector<std::shared_ptr<SpriteFrame>> none;
+    return passedStamp_ == Director::shared().frameCount() ? passed_ : none;
+}
+
+void Sprite::noteFramePassed(const std::shared_ptr<SpriteFrame>& frame) {
+    if (!frame) return;
+    const unsigned long now = Director::shared().frameCount();
+    if (passedStamp_ != now) {
+        passed_.clear();
+        passedStamp_ = now;
+    }
+    if (passed_.empty() || passed_.back() != frame) passed_.push_back(frame);
 }
 
 void Sprite::setSpriteFrame(const std::string& frameName) {

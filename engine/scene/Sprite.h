@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -28,6 +29,16 @@ class Sprite : public Node {
     // The frame on display (null for an empty sprite).
     const std::shared_ptr<SpriteFrame>& getSpriteFrame() const { return frame_; }
     bool isFrameDisplayed(const SpriteFrame* frame) const { return frame && frame_.get() == frame; }
+
+    // Every frame a frame animation (Animate) on this sprite showed or passed
+    // over in the current director frame, in play order, ending with the
+    // frame it shows now; empty when no animation advanced on the sprite in
+    // this frame. Frames are the very objects of the animation (compare by
+    // identity). Missing frames of an animation are not in it.
+    const std::vector<std::shared_ptr<SpriteFrame>>& framesPassedThisFrame() const;
+    // Animate's report of one frame it showed or passed over (the same frame
+    // twice in a row counts once).
+    void noteFramePassed(const std::shared_ptr<SpriteFrame>& frame);
 
     // Shows a whole picture file.
     void setTexture(const std::string& pictureFile);
@@ -52,6 +63,11 @@ class Sprite : public Node {
     Vec2 offset_; // trimmed picture's centre from the content centre, y up
     bool flippedX_ = false;
     bool flippedY_ = false;
+    // Frames passed in the director frame `passedStamp_` (the director's
+    // frame counter); older ones are stale and dropped at the next report,
+    // so nothing needs clearing every frame.
+    std::vector<std::shared_ptr<SpriteFrame>> passed_;
+    unsigned long passedStamp_ = ~0ul;
 };
 
 } // namespace engine

@@ -1,7 +1,7 @@
 // AppDelegate: launch steps and lifecycle of the game.
 #include "app/AppDelegate.h"
 
-#include "app/SceneFlow.h"
+#include "app/StartChoice.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
@@ -25,7 +25,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
                                                       ResolutionPolicy::FixedHeight);
     director.setAnimationInterval(appconfig::kFrameInterval);
     FileUtils::shared().addSearchPath(appconfig::kResourceFolder);
-    director.runWithScene(sceneFlow::build(sceneFlow::Page::Title));
+    // The title page, or the page the desktop program was asked to start on;
+    // the first page comes without a transition.
+    director.runWithScene(buildStartScene(startChoice()));
     return true;
 }
 

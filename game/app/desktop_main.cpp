@@ -4,18 +4,23 @@
 // runs the frame loop in a window, or headless when asked or when there is no
 // display.
 #include "app/AppDelegate.h"
+#include "app/StartChoice.h"
 
+#include "engine/app/TouchScript.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/store/KeyValueStore.h"
 
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -28,7 +33,18 @@ const char* const kUsage =
     "  --frames N          stop after N frames at 30 a second (headless default 90)\n"
     "  --screenshot FILE   write a PNG of the last frame (in a window: with --frames)\n"
     "  --size WxH          headless: screen size in pixels (default 960x640)\n"
-    "  --taps SCRIPT       headless: taps \"frame:x,y;frame:x,y\" in design units\n"
+    "  --touches SCRIPT    headless: press, move and release numbered fingers at\n"
+    "                      given frames, \"frame:down|move|up:finger:x,y;...\" in\n"
+    "                      design units (960x640, origin bottom left), frames from 1\n"
+    "                      at 30 a second, entries of one frame fed in their order;\n"
+    "                      e.g. \"10:down:1:480,64;12:move:1:500,64;15:up:1:500,64\"\n"
+    "  --taps SCRIPT       headless: taps \"frame:x,y;frame:x,y\" (touch 0 down at\n"
+    "                      the frame, up two frames later)\n"
+    "  --seed N            seed of the game's random numbers (default: the clock;\n"
+    "                      the seed used is logged)\n"
+    "  --start PAGE        start on a page without walking the menus: title,\n"
+    "                      heroes, map, or battle:STAGE,MISSION,HERO (1..6, 1..6,\n"
+    "                      1..3; saved as the mission and hero to play)\n"
     "  --save-file FILE    the save file (default: the user's data folder,\n"
     "                      $XDG_DATA_HOME/BrawlTideChampion/UserDefault.sqlite)\n"
     "  --res DIR           the resource folder (default: \"res\" beside the program)\n"
@@ -46,6 +62,16 @@ bool parseCount(const char* text, unsigned& out) {
     long v = std::strtol(text, &end, 10);
     if (!end || *end != '\0' || v <= 0 || v > 10'000'000) return false;
     out = static_cast<unsigned>(v);
+    return true;
+}
+
+// A seed: a whole decimal number 0..4294967295.
+bool parseSeed(const char* text, std::uint32_t& out) {
+    std::string_view s(text);
+    std::uint32_t v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return false;
+    out = v;
     return true;
 }
 
@@ -71,6 +97,9 @@ int usageError(const char* what, const char* value) {
 int main(int argc, char** argv) {
     engine::RunOptions options;
     std::string resDir;
+    StartChoice start;
+    std::uint32_t seed = 0;
+    bool seeded = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -90,11 +119,24 @@ int main(int argc, char** argv) {
         } else if (arg == "--size") {
             const char* v = value();
             if (!v || !parseSize(v, options.width, options.height)) return usageError("--size needs WxH", v);
-        } else if (arg == "--taps") {
+        } else if (arg == "--touches" || arg == "--taps") {
             const char* v = value();
-            if (!v || !engine::parseTapScript(v, options.touches))
-                return usageError("--taps needs taps \"frame:x,y;frame:x,y\" (frames from 1, nothing else)",
-                                  v);
+            std::string error;
+            if (!v)
+                return usageError(arg == "--taps" ? "--taps needs a script" : "--touches needs a script",
+                                  nullptr);
+            bool read = arg == "--taps" ? engine::parseTapScript(v, options.touches, error)
+                                        : engine::parseTouchScript(v, options.touches, error);
+            if (!read) return usageError((arg + " script is malformed").c_str(), error.c_str());
+        } else if (arg == "--seed") {
+            const char* v = value();
+            if (!v || !parseSeed(v, seed)) return usageError("--seed needs a number 0..4294967295", v);
+            seeded = true;
+        } else if (arg == "--start") {
+            const char* v = value();
+            std::string error;
+            if (!v) return usageError("--start needs a page", nullptr);
+            if (!parseStartChoice(v, start, error)) return usageError("--start", error.c_str());
         } else if (arg == "--save-file") {
             const char* v = value();
             if (!v) return usageError("--save-file needs a file", nullptr);
@@ -119,7 +161,10 @@ int main(int argc, char** argv) {
     auto& files = engine::FileUtils::shared();
     files.setBaseDirectory(programDirectory(argv[0]));
     if (!resDir.empty()) files.addSearchPath(std::filesystem::absolute(resDir).string());
-    engine::seedRandom(static_cast<std::uint32_t>(std::time(nullptr)));
+    if (!seeded) seed = static_cast<std::uint32_t>(std::time(nullptr));
+    engine::seedRandom(seed);
+    engine::log("random seed %u", static_cast<unsigned>(seed));
 
+    setStartChoice(start);
     return createApplicationDelegate().runDesktop(options);
 }

@@ -1,5 +1,5 @@
 // ProgressView: a bar gauge that crops its foreground picture from the right.
-#include "game/battle/ProgressView.h"
+#include "battle/ProgressView.h"
 
 #include "engine/base/Log.h"
 

@@ -1,5 +1,5 @@
 // Shake: random jolts around (0, 0) for a short time; fgRangeRand on lrand48.
-#include "game/battle/Shake.h"
+#include "battle/Shake.h"
 
 #include "engine/scene/Node.h"
 

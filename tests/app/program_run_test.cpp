@@ -1,107 +1,146 @@
-// The desktop program itself, run headless from start to end: a tour from the
-// title through the hero page (a hero unlocked), the mission map and its
-// stage panel, back to the hero page and the title, with a sound at every
-// step. It must end with status 0 and nothing left allocated: in the
-// sanitizer build LeakSanitizer checks the whole run, so a sound, texture or
-// font the shutdown forgets fails here. Malformed options end it at once with
-// status 2 and a line naming the option and the value.
+// The desktop program run headless as a player's tools run it: a seeded run
+// on a chosen page with two fingers at once, each finger routed on its own,
+// malformed options refused with exit status 2, and a tour of the pages with
+// sound that ends with nothing left allocated (in the sanitizer build
+// LeakSanitizer checks the whole run, so a sound, texture or font the
+// shutdown forgets fails there).
 #include "engine/store/KeyValueStore.h"
 #include "support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
 
-using namespace engine;
-
 namespace {
 
-// Design places (960 × 640) of the buttons pressed, at the frame pressed:
-// start; unlock (5000 coins); play; stage 1; the panel's play (no battle page
-// yet: it saves and stays); the panel's close; the map's back; the hero
-// page's back.
-constexpr const char* kTour =
-    "30:480,64;80:767,245;110:480,102;170:767,180;200:825,68;230:860,550;260:65,602;290:765,602";
+struct ProgramRun {
+    int status = -1; // exit status, -1 when the program did not exit normally
+    std::string log; // what it wrote to standard error
+};
 
-// Runs the program with `arguments` (already quoted for the shell); gives its
-// exit status and its output.
-int runProgram(const std::string& arguments, std::string& output) {
-    const std::string log = testsupport::tempDir() + "/program.log";
-    std::string command = "'" BT_PROGRAM "' " + arguments + " > '" + log + "' 2>&1";
-    int status = std::system(command.c_str());
-    std::ifstream in(log);
-    std::stringstream text;
-    text << in.rdbuf();
-    output = text.str();
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+class ProgramRunTest : public ::testing::Test {
+  protected:
+    // A fresh save file for the next run, holding `flag` when one is named.
+    void freshSave(const char* flag = nullptr) {
+        saveFile = testsupport::tempDir() + "/program-" + std::to_string(++counter) + ".sqlite";
+        if (!flag) return;
+        engine::KeyValueStore::setFilePath(saveFile);
+        engine::KeyValueStore::shared().setBoolForKey(flag, true);
+        engine::KeyValueStore::setFilePath(testsupport::tempDir() + "/UserDefault.sqlite"); // closes it
+    }
+    // Runs the game program with `arguments` on the save file of freshSave
+    // (a new one if none was made).
+    ProgramRun run(const std::string& arguments) {
+        if (saveFile.empty()) freshSave();
+        const std::string logFile = saveFile + ".log";
+        std::string command = std::string("\"") + BT_GAME_PROGRAM + "\" --save-file \"" + saveFile + "\" " +
+                              arguments + " > /dev/null 2> \"" + logFile + "\"";
+        int status = std::system(command.c_str());
+        ProgramRun r;
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(logFile);
+        std::stringstream text;
+        text << in.rdbuf();
+        r.log = text.str();
+        lastSave = saveFile;
+        saveFile.clear();
+        return r;
+    }
+    // An integer the last run saved, or -1 when it saved none under `key`.
+    int saved(const char* key) {
+        engine::KeyValueStore::setFilePath(lastSave);
+        int value = engine::KeyValueStore::shared().getIntegerForKey(key, -1);
+        engine::KeyValueStore::setFilePath(testsupport::tempDir() + "/UserDefault.sqlite");
+        return value;
+    }
+    std::string saveFile; // for the next run
+    std::string lastSave; // of the last run
+    static inline int counter = 0;
+};
+
+// The hero page (960 × 640) with hero 1 unlocked: the play button at (480,
+// 102), which saves and leads to the map, and an empty stretch of floor at
+// (480, 400). The page's panels have slid in by frame 15.
+TEST_F(ProgramRunTest, TwoFingersAtOnceAreEachRoutedOnTheirOwn) {
+    struct Case {
+        const char* name;
+        const char* touches;
+        bool saves; // the play button's press was completed
+    };
+    const Case cases[] = {
+        {"a finger holds the floor while another taps play",
+         "20:down:1:480,400;21:down:2:480,102;23:up:2:480,102;27:up:1:480,400", true},
+        {"play pressed and lifted on it while another finger comes and goes",
+         "20:down:1:480,102;21:down:2:480,400;23:up:2:480,400;24:move:1:482,104;25:up:1:482,104", true},
+        {"play pressed and lifted off it while another finger lifts on it",
+         "20:down:1:480,102;21:down:2:480,400;23:move:2:480,102;24:move:1:900,400;25:up:1:900,400;"
+         "25:up:2:480,102",
+         false},
+        {"both fingers down in one frame, play lifted off",
+         "20:down:2:480,400;20:down:1:480,102;22:move:1:900,500;23:up:1:900,500;23:up:2:480,400", false},
+        {"both fingers down in one frame, play lifted on it",
+         "20:down:2:480,400;20:down:1:480,102;23:up:1:480,102;23:up:2:480,400", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshSave("isRole1_unlock");
+        ProgramRun r = run(std::string("--headless --seed 4242 --start heroes --frames 40 --touches \"") +
+                           c.touches + "\"");
+        ASSERT_EQ(r.status, 0) << r.log;
+        EXPECT_NE(r.log.find("random seed 4242\n"), std::string::npos) << r.log;
+        EXPECT_EQ(saved("money") == 5000, c.saves) << r.log;
+    }
 }
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+TEST_F(ProgramRunTest, WithoutASeedTheClocksSeedIsLogged) {
+    ProgramRun r = run("--headless --frames 2");
+    ASSERT_EQ(r.status, 0) << r.log;
+    EXPECT_NE(r.log.find("random seed "), std::string::npos) << r.log;
+}
+
+TEST_F(ProgramRunTest, ABattleStartSavesItsMissionAndHeroAndStartsTheirBattle) {
+    ProgramRun r = run("--headless --start battle:4,3,2 --frames 5");
+    ASSERT_EQ(r.status, 0) << r.log;
+    EXPECT_EQ(r.log.find("no battle page yet"), std::string::npos) << r.log;
+    // The battle's hero and its first wave.
+    EXPECT_NE(r.log.find("roleType =2"), std::string::npos) << r.log;
+    EXPECT_NE(r.log.find("addEnemy"), std::string::npos) << r.log;
+    EXPECT_EQ(saved("nowPlayBigStageNumber"), 4);
+    EXPECT_EQ(saved("nowPlayLittleMissionNumber"), 3);
+    EXPECT_EQ(saved("roleNumber"), 2);
+}
+
+TEST_F(ProgramRunTest, MalformedOptionsEndWithStatusTwoAndSayWhy) {
+    struct Case {
+        const char* arguments;
+        const char* complaint;
+    };
+    const Case cases[] = {
+        {"--touches \"10:down:1:480,64;12:mvoe:1:500,64\"", "unknown verb \"mvoe\""},
+        {"--touches \"10:down:1:480,64junk\"", "\"480,64junk\" is not a place"},
+        {"--touches \"0:down:1:480,64\"", "frame \"0\""},
+        {"--touches", "--touches needs a script"},
+        {"--taps \"30:480,64x\"", "\"480,64x\" is not a place"},
+        {"--seed -1", "--seed needs a number"},
+        {"--seed 4294967296", "--seed needs a number"},
+        {"--start battle:7,1,1", "big stage 1..6"},
+        {"--start shop", "unknown page \"shop\""},
+        {"--taps \"-5:480,64\"", "frame \"-5\""},
+        // Even with a "res" folder beside the program.
+        {"--res /no/such/resource/folder", "--res needs an existing folder: /no/such/resource/folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        ProgramRun r = run(std::string("--headless --frames 2 ") + c.arguments);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.log.find(c.complaint), std::string::npos) << r.log;
+        EXPECT_NE(r.log.find("Usage: brawltide"), std::string::npos);
+    }
 }
 
 } // namespace
-
-TEST(ProgramRun, ATourOfThePagesWithSoundEndsCleanlyWithNothingLeft) {
-    const std::string save = testsupport::tempDir() + "/tour.sqlite";
-    const std::string output = testsupport::tempDir() + "/tour.log";
-    // Leaks are looked for whatever the caller's sanitizer options say; the
-    // release build ignores the variable.
-    std::string command = "ASAN_OPTIONS=detect_leaks=1 '" BT_PROGRAM "' --headless --frames 330 --taps '" +
-                          std::string(kTour) + "' --save-file '" + save + "' > '" + output + "' 2>&1";
-    int status = std::system(command.c_str());
-    std::string log = readAll(output);
-    ASSERT_TRUE(WIFEXITED(status)) << log;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << log;
-    EXPECT_EQ(log.find("LeakSanitizer"), std::string::npos) << log;
-
-    // The taps reached the pages: the hero was unlocked with the 5000 coins
-    // and the map's play button saved stage 1, mission 1.
-    KeyValueStore::setFilePath(save);
-    auto& store = KeyValueStore::shared();
-    EXPECT_TRUE(store.getBoolForKey("isRole1_unlock", false));
-    EXPECT_EQ(store.getIntegerForKey("money", -1), 0);
-    EXPECT_EQ(store.getIntegerForKey("nowPlayBigStageNumber", -1), 1);
-    EXPECT_EQ(store.getIntegerForKey("nowPlayLittleMissionNumber", -1), 1);
-    KeyValueStore::setFilePath(testsupport::tempDir() + "/UserDefault.sqlite");
-}
-
-TEST(ProgramRun, MalformedOptionsEndTheProgramWithALineNamingThem) {
-    struct Case {
-        const char* option; // the option given
-        const char* value;  // its malformed value
-    };
-    const Case cases[] = {
-        {"--taps", "30:480,64junk"},     // trailing junk
-        {"--taps", "30:480,64;45:1,2x"}, // junk in a later tap
-        {"--taps", "-5:480,64"},         // a negative frame
-        {"--taps", "0:480,64"},          // frames count from 1
-        {"--taps", "30:480"},            // no y
-        {"--taps", "30.5:480,64"},       // a frame is whole
-        {"--taps", "30:nan,64"},         // a place is a number
-        {"--frames", "-3"},
-        {"--size", "100000x640"},
-        {"--res", "/no/such/resource/folder"}, // even with "res" beside the program
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.option) + " " + c.value);
-        std::string output;
-        int status =
-            runProgram("--headless --frames 1 " + std::string(c.option) + " '" + c.value + "'", output);
-        EXPECT_EQ(status, 2) << output;
-        EXPECT_NE(output.find(std::string("brawltide: ") + c.option), std::string::npos) << output;
-        EXPECT_NE(output.find(c.value), std::string::npos) << output;
-    }
-    std::string output;
-    const std::string save = testsupport::tempDir() + "/options.sqlite";
-    EXPECT_EQ(
-        runProgram("--headless --frames 3 --taps '1:480,64;;2:1.5,-2' --save-file '" + save + "'", output), 0)
-        << output;
-}

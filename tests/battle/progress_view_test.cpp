@@ -2,7 +2,7 @@
 // centred on the gauge and shrinking toward its left edge, a gauge without a
 // foreground, and the chosen handling of a total of 0 or less (no bar, no
 // division by zero).
-#include "game/battle/ProgressView.h"
+#include "battle/ProgressView.h"
 
 #include "engine/base/FileUtils.h"
 #include "support/HeadlessEngine.h"

@@ -1,7 +1,7 @@
 // The screen shake: fgRangeRand's range and its lrand48 stream, jolts never
 // farther than the strength, the return to (0, 0) when a shake ends or is
 // stopped, two shakes in one frame, and clone / reverse.
-#include "game/battle/Shake.h"
+#include "battle/Shake.h"
 
 #include "engine/scene/Node.h"
 #include "support/HeadlessEngine.h"

@@ -122,7 +122,7 @@ TEST(SceneGraph, TrimmedFrameDrawsAtItsOffsetAndMirrorsInsideItsContent) {
     list.begin(1, 640);
     sprite->visit(list, Transform{}, 255);
     EXPECT_FLOAT_EQ(list.commands()[0].target.x, 10);
-    EXPECT_EQ(list.commands()[0].flip, SDL_FLIP_HORIZONTAL);
+    EXPECT_EQ(list.commands()[0].flip, QuadFlip::Horizontal);
 }
 
 TEST(SceneGraph, OpacityPassesToChildren) {

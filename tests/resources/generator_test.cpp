@@ -2,48 +2,32 @@
 // build's run (one thread instead of several), a run limited to a few names
 // writes just those, hand-made files in an override folder take the place of
 // generated ones, and a bad command line fails with a non-zero status.
+#include "support/FileBytes.h"
 #include "support/GeneratorFixture.h"
 #include "support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// The hand-made art the build passes to the generator; empty when none.
-std::string buildOverrides() {
-#ifdef BT_RESGEN_OVERRIDE_DIR
-    return testsupport::overrideArgument(BT_RESGEN_OVERRIDE_DIR);
+using testsupport::readBytes;
+using testsupport::writeText;
+
+#ifdef BT_RESGEN_EXE
+constexpr testsupport::GeneratorProgram kResgen{"BT_RESGEN", BT_RESGEN_EXE, BT_RESGEN_OVERRIDE_DIR, "resgen"};
 #else
-    return {};
+constexpr testsupport::GeneratorProgram kResgen{"BT_RESGEN", "", "", "resgen"};
 #endif
-}
-
-std::vector<char> readBytes(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeText(const std::filesystem::path& p, const std::string& text) {
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << text;
-}
 
 class ArtGenerator : public testsupport::GeneratorFixture {
   protected:
-    void SetUp() override {
-#ifdef BT_RESGEN_EXE
-        startGenerator("BT_RESGEN", BT_RESGEN_EXE, "resgen");
-#else
-        startGenerator("BT_RESGEN", {}, "resgen");
-#endif
-    }
+    void SetUp() override { startGenerator(kResgen); }
 };
 
 TEST_F(ArtGenerator, SecondRunWritesTheSameBytesAndOnlyWhatWasNamed) {
@@ -57,7 +41,7 @@ TEST_F(ArtGenerator, SecondRunWritesTheSameBytesAndOnlyWhatWasNamed) {
     for (const char* file :
          {"role2/Yul.plist", "role2/Yul.png", "mon9/mskill_9_1.plist", "mon9/mskill_9_1.png",
           "AttackHit.plist", "AttackHit.png", "battlescene2.jpg", "choose_level_little_bg.png"}) {
-        std::vector<char> first = readBytes(built / file), second = readBytes(out_ / file);
+        std::vector<std::uint8_t> first = readBytes(built / file), second = readBytes(out_ / file);
         ASSERT_FALSE(first.empty()) << file;
         EXPECT_TRUE(first == second) << file << " differs between runs";
     }
@@ -84,12 +68,11 @@ TEST_F(ArtGenerator, OverrideFilesReplaceGeneratedOnes) {
                   "--override \"" + hand.string() + "\"" + buildOverrides()),
               0);
     for (const auto& [file, text] : replaced) {
-        const std::vector<char> bytes = readBytes(res / file);
-        EXPECT_EQ(std::string(bytes.begin(), bytes.end()), text) << file;
+        EXPECT_EQ(testsupport::readText(res / file), text) << file;
     }
     const std::filesystem::path built = testsupport::resourceDir();
     for (const char* file : {"finger_go.png", "btn_to_right.png"}) {
-        std::vector<char> generated = readBytes(res / file);
+        std::vector<std::uint8_t> generated = readBytes(res / file);
         ASSERT_FALSE(generated.empty()) << file;
         EXPECT_TRUE(generated == readBytes(built / file)) << file << " is not the generated picture";
     }
@@ -115,6 +98,8 @@ TEST_F(ArtGenerator, BadCommandLinesFail) {
         {"OUT --colour blue", 2},              // unknown option
         {"OUT --only no_such_picture.png", 1}, // names nothing of the game
         {"OUT --override", 2},                 // no override folder
+        {"OUT --only", 2},                     // names nothing to make
+        {"OUT --contact-sheets", 2},           // no review folder
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run(withOut(c.arguments)), c.status) << "resgen " << c.arguments;

@@ -1,7 +1,7 @@
 // The plain pictures: every file the pages and the battle name loads as a real
 // picture, and the sizes their layouts rely on hold (battlefields wide enough
 // to scroll, the little-mission panel exactly the design area, digit strips of
-// ten equal cells, full-screen pictures covering the screen).
+// ten equal cells, centred backdrops covering every screen from 4:3 to 21:9).
 #include "engine/render/Texture.h"
 #include "support/HeadlessEngine.h"
 
@@ -101,7 +101,7 @@ std::vector<std::string> namedPictures() {
             }
         }
     }
-    for (int stage = 1; stage <= 5; ++stage) {
+    for (int stage = 1; stage <= 6; ++stage) {
         std::snprintf(name, sizeof name, "battlescene%d.jpg", stage);
         v.push_back(name);
     }
@@ -118,7 +118,7 @@ TEST_F(Pictures, EveryNamedPictureLoads) {
 
 TEST_F(Pictures, SizesFitTheirLayouts) {
     // Battlefields: the design height, and three screens wide so the battle can scroll.
-    for (int stage = 1; stage <= 5; ++stage) {
+    for (int stage = 1; stage <= 6; ++stage) {
         auto bg = load("battlescene" + std::to_string(stage) + ".jpg");
         EXPECT_EQ(bg->pixelsHigh(), 640) << stage;
         EXPECT_GE(bg->pixelsWide(), 3 * 960) << stage;
@@ -130,10 +130,12 @@ TEST_F(Pictures, SizesFitTheirLayouts) {
     // Digit d is the tenth of the strip from 0.1 d of its width.
     for (const char* strip : {"roleBeHitNum.png", "monster_harm_num.png"})
         EXPECT_EQ(load(strip)->pixelsWide() % 10, 0) << strip;
-    // Full-screen pictures cover at least the design area.
-    for (const char* full : {"firstbg.jpg", "mission_choose_bg.png", "chooseRoleBg.png"}) {
+    // The pictures the pages centre on the screen cover the widest screen the
+    // game fills (21:9 at the 640 height: 1494 design units) and the full height.
+    for (const char* full :
+         {"firstbg.jpg", "mission_choose_bg.png", "mission_choose_sun.png", "chooseRoleBg.png"}) {
         auto t = load(full);
-        EXPECT_GE(t->pixelsWide(), 960) << full;
+        EXPECT_GE(t->pixelsWide(), 1494) << full;
         EXPECT_GE(t->pixelsHigh(), 640) << full;
     }
     // Dialogs fit on the screen; their buttons hold a title like "CONTINUE" at size 32.

@@ -82,8 +82,12 @@ void stepFrames(int frames) {
         Director::shared().stepFrame();
 }
 
+void queueTouch(TouchPhase phase, Vec2 p, int id) {
+    TouchDispatcher::shared().queue(phase, id, p);
+}
+
 void touchBegin(Vec2 p, int id) {
-    TouchDispatcher::shared().queue(TouchPhase::Began, id, p);
+    queueTouch(TouchPhase::Began, p, id);
     stepFrames(1);
 }
 

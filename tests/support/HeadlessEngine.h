@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
 
 #include <memory>
@@ -27,6 +28,9 @@ std::shared_ptr<engine::Scene> freshScene();
 void showScene(const std::shared_ptr<engine::Scene>& scene);
 
 void stepFrames(int frames);
+// Queues a touch event for the next frame without stepping (several fingers
+// in one frame).
+void queueTouch(engine::TouchPhase phase, engine::Vec2 p, int id);
 // A finger down at `p`, one frame, up at `p`, one frame.
 void tap(engine::Vec2 p, int id = 0);
 void touchBegin(engine::Vec2 p, int id = 0);

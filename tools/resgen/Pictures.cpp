@@ -75,8 +75,8 @@ std::string numbered(const char* format, int a, int b = 0) {
 
 std::vector<PictureSpec> pictureCatalogue() {
     std::vector<PictureSpec> v;
-    // Backdrops: the five battlefields, the title, the map and the hero page.
-    for (int stage = 1; stage <= 5; ++stage)
+    // Backdrops: the six battlefields, the title, the map and the hero page.
+    for (int stage = 1; stage <= 6; ++stage)
         v.push_back({numbered("battlescene%d.jpg", stage), paintBattlefield, stage});
     v.push_back({"firstbg.jpg", paintTitle, 0});
     v.push_back({"mission_choose_bg.png", paintMap, 0});

@@ -40,8 +40,8 @@ Surface paintStageIcon(int stage);
 Surface paintHeroStill(int slot);
 Surface paintHeroPortrait(int hero);
 
-// Draws the backdrop of stage 1..6 (the stage 6 look is used on the map only)
-// into a w x h area; the battlefields are 2880 x 640.
-void drawStageScene(cairo_t* cr, int stage, double w, double h);
+// Draws the backdrop of stage 1..6 into a w x h area; the battlefields are
+// 2880 x 640. The sun or moon stands in the first screen width from x = sunLeft.
+void drawStageScene(cairo_t* cr, int stage, double w, double h, double sunLeft = 0);
 
 } // namespace resgen

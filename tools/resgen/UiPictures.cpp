@@ -43,11 +43,7 @@ void coinIcon(cairo_t* cr, double cx, double cy, double r) {
 // A round glossy button of colour c filling the w x h picture.
 void roundButton(cairo_t* cr, double w, double h, Rgb c) {
     double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 3;
-    ellipse(cr, cx + 2, cy + 3, r, r);
-    setColour(cr, pal::ink, 0.45);
-    cairo_fill(cr);
-    ellipse(cr, cx, cy, r, r);
-    fillVertical(cr, lighter(c, 0.35), darker(c, 0.35), 3);
+    shadowedDisc(cr, cx, cy, r, lighter(c, 0.35), darker(c, 0.35), 3, {2, 3});
     ellipse(cr, cx, cy, r * 0.84, r * 0.84);
     setColour(cr, lighter(c, 0.6), 0.55);
     cairo_set_line_width(cr, 2);
@@ -59,10 +55,7 @@ void roundButton(cairo_t* cr, double w, double h, Rgb c) {
 
 // A text button: glossy plate with a title (empty title: a blank button).
 void textButton(cairo_t* cr, double w, double h, Rgb c, const std::string& title, double size) {
-    roundedRect(cr, 3, 5, w - 6, h - 7, h * 0.3);
-    setColour(cr, pal::ink, 0.45);
-    cairo_fill(cr);
-    plate(cr, 2, 2, w - 6, h - 8, h * 0.3, c, 3);
+    shadowedPlate(cr, 2, 2, w - 6, h - 8, h * 0.3, c, 3, {1, 3, 0.45, 0, 1});
     if (!title.empty()) drawText(cr, title, w / 2 - 2, h / 2 - 3, Align::Centre, letters(size));
 }
 
@@ -82,10 +75,7 @@ void arrowPath(cairo_t* cr, double cx, double cy, double len, double thick, bool
 
 // A framed dialog board with a ribbon title.
 void dialog(cairo_t* cr, double w, double h, const std::string& title, Rgb ribbon) {
-    roundedRect(cr, 14, 44, w - 24, h - 50, 28);
-    setColour(cr, pal::ink, 0.5);
-    cairo_fill(cr);
-    plate(cr, 8, 36, w - 24, h - 52, 28, pal::panel, 4);
+    shadowedPlate(cr, 8, 36, w - 24, h - 52, 28, pal::panel, 4, {6, 8, 0.5, 0, 2});
     roundedRect(cr, 30, 62, w - 68, h - 112, 18);
     fillVertical(cr, hex(0x1b3a6b), hex(0x10244a), 2.5);
     // Ribbon across the top.
@@ -177,10 +167,7 @@ Surface paintUi(int id) {
     switch (static_cast<Id>(id)) {
     case MoneyBox: {
         Context c = ctx(220, 64);
-        roundedRect(c.get(), 3, 5, 214, 56, 26);
-        setColour(c.get(), pal::ink, 0.45);
-        cairo_fill(c.get());
-        plate(c.get(), 2, 2, 212, 54, 26, pal::panelDeep, 3);
+        shadowedPlate(c.get(), 2, 2, 212, 54, 26, pal::panelDeep, 3, {1, 3, 0.45, 2, 2});
         roundedRect(c.get(), 74, 12, 116, 34, 14);
         setColour(c.get(), hex(0x0a1630), 0.75);
         cairo_fill(c.get());
@@ -192,64 +179,63 @@ Surface paintUi(int id) {
         break;
     }
     case AttackButton: {
+        // See-through in the battle's corner: enemies walk behind it.
         Context c = ctx(140, 140);
-        roundButton(c.get(), 140, 140, pal::red);
         cairo_t* cr = c.get();
-        // A fist seen from the front.
+        glassDisc(cr, 70, 70, 69, pal::red, pal::redDeep, 0.4, 7);
+        // A fist seen from the front, smaller than the disc's face.
+        beginFaded(cr);
         cairo_save(cr);
         cairo_translate(cr, 70, 72);
+        cairo_scale(cr, 0.74, 0.74);
         roundedRect(cr, -28, -20, 56, 40, 12);
-        fillLit(cr, pal::skinLight, 3);
+        fillLit(cr, pal::skinLight, 3.5);
         for (int i = 0; i < 4; ++i) {
             roundedRect(cr, -28 + i * 14, -28, 14, 22, 6);
-            fillLit(cr, pal::skinLight, 2.5);
+            fillLit(cr, pal::skinLight, 3);
         }
         roundedRect(cr, -30, 2, 26, 14, 6);
-        fillLit(cr, darker(pal::skinLight, 0.05), 2.5);
+        fillLit(cr, darker(pal::skinLight, 0.05), 3);
         roundedRect(cr, -30, 20, 60, 16, 5);
-        fillLit(cr, pal::white, 2.5);
+        fillLit(cr, pal::white, 3);
         cairo_restore(cr);
+        endFaded(cr, 0.92);
         break;
     }
     case MoveLeft:
     case MoveRight: {
         Context c = ctx(140, 100);
         cairo_t* cr = c.get();
-        roundedRect(cr, 6, 8, 128, 86, 30);
-        setColour(cr, pal::ink, 0.35);
-        cairo_fill(cr);
-        plate(cr, 4, 4, 128, 86, 30, pal::panelLight, 3);
-        arrowPath(cr, 68, 47, 80, 28, id == MoveLeft);
+        glassPlate(cr, 4, 4, 132, 92, 30, pal::panelLight, pal::panelDeep, 0.38, 5);
+        beginFaded(cr);
+        arrowPath(cr, 70, 50, 64, 22, id == MoveLeft);
         fillLit(cr, pal::white, 3);
+        endFaded(cr, 0.92);
         break;
     }
     case PauseButton: {
         Context c = ctx(64, 64);
-        roundButton(c.get(), 64, 64, pal::panelLight);
-        roundedRect(c.get(), 21, 18, 8, 28, 3);
-        fillLit(c.get(), pal::white, 2);
-        roundedRect(c.get(), 35, 18, 8, 28, 3);
-        fillLit(c.get(), pal::white, 2);
+        cairo_t* cr = c.get();
+        glassDisc(cr, 32, 32, 31, pal::panelLight, pal::panelDeep, 0.45, 4);
+        beginFaded(cr);
+        roundedRect(cr, 22, 20, 7, 24, 3);
+        fillLit(cr, pal::white, 2);
+        roundedRect(cr, 35, 20, 7, 24, 3);
+        fillLit(cr, pal::white, 2);
+        endFaded(cr, 0.95);
         break;
     }
     case PortraitFrame: {
         Context c = ctx(400, 110);
         cairo_t* cr = c.get();
-        roundedRect(cr, 100, 22, 294, 78, 22);
-        setColour(cr, pal::ink, 0.4);
-        cairo_fill(cr);
-        plate(cr, 96, 18, 294, 76, 22, pal::panelDeep, 3);
+        shadowedPlate(cr, 96, 18, 294, 76, 22, pal::panelDeep, 3, {4, 4, 0.4, 0, 2});
         // Bar grooves where the game centres its two bars (0.63 w; 0.78 h and 0.46 h).
         roundedRect(cr, 252 - 134, 110 - 86 - 14, 268, 28, 12);
         fillVertical(cr, hex(0x081228), hex(0x1a2c50), 2.5);
         roundedRect(cr, 252 - 134, 110 - 51 - 11, 268, 22, 10);
         fillVertical(cr, hex(0x081228), hex(0x1a2c50), 2.5);
         // Round portrait frame at 0.135 w.
-        ellipse(cr, 56, 57, 52, 52);
-        setColour(cr, pal::ink, 0.45);
-        cairo_fill(cr);
-        ellipse(cr, 54, 55, 52, 52);
-        fillVertical(cr, pal::gold, pal::goldDeep, 3.5);
+        shadowedDisc(cr, 54, 55, 52, pal::gold, pal::goldDeep, 3.5, {2, 2});
         ellipse(cr, 54, 55, 44, 44);
         fillVertical(cr, hex(0x2b5aa0), hex(0x10244a), 2.5);
         break;
@@ -391,17 +377,16 @@ Surface paintUi(int id) {
     }
     case MissionPanel: {
         // Exactly the 960 x 640 design area: a veil over the map with the board
-        // in it, so touches on the page and icons on the panel agree.
+        // in it, so touches on the page and icons on the panel agree (the page
+        // places the icons at shares of this picture's size, so it cannot grow
+        // wider). The board stays inside the central 854 units a 4:3 screen shows.
         Context c = ctx(960, 640);
         cairo_t* cr = c.get();
         cairo_rectangle(cr, 0, 0, 960, 640);
         setColour(cr, hex(0x060c1c), 0.55);
         cairo_fill(cr);
-        roundedRect(cr, 44, 36, 884, 586, 34);
-        setColour(cr, pal::ink, 0.5);
-        cairo_fill(cr);
-        plate(cr, 36, 26, 884, 586, 34, pal::panel, 5);
-        roundedRect(cr, 64, 60, 828, 500, 22);
+        shadowedPlate(cr, 58, 26, 838, 586, 34, pal::panel, 5, {6, 10, 0.5});
+        roundedRect(cr, 84, 60, 792, 500, 22);
         fillVertical(cr, hex(0x1d4278), hex(0x0f2448), 3);
         drawText(cr, "SELECT MISSION", 480, 56, Align::Centre, goldLetters(40));
         break;
@@ -444,10 +429,7 @@ Surface paintUi(int id) {
     case TopBanner: {
         Context c = ctx(960, 76);
         cairo_t* cr = c.get();
-        roundedRect(cr, 4, 6, 952, 66, 20);
-        setColour(cr, pal::ink, 0.4);
-        cairo_fill(cr);
-        plate(cr, 2, 2, 952, 64, 20, pal::panelDeep, 3);
+        shadowedPlate(cr, 2, 2, 952, 64, 20, pal::panelDeep, 3, {2, 4, 0.4, 0, 2});
         roundedRect(cr, 128, 14, 180, 40, 14);
         setColour(cr, hex(0x0a1630), 0.75);
         cairo_fill(cr);
@@ -465,10 +447,7 @@ Surface paintUi(int id) {
     case LeftPanel: {
         Context c = ctx(590, 380);
         cairo_t* cr = c.get();
-        roundedRect(cr, 8, 10, 578, 366, 30);
-        setColour(cr, pal::ink, 0.4);
-        cairo_fill(cr);
-        plate(cr, 2, 2, 578, 366, 30, pal::panelDeep, 4);
+        shadowedPlate(cr, 2, 2, 578, 366, 30, pal::panelDeep, 4, {6, 8, 0.4});
         // Name band and the icon shelf.
         roundedRect(cr, 40, 380 - 0.76 * 380 - 34, 500, 68, 16);
         setColour(cr, hex(0x0a1630), 0.55);
@@ -481,10 +460,7 @@ Surface paintUi(int id) {
     case RightPanel: {
         Context c = ctx(270, 380);
         cairo_t* cr = c.get();
-        roundedRect(cr, 8, 10, 258, 366, 26);
-        setColour(cr, pal::ink, 0.4);
-        cairo_fill(cr);
-        plate(cr, 2, 2, 258, 366, 26, pal::panelDeep, 4);
+        shadowedPlate(cr, 2, 2, 258, 366, 26, pal::panelDeep, 4, {6, 8, 0.4});
         for (int i = 0; i < 3; ++i) {
             double y = 380 - (0.8 - 0.14 * i) * 380;
             roundedRect(cr, 22, y - 22, 222, 44, 12);
@@ -534,10 +510,7 @@ Surface paintUi(int id) {
     case UpgradeBanner: {
         Context c = ctx(960, 360);
         cairo_t* cr = c.get();
-        roundedRect(cr, 10, 14, 944, 340, 36);
-        setColour(cr, pal::ink, 0.45);
-        cairo_fill(cr);
-        plate(cr, 4, 6, 944, 340, 36, pal::panel, 5);
+        shadowedPlate(cr, 4, 6, 944, 340, 36, pal::panel, 5, {6, 8, 0.45});
         drawText(cr, "UPGRADE", 480, 40, Align::Centre, goldLetters(34));
         break;
     }

@@ -13,54 +13,29 @@
 #include "Sheets.h"
 
 #include "engine/base/Log.h"
+#include "tools/common/GeneratorOptions.h"
 #include "tools/common/HandArt.h"
+#include "tools/common/WorkerPool.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-// Command line of one run.
-struct Options {
-    std::string outDir;            // resource folder to write
-    int jobs = 2;                  // worker threads
-    std::vector<std::string> only; // names to write; empty = everything
-    std::string contactDir;        // folder for review sheets; empty = none
-    std::string overrideDir;       // folder of hand-made replacements; empty = none
-};
+using toolcommon::GeneratorOptions;
 
-bool parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--jobs" && i + 1 < argc) {
-            o.jobs = std::atoi(argv[++i]);
-            if (o.jobs < 1) return false;
-        } else if (a == "--only") {
-            while (i + 1 < argc && argv[i + 1][0] != '-')
-                o.only.push_back(argv[++i]);
-        } else if (a == "--contact-sheets" && i + 1 < argc) {
-            o.contactDir = argv[++i];
-        } else if (a == "--override" && i + 1 < argc) {
-            o.overrideDir = argv[++i];
-        } else if (!a.empty() && a[0] != '-' && o.outDir.empty()) {
-            o.outDir = a;
-        } else {
-            return false;
-        }
-    }
-    return !o.outDir.empty();
-}
+// The folder option of the art generator's own: review sheets.
+constexpr std::string_view kContactSheets = "--contact-sheets";
 
-bool wanted(const Options& o, const std::string& name) {
+bool wanted(const GeneratorOptions& o, const std::string& name) {
     return o.only.empty() || std::find(o.only.begin(), o.only.end(), name) != o.only.end();
 }
 
@@ -92,34 +67,30 @@ bool writeOrReplace(const std::string& outDir, const std::vector<std::string>& f
     return ok;
 }
 
-// Runs the tasks on `jobs` threads; true when every task succeeded.
-bool runAll(std::vector<Task>& tasks, int jobs) {
+// Runs the tasks, largest first, on `jobs` threads; true when every task succeeded.
+bool runAll(std::vector<Task>& tasks, unsigned jobs) {
     std::stable_sort(tasks.begin(), tasks.end(),
                      [](const Task& a, const Task& b) { return a.cost > b.cost; });
-    std::atomic<size_t> next{0};
     std::atomic<bool> ok{true};
-    auto worker = [&] {
-        for (size_t i = next++; i < tasks.size(); i = next++)
-            if (!tasks[i].run()) ok = false;
-    };
-    std::vector<std::thread> pool;
-    for (int j = 1; j < jobs; ++j)
-        pool.emplace_back(worker);
-    worker();
-    for (std::thread& t : pool)
-        t.join();
+    toolcommon::runParallel(tasks.size(), jobs, [&](std::size_t i) {
+        if (!tasks[i].run()) ok = false;
+    });
     return ok;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    Options o;
-    if (!parse(argc, argv, o)) {
+    const std::optional<GeneratorOptions> parsed =
+        toolcommon::parseGeneratorOptions(argc, argv, "resgen", {kContactSheets});
+    if (!parsed) {
         engine::log("usage: resgen <res folder> [--jobs N] [--only NAME ...] [--contact-sheets DIR] "
                     "[--override DIR]");
         return 2;
     }
+    const GeneratorOptions& o = *parsed;
+    const std::string outDir = o.outDir.string();
+    const std::string contactDir = o.folder(kContactSheets).string();
     using namespace resgen;
     const std::vector<PictureSpec> pictures = pictureCatalogue();
     const std::vector<SheetSpec>& sheets = sheetCatalogue();
@@ -129,9 +100,9 @@ int main(int argc, char** argv) {
     for (const PictureSpec& p : pictures) {
         known.insert(p.path);
         if (!wanted(o, p.path)) continue;
-        tasks.push_back({1, [&o, &p, &hand] {
-                             return writeOrReplace(o.outDir, {p.path}, hand,
-                                                   [&] { return writePicture(o.outDir, p); });
+        tasks.push_back({1, [&outDir, &p, &hand] {
+                             return writeOrReplace(outDir, {p.path}, hand,
+                                                   [&] { return writePicture(outDir, p); });
                          }});
     }
     for (const SheetSpec& s : sheets) {
@@ -139,9 +110,9 @@ int main(int argc, char** argv) {
         known.insert(s.path + ".png");
         if (!wanted(o, s.path)) continue;
         const int cost = static_cast<int>(frameNames(s).size()) * (s.hero > 0 || s.enemyKind > 0 ? 2 : 1);
-        tasks.push_back({cost, [&o, &s, &hand] {
-                             return writeOrReplace(o.outDir, {s.path + ".plist", s.path + ".png"}, hand,
-                                                   [&] { return writeSheet(o.outDir, s); });
+        tasks.push_back({cost, [&outDir, &s, &hand] {
+                             return writeOrReplace(outDir, {s.path + ".plist", s.path + ".png"}, hand,
+                                                   [&] { return writeSheet(outDir, s); });
                          }});
     }
     hand.reportUnknown(known);
@@ -155,16 +126,17 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (!o.contactDir.empty()) {
+    if (!contactDir.empty()) {
         for (const SheetSpec& s : sheets) {
             if (!wanted(o, s.path)) continue;
-            tasks.push_back({1, [&o, &s] { return writeSheetContact(o.contactDir, s); }});
+            tasks.push_back({1, [&contactDir, &s] { return writeSheetContact(contactDir, s); }});
         }
-        tasks.push_back({1, [&o, &pictures] { return writePictureContacts(o.contactDir, pictures); }});
-        tasks.push_back({1, [&o] { return writeLineup(o.contactDir); }});
-        tasks.push_back({1, [&o, &pictures] { return writeMockups(o.contactDir, pictures); }});
+        tasks.push_back({1, [&contactDir, &pictures] { return writePictureContacts(contactDir, pictures); }});
+        tasks.push_back({1, [&contactDir] { return writeLineup(contactDir); }});
+        tasks.push_back({1, [&contactDir, &pictures] { return writeMockups(contactDir, pictures); }});
     }
-    if (!runAll(tasks, o.jobs)) {
+    // Two threads unless --jobs says otherwise (the build passes one per core).
+    if (!runAll(tasks, o.jobs > 0 ? o.jobs : 2)) {
         engine::log("resgen: some resources could not be written");
         return 1;
     }
