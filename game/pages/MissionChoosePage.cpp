@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "state/DateSave.h"
+#include "ui/PageKit.h"
 
 #include <array>
 #include <cstdio>
@@ -186,6 +187,7 @@ void MissionChoosePage::addLittleMissionUi() {
     Values& v = values();
     if (v.secondMissionBg) v.secondMissionBg->removeFromParent();
     v.secondMissionBg = Sprite::create("choose_level_little_bg.png");
+    pageKit::keepPanelSize(*v.secondMissionBg, {960, 640});
     v.secondMissionBg->setPosition(0.5f * v.missionChooseVisibleSize.width,
                                    0.5f * v.missionChooseVisibleSize.height);
     addChild(v.secondMissionBg, kPanelZ);
