@@ -6,6 +6,7 @@
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/render/PictureFactor.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -194,6 +195,7 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
     if (it != textures_.end()) return it->second;
     SDL_Surface* surface = loadSurface(name);
     std::shared_ptr<Texture> texture = surface ? std::make_shared<Texture>(surface, name) : placeholder();
+    if (surface) texture->setResolutionFactor(pictureFactorOfFile(FileUtils::shared().fullPathFor(name)));
     textures_.emplace(name, texture);
     return texture;
 }

@@ -33,7 +33,8 @@ TEST(AnimationArt, CoinSpinShowsEveryPictureOnce) {
 }
 
 TEST(AnimationArt, LyingHeroesStayAboveTheFloor) {
-    // Sheet, the last knock-down frame, and the floor: 33 pixels below the frame's centre.
+    // Sheet, the last knock-down frame, and the floor: 33 design units below
+    // the frame's centre (times the sheet's factor in its pixels).
     struct Lying {
         const char* plist; // hero sheet
         const char* frame; // the frame he lies in
@@ -45,10 +46,11 @@ TEST(AnimationArt, LyingHeroesStayAboveTheFloor) {
         std::optional<FramePicture> f =
             arttest::untrimmedFrame(testsupport::resourceDir(), row.plist, row.frame);
         ASSERT_TRUE(f.has_value()) << row.frame;
-        const int floor = f->height / 2 + 33;
+        const int floor = f->height / 2 + static_cast<int>(33 * f->factor);
         int below = 0;
-        // Two pixels of grace for the outline's half width and its smoothing.
-        for (int y = floor + 3; y < f->height; ++y)
+        // Grace under the floor for the outline's half width and its smoothing: a
+        // little under three design units.
+        for (int y = floor + static_cast<int>(3 * f->factor); y < f->height; ++y)
             for (int x = 0; x < f->width; ++x)
                 if (f->alphaAt(x, y) > 128) ++below;
         EXPECT_EQ(below, 0) << row.frame << ": pixels below the floor";

@@ -14,25 +14,45 @@
 
 namespace arttest {
 
-std::optional<FramePicture> untrimmedFrame(const std::filesystem::path& res, const std::string& plist,
-                                           const std::string& name) {
-    std::ifstream in(res / plist, std::ios::binary);
+namespace {
+
+bool readAtlas(const std::filesystem::path& plist, engine::AtlasDescription& atlas) {
+    std::ifstream in(plist, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    engine::AtlasDescription atlas;
     std::string error;
-    if (!engine::parseAtlasPlist(text.str(), atlas, error)) return std::nullopt;
-    const engine::AtlasFrameEntry* entry = nullptr;
+    return engine::parseAtlasPlist(text.str(), atlas, error);
+}
+
+const engine::AtlasFrameEntry* findEntry(const engine::AtlasDescription& atlas, const std::string& name) {
     for (const engine::AtlasFrameEntry& f : atlas.frames)
-        if (f.name == name) entry = &f;
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
+} // namespace
+
+std::optional<FramePicture> untrimmedFrame(const std::filesystem::path& res, const std::string& plist,
+                                           const std::string& name) {
+    const std::filesystem::path folder = (res / plist).parent_path();
+    engine::AtlasDescription atlas;
+    if (!readAtlas(res / plist, atlas)) return std::nullopt;
+    const engine::AtlasFrameEntry* entry = findEntry(atlas, name);
+    // A sheet spread over pages: the frame may lie on a later one.
+    const std::vector<std::string> pages = atlas.pages;
+    for (std::size_t i = 0; entry == nullptr && i < pages.size(); ++i) {
+        if (!readAtlas(folder / pages[i], atlas)) return std::nullopt;
+        entry = findEntry(atlas, name);
+    }
     if (entry == nullptr) return std::nullopt;
-    const std::filesystem::path texture = (res / plist).parent_path() / atlas.textureFileName;
+    const std::filesystem::path texture = folder / atlas.textureFileName;
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load(texture.c_str()), SDL_FreeSurface);
     if (!loaded) return std::nullopt;
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
         SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!surface) return std::nullopt;
     FramePicture out;
+    out.factor = atlas.resolutionFactor;
     out.width = static_cast<int>(entry->sourceSize.width);
     out.height = static_cast<int>(entry->sourceSize.height);
     out.rgba.assign(static_cast<std::size_t>(out.width) * out.height * 4, 0);

@@ -104,7 +104,7 @@ std::vector<PictureSpec> pictureCatalogue() {
             v.push_back({numbered("btn_role%d_skill_%d.png", hero, k), paintSkillButton, hero * 10 + k});
     // Carousel stills of the six slots and the HUD portraits.
     for (int slot = 1; slot <= 6; ++slot)
-        v.push_back({numbered("role_%d.png", slot), paintHeroStill, slot});
+        v.push_back({numbered("role_%d.png", slot), paintHeroStill, slot, true});
     for (int hero = 1; hero <= 3; ++hero)
         v.push_back({numbered("role%d_icon.png", hero), paintHeroPortrait, hero});
     return v;

@@ -18,6 +18,8 @@ struct PictureSpec {
     std::string path;      // relative path, ".png" or ".jpg"
     Surface (*paint)(int); // painter, given `arg`
     int arg = 0;           // painter argument (stage, hero, slot, ...)
+    bool heroSized =
+        false; // shown as enlarged as the heroes (the carousel's stills, at 2.8): drawn at their factor
 };
 
 // Every plain picture, in a fixed order.
