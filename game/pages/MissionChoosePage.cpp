@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "state/DateSave.h"
+#include "ui/PageKit.h"
 #include "ui/ScreenCover.h"
 
 #include <array>
@@ -44,6 +45,9 @@ const sheetAnimation::SheetRun kMarkerRun{
     "effect_121.plist", "effect_121.png", "effect_121_", 1, 16, true, true, 0.2f};
 
 const char* const kPanelPicture = "choose_level_little_bg.png";
+// The panel picture's design size: its contents stand at shares of it, also
+// when the picture is missing and the placeholder shows.
+const Size kPanelPictureSize{920, 640};
 constexpr std::uint8_t kVeilOpacity = 140; // the veil over the map behind the panel, 0..255
 
 const char* const kMapMusic = "sound/missionchoose_bg.mp3";
@@ -192,6 +196,7 @@ void MissionChoosePage::addLittleMissionUi() {
     Values& v = values();
     if (v.secondMissionBg) v.secondMissionBg->removeFromParent();
     v.secondMissionBg = Sprite::create(kPanelPicture);
+    pageKit::keepPanelSize(*v.secondMissionBg, kPanelPictureSize);
     v.secondMissionBg->setPosition(0.5f * v.missionChooseVisibleSize.width,
                                    0.5f * v.missionChooseVisibleSize.height);
     addChild(v.secondMissionBg, kPanelZ);

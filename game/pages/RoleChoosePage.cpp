@@ -180,6 +180,7 @@ void RoleChoosePage::initRoleChoosePage() {
     buildTopBanner();
 
     v.left_bg = Sprite::create("choose_leftbg.png");
+    pageKit::keepPanelSize(*v.left_bg, {370, 620});
     v.left_bg->setPosition(share(vs, panelSlides::kLeftHome.x, panelSlides::kLeftHome.y));
     addChild(v.left_bg);
     updateTheLeftBg();
@@ -210,6 +211,7 @@ void RoleChoosePage::initRoleChoosePage() {
     }
 
     v.upgrade_banner_bg = Sprite::create("role_upgrade_banner_bg.png");
+    pageKit::keepPanelSize(*v.upgrade_banner_bg, {960, 360});
     v.upgrade_banner_bg->setPosition(share(vs, 0.5f, -0.5f));
     const float bannerWidth = v.upgrade_banner_bg->getContentSize().width;
     if (bannerWidth > 0) v.upgrade_banner_bg->setScaleX(vs.width / bannerWidth * 0.95f);
@@ -230,6 +232,7 @@ void RoleChoosePage::buildTopBanner() {
     Values& v = values();
     const Size vs = v.roleUiVisibleSize;
     v.top_bg = Sprite::create("role_upgrade_top_banner.png");
+    pageKit::keepPanelSize(*v.top_bg, {960, 60});
     v.top_bg->setPosition(share(vs, 0.5f, 0.92f));
     addChild(v.top_bg);
     const Size top = v.top_bg->getContentSize();
@@ -253,6 +256,7 @@ void RoleChoosePage::buildRightPanel() {
     Values& v = values();
     const Size vs = v.roleUiVisibleSize;
     v.right_bg = Sprite::create("choose_rightbg.png");
+    pageKit::keepPanelSize(*v.right_bg, {340, 380});
     v.right_bg->setPosition(share(vs, panelSlides::kRightHome.x, panelSlides::kRightHome.y));
     addChild(v.right_bg);
     const Size panel = v.right_bg->getContentSize();

@@ -75,10 +75,12 @@ void RoleChoosePage::btnUpgradeCallback(Node*, TouchEventType type) {
     const Size banner = v.upgrade_banner_bg->getContentSize();
 
     v.topBannerBg = Sprite::create("upgrade_banner_top_bg.png");
+    pageKit::keepPanelSize(*v.topBannerBg, {440, 96});
     v.topBannerBg->setPosition(share(banner, 0.5f, 0.6f));
     v.upgrade_banner_bg->addChild(v.topBannerBg);
     keepProportions(v.topBannerBg.get());
     v.bottomBannerBg = Sprite::create("upgrade_banner_bottom_bg.png");
+    pageKit::keepPanelSize(*v.bottomBannerBg, {760, 110});
     v.bottomBannerBg->setPosition(share(banner, 0.5f, 0.3f));
     v.upgrade_banner_bg->addChild(v.bottomBannerBg);
     keepProportions(v.bottomBannerBg.get());
