@@ -647,7 +647,8 @@ bool KeyValueStore::commitBatch() {
     for (auto& [key, value] : batch_)
         unsaved_[key] = std::move(value);
     batch_.clear();
-    return flush();
+    // Written, and into the file (a store in memory keeps nothing).
+    return flush() && openPath_ != ":memory:";
 }
 
 } // namespace engine

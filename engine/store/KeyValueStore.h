@@ -96,8 +96,8 @@ class KeyValueStore {
 
     // Writes until the matching commitBatch form one transaction. Batches nest:
     // only the outermost commit writes. commitBatch is true when it wrote the
-    // batch into the store (its file synced, or the store in memory); false
-    // for an inner commit and for a batch the file refused (logged; the store
+    // batch into the store's file (synced); false for an inner commit, for a
+    // store in memory, and for a batch the file refused (logged; the store
     // keeps the values and writes them with the next save).
     void beginBatch();
     bool commitBatch();

@@ -14,6 +14,7 @@
 #include "state/DateSave.h"
 
 #include <memory>
+#include <typeinfo>
 
 namespace autoplay {
 
@@ -23,11 +24,6 @@ namespace {
 constexpr const char* kVictoryPicture = "result_win.png";
 constexpr const char* kDefeatPicture = "result_loose.png";
 constexpr const char* kGoHintPicture = "finger_go.png";
-// Where the battle draws its result dialogs and the go hint's pointer (in
-// front of the field, behind the controls): only pictures drawn there are
-// looked at, so that a frame's look at the field stays cheap.
-constexpr int kResultDialogOrder = 300;
-constexpr int kGoHintOrder = 800;
 // An enemy's body still shows when it stands this far outside the screen's
 // edge (share of the visible width).
 constexpr float kBodyShowsOfWidth = 0.08f;
@@ -45,9 +41,19 @@ engine::Vec2 standsAt(const engine::Node& node) {
     return parent ? parent->convertToWorldSpace(node.getPosition()) : node.getPosition();
 }
 
-bool shows(const engine::Node& node, const char* picture) {
-    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
-    return sprite && sprite->getTexture() && sprite->getTexture()->path() == picture;
+// The cached picture `name` (null until it is first shown, or when it is
+// missing and only the placeholder shows).
+const engine::Texture* picture(const char* name) {
+    const auto texture = engine::TextureCache::shared().find(name);
+    return texture && texture->path() == name ? texture.get() : nullptr;
+}
+
+// A plain picture on the layer showing `texture` (the dialogs and the go
+// hint are plain sprites; fighters and coins are nodes of their own kinds,
+// passed over without a closer look, so a frame's look stays cheap).
+bool shows(const engine::Node& node, const engine::Texture* texture) {
+    if (!texture || typeid(node) != typeid(engine::Sprite)) return false;
+    return static_cast<const engine::Sprite&>(node).getTexture().get() == texture;
 }
 
 SeenControl control(const engine::Node& node) {
@@ -115,13 +121,14 @@ void readLayer(const BattleScene& layer, const battle::Values& v, FieldView& vie
         view.dialog = Dialog::Pause;
         readDialogButtons(*v.gamePasue, view);
     }
+    const engine::Texture* goHint = picture(kGoHintPicture);
+    const engine::Texture* victory = picture(kVictoryPicture);
+    const engine::Texture* defeat = picture(kDefeatPicture);
     for (const auto& child : layer.getChildren()) {
-        const int order = child->getLocalZOrder();
-        if (order != kResultDialogOrder && order != kGoHintOrder) continue;
-        if (shows(*child, kGoHintPicture)) view.goHint = true;
+        if (shows(*child, goHint)) view.goHint = true;
         if (view.dialog != Dialog::None) continue;
-        if (shows(*child, kVictoryPicture)) view.dialog = Dialog::Victory;
-        if (shows(*child, kDefeatPicture)) view.dialog = Dialog::Defeat;
+        if (shows(*child, victory)) view.dialog = Dialog::Victory;
+        if (shows(*child, defeat)) view.dialog = Dialog::Defeat;
         if (view.dialog != Dialog::None) readDialogButtons(*child, view);
     }
     view.kills = layer.hasKillEnemyNumber;

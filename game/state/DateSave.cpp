@@ -135,14 +135,12 @@ void DateSave::saveData() {
             store.setBoolForKey(e.key, *e.flagMember);
         }
     }
-    // One line per save that reached the store, with what a player would
+    // One line per save that reached the file, with what a player would
     // check first: coins and the frontier (tools that kill the game read it).
-    if (store.commitBatch()) {
+    // A save the file refused is the store's to tell, once.
+    if (store.commitBatch())
         engine::log("game saved: money %d, frontier %d,%d", money, unlockBigStageNumber,
                     unlockLittleMissionNumber);
-    } else {
-        engine::log("game not saved yet: the store keeps it and writes it with the next save");
-    }
 }
 
 void DateSave::winMission() {

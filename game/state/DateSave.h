@@ -97,8 +97,7 @@ class DateSave {
     static void getData();
 
     // Writes every persistent member under its key in one store batch, and
-    // logs "game saved: money M, frontier B,L" once the store has it (or
-    // that it was not saved).
+    // logs "game saved: money M, frontier B,L" once the file has it.
     static void saveData();
 
     // The victory step's frontier rule: winning the mission at the frontier
