@@ -454,6 +454,7 @@ FighterDef define(int kind) {
     d.ground = {240, 512 - 128};
     d.attack = attack;
     d.kind = kind;
+    giveOwnGait(d);
     return d;
 }
 
