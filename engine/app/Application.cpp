@@ -1,9 +1,12 @@
 // Application: SDL start-up, event translation and the fixed-step loop.
 #include "engine/app/Application.h"
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/text/FontCache.h"
 
 #include <SDL.h>
 
@@ -24,6 +27,18 @@ Vec2 windowToDesign(View* view, float wx, float wy) {
     float sx = ww > 0 ? frame.width / static_cast<float>(ww) : 1.0f;
     float sy = wh > 0 ? frame.height / static_cast<float>(wh) : 1.0f;
     return view->pixelToDesign(wx * sx, wy * sy);
+}
+
+// Ends the engine in the order its parts depend on each other: the pages with
+// their nodes, textures and view first; then the decoded sounds and the mixer,
+// and the opened fonts, which need SDL to release what they hold; the store
+// (its log folded into the file); SDL itself last.
+void shutDownEngine() {
+    Director::shared().purge();
+    AudioPlayer::shared().shutdown();
+    FontCache::shared().shutdown();
+    KeyValueStore::shared().close();
+    SDL_Quit();
 }
 } // namespace
 
@@ -56,13 +71,11 @@ int Application::run(const RunOptions& options) {
     initGLContextAttrs();
     if (!applicationDidFinishLaunching()) {
         log("application: launch failed");
-        Director::shared().purge();
-        SDL_Quit();
+        shutDownEngine();
         return 1;
     }
     int status = options.headless ? runHeadless(options) : runWindow(options);
-    Director::shared().purge();
-    SDL_Quit();
+    shutDownEngine();
     return status;
 }
 

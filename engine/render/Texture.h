@@ -15,6 +15,12 @@ namespace engine {
 
 class Texture {
   public:
+    // The largest picture side, pixels, the engine takes: what the phones'
+    // graphics chips take and the largest screen the view draws. A picture
+    // whose header claims more is refused before it is decoded (logged once,
+    // the placeholder instead).
+    static constexpr int kLargestSide = 8192;
+
     // Takes ownership of the surface.
     explicit Texture(SDL_Surface* surface, std::string path, bool placeholder = false);
     ~Texture();

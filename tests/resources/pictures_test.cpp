@@ -1,6 +1,6 @@
 // The plain pictures: every file the pages and the battle name loads as a real
 // picture, and the sizes their layouts rely on hold (battlefields wide enough
-// to scroll, the little-mission panel exactly the design area, digit strips of
+// to scroll, the little-mission panel narrow enough for a 4:3 screen, digit strips of
 // ten equal cells, centred backdrops covering every screen from 4:3 to 21:9).
 // Sizes are the design units a sprite shows the picture at, whatever
 // resolution factor the picture is drawn at (a hand-made replacement at
@@ -132,8 +132,11 @@ TEST_F(Pictures, SizesFitTheirLayouts) {
         EXPECT_EQ(bg.height, 640) << stage;
         EXPECT_GE(bg.width, 3 * 960) << stage;
     }
-    // The mission test compares page coordinates with panel coordinates.
-    EXPECT_EQ(shown("choose_level_little_bg.png"), engine::Size(960, 640));
+    // The map places the panel's play button at 0.86 of its width (180 wide):
+    // it stays on a 4:3 screen (854 wide) when the panel is at most 936 wide.
+    const engine::Size panel = shown("choose_level_little_bg.png");
+    EXPECT_LE(panel.width, 936);
+    EXPECT_EQ(panel.height, 640);
     // Digit d is the tenth of the strip from 0.1 d of its width, in texture
     // pixels too: the cells must not split a pixel.
     for (const char* strip : {"roleBeHitNum.png", "monster_harm_num.png"}) {

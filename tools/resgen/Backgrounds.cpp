@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace resgen {
 
@@ -60,8 +61,8 @@ constexpr double kHorizon = 380; // back edge of the ground, pixels from the top
 // is 1494 design units; what the player must see stays within the central 854
 // (4:3, the narrowest).
 constexpr int kPageW = 1500;
-// The narrowest and the widest visible width, design units.
-constexpr double kNarrowW = 854, kWideW = 1494;
+// The narrowest visible width (4:3 at the 640 height), design units.
+constexpr double kNarrowW = 854;
 
 void sky(cairo_t* cr, const Theme& t, int stage, double w, double h, double sunLeft) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, kHorizon);
@@ -685,6 +686,9 @@ Surface paintBattlefield(int stage) {
 }
 
 Surface paintTitle(int) {
+    // As wide as the widest screen the game fills (21:9 at the 640 height is
+    // 1494 design units); the heroes and the name stay in the central 854
+    // that a 4:3 screen shows.
     const int W = kPageW, H = 640;
     Surface s = newSurface(W, H);
     Context c = newContext(s.get());
@@ -698,12 +702,26 @@ Surface paintTitle(int) {
     cairo_set_source(cr, g);
     cairo_paint(cr);
     cairo_pattern_destroy(g);
-    // The three heroes, large.
+    // The three heroes, composed around the start button, which the page puts
+    // at the bottom centre (design 19..109 above the bottom, 280 wide): the two
+    // side heroes stand at the front either side of it, the centre hero a step
+    // further back on a crate, his feet above the button's top edge.
     struct Place {
         int hero;
-        double x, scale;
+        double x, feetY, scale;
     };
-    const Place places[] = {{2, W / 2.0 - 250, 2.6}, {3, W / 2.0 + 250, 2.6}, {1, W / 2.0, 3.0}};
+    const Place places[] = {
+        {2, W / 2.0 - 270, 600, 2.6}, {3, W / 2.0 + 270, 600, 2.6}, {1, W / 2.0, 512, 2.7}};
+    // The crate under the centre hero: its top at his feet, its front hidden by the button.
+    roundedRect(cr, W / 2.0 - 95, 508, 190, 60, 6);
+    fillVertical(cr, hex(0xa8743e), hex(0x6a4422), 3);
+    for (int i = 0; i < 2; ++i) {
+        cairo_move_to(cr, W / 2.0 - 90, 528 + i * 20);
+        cairo_line_to(cr, W / 2.0 + 90, 528 + i * 20);
+    }
+    setColour(cr, pal::ink, 0.5);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
     for (const Place& p : places) {
         const FighterDef& def = heroDef(p.hero);
         Look look = def.look;
@@ -711,8 +729,8 @@ Surface paintTitle(int) {
         look.outline = 3.2;
         MoveRequest idle{Move::Idle, 1, 4, {}};
         Anim a = motionFor(def, idle);
-        glow(cr, p.x, 450, 150, look.glowColour, 0.35);
-        drawFighter(cr, look, a, 1, Ground{p.x, 600});
+        glow(cr, p.x, p.feetY - 150, 150, look.glowColour, 0.35);
+        drawFighter(cr, look, a, 1, Ground{p.x, p.feetY});
     }
     // The name.
     TextStyle big;
@@ -740,18 +758,22 @@ Surface paintTitle(int) {
 }
 
 Surface paintMap(int) {
+    // Open sea from edge to edge, as wide as the widest screen. The stages'
+    // islands are drawn into their medallions (paintStageIcon), since the
+    // medallions stand at shares of the visible width and so move across the
+    // sea from one screen shape to another; nothing here is tied to a place.
     const int W = kPageW, H = 640;
     Surface s = newSurface(W, H);
     Context c = newContext(s.get());
     cairo_t* cr = c.get();
-    cairo_pattern_t* g = cairo_pattern_create_radial(W * 0.45, H * 0.45, 50, W * 0.5, H * 0.5, 700);
+    cairo_pattern_t* g = cairo_pattern_create_radial(W * 0.5, H * 0.45, 50, W * 0.5, H * 0.5, 820);
     cairo_pattern_add_color_stop_rgb(g, 0, 0.25, 0.62, 0.85);
     cairo_pattern_add_color_stop_rgb(g, 1, 0.08, 0.25, 0.5);
     cairo_set_source(cr, g);
     cairo_paint(cr);
     cairo_pattern_destroy(g);
     Dice d(61);
-    for (int i = 0; i < 140; ++i) {
+    for (int i = 0; i < 190; ++i) {
         double x = d.range(0, W), y = d.range(0, H);
         cairo_new_path(cr);
         cairo_move_to(cr, x, y);
@@ -760,108 +782,35 @@ Surface paintMap(int) {
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
-    // One island under each stage medallion, in the stage's own colours, with a
-    // dotted sea route from stage 1 to stage 6. The medallions stand at shares
-    // of the visible width, so each island is centred between where a medallion
-    // lands on the narrowest and on the widest screen.
-    const double stageAt[6][2] = {{0.8, 0.3},   {0.4, 0.3},   {0.08, 0.38},
-                                  {0.22, 0.66}, {0.52, 0.82}, {0.8, 0.82}};
-    const Rgb landOf[6] = {hex(0xd8b070), hex(0x8a90a6), hex(0x6aa040),
-                           hex(0xe6b468), hex(0xe8eef8), hex(0x5a3a30)};
-    const Rgb hillOf[6] = {hex(0x9a7a4a), hex(0x5a6078), hex(0x3f7a3a),
-                           hex(0xc0803a), hex(0xb8c8e0), hex(0xd0501a)};
-    std::vector<Vec> spots;
-    for (const auto& at : stageAt) {
-        const double x = W / 2.0 + (at[0] - 0.5) * (kNarrowW + kWideW) / 2.0;
-        spots.push_back({x, H - at[1] * H + 18});
+    // Parchment bands along the top and bottom edges, running the whole width
+    // so every screen shape shows them alike.
+    for (double y : {6.0, H - 6.0}) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, W, y);
+        setColour(cr, hex(0x6a4a2a), 0.9);
+        cairo_set_line_width(cr, 12);
+        cairo_stroke(cr);
     }
-    cairo_new_path(cr);
-    cairo_move_to(cr, spots[0].x, spots[0].y);
-    for (size_t i = 1; i < spots.size(); ++i) {
-        const Vec a = spots[i - 1], b = spots[i];
-        cairo_curve_to(cr, a.x + (b.x - a.x) * 0.3, a.y + 60, b.x - (b.x - a.x) * 0.3, b.y + 60, b.x, b.y);
+    for (double y : {16.0, H - 16.0}) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, W, y);
+        setColour(cr, pal::gold, 0.8);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
     }
-    const double dash[] = {2, 14};
-    cairo_set_dash(cr, dash, 2, 0);
-    setColour(cr, hex(0xfff3c8), 0.7);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
-    // A few small islets between the stages.
-    for (int i = 0; i < 5; ++i) {
-        const double cx = d.range(80, W - 80), cy = d.range(80, H - 80);
-        bool clear = true;
-        for (Vec p : spots)
-            clear = clear && std::hypot(p.x - cx, p.y - cy) > 170;
-        if (!clear) continue;
-        std::vector<Vec> pts;
-        for (int k = 0; k < 8; ++k) {
-            const double a = k * 2 * M_PI / 8, rr = d.range(22, 34);
-            pts.push_back({cx + std::cos(a) * rr * 1.3, cy + std::sin(a) * rr * 0.8});
-        }
-        smoothClosedPath(cr, pts);
-        fillLit(cr, hex(0xf0d8a0), 2.5);
-    }
-    for (int i = 0; i < 6; ++i) {
-        const double cx = spots[i].x, cy = spots[i].y, r = 92;
-        // Drawn out sideways by half the way its medallion travels between the
-        // narrowest and the widest screen, so it lies under the medallion on both.
-        const double spread = std::fabs(stageAt[i][0] - 0.5) * (kWideW - kNarrowW) / 2;
-        std::vector<Vec> pts;
-        for (int k = 0; k < 12; ++k) {
-            const double a = k * 2 * M_PI / 12, rr = r * d.range(0.85, 1.08);
-            pts.push_back({cx + std::cos(a) * (rr * 1.25 + spread), cy + std::sin(a) * rr * 0.78});
-        }
-        // Shallow water around it, a sand rim, the land.
-        std::vector<Vec> shallow;
-        for (Vec p : pts)
-            shallow.push_back({cx + (p.x - cx) * 1.15, cy + (p.y - cy) * 1.18});
-        smoothClosedPath(cr, shallow);
-        setColour(cr, hex(0x8fd8f0), 0.35);
-        cairo_fill(cr);
-        smoothClosedPath(cr, pts);
-        fillLit(cr, hex(0xf0d8a0), 3);
-        std::vector<Vec> inner;
-        for (Vec p : pts)
-            inner.push_back({cx + (p.x - cx) * 0.82, cy + (p.y - cy) * 0.8});
-        smoothClosedPath(cr, inner);
-        fillLit(cr, landOf[i], 2);
-        // Hills (a volcano with a glowing crater on stage 6) left and right of the medallion.
-        for (int side = -1; side <= 1; side += 2) {
-            const double hx = cx + side * r * 0.82, hy = cy + 6, hs = i == 5 ? 30 : 22;
-            cairo_new_path(cr);
-            cairo_move_to(cr, hx - hs, hy + 12);
-            cairo_line_to(cr, hx, hy - hs);
-            cairo_line_to(cr, hx + hs, hy + 12);
-            cairo_close_path(cr);
-            fillLit(cr, hillOf[i], 2);
-            if (i == 5) {
-                ellipse(cr, hx, hy - hs + 3, 6, 3);
-                setColour(cr, hex(0xffb040));
-                cairo_fill(cr);
-            }
-        }
-    }
-    // Parchment border.
-    cairo_rectangle(cr, 6, 6, W - 12, H - 12);
-    setColour(cr, hex(0x6a4a2a), 0.9);
-    cairo_set_line_width(cr, 12);
-    cairo_stroke(cr);
-    cairo_rectangle(cr, 16, 16, W - 32, H - 32);
-    setColour(cr, pal::gold, 0.8);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
     return s;
 }
 
 Surface paintMapSun(int) {
-    // A light overlay drawn over the map: sun in the top-left corner, warm rays.
+    // A light overlay drawn over the map: sun near the top, warm rays. As wide
+    // as the map.
     const int W = kPageW, H = 640;
     Surface s = newSurface(W, H);
     Context c = newContext(s.get());
     cairo_t* cr = c.get();
-    // Between stages 4 and 5, clear of the back button and of every medallion.
-    const double sx = W / 2.0 - 150, sy = 70;
+    // Left of the middle, between where stages 4 and 5 stand on every screen
+    // shape and clear of the back button.
+    const double sx = W / 2.0 - 130, sy = 62;
     for (int i = 0; i < 9; ++i) {
         double a = 0.35 + i * 0.3;
         cairo_new_path(cr);
@@ -883,7 +832,7 @@ Surface paintMapSun(int) {
 }
 
 Surface paintHeroPageBg(int) {
-    const int W = kPageW, H = 640;
+    const int W = kPageW, H = 640; // as wide as the widest screen
     Surface s = newSurface(W, H);
     Context c = newContext(s.get());
     cairo_t* cr = c.get();
@@ -965,27 +914,83 @@ Surface paintMissionIcon(int id) {
 }
 
 Surface paintStageIcon(int stage) {
-    Surface s = newSurface(130, 130);
+    // The stage's island with its medallion standing on it, so the island goes
+    // wherever the page puts the medallion (at shares of the visible width).
+    // From the top: the stage number on a badge, above the spot where the page
+    // centres a lock (80 x 96 at the picture's centre), so a locked stage still
+    // reads as numbered; the medallion with the stage's scenery; the island
+    // under it, round the "STAGE" plate the page puts 0.3 of the height below
+    // the centre. 132 wide, so stage 3 at 0.08 of a 4:3 screen stays on it.
+    constexpr int kW = 132, kH = 176;
+    const Rgb landOf[6] = {hex(0xd8b070), hex(0x8a90a6), hex(0x6aa040),
+                           hex(0xe6b468), hex(0xe8eef8), hex(0x5a3a30)};
+    const Rgb hillOf[6] = {hex(0x9a7a4a), hex(0x5a6078), hex(0x3f7a3a),
+                           hex(0xc0803a), hex(0xb8c8e0), hex(0xd0501a)};
+    const int i = std::clamp(stage, 1, 6) - 1;
+    Surface s = newSurface(kW, kH);
     Context c = newContext(s.get());
     cairo_t* cr = c.get();
-    shadowedDisc(cr, 65, 65, 60, pal::gold, pal::goldDeep, 4, {2, 3});
+    // The island: shallow water, a sand rim, the land, two hills (a volcano on stage 6).
+    Dice d(700 + stage);
+    const double cx = kW / 2.0, cy = 116, rx = 58, ry = 52;
+    std::vector<Vec> pts;
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * 2 * M_PI / 12, rr = d.range(0.9, 1.0);
+        pts.push_back({cx + std::cos(a) * rx * rr, cy + std::sin(a) * ry * rr});
+    }
+    std::vector<Vec> shallow, inner;
+    for (Vec p : pts) {
+        shallow.push_back({cx + (p.x - cx) * 1.1, cy + (p.y - cy) * 1.1});
+        inner.push_back({cx + (p.x - cx) * 0.8, cy + (p.y - cy) * 0.78});
+    }
+    smoothClosedPath(cr, shallow);
+    setColour(cr, hex(0x8fd8f0), 0.45);
+    cairo_fill(cr);
+    smoothClosedPath(cr, pts);
+    fillLit(cr, hex(0xf0d8a0), 3);
+    smoothClosedPath(cr, inner);
+    fillLit(cr, landOf[i], 2);
+    for (int side = -1; side <= 1; side += 2) {
+        const double hx = cx + side * 38, hy = cy + 22, hs = i == 5 ? 16 : 13;
+        cairo_new_path(cr);
+        cairo_move_to(cr, hx - hs, hy + 8);
+        cairo_line_to(cr, hx, hy - hs);
+        cairo_line_to(cr, hx + hs, hy + 8);
+        cairo_close_path(cr);
+        fillLit(cr, hillOf[i], 2);
+        if (i == 5) {
+            ellipse(cr, hx, hy - hs + 2, 4, 2);
+            setColour(cr, hex(0xffb040));
+            cairo_fill(cr);
+        }
+    }
+    // The medallion, its shadow on the island.
+    const double mx = cx, my = 86, mr = 44;
+    shadowedDisc(cr, mx, my, mr, pal::gold, pal::goldDeep, 3.5, {2, 4, 0.4});
     cairo_save(cr);
-    ellipse(cr, 65, 65, 50, 50);
+    ellipse(cr, mx, my, mr - 8, mr - 8);
     cairo_clip_preserve(cr);
-    const double k = 0.3;
-    cairo_translate(cr, 15 - 200 * k, 15 - 200 * k);
+    const double k = 0.23;
+    cairo_translate(cr, mx - 300 * k, my - 380 * k);
     cairo_scale(cr, k, k);
     drawStageScene(cr, stage, 900, 640);
     cairo_restore(cr);
     setColour(cr, pal::ink);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
+    // The number badge over the medallion's top rim.
+    const double bx = cx, by = 22, br = 19;
+    shadowedDisc(cr, bx, by, br, lighter(pal::red, 0.25), pal::redDeep, 3, {1.5, 2});
+    ellipse(cr, bx, by, br - 4, br - 4);
+    setColour(cr, pal::gold, 0.9);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
     TextStyle st;
-    st.size = 44;
+    st.size = 28;
     st.top = pal::white;
     st.bottom = hex(0xd8e4ff);
-    st.outlineWidth = 4;
-    drawText(cr, std::to_string(stage), 65, 52, Align::Centre, st);
+    st.outlineWidth = 3;
+    drawText(cr, std::to_string(stage), bx, by + 1, Align::Centre, st);
     return s;
 }
 
