@@ -3,14 +3,16 @@
 //   6 knight       armoured trot, one stride per leg a loop, sinking on every step;
 //                  crashes down on his back and bounces on his armour
 //   7 fire shaman  glides on short quick steps under a swinging robe, his body and
-//                  staff steady; crumples at the knees and folds back, the robe flying
+//                  staff steady; is blown back light as cloth and floats down, the
+//                  robe billowing
 //   8 wolf beast   lopes in bounds, leaning far forward, both feet off the ground in
 //                  mid-leap and the claws reaching ahead; flung off his feet, he
 //                  lands sprawled with his legs kicking up
 //   9 ogre chief   lumbers with long heavy strides and a deep bob; teeters on his
 //                  heels, topples stiffly like a felled tree and bounces once
 // Every frame count and timing stays as the catalogue asks: only the poses differ.
-// Each knock-down ends on the shared lying pose, where the get-up begins.
+// Each knock-down lands on the floor as the game's throw-back arc ends and ends
+// on the shared lying pose, where the get-up begins.
 // Depends on the shared motions (Motions.cpp) for the guard, recoil and lying poses.
 #include "Fighters.h"
 
@@ -228,6 +230,13 @@ Anim shamanRun(const FighterDef& def, const MoveRequest& req) {
     return a;
 }
 
+// The frame at which a knocked-down enemy lands: the game throws him back along
+// an arc that takes the first 0.6 of the knock-down's frames, so each fall hits
+// the floor as the arc ends, not in mid-air.
+double landing(const MoveRequest& req) {
+    return req.first + 0.6 * (req.last - req.first + 1);
+}
+
 // The keys of a knock-down with the easing of the segment that ends at each.
 Anim fallKeys(std::vector<Key> keys) {
     Anim a;
@@ -275,16 +284,17 @@ Anim ogreKnockDown(const FighterDef& def, const MoveRequest& req) {
     slam.hip.y -= 1.5;
     slam.footNear.y = 4;
     slam.footFar.y = 3.5;
+    const double down = landing(req);
     return fallKeys({{f, hit, Ease::Smooth},
                      {f + 2.5, reel, Ease::Out},
-                     {f + 5.5, teeter, Ease::Smooth},
-                     {f + 7.5, tip, Ease::In},
-                     {f + 9, crash, Ease::In},
-                     {f + 10, slam, Ease::In},
-                     {f + 12, bounced(lie, 5, 9), Ease::Out},
-                     {f + 14, slam, Ease::In},
-                     {f + 15.5, bounced(lie, 1.2, 2), Ease::Out},
-                     {f + 17, lie, Ease::Smooth},
+                     {f + 6, teeter, Ease::Smooth},
+                     {down - 3, tip, Ease::In},
+                     {down - 1.3, crash, Ease::In},
+                     {down, slam, Ease::In},
+                     {down + 2, bounced(lie, 5, 9), Ease::Out},
+                     {down + 3.5, slam, Ease::In},
+                     {down + 4.5, bounced(lie, 1.2, 2), Ease::Out},
+                     {down + 6, lie, Ease::Smooth},
                      {l, lie, Ease::Smooth}});
 }
 
@@ -302,18 +312,23 @@ Anim knightKnockDown(const FighterDef& def, const MoveRequest& req) {
     // Dropping: the seat falls almost straight down, the feet kick forward.
     Pose drop = PB(buckle).hip(-10, 22).lean(-0.8).fn(16, 10).ff(10, 6).tn(0.9).tf(0.6).hn(16, 6).prop(0.7);
     drop.squint = 1;
-    Pose low = PB(drop).hip(-12, 12).lean(-1.3).fn(22, 14).ff(24, 10).hn(8, 8).prop(0.2);
+    Pose low = PB(drop).hip(-12, 10).lean(-1.4).fn(22, 10).ff(24, 7).hn(8, 6).prop(0.1);
+    // Thrown back through the air he sags a little further, still on his feet,
+    // until he lands and goes down all at once.
+    Pose sag = PB(buckle).hip(-6, 38).lean(-0.42).fn(12, 5).tn(0.5);
     Pose slam = lie;
     slam.hip.y -= 1;
+    const double down = landing(req);
     return fallKeys({{f, hit, Ease::Smooth},
                      {f + 2.5, buckle, Ease::Out},
-                     {f + 4.5, drop, Ease::In},
-                     {f + 5.5, low, Ease::In},
-                     {f + 6.5, slam, Ease::In},
-                     {f + 8.5, bounced(lie, 4.5, 8), Ease::Out},
-                     {f + 10.5, slam, Ease::In},
-                     {f + 12, bounced(lie, 1.8, 3), Ease::Out},
-                     {f + 13.5, lie, Ease::In},
+                     {down - 3, sag, Ease::Smooth},
+                     {down - 1.5, drop, Ease::In},
+                     {down - 0.7, low, Ease::In},
+                     {down, slam, Ease::In},
+                     {down + 2, bounced(lie, 4.5, 8), Ease::Out},
+                     {down + 3.5, slam, Ease::In},
+                     {down + 4.5, bounced(lie, 1.8, 3), Ease::Out},
+                     {down + 5.5, lie, Ease::In},
                      {l, lie, Ease::Smooth}});
 }
 
@@ -335,20 +350,20 @@ Anim wolfKnockDown(const FighterDef& def, const MoveRequest& req) {
     // On his back with the paws up: legs bent in the air, claws curled over the chest.
     Pose pawsUp = PB(lie).hip(lie.hip.x, lie.hip.y + 1.5).fn(14, 20).ff(18, 14).tn(0.4).tf(0.6).hn(6, 2);
     Pose oneDown = PB(pawsUp).fn(lie.footNear.x, lie.footNear.y + 2).tn(lie.toeNear);
+    const double down = landing(req);
     return fallKeys({{f, hit, Ease::Smooth},
                      {f + 2.5, thrown, Ease::Out},
-                     {f + 5, sprawl, Ease::Smooth},
-                     {f + 7, landed, Ease::In},
-                     {f + 9.5, pawsUp, Ease::Out},
-                     {f + 13, oneDown, Ease::Smooth},
-                     {f + 15.5, lie, Ease::In},
-                     {l, lie, Ease::Smooth}});
+                     {down - 5, sprawl, Ease::Smooth},
+                     {down, landed, Ease::In},
+                     {down + 2.5, pawsUp, Ease::Out},
+                     {down + 5, oneDown, Ease::Smooth},
+                     {l, lie, Ease::In}});
 }
 
-// The fire shaman crumples: his knees give and he sinks straight down into his
-// robe, which flares out around his knees; then he folds back slowly, light as
-// cloth, and the robe settles over his legs. The staff stays out before him,
-// clear of his face, until it lies along him.
+// The fire shaman is light: blown back off his feet with his robe billowing
+// forward, he floats down folding back slowly and lands softly, and the robe
+// settles over his legs after him. The staff stays out before him, clear of
+// his face, until it lies along him.
 Anim shamanKnockDown(const FighterDef& def, const MoveRequest& req) {
     const Pose& g = def.stance.guard;
     const double f = req.first, l = req.last;
@@ -356,25 +371,26 @@ Anim shamanKnockDown(const FighterDef& def, const MoveRequest& req) {
     Pose hit = recoil(g, 1.1, false);
     hit.handNear = {14, -10};
     hit.prop = 0.7;
-    hit.sway = 2;
-    // Sinking: the knees forward, the seat dropping.
-    Pose sink = PB(hit).hip(-3, 31).lean(-0.1).fn(12, 4).ff(6, 4).tn(0).tf(0).hn(15, -14).prop(0.5);
-    sink.sway = -2.5;
-    sink.squint = 1;
-    // Sitting in the flared robe, the legs folded before him.
-    Pose sit = PB(sink).hip(-7, 15).lean(-0.35).fn(18, 4).ff(14, 4).hn(15, -12).prop(0.35);
-    sit.sway = -3;
-    // Folding back: halfway down, the robe still lifted.
-    Pose fold = PB(sit).hip(-10, 10).lean(-1.0).fn(22, 8).ff(24, 6).tn(0.8).tf(0.6).hn(6, -6).prop(0.1);
-    fold.sway = -2;
-    Pose settle = lie;
-    settle.sway = -1.5;
+    hit.sway = -3;
+    // Blown back: leaning away, the feet swept forward, the robe flaring ahead of him.
+    Pose blown = PB(hit).hip(-4, 38).lean(-0.5).fn(14, 8).ff(8, 5).tn(0.3).tf(0.2).hn(16, -8).prop(0.55);
+    blown.sway = -4.5;
+    blown.squint = 1;
+    // Floating down: folded back with his legs raised, arms out.
+    Pose floating =
+        PB(blown).hip(-8, 26).lean(-0.95).fn(18, 14).ff(22, 10).tn(0.7).tf(0.6).hn(16, -2).prop(0.3);
+    floating.sway = -3.5;
+    Pose low = PB(floating).hip(-12, 13).lean(-1.3).fn(22, 10).ff(25, 7).hn(6, -4).prop(0.05);
+    low.sway = -2.5;
+    Pose landed = lie;
+    landed.sway = -2;
+    const double down = landing(req);
     return fallKeys({{f, hit, Ease::Smooth},
-                     {f + 4, sink, Ease::Out},
-                     {f + 7, sit, Ease::Smooth},
-                     {f + 11, fold, Ease::In},
-                     {f + 13, settle, Ease::In},
-                     {f + 16, lie, Ease::Smooth},
+                     {f + 4, blown, Ease::Out},
+                     {down - 5, floating, Ease::Smooth},
+                     {down - 1.5, low, Ease::Smooth},
+                     {down, landed, Ease::Smooth},
+                     {down + 3, lie, Ease::Smooth},
                      {l, lie, Ease::Smooth}});
 }
 
