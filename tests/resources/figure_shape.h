@@ -23,8 +23,8 @@ struct FigureShape {
 };
 
 // Measures the figure of `frame` whose foot point lies at (footX, floorY)
-// design units from the frame's top left. `band` is the height above the
-// floor (design units) counted as touching it.
+// design units from the frame's top left. What lies within `band` design
+// units above or below the floor line (soles and their outlines) touches it.
 FigureShape measureFigure(const FramePicture& frame, double footX, double floorY, double band = 6);
 
 } // namespace arttest

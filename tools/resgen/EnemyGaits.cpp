@@ -341,9 +341,9 @@ Anim wolfKnockDown(const FighterDef& def, const MoveRequest& req) {
     const Pose lie = lyingAfterFall(def);
     Pose hit = recoil(g, 1.2, false);
     hit.headTilt = -0.7; // the yelp: the muzzle thrown up
-    Pose thrown = PB(hit).hip(-6, 42).lean(-0.6).fn(14, 16).ff(6, 10).tn(0.5).tf(0.3).hn(-6, 8).hf(-12, 4);
+    Pose thrown = PB(hit).hip(-6, 42).lean(-0.6).fn(14, 16).ff(6, 10).tn(0.5).tf(0.3).hn(10, 8).hf(-12, 4);
     Pose sprawl =
-        PB(thrown).hip(-10, 28).lean(-1.05).fn(20, 28).ff(26, 20).tn(0.9).tf(1.0).hn(-2, 14).hf(-14, 10);
+        PB(thrown).hip(-10, 28).lean(-1.05).fn(20, 28).ff(26, 20).tn(0.9).tf(1.0).hn(12, 14).hf(-14, 10);
     sprawl.squint = 1;
     Pose landed = lie;
     landed.hip.y -= 1;

@@ -1,7 +1,8 @@
 // Fighters: what every fighter family offers the sheet writer. A fighter is a
 // Look, its untrimmed frame size with the ground point inside it, and one
 // animation per motion the catalogue names. The shared motions (wait, walk, run,
-// hurt, knock-down, get-up) come from Motions; each family adds its attacks.
+// hurt, knock-down, get-up) come from Motions; each family adds its attacks,
+// and the heavier and stranger enemy kinds their own run and knock-down (EnemyGaits).
 #pragma once
 
 #include "Canvas.h"
