@@ -2,6 +2,7 @@
 #include "app/SceneFlow.h"
 
 #include "audio/GameSound.h"
+#include "battle/BattleScene.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
@@ -81,7 +82,7 @@ std::shared_ptr<Scene> build(Page page) {
     case Page::Map:
         return MissionChoosePage::createRMissionChooseScene();
     case Page::Battle:
-        return createChosenBattleScene();
+        return BattleScene::createBattleScene();
     }
     return nullptr;
 }

@@ -64,13 +64,20 @@ class BattleScene : public engine::Layer {
     int moveTouchId = -100;      // id of the touch holding a move picture; -100: none
     float scrollOffset = 0;      // screen x = world x + scrollOffset; 0 at the start, negative once scrolled
 
-    // --- build (BattleScene.cpp) ---------------------------------------------------------
-    void buildStage();        // background and music of the stage
-    void buildMoneyCounter(); // coin counter, top right
-    void buildComboLabels();
-    void buildHero();
-    void buildPortrait(); // portrait frame, bars and portrait
-    void buildControls(); // move pad, attack picture, skill and pause buttons
+    // True while this layer is the battle built last, whose values
+    // battle::values() holds. A battle left behind (its page being replaced
+    // by a retry) does nothing more in its update, call-backs and buttons.
+    bool isCurrentBattle() const;
+
+    // --- build (BattleScene.cpp), in the order the build runs them ------------------------
+    void buildStage();                               // background and music of the stage
+    void buildMoneyCounter();                        // coin counter, top right
+    void buildComboLabels();                         // the hidden combo labels
+    void buildAttackButton();                        // the attack picture, bottom right
+    void buildHero();                                // the hero with the stored attributes
+    std::shared_ptr<engine::Sprite> buildPortrait(); // portrait frame with the two bars; returns the frame
+    void buildControls();                            // move pad, skill and pause buttons
+    void buildPortraitIcon(engine::Node& frame);     // the hero's face in the portrait frame
 
     // --- controls (BattleControls.cpp) ----------------------------------------------------
     void addTouchListener();
@@ -84,16 +91,17 @@ class BattleScene : public engine::Layer {
 
     // --- frame update (BattleUpdate.cpp) --------------------------------------------------
     void update(float dt) override;
-    void walkHero(float d);
+    void walkHero(float d);                // moves the hero's body, ground x and shadow by d
     void runHero();                        // walking and scrolling by roleState
+    void updateEnemies();                  // the enemy pass over every enemy on the field
     void updateEnemy(EnemyFighter& enemy); // the enemy pass for one enemy
-    void defeatEnemy(EnemyFighter& enemy); // energy, coins, kill count, wave step
-    void updateSkillButtons();
+    void defeatEnemy(EnemyFighter& enemy); // energy, coins, kill count, wave step, removal
+    void updateSkillButtons();             // enables the skill buttons the energy pays for
 
     // --- waves (BattleWaves.cpp) -----------------------------------------------------------
-    void addEnemy(int count);
-    void waveStep();
-    void showGoHint();
+    void addEnemy(int count); // spawns count enemies just off the screen's edges
+    void waveStep();          // the wave is cleared: the next wave, or the victory after wave 10
+    void showGoHint();        // the swaying pointer to the right at waves 3 and 6
     void addGoToLeft(engine::Node* node);
     void addGoToRight(engine::Node* node);
 
@@ -123,10 +131,14 @@ class BattleScene : public engine::Layer {
     void collectCoinsAtVictory();
 
     // --- special-move sequences (BattleSpecials.cpp) ----------------------------------------
+    // Sets specialMoveTime and specialMoveNumber and dashes 0.2 s later.
     void startDelayedDash(float seconds, int number);
-    void addRoleSpecialMoveEffectByTime_1(engine::Node* node);
+    void addRoleSpecialMoveEffectByTime_1(engine::Node* node); // end of the dash delay
+    // The hero's body glides 0.15 w towards the facing side in `seconds`.
+    void dashHero(float seconds);
+    // The enemy's projectile leaves 0.12 s from now.
     void startEnemyShot(EnemyFighter& enemy);
-    void addEnemySpecialMoveEffectByTime_1(engine::Node* node, EnemyFighter& enemy);
+    void addEnemySpecialMoveEffectByTime_1(engine::Node* node, EnemyFighter& enemy); // end of the shot delay
 
     // --- dialogs (BattleDialogs.cpp) -------------------------------------------------------
     void btnGamePasueCallback(engine::Node* sender, engine::TouchEventType type);
@@ -135,6 +147,10 @@ class BattleScene : public engine::Layer {
     void btnGameUpgradeCallback(engine::Node* sender, engine::TouchEventType type);
     void btnGameRetryCallback(engine::Node* sender, engine::TouchEventType type);
     void btnGameContinueCallback(engine::Node* sender, engine::TouchEventType type);
-    void defeatStep();
-    void victoryStep();
+    void defeatStep();  // the hero has fallen: save, sound, advertisement, defeat dialog, stop
+    void victoryStep(); // wave 10 is cleared: coins home, save, sound, advertisement, dialog, frontier
+    // A result dialog ("result_loose.png" or "result_win.png") with "UPGRADE"
+    // and the given second button.
+    void showResultDialog(const std::string& picture, const std::string& secondTitle,
+                          void (BattleScene::*secondHandler)(engine::Node*, engine::TouchEventType));
 };

@@ -183,6 +183,10 @@ void RoleFighter::playAttack(const BodyAnimDesc& body, std::span<const std::int3
     roleState = state;
     roleSprite->stopAllActions();
     auto frames = FighterAnimation::buildFrames(requestOf(body, missing));
+    // Every attack starts with empty hit slots: an attack cut short (by a
+    // release of the move pad, a hurt or a fall) never reached RoleAttackEnd,
+    // and its frames must not land blows during the next one.
+    hitSpriteFrames.fill(nullptr);
     FighterAnimation::fillHitFrames(frames, hits, hitSpriteFrames);
     auto action = FighterAnimation::playOnce(
         frames, body.delay, FighterAnimation::whileAlive(*this, &RoleFighter::RoleAttackEnd));

@@ -143,6 +143,7 @@ class RoleFighter : public engine::Node {
     std::array<SpecialAttackDesc, 4> specialAttack;                  // special attacks 1..4
     // Frames of the running attack at which a blow lands (cache frame objects,
     // compared by identity with roleSprite->getSpriteFrame()); null = free.
+    // Emptied when an attack starts and when it ends (RoleAttackEnd).
     std::array<std::shared_ptr<engine::SpriteFrame>, kHitSlots> hitSpriteFrames{};
 
     // --- written by the catalogue with the rows above, read by the attacks ---

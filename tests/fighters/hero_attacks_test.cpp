@@ -182,17 +182,19 @@ TEST_F(HeroAttacksTest, ABlowLandsExactlyWhileAHitFrameIsOnDisplay) {
     }
 }
 
-TEST_F(HeroAttacksTest, SlotsANormalAttackDoesNotFillKeepWhatTheyHeld) {
+TEST_F(HeroAttacksTest, AnAttackCutShortLeavesNoHitFramesToTheNextOne) {
+    // Taluve's fourth special fills all sixteen slots; a release of the move
+    // pad (RoleToWait) cuts it before RoleAttackEnd could clear them.
     auto f = makeHero(1);
-    auto marker = engine::SpriteFrameCache::shared().findSpriteFrame("Taluve_Idle_01.png");
-    ASSERT_NE(marker, nullptr);
-    f->hitSpriteFrames[2] = marker;  // the repeated 2 of attack 1 fills nothing
-    f->hitSpriteFrames[10] = marker; // beyond a normal attack's six slots
+    f->RoleFighterSpecialAttack4();
+    testsupport::stepFrames(3);
+    ASSERT_NE(f->hitSpriteFrames[15], nullptr);
+    f->RoleToWait();
     f->RoleFighterAttack1();
     EXPECT_EQ(f->hitSpriteFrames[0], frameNamed("Taluve_NAttack_01.png"));
     EXPECT_EQ(f->hitSpriteFrames[1], frameNamed("Taluve_NAttack_02.png"));
-    EXPECT_EQ(f->hitSpriteFrames[2], marker);
-    EXPECT_EQ(f->hitSpriteFrames[10], marker);
+    for (std::size_t k = 2; k < RoleFighter::kHitSlots; ++k)
+        EXPECT_EQ(f->hitSpriteFrames[k], nullptr) << "slot " << k;
 }
 
 TEST_F(HeroAttacksTest, NewMovesAreRefusedWhileTheHeroIsBusy) {

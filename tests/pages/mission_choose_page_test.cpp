@@ -3,6 +3,7 @@
 // screens of any width), close, play and back, and the two sound switches.
 #include "MenuTestKit.h"
 
+#include "battle/BattleScene.h"
 #include "pages/MissionChoosePage.h"
 #include "pages/RoleChoosePage.h"
 #include "state/DateSave.h"
@@ -257,7 +258,7 @@ TEST_F(MissionChoosePageTest, CloseKeepsTheChoiceAndAnotherStageStartsOnMissionO
     EXPECT_EQ(values().effectSprite->getPosition(), littleMissionIcon(1)->getPosition());
 }
 
-TEST_F(MissionChoosePageTest, PlaySavesTheChosenMissionAndWaitsForTheBattle) {
+TEST_F(MissionChoosePageTest, PlaySavesTheChosenMissionAndStartsItsBattle) {
     showMap(frontier(2, 3));
     tapNode(bigStageIcon(2));
     tapNode(littleMissionIcon(3));
@@ -267,19 +268,17 @@ TEST_F(MissionChoosePageTest, PlaySavesTheChosenMissionAndWaitsForTheBattle) {
     EXPECT_EQ(kv.getIntegerForKey("nowPlayBigStageNumber", 0), 2);
     EXPECT_EQ(kv.getIntegerForKey("nowPlayLittleMissionNumber", 0), 3);
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/startmission.mp3"});
-    // The map music is stopped before the battle would be built (it starts
-    // its own); with no battle to go to, the map's music comes back.
+    // The map music is stopped before the battle is built, which then starts
+    // its own: stage 2, an odd mission.
     std::vector<AudioRequest::Kind> music;
     for (const auto& r : AudioPlayer::shared().requests())
-        if (r.kind != AudioRequest::Kind::PlayEffect) music.push_back(r.kind);
+        if (r.kind == AudioRequest::Kind::StopMusic || r.kind == AudioRequest::Kind::PlayMusic)
+            music.push_back(r.kind);
     EXPECT_EQ(music, (std::vector<AudioRequest::Kind>{AudioRequest::Kind::StopMusic,
                                                       AudioRequest::Kind::PlayMusic}));
-    EXPECT_EQ(AudioPlayer::shared().requests().back().path, "sound/missionchoose_bg.mp3");
-    stepFrames(2);
-    // No battle page yet: the map stays.
-    EXPECT_FALSE(Director::shared().isInTransition());
-    EXPECT_NE(dynamic_cast<MissionChoosePage*>(Director::shared().getRunningScene()->getChildren()[0].get()),
-              nullptr);
+    EXPECT_EQ(AudioPlayer::shared().currentMusic(), "sound/bmg_fight3.mp3");
+    EXPECT_NEAR(menutest::finishTransition(), 31, 2); // radial wipe, 1 s
+    EXPECT_NE(menutest::running<BattleScene>(), nullptr);
 }
 
 TEST_F(MissionChoosePageTest, EveryVisitStartsClosedOnMissionOne) {

@@ -1,10 +1,10 @@
 // The page changes, row by row: where each one leads, how long its transition
 // takes, and what it does first (its sound, the music and the effects
-// stopped, the game state saved), with the battle rows leaving the running
-// page in place while the game has no battle page.
+// stopped, the game state saved), the battle rows included.
 #include "MenuTestKit.h"
 
 #include "app/SceneFlow.h"
+#include "battle/BattleScene.h"
 #include "pages/FirstPage.h"
 #include "pages/MissionChoosePage.h"
 #include "pages/RoleChoosePage.h"
@@ -21,7 +21,7 @@ namespace {
 using SceneFlowTest = menutest::MenuPageTest;
 
 // What the page on screen is.
-enum class Shown { Title, HeroSelection, Map, Unchanged, ProgramEnds };
+enum class Shown { Title, HeroSelection, Map, Battle, Unchanged, ProgramEnds };
 
 bool shows(Shown page, Scene* before) {
     switch (page) {
@@ -31,6 +31,8 @@ bool shows(Shown page, Scene* before) {
         return menutest::running<RoleChoosePage>() != nullptr;
     case Shown::Map:
         return menutest::running<MissionChoosePage>() != nullptr;
+    case Shown::Battle:
+        return menutest::running<BattleScene>() != nullptr;
     case Shown::Unchanged:
         return Director::shared().getRunningScene() == before;
     case Shown::ProgramEnds:
@@ -64,14 +66,14 @@ const FlowCase kFlow[] = {
      "sound/star.mp3", true, true, false},
     {"map back", Change::MapToHeroSelection, &MissionChoosePage::createRMissionChooseScene,
      Shown::HeroSelection, 7, "sound/btn_click.mp3", false, false, false},
-    {"map play, no battle yet", Change::MapToBattle, &MissionChoosePage::createRMissionChooseScene,
-     Shown::Unchanged, 0, "sound/startmission.mp3", true, true, false},
+    {"map play", Change::MapToBattle, &MissionChoosePage::createRMissionChooseScene, Shown::Battle, 31,
+     "sound/startmission.mp3", true, true, false},
     {"battle upgrade or menu", Change::BattleToHeroSelection, &MissionChoosePage::createRMissionChooseScene,
      Shown::HeroSelection, 31, nullptr, true, false, false},
     {"battle continue", Change::BattleToMap, &RoleChoosePage::createRoleChooseScene, Shown::Map, 31, nullptr,
      true, true, true},
-    {"battle retry, no battle yet", Change::BattleRetry, &MissionChoosePage::createRMissionChooseScene,
-     Shown::Unchanged, 0, nullptr, true, true, true},
+    {"battle retry", Change::BattleRetry, &MissionChoosePage::createRMissionChooseScene, Shown::Battle, 31,
+     nullptr, true, true, true},
 };
 
 // Index of the first request of `kind` (and `path`, when given), or -1.
@@ -140,10 +142,11 @@ TEST_F(SceneFlowTest, TheRowsSoundsFollowTheEffectsSwitch) {
     Director::shared().purgeEndRequest();
 }
 
-TEST_F(SceneFlowTest, EveryPageButTheBattleCanBeBuiltAlone) {
+TEST_F(SceneFlowTest, EveryPageCanBeBuiltAlone) {
     EXPECT_NE(sceneFlow::build(sceneFlow::Page::Title), nullptr);
     EXPECT_NE(sceneFlow::build(sceneFlow::Page::HeroSelection), nullptr);
     EXPECT_NE(sceneFlow::build(sceneFlow::Page::Map), nullptr);
-    // The game has no battle page yet.
-    EXPECT_EQ(sceneFlow::build(sceneFlow::Page::Battle), nullptr);
+    const auto battle = sceneFlow::build(sceneFlow::Page::Battle);
+    ASSERT_NE(battle, nullptr);
+    EXPECT_EQ(battle->getChildrenCount(), 1u);
 }

@@ -1,0 +1,163 @@
+// BattleNumbers: what every hit shows on the battle layer for a moment. The
+// damage as a rising, fading number cut from a strip of digit pictures with a
+// minus sign before it (setHitNumber), the spark animation at the fighter hit
+// (setHitAnimation), which also counts the combo and shows "COMBO" with its
+// count from the third spark on, and the three tiny end-of-action call-backs
+// that tidy such sprites up (removeGoSprite, setVisibleSprite, setLabelnor).
+//
+// Digits and sparks remove themselves (digits after 1.0 s, sparks at the end
+// of their single run); the combo labels live as long as the battle and are
+// only shown and hidden. Call-backs reach the layer through a weak reference,
+// so a sprite outliving its battle calls nothing.
+//
+// Depends on the battle's values and layer, the engine's sprites, labels and
+// actions, SheetAnimation and PageKit.
+#include "battle/BattleScene.h"
+
+#include "battle/BattleValues.h"
+#include "effects/SheetAnimation.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/render/Texture.h"
+#include "ui/PageKit.h"
+
+#include <array>
+#include <functional>
+
+namespace {
+
+// --- constants ---------------------------------------------------------------
+
+constexpr const char* kEnemyDigits = "monster_harm_num.png"; // damage dealt to enemies
+constexpr const char* kHeroDigits = "roleBeHitNum.png";      // damage taken by the hero
+constexpr const char* kMinusSign = "reduce1.png";
+constexpr float kDigitShare = 0.1f; // one digit is a tenth of its strip's width
+constexpr int kLowestShown = 1;     // numbers outside 1..999 are only logged
+constexpr int kHighestShown = 999;
+constexpr float kJitterOfWidth = 0.05f;  // the first digit starts up to this share of w left of x
+constexpr float kJitterOfHeight = 0.05f; // and up to this share of h below y
+constexpr float kRiseOfHeight = 0.2f;    // a number rises this share of h above its start
+constexpr float kNumberSeconds = 1.0f;   // and fades out meanwhile
+constexpr int kNumberZ = 201;
+constexpr float kMinusAtDigitWidth = -0.6f; // minus sign beside the first digit, its own coordinates
+constexpr float kMinusAtDigitHeight = 0.5f;
+
+constexpr int kSparkZ = 0;             // sparks draw behind the fighters
+constexpr int kComboShownFrom = 3;     // the combo labels show from the third spark on
+constexpr float kComboPopScale = 3.0f; // the labels swell to this
+constexpr float kComboPopSeconds = 0.1f;
+constexpr float kComboShownSeconds = 1.5f; // then stay this long before hiding
+
+// A call-back on a node that runs `step` of the battle layer while the layer
+// still exists (held weakly).
+std::shared_ptr<engine::CallFuncN> layerStep(BattleScene& layer, void (BattleScene::*step)(engine::Node*)) {
+    std::weak_ptr<engine::Node> weak = layer.weak_from_this();
+    return engine::CallFuncN::create([weak, step](engine::Node* node) {
+        if (auto held = weak.lock()) (static_cast<BattleScene&>(*held).*step)(node);
+    });
+}
+
+} // namespace
+
+// --- damage numbers ----------------------------------------------------------
+
+void BattleScene::setHitNumber(float x, float y, int value, bool isEnemy) {
+    engine::log("hitNumber = %d", value);
+    if (value < kLowestShown || value > kHighestShown) return;
+
+    const engine::Size visible = battle::values().visibleSize;
+    const char* strip = isEnemy ? kEnemyDigits : kHeroDigits;
+    // A picture's content size is its pixel size, and a digit is cut in pixels.
+    const auto stripTexture = engine::TextureCache::shared().addImage(strip);
+    const engine::Size stripSize(static_cast<float>(stripTexture->pixelsWide()),
+                                 static_cast<float>(stripTexture->pixelsHigh()));
+    const float digitWidth = stripSize.width * kDigitShare;
+
+    const float px =
+        x - kJitterOfWidth * visible.width + kJitterOfWidth * visible.width * engine::random0To1();
+    const float py =
+        y - kJitterOfHeight * visible.height + kJitterOfHeight * visible.height * engine::random0To1();
+
+    // Digits left to right: hundreds, tens, ones, as many as the value has.
+    std::array<int, 3> digits{};
+    int count = 0;
+    if (value >= 100) digits[count++] = value / 100;
+    if (value >= 10) digits[count++] = (value % 100) / 10;
+    digits[count++] = value % 10;
+
+    for (int i = 0; i < count; ++i) {
+        auto digit = engine::Sprite::create(strip);
+        digit->setTextureRect(
+            engine::Rect(digitWidth * static_cast<float>(digits[i]), 0, digitWidth, stripSize.height));
+        const float dx = px + digitWidth * static_cast<float>(i);
+        digit->setPosition(dx, py);
+        addChild(digit, kNumberZ);
+        digit->runAction(engine::Sequence::create(
+            {engine::MoveTo::create(kNumberSeconds, {dx, py + kRiseOfHeight * visible.height}),
+             layerStep(*this, &BattleScene::removeGoSprite)}));
+        digit->runAction(engine::Sequence::create(
+            {engine::FadeOut::create(kNumberSeconds), layerStep(*this, &BattleScene::removeGoSprite)}));
+        if (i == 0) {
+            // A child of the first digit, so it rises and fades with it.
+            auto minus = engine::Sprite::create(kMinusSign);
+            minus->setPosition(kMinusAtDigitWidth * digitWidth, kMinusAtDigitHeight * stripSize.height);
+            digit->addChild(minus);
+        }
+    }
+}
+
+// --- hit sparks and the combo --------------------------------------------------
+
+void BattleScene::setHitAnimation(float x, float y, const std::string& sheet, const std::string& texture,
+                                  const std::string& framePrefix, int frameCount, bool loop, bool mirrored,
+                                  float scale, float frameDelay) {
+    sheetAnimation::SheetRun run;
+    run.plist = sheet;
+    run.png = texture;
+    run.prefix = framePrefix;
+    run.firstFrame = 1;
+    run.frameCount = frameCount;
+    run.loop = loop;
+    run.delay = frameDelay;
+    sheetAnimation::play(*this, run, {x, y}, mirrored, scale, kSparkZ);
+
+    comboCount += 1;
+    hitTimer = 1;
+    if (!comboNumberLabel || !comboLabel) return;
+    const std::array<engine::Label*, 2> labels{comboNumberLabel.get(), comboLabel.get()};
+    if (comboCount < kComboShownFrom) {
+        for (engine::Label* label : labels)
+            label->setVisible(false);
+        return;
+    }
+    for (engine::Label* label : labels) {
+        label->setVisible(true);
+        label->stopAllActions();
+        label->setScale(1.0f);
+    }
+    comboNumberLabel->setString(pageKit::decimalText(comboCount));
+    for (engine::Label* label : labels) {
+        label->runAction(engine::ScaleTo::create(kComboPopSeconds, kComboPopScale));
+        // A stay where it stands (a move to its own place), then hidden again.
+        label->runAction(
+            engine::Sequence::create({engine::MoveTo::create(kComboShownSeconds, label->getPosition()),
+                                      layerStep(*this, &BattleScene::setVisibleSprite)}));
+    }
+}
+
+// --- tidy-up call-backs ----------------------------------------------------------
+
+void BattleScene::removeGoSprite(engine::Node* node) {
+    if (node) node->removeFromParent();
+}
+
+void BattleScene::setVisibleSprite(engine::Node* node) {
+    if (!node) return;
+    node->setVisible(false);
+    node->setScale(1.0f);
+}
+
+void BattleScene::setLabelnor(engine::Node* node) {
+    if (node) node->setScale(1.0f);
+}

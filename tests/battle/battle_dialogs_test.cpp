@@ -1,0 +1,240 @@
+// How a battle ends: the pause dialog and its sound switch, the defeat and
+// the victory with their dialogs and saves, the next mission opened by a win,
+// and the pages the dialogs' buttons lead to, a retry included.
+#include "battle_fixture.h"
+
+#include "engine/scene/Label.h"
+#include "fighters/Coin.h"
+#include "fighters/EnemySkill.h"
+#include "pages/MissionChoosePage.h"
+#include "pages/RoleChoosePage.h"
+
+using namespace engine;
+using namespace battletest;
+using testsupport::stepFrames;
+
+namespace {
+
+class BattleDialogsTest : public BattleTest {
+  protected:
+    BattleScene* startQuiet(int stage = 1, int mission = 1, const Stored& extra = {}) {
+        BattleScene* battle = startBattle(stage, mission, 1, extra);
+        clearEnemies();
+        return battle;
+    }
+    static Node* pauseDialog() { return v().gamePasue.get(); }
+    static void openPause() { tapButton(v().btn_pause.get()); }
+    static Node* onlyDialog(const std::string& picture) {
+        auto found = layerPictures(picture);
+        return found.size() == 1 ? found[0] : nullptr;
+    }
+    // The hero falls to an enemy blow of `damage`.
+    static void loseBattle() {
+        hero().roleLife = 1;
+        layer()->hurtHero(500);
+    }
+    // The last enemy of wave 10 finishes its death blink.
+    static void winBattle() {
+        BattleScene* battle = layer();
+        battle->waveNumber = 10;
+        battle->hasKillEnemyNumber = 40;
+        battle->needKillEnemyNumber = 41;
+        placeEnemy(1, 0.9f * w())->EnemyRemove();
+        stepFrames(1);
+    }
+    static int storedInt(const char* key) { return KeyValueStore::shared().getIntegerForKey(key, -1); }
+};
+
+} // namespace
+
+TEST_F(BattleDialogsTest, PausingTwiceOpensOneDialogAndResumeGoesOn) {
+    BattleScene* battle = startQuiet();
+    openPause();
+    ASSERT_NE(pauseDialog(), nullptr);
+    EXPECT_EQ(pictureOf(pauseDialog()), "result_pasue.png");
+    EXPECT_EQ(pauseDialog()->getLocalZOrder(), 1300);
+    EXPECT_EQ(pauseDialog()->getPosition(), Vec2(0.5f * w(), 0.5f * h()));
+    EXPECT_TRUE(battle->isStopped);
+    EXPECT_FALSE(battle->isUpdateScheduled());
+    for (const char* title : {"MENU", "RETRY", "SOUND OFF", "RESUME"})
+        EXPECT_NE(dialogButton(pauseDialog(), title), nullptr) << title;
+    EXPECT_EQ(v().btn_sound->getName(), "soundbtn");
+
+    openPause();
+    EXPECT_EQ(layerPictures("result_pasue.png").size(), 1u);
+
+    // Nobody walks while paused.
+    holdRight();
+    stepFrames(5);
+    EXPECT_FLOAT_EQ(battle->scrollOffset, 0);
+    liftRight();
+
+    tapButton(dialogButton(pauseDialog(), "RESUME"));
+    EXPECT_TRUE(layerPictures("result_pasue.png").empty());
+    EXPECT_FALSE(battle->isStopped);
+    EXPECT_TRUE(battle->isUpdateScheduled());
+    openPause();
+    EXPECT_EQ(layerPictures("result_pasue.png").size(), 1u);
+}
+
+TEST_F(BattleDialogsTest, TheSoundSwitchSilencesBothAndSavesThem) {
+    startQuiet();
+    openPause();
+    Button* sound = dialogButton(pauseDialog(), "SOUND OFF");
+    ASSERT_NE(sound, nullptr);
+    AudioPlayer::shared().clearRequests();
+    tapButton(sound);
+    EXPECT_EQ(sound->getTitleText(), "SOUND ON");
+    EXPECT_FALSE(DateSave::isPlayEffect);
+    EXPECT_FALSE(DateSave::isPlayBMG);
+    EXPECT_FALSE(KeyValueStore::shared().getBoolForKey("isPlayEffect", true));
+    EXPECT_FALSE(KeyValueStore::shared().getBoolForKey("isPlayBMG", true));
+    EXPECT_EQ(countRequests(AudioRequest::Kind::StopAllEffects), 1);
+    EXPECT_EQ(countRequests(AudioRequest::Kind::PauseMusic), 1);
+
+    tapButton(sound);
+    EXPECT_EQ(sound->getTitleText(), "SOUND OFF");
+    EXPECT_TRUE(KeyValueStore::shared().getBoolForKey("isPlayEffect", false));
+    EXPECT_TRUE(KeyValueStore::shared().getBoolForKey("isPlayBMG", false));
+    EXPECT_EQ(countRequests(AudioRequest::Kind::ResumeMusic), 1);
+    EXPECT_TRUE(layer()->isStopped) << "still paused";
+
+    // With sound off the pause dialog offers to turn it on.
+    startQuiet(1, 1, {{}, {{"isPlayEffect", false}, {"isPlayBMG", false}}});
+    openPause();
+    EXPECT_NE(dialogButton(pauseDialog(), "SOUND ON"), nullptr);
+}
+
+TEST_F(BattleDialogsTest, MenuGoesToTheHeroPageAndKeepsTheSoundPlaying) {
+    startQuiet(1, 1, {{{"money", 4321}}, {}});
+    DateSave::money = 4330; // nine coins counted in this battle
+    openPause();
+    AudioPlayer::shared().clearRequests();
+    tapButton(dialogButton(pauseDialog(), "MENU"));
+    EXPECT_EQ(storedInt("money"), 4330);
+    finishTransition();
+    EXPECT_NE(runningPage<RoleChoosePage>(), nullptr);
+    EXPECT_EQ(runningPage<MissionChoosePage>(), nullptr);
+    EXPECT_EQ(countRequests(AudioRequest::Kind::StopAllEffects), 0);
+}
+
+TEST_F(BattleDialogsTest, ADefeatSavesShowsItsDialogAndStops) {
+    BattleScene* battle = startQuiet(1, 1, {{{"money", 100}}, {}});
+    DateSave::money = 112;
+    AudioPlayer::shared().clearRequests();
+    loseBattle();
+    EXPECT_EQ(storedInt("money"), 112);
+    EXPECT_EQ(countEffect("sound/gameloose.mp3"), 1);
+    EXPECT_EQ(countRequests(AudioRequest::Kind::StopMusic), 1);
+    Node* dialog = onlyDialog("result_loose.png");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getLocalZOrder(), 300);
+    EXPECT_NE(dialogButton(dialog, "UPGRADE"), nullptr);
+    EXPECT_NE(dialogButton(dialog, "RETRY"), nullptr);
+    EXPECT_TRUE(battle->isStopped);
+    EXPECT_FALSE(battle->isUpdateScheduled());
+    openPause();
+    EXPECT_EQ(pauseDialog(), nullptr);
+}
+
+TEST_F(BattleDialogsTest, RetryAfterADefeatStartsAFreshBattleWithTheSavedCoins) {
+    startQuiet(2, 3, {{{"money", 200}, {"role1_life", 2500}}, {}});
+    BattleScene* first = layer();
+    first->waveNumber = 4;
+    first->scrollOffset = -250;
+    DateSave::money = 230; // coins counted before the fall
+    loseBattle();
+    tapButton(dialogButton(onlyDialog("result_loose.png"), "RETRY"));
+    EXPECT_EQ(countRequests(AudioRequest::Kind::StopAllEffects), 1);
+    finishTransition();
+
+    BattleScene* retry = runningPage<BattleScene>();
+    ASSERT_NE(retry, nullptr);
+    EXPECT_NE(retry, first);
+    EXPECT_EQ(layer(), retry);
+    EXPECT_EQ(retry->moneyLabel->getString(), "230");
+    EXPECT_EQ(retry->waveNumber, 1);
+    EXPECT_FLOAT_EQ(retry->scrollOffset, 0);
+    EXPECT_EQ(hero().roleLife, 2500);
+    EXPECT_FALSE(retry->isStopped);
+    EXPECT_EQ(v().enemyList.size(), 3u);
+    EXPECT_EQ(DateSave::nowPlayBigStageNumber, 2);
+    EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, 3);
+    EXPECT_EQ(musicStarted().back(), "sound/bmg_fight3.mp3");
+}
+
+TEST_F(BattleDialogsTest, AVictoryCollectsSavesShowsItsDialogAndOpensTheNextMission) {
+    struct Row {
+        int stage, mission;              // the mission won
+        int frontierBig, frontierLittle; // the frontier before
+        int afterBig, afterLittle;       // and after
+    };
+    const Row rows[] = {
+        {2, 5, 2, 5, 2, 6}, {2, 6, 2, 6, 3, 1}, {1, 3, 2, 5, 2, 5}, {6, 6, 6, 6, 6, 6}, {1, 1, 1, 1, 1, 2},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.stage) + "-" + std::to_string(row.mission));
+        BattleScene* battle = startQuiet(
+            row.stage, row.mission,
+            {{{"unlockBigStageNumber", row.frontierBig}, {"unlockLittleMissionNumber", row.frontierLittle}},
+             {}});
+        AudioPlayer::shared().clearRequests();
+        winBattle();
+        EXPECT_EQ(storedInt("unlockBigStageNumber"), row.afterBig);
+        EXPECT_EQ(storedInt("unlockLittleMissionNumber"), row.afterLittle);
+        EXPECT_EQ(countEffect("sound/gamewin.mp3"), 1);
+        Node* dialog = onlyDialog("result_win.png");
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_NE(dialogButton(dialog, "UPGRADE"), nullptr);
+        EXPECT_NE(dialogButton(dialog, "CONTINUE"), nullptr);
+        EXPECT_TRUE(battle->isStopped);
+    }
+}
+
+TEST_F(BattleDialogsTest, AfterAVictoryTheUpdateCountsTheLastCoinsAndStops) {
+    BattleScene* battle = startQuiet(1, 1, {{{"money", 0}}, {}});
+    winBattle();
+    ASSERT_FALSE(v().coinList.empty());
+    ASSERT_TRUE(battle->isUpdateScheduled());
+    // The dropped coins land; the hero steps onto each to pick it up.
+    for (int i = 0; i < 400 && battle->isUpdateScheduled(); ++i) {
+        const auto& coins = v().coinList;
+        if (!coins.empty() && coins.front()->canCollect)
+            hero().roleSprite->setPositionX(coins.front()->coinSprite->getPositionX());
+        stepFrames(1);
+    }
+    EXPECT_TRUE(v().coinList.empty());
+    EXPECT_FALSE(battle->isUpdateScheduled());
+    EXPECT_EQ(DateSave::money, 2);
+}
+
+TEST_F(BattleDialogsTest, ContinueGoesToTheMapWithTheSoundStopped) {
+    startQuiet();
+    winBattle();
+    AudioPlayer::shared().clearRequests();
+    tapButton(dialogButton(onlyDialog("result_win.png"), "CONTINUE"));
+    EXPECT_EQ(countRequests(AudioRequest::Kind::StopAllEffects), 1);
+    EXPECT_GE(countRequests(AudioRequest::Kind::StopMusic), 1);
+    finishTransition();
+    EXPECT_NE(runningPage<MissionChoosePage>(), nullptr);
+}
+
+TEST_F(BattleDialogsTest, AHeroWhoFallsInTheFrameOfTheLastKillHasLost) {
+    BattleScene* battle =
+        startQuiet(1, 1, {{{"unlockBigStageNumber", 1}, {"unlockLittleMissionNumber", 1}}, {}});
+    battle->waveNumber = 10;
+    battle->hasKillEnemyNumber = 40;
+    battle->needKillEnemyNumber = 41;
+    placeEnemy(1, 0.9f * w())->EnemyRemove();
+    // In the same frame a projectile fells the hero, before the enemies' turns.
+    auto shot = EnemySkill::create();
+    shot->initEnemyAnimationSkill(heroX(), hero().roleSprite->getPositionY(), "mon3/meffect_3_2.plist",
+                                  "mon3/meffect_3_2.png", "meffect3_02", 1, 1, true, 0, 0, 1, 100000, 0.03f);
+    battle->addChild(shot, 31);
+    v().enemySkillList.push_back(shot);
+    stepFrames(1);
+    EXPECT_EQ(battle->hasKillEnemyNumber, 41);
+    EXPECT_EQ(layerPictures("result_win.png").size(), 0u);
+    EXPECT_EQ(layerPictures("result_loose.png").size(), 1u);
+    EXPECT_EQ(storedInt("unlockLittleMissionNumber"), 1);
+}

@@ -1,0 +1,132 @@
+// The moves that follow a moment later: the heroes' dashes after their
+// specials (delayed or at once) and a kind-3 enemy's projectile.
+#include "battle_fixture.h"
+
+#include "fighters/EnemySkill.h"
+
+using namespace engine;
+using namespace battletest;
+using testsupport::stepFrames;
+
+namespace {
+
+class BattleSpecialsTest : public BattleTest {
+  protected:
+    BattleScene* startQuiet(int heroNumber) {
+        BattleScene* battle = startBattle(1, 1, heroNumber);
+        clearEnemies();
+        return battle;
+    }
+    // Puts the hero's body (and ground x and shadow) at screen x `x`.
+    static void standHeroAt(float x) {
+        hero().roleSprite->setPositionX(x);
+        hero().roleX = x;
+        hero().roleShadow->setPositionX(x);
+    }
+};
+
+} // namespace
+
+TEST_F(BattleSpecialsTest, DashesFollowTheSpecialsByHeroAndButton) {
+    struct Row {
+        int hero, button;
+        bool faceLeft;
+        int startFrame; // frames after the press when the glide has begun (-1: no dash)
+        int endFrame;   // frames after the press by which it has ended
+    };
+    // Taluve's skills 1 and 2 glide 0.3 s after a 0.2 s wait, Yul's skill 2
+    // 0.2 s after it; Yul's skills 1 and 3 glide at once for 0.2 s.
+    const Row rows[] = {
+        {1, 1, false, 7, 16}, {1, 2, true, 7, 16},  {2, 2, false, 7, 13}, {2, 1, false, 1, 7},
+        {2, 3, true, 1, 7},   {3, 1, false, -1, 0}, {1, 3, false, -1, 0}, {3, 2, false, -1, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("hero " + std::to_string(row.hero) + " skill " + std::to_string(row.button));
+        startQuiet(row.hero);
+        const float from = 300;
+        standHeroAt(from);
+        if (row.faceLeft) {
+            hero().isFaceLeft = true;
+            hero().roleSprite->setFlippedX(true);
+        }
+        press(skill(row.button), kButtonFinger); // frame 1
+        const float to = from + (row.faceLeft ? -0.15f : 0.15f) * w();
+        std::vector<float> xs{heroX()};
+        for (int frame = 2; frame <= 20; ++frame) {
+            stepFrames(1);
+            xs.push_back(heroX());
+        }
+        if (row.startFrame < 0) {
+            for (float x : xs)
+                EXPECT_FLOAT_EQ(x, from);
+            continue;
+        }
+        for (int frame = 1; frame < row.startFrame; ++frame)
+            EXPECT_FLOAT_EQ(xs[static_cast<std::size_t>(frame - 1)], from) << "frame " << frame;
+        EXPECT_NE(xs[static_cast<std::size_t>(row.startFrame - 1)], from);
+        EXPECT_NEAR(xs[static_cast<std::size_t>(row.endFrame - 1)], to, 1e-3f);
+        EXPECT_NEAR(xs.back(), to, 1e-3f);
+        // The body alone glides: the ground x stays.
+        EXPECT_FLOAT_EQ(hero().roleX, from);
+    }
+}
+
+TEST_F(BattleSpecialsTest, TaluveDashesFrom300To444OnANarrowScreen) {
+    startQuiet(1);
+    ASSERT_FLOAT_EQ(w(), 960);
+    standHeroAt(300);
+    pressSkill(1);
+    stepFrames(20);
+    EXPECT_NEAR(heroX(), 444, 1e-3f);
+    EXPECT_FLOAT_EQ(layer()->specialMoveTime, 0.3f);
+    EXPECT_EQ(layer()->specialMoveNumber, 1);
+}
+
+TEST_F(BattleSpecialsTest, AKindThreeShotLeavesFromWhereTheShooterStandsAfterTheDelay) {
+    struct Row {
+        bool faceLeft;
+        float x, expectX, speed;
+    };
+    const Row rows[] = {{true, 700, 660, -14.4f}, {false, 200, 240, 14.4f}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.faceLeft);
+        BattleScene* battle = startQuiet(1);
+        auto shooter = placeEnemy(3, row.x);
+        shooter->attackEffect.offsetX = 40;
+        stepFrames(1); // placed, turned toward the hero
+        ASSERT_EQ(shooter->isFaceLeft, row.faceLeft);
+        AudioPlayer::shared().clearRequests();
+        battle->startEnemyShot(*shooter);
+        stepFrames(3);
+        EXPECT_TRUE(v().enemySkillList.empty()) << "not before 0.12 s";
+        stepFrames(1);
+        ASSERT_EQ(v().enemySkillList.size(), 1u);
+        const EnemySkill& shot = *v().enemySkillList[0];
+        EXPECT_FLOAT_EQ(shot.speedX, row.speed);
+        // It left from the shooter's muzzle and flew once in the frame it left.
+        EXPECT_NEAR(shot.skillSprite->getPositionX(), row.expectX + row.speed, 1e-3f);
+        EXPECT_NEAR(shot.skillSprite->getPositionY(),
+                    shooter->enemySprite->getPositionY() + shooter->attackEffect.offsetY, 1e-3f);
+        EXPECT_EQ(shot.skillSprite->isFlippedX(), row.faceLeft);
+        EXPECT_FLOAT_EQ(shot.skillPower, shooter->enemyAttack);
+        EXPECT_EQ(shot.getParent(), battle);
+        EXPECT_EQ(shot.getLocalZOrder(), 31);
+        EXPECT_EQ(countEffect("sound/role1/role1_special_3_1.mp3"), 1);
+        stepFrames(1);
+        EXPECT_NEAR(shot.skillSprite->getPositionX(), row.expectX + 2 * row.speed, 1e-3f);
+    }
+}
+
+TEST_F(BattleSpecialsTest, AShooterThatTurnsDuringTheDelayShootsTheNewWay) {
+    BattleScene* battle = startQuiet(1);
+    auto shooter = placeEnemy(3, 0.6f * w());
+    stepFrames(1);
+    ASSERT_TRUE(shooter->isFaceLeft);
+    battle->startEnemyShot(*shooter);
+    stepFrames(1);
+    // The hero passes it meanwhile.
+    standHeroAt(0.95f * w());
+    stepFrames(3);
+    ASSERT_EQ(v().enemySkillList.size(), 1u);
+    EXPECT_GT(v().enemySkillList[0]->speedX, 0);
+}

@@ -1,0 +1,143 @@
+// The ten waves: the kinds a mission sends with the stand-ins for kinds
+// without assets, where enemies enter on a scrolled field, the wave table
+// with its kills, scroll shares and go hints, and the 41st kill that wins.
+#include "battle_fixture.h"
+
+#include <set>
+
+using namespace engine;
+using namespace battletest;
+using testsupport::stepFrames;
+
+namespace {
+
+class BattleWavesTest : public BattleTest {
+  protected:
+    // Defeats every enemy on the field in the next frame.
+    static void defeatAll() {
+        for (const auto& enemy : v().enemyList)
+            enemy->EnemyRemove();
+        stepFrames(1);
+    }
+    static bool enteredLeft(const EnemyFighter& e) { return e.enemyX < -layer()->scrollOffset; }
+};
+
+} // namespace
+
+TEST_F(BattleWavesTest, AMissionSendsItsThreeKindsWithStandInsForKindsWithoutAssets) {
+    struct Row {
+        int stage, mission;
+        std::set<int> left, right; // kinds entering from each side
+    };
+    const Row rows[] = {
+        {1, 1, {1, 2}, {1, 2}},       // kinds 0, 1, 2: kind 0 enters as 1 from the left, 2 from the right
+        {1, 2, {1, 2}, {1, 2}},       //
+        {1, 3, {1, 2, 3}, {1, 2, 3}}, // kinds 1, 2, 3
+        {2, 4, {3, 4, 5}, {3, 4, 5}}, // kinds 3, 4, 5
+        {3, 6, {6, 7, 8}, {6, 7, 8}}, // kinds 6, 7, 8
+        {4, 6, {8, 9, 1}, {8, 9, 2}}, // kinds 8, 9, 10
+        {6, 1, {1}, {2}},             // kinds 10 and up only
+        {6, 6, {1}, {2}},             //
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.stage) + "-" + std::to_string(row.mission));
+        startBattle(row.stage, row.mission, 1);
+        clearEnemies();
+        layer()->addEnemy(60);
+        std::set<int> left, right;
+        for (const auto& enemy : v().enemyList)
+            (enteredLeft(*enemy) ? left : right).insert(enemy->enemyType);
+        EXPECT_EQ(left, row.left);
+        EXPECT_EQ(right, row.right);
+    }
+}
+
+TEST_F(BattleWavesTest, EnemiesEnterJustOffTheScreenWhateverTheScroll) {
+    for (float scroll : {0.0f, -500.0f}) {
+        SCOPED_TRACE(scroll);
+        startBattle(2, 2, 1);
+        clearEnemies();
+        layer()->scrollOffset = scroll;
+        layer()->addEnemy(40);
+        int fromLeft = 0;
+        for (const auto& enemy : v().enemyList) {
+            const float x = enemy->enemyX;
+            if (enteredLeft(*enemy)) {
+                ++fromLeft;
+                EXPECT_GE(x, -0.35f * w() - scroll);
+                EXPECT_LE(x, -scroll);
+                EXPECT_TRUE(enemy->isFaceLeft) << "it first runs away from the screen";
+            } else {
+                EXPECT_GE(x, w() - scroll);
+                EXPECT_LE(x, 1.35f * w() - scroll);
+                EXPECT_FALSE(enemy->isFaceLeft);
+            }
+            // Already where the frame will place it: off the screen.
+            EXPECT_FLOAT_EQ(screenX(*enemy), x + scroll);
+            EXPECT_TRUE(screenX(*enemy) <= 0 || screenX(*enemy) >= w());
+            EXPECT_EQ(enemy->enemyState, EnemyState::Running);
+            const float y = enemy->enemyY;
+            EXPECT_TRUE(std::abs(y - 0.5f * h()) < 0.01f || std::abs(y - 0.48f * h()) < 0.01f ||
+                        std::abs(y - 0.46f * h()) < 0.01f)
+                << y;
+            EXPECT_EQ(enemy->getLocalZOrder(), static_cast<int>(std::floor(640 - y)));
+            EXPECT_GE(enemy->aiTick, 0);
+            EXPECT_LT(enemy->aiTick, 100);
+        }
+        EXPECT_GT(fromLeft, 5);
+        EXPECT_LT(fromLeft, 35);
+    }
+}
+
+TEST_F(BattleWavesTest, TenWavesFollowTheWaveTableAndPointOnAtWavesThreeAndSix) {
+    struct Row {
+        int wave, spawned, needKill;
+        float scrollShare;
+        bool hint;
+    };
+    const Row rows[] = {
+        {2, 3, 6, 0.2f, false},  {3, 3, 9, 0.3f, true},   {4, 4, 13, 0.4f, false},
+        {5, 4, 17, 0.5f, false}, {6, 4, 21, 0.6f, true},  {7, 5, 26, 0.7f, false},
+        {8, 5, 31, 0.8f, false}, {9, 5, 36, 0.9f, false}, {10, 5, 41, 1.0f, false},
+    };
+    BattleScene* battle = startBattle(1, 1, 1);
+    // The enemies that reach the hero meanwhile must not end the battle.
+    hero().roleLife = 1000000;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.wave);
+        const auto fingersBefore = layerPictures("finger_go.png").size();
+        defeatAll();
+        EXPECT_EQ(battle->waveNumber, row.wave);
+        EXPECT_EQ(static_cast<int>(v().enemyList.size()), row.spawned);
+        EXPECT_EQ(battle->needKillEnemyNumber, row.needKill);
+        EXPECT_NEAR(battle->scrollFraction, row.scrollShare, 1e-5f);
+        EXPECT_EQ(layerPictures("finger_go.png").size(), fingersBefore + (row.hint ? 1 : 0));
+        EXPECT_EQ(layerPictures("sprite_go.png").size() > 0, row.hint);
+        EXPECT_FALSE(battle->isStopped);
+        // The hint fades away within 5 s.
+        stepFrames(160);
+        EXPECT_TRUE(layerPictures("finger_go.png").empty());
+        EXPECT_TRUE(layerPictures("sprite_go.png").empty());
+    }
+}
+
+TEST_F(BattleWavesTest, TheFortyFirstKillWinsAndSpawnsNobody) {
+    BattleScene* battle = startBattle(1, 1, 1);
+    clearEnemies();
+    battle->waveNumber = 10;
+    battle->scrollFraction = 1.0f;
+    battle->hasKillEnemyNumber = 40;
+    battle->needKillEnemyNumber = 41;
+    auto last = placeEnemy(5, 0.9f * w());
+    last->EnemyRemove();
+    stepFrames(1);
+    EXPECT_EQ(battle->hasKillEnemyNumber, 41);
+    EXPECT_EQ(battle->waveNumber, 10);
+    EXPECT_TRUE(v().enemyList.empty());
+    EXPECT_EQ(layerPictures("result_win.png").size(), 1u);
+    EXPECT_TRUE(layerPictures("finger_go.png").empty());
+    EXPECT_TRUE(battle->isStopped);
+    // The update goes on counting the coins the last enemy dropped.
+    EXPECT_TRUE(battle->isUpdateScheduled());
+    EXPECT_EQ(v().coinList.size(), 10u);
+}

@@ -1,0 +1,190 @@
+// Coins: a defeated enemy drops two coins per kind with a gold sound for
+// every third, each hopping on a 0.2 s arc and lying where it lands; the hero
+// touching a landed coin sends it to the counter, where it sparkles and is
+// counted (also when it arrives during a pause, once the battle resumes); at
+// a victory every landed coin flies there by itself, and the won battle saves
+// the balance once more and stops its update when the last coin is counted.
+#include "battle_fixture.h"
+#include "hit_kit.h"
+
+#include "fighters/Coin.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace battletest;
+
+namespace {
+
+class Coins : public BattleTest {
+  protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        startBattle(1, 1, 1, {{{"money", 250}}, {}});
+        clearEnemies();
+    }
+    // Drops `count` coins for an enemy standing at world x `worldX` (at the
+    // enemies' ground line) and lets them land.
+    static void dropAndLand(int count, float worldX) {
+        const float y = 0.5f * h();
+        layer()->addCoin(worldX + layer()->scrollOffset, y, worldX, y, count);
+        testsupport::stepFrames(framesFor(0.2));
+    }
+    // The hero walks onto `coin` (his body moves to the coin's x).
+    static void heroOnto(const Coin& coin) {
+        hero().roleSprite->setPositionX(coin.coinSprite->getPositionX());
+        hero().roleX = coin.coinSprite->getPositionX();
+    }
+    static int storedMoney() { return engine::KeyValueStore::shared().getIntegerForKey("money", -1); }
+    static bool sparkleShown() {
+        for (const auto& child : layer()->getChildren())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child.get()))
+                if (sprite->getSpriteFrame() &&
+                    sprite->getSpriteFrame()->getName().rfind("chijinbi/", 0) == 0)
+                    return true;
+        return false;
+    }
+};
+
+TEST_F(Coins, AKindNineEnemyDropsEighteenCoinsWithSixGoldSounds) {
+    DateSave::isPlayEffect = true;
+    auto enemy = placeEnemy(9, 750 - layer()->scrollOffset, -1, 1); // its coins fall clear of the hero
+    testsupport::stepFrames(1);
+    const engine::Vec2 at = enemy->enemySprite->getPosition();
+    engine::AudioPlayer::shared().clearRequests();
+    enemy->EnemyRemove();
+    testsupport::stepFrames(1);
+    EXPECT_FALSE(onField(enemy));
+    ASSERT_EQ(v().coinList.size(), 18u);
+    EXPECT_EQ(countEffect("sound/gold.mp3"), 6);
+    for (const auto& coin : v().coinList) {
+        EXPECT_FALSE(coin->canCollect) << "still in its arc";
+        EXPECT_EQ(coin->getParent(), layer());
+        EXPECT_NEAR(coin->coinX, at.x - layer()->scrollOffset, 0.15f * w() + 0.5f)
+            << "spread around the enemy";
+    }
+    testsupport::stepFrames(framesFor(0.2));
+    for (const auto& coin : v().coinList)
+        EXPECT_TRUE(coin->canCollect) << "landed after 0.2 s";
+}
+
+TEST_F(Coins, ACoinHopsOutLowerThanTheEnemyAndLiesWhereItLands) {
+    const float worldX = 600 - layer()->scrollOffset, y = 0.5f * h();
+    layer()->addCoin(600, y, worldX, y, 1);
+    ASSERT_EQ(v().coinList.size(), 1u);
+    const Coin& coin = *v().coinList[0];
+    const engine::Vec2 start = coin.coinSprite->getPosition();
+    EXPECT_FLOAT_EQ(start.y, y - 0.18f * h());
+    EXPECT_NEAR(start.x, 600, 0.1f * w() + 0.01f);
+    testsupport::stepFrames(framesFor(0.2));
+    ASSERT_TRUE(coin.canCollect);
+    const engine::Vec2 landed = coin.coinSprite->getPosition();
+    EXPECT_NEAR(landed.x, start.x, 0.05f * w() + 0.01f);
+    EXPECT_NEAR(landed.y, start.y, 0.025f * h() + 0.01f);
+    EXPECT_NEAR(coin.getLocalZOrder(), 640 - landed.y, 1.0f) << "lower coins in front";
+    testsupport::stepFrames(2);
+    EXPECT_FLOAT_EQ(coin.coinSprite->getPositionX(), landed.x) << "the pickup pass keeps it where it landed";
+    EXPECT_FLOAT_EQ(coin.coinSprite->getPositionX(), coin.coinX + layer()->scrollOffset);
+}
+
+TEST_F(Coins, ATouchedCoinFliesToTheCounterSparklesAndCountsOne) {
+    DateSave::isPlayEffect = true;
+    dropAndLand(1, 300 - layer()->scrollOffset);
+    std::shared_ptr<Coin> coin = v().coinList.at(0);
+    engine::AudioPlayer::shared().clearRequests();
+    heroOnto(*coin);
+    testsupport::stepFrames(1);
+    EXPECT_FALSE(coin->canCollect);
+    EXPECT_EQ(countEffect("sound/sound_coin3.mp3"), 1);
+    const int money = DateSave::money;
+    ASSERT_NE(stepUntil([&] { return coin->isCollected; }, 40), -1);
+    EXPECT_EQ(coin->coinSprite->getPosition(), engine::Vec2(0.88f * w(), 0.95f * h()));
+    EXPECT_TRUE(sparkleShown());
+    // The flight ends in the frame's action pass; the pickup pass of the
+    // same frame's update counts the coin.
+    EXPECT_EQ(DateSave::money, money + 1);
+    EXPECT_EQ(layer()->moneyLabel->getString(), std::to_string(money + 1));
+    EXPECT_EQ(countEffect("sound/coin2.mp3"), 1);
+    EXPECT_TRUE(v().coinList.empty());
+    EXPECT_EQ(coin->getParent(), nullptr);
+    testsupport::stepFrames(1);
+    EXPECT_GT(layer()->moneyLabel->getScale(), 1.0f) << "the counter pops";
+    testsupport::stepFrames(framesFor(0.1));
+    EXPECT_FLOAT_EQ(layer()->moneyLabel->getScale(), 1.0f);
+    testsupport::stepFrames(framesFor(0.6));
+    EXPECT_FALSE(sparkleShown()) << "the sparkle plays its 12 frames once";
+    EXPECT_TRUE(layer()->isUpdateScheduled()) << "a battle still fought goes on";
+}
+
+TEST_F(Coins, WithEffectsOffCoinsAreCountedSilently) {
+    DateSave::isPlayEffect = false;
+    engine::AudioPlayer::shared().clearRequests();
+    dropAndLand(4, 300 - layer()->scrollOffset);
+    const int money = DateSave::money;
+    for (const auto& coin : std::vector<std::shared_ptr<Coin>>(v().coinList)) {
+        heroOnto(*coin);
+        testsupport::stepFrames(1);
+    }
+    ASSERT_NE(stepUntil([] { return v().coinList.empty(); }, 60), -1);
+    EXPECT_EQ(DateSave::money, money + 4);
+    EXPECT_TRUE(effectsPlayed().empty());
+    DateSave::isPlayEffect = true;
+}
+
+TEST_F(Coins, ACoinArrivingDuringAPauseIsCountedOnceTheBattleResumes) {
+    dropAndLand(1, 300 - layer()->scrollOffset);
+    std::shared_ptr<Coin> coin = v().coinList.at(0);
+    heroOnto(*coin);
+    testsupport::stepFrames(1);
+    ASSERT_FALSE(coin->canCollect) << "on its way";
+    const int money = DateSave::money;
+    tapButton(v().btn_pause.get());
+    ASSERT_TRUE(layer()->isStopped);
+    ASSERT_NE(stepUntil([&] { return coin->isCollected; }, 40), -1) << "the flight goes on during the pause";
+    testsupport::stepFrames(10);
+    EXPECT_EQ(DateSave::money, money);
+    EXPECT_EQ(v().coinList.size(), 1u);
+
+    tapButton(dialogButton(v().gamePasue.get(), "RESUME"));
+    testsupport::stepFrames(1);
+    EXPECT_EQ(DateSave::money, money + 1);
+    EXPECT_TRUE(v().coinList.empty());
+}
+
+// At the victory the landed coins fly to the counter by themselves; the coins
+// still in their arc wait to be touched. The victory saves first; the last
+// coin counted saves the whole balance again and ends the frame update.
+TEST_F(Coins, AWonBattleSavesAgainAndStopsWhenItsLastCoinIsCounted) {
+    dropAndLand(5, 700 - layer()->scrollOffset);
+    layer()->addCoin(200, 0.5f * h(), 200 - layer()->scrollOffset, 0.5f * h(), 2); // still dropping
+    const int money = DateSave::money;
+    ASSERT_EQ(money, 250);
+    layer()->victoryStep();
+    ASSERT_TRUE(layer()->isStopped);
+    EXPECT_EQ(storedMoney(), money) << "the victory's own save";
+    int flying = 0;
+    for (const auto& coin : v().coinList)
+        if (!coin->canCollect) ++flying;
+    EXPECT_EQ(flying, 7);
+
+    // Five coins counted; the two dropped last have landed and wait.
+    ASSERT_NE(stepUntil([&] { return DateSave::money == money + 5; }, 60), -1);
+    testsupport::stepFrames(5);
+    EXPECT_EQ(v().coinList.size(), 2u);
+    EXPECT_TRUE(layer()->isUpdateScheduled());
+    EXPECT_EQ(storedMoney(), money);
+
+    for (const auto& coin : std::vector<std::shared_ptr<Coin>>(v().coinList)) {
+        ASSERT_TRUE(coin->canCollect);
+        heroOnto(*coin);
+        testsupport::stepFrames(1);
+    }
+    ASSERT_NE(stepUntil([] { return v().coinList.empty(); }, 60), -1);
+    EXPECT_EQ(DateSave::money, money + 7);
+    EXPECT_EQ(storedMoney(), money + 7) << "saved when the last coin was counted";
+    EXPECT_FALSE(layer()->isUpdateScheduled());
+}
+
+} // namespace

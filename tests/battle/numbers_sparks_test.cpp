@@ -1,0 +1,175 @@
+// Damage numbers and hit sparks: the digits a number shows, cut from the
+// right strip with the minus sign on the first digit, jittered, rising and
+// fading for 1.0 s; values outside 1..999 only logged; sparks that play their
+// frames once and leave nothing behind; the combo counted by every spark,
+// shown from the third, popped and hidden again, and reset 99 frames after
+// the last spark.
+#include "battle_fixture.h"
+#include "hit_kit.h"
+
+#include <gtest/gtest.h>
+
+using namespace battletest;
+
+namespace {
+
+class Numbers : public BattleTest {
+  protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        startBattle(1, 1, 1);
+        clearEnemies();
+    }
+    // One digit's width on a strip.
+    static float digitWidth(const char* strip) {
+        return 0.1f * static_cast<float>(engine::TextureCache::shared().addImage(strip)->pixelsWide());
+    }
+    static float digitHeight(const char* strip) {
+        return static_cast<float>(engine::TextureCache::shared().addImage(strip)->pixelsHigh());
+    }
+};
+
+struct NumberCase {
+    int value;
+    bool onEnemy;
+    bool shown; // digits appear (1..999)
+};
+
+const NumberCase kNumbers[] = {
+    {7, true, true},  {42, true, true}, {345, true, true}, {345, false, true},  {999, false, true},
+    {10, true, true}, {0, true, false}, {-1, true, false}, {1000, true, false}, {-250, false, false},
+};
+
+TEST_F(Numbers, ANumberShowsItsDigitsWithAMinusSignOnlyFromOneTo999) {
+    for (const NumberCase& c : kNumbers) {
+        SCOPED_TRACE(std::to_string(c.value) + (c.onEnemy ? " on an enemy" : " on the hero"));
+        startBattle(1, 1, 1);
+        clearEnemies();
+        LogLines log;
+        const float x = 400, y = 300;
+        layer()->setHitNumber(x, y, c.value, c.onEnemy);
+        EXPECT_EQ(log.count("hitNumber = " + std::to_string(c.value)), 1);
+        const auto numbers = numbersOn(*layer());
+        if (!c.shown) {
+            EXPECT_TRUE(numbers.empty());
+            continue;
+        }
+        ASSERT_EQ(numbers.size(), 1u);
+        const ShownNumber& n = numbers[0];
+        EXPECT_EQ(n.value, c.value);
+        EXPECT_EQ(n.onEnemy, c.onEnemy);
+        EXPECT_EQ(n.digitX.size(), std::to_string(c.value).size());
+        const char* strip = c.onEnemy ? kEnemyDigits : kHeroDigits;
+        for (std::size_t k = 1; k < n.digitX.size(); ++k)
+            EXPECT_FLOAT_EQ(n.digitX[k] - n.digitX[k - 1], digitWidth(strip)) << "digits side by side";
+        EXPECT_GE(n.firstDigit.x, x - 0.05f * w());
+        EXPECT_LE(n.firstDigit.x, x);
+        EXPECT_GE(n.firstDigit.y, y - 0.05f * h());
+        EXPECT_LE(n.firstDigit.y, y);
+        ASSERT_TRUE(n.hasMinus);
+        EXPECT_FLOAT_EQ(n.minusAt.x, -0.6f * digitWidth(strip));
+        EXPECT_FLOAT_EQ(n.minusAt.y, 0.5f * digitHeight(strip));
+    }
+}
+
+TEST_F(Numbers, ANumberRisesAFifthOfTheHeightAndFadesOutInOneSecond) {
+    layer()->setHitNumber(400, 300, 42, true);
+    const engine::Vec2 start = numbersOn(*layer()).at(0).firstDigit;
+    testsupport::stepFrames(15);
+    auto half = numbersOn(*layer());
+    ASSERT_EQ(half.size(), 1u);
+    EXPECT_NEAR(half[0].firstDigit.y, start.y + 0.1f * h(), 0.5f);
+    EXPECT_FLOAT_EQ(half[0].firstDigit.x, start.x);
+    testsupport::stepFrames(14);
+    ASSERT_EQ(numbersOn(*layer()).size(), 1u) << "still there after 29 frames";
+    testsupport::stepFrames(1);
+    EXPECT_TRUE(numbersOn(*layer()).empty()) << "gone after 1.0 s";
+}
+
+TEST_F(Numbers, ASparkOfNineteenFramesPlaysThemOnceIn057SecondsAndLeavesNoSprite) {
+    const std::size_t before = layer()->getChildrenCount();
+    layer()->setHitAnimation(300, 200, "AttackHit.plist", "AttackHit.png", "hit00", 19, false, true, 0.5f,
+                             0.03f);
+    ASSERT_EQ(layer()->getChildrenCount(), before + 1);
+    auto spark = std::dynamic_pointer_cast<engine::Sprite>(layer()->getChildren().back());
+    ASSERT_TRUE(spark);
+    EXPECT_EQ(spark->getSpriteFrame()->getName(), "hit0001.png");
+    EXPECT_TRUE(spark->isFlippedX());
+    EXPECT_FLOAT_EQ(spark->getScale(), 0.5f);
+    EXPECT_EQ(spark->getLocalZOrder(), 0);
+    EXPECT_EQ(spark->getPosition(), engine::Vec2(300, 200));
+    std::string last;
+    const int ends = framesFor(19 * 0.03);
+    for (int frame = 1; frame < ends; ++frame) {
+        testsupport::stepFrames(1);
+        ASSERT_NE(spark->getParent(), nullptr) << "frame " << frame;
+        last = spark->getSpriteFrame()->getName();
+    }
+    EXPECT_EQ(last, "hit0019.png");
+    testsupport::stepFrames(1);
+    EXPECT_EQ(spark->getParent(), nullptr);
+    EXPECT_EQ(layer()->getChildrenCount(), before);
+}
+
+void spark() {
+    battle::values().layer.lock()->setHitAnimation(300, 200, "AttackHit.plist", "AttackHit.png", "hit00", 19,
+                                                   false, false, 0.5f, 0.03f);
+}
+
+TEST_F(Numbers, TheThirdSparkShowsComboThreeAndAFourthRestartsThePop) {
+    engine::Label& number = *layer()->comboNumberLabel;
+    engine::Label& word = *layer()->comboLabel;
+    spark();
+    spark();
+    EXPECT_EQ(layer()->comboCount, 2);
+    EXPECT_FALSE(number.isVisible());
+    EXPECT_FALSE(word.isVisible());
+    spark();
+    EXPECT_EQ(layer()->comboCount, 3);
+    EXPECT_EQ(layer()->hitTimer, 1);
+    EXPECT_TRUE(number.isVisible());
+    EXPECT_TRUE(word.isVisible());
+    EXPECT_EQ(number.getString(), "3");
+    EXPECT_EQ(word.getString(), "COMBO");
+    testsupport::stepFrames(3);
+    EXPECT_FLOAT_EQ(number.getScale(), 3.0f) << "popped to 3 in 0.1 s";
+    EXPECT_FLOAT_EQ(word.getScale(), 3.0f);
+
+    testsupport::stepFrames(30); // 1.1 s after the third spark
+    spark();
+    EXPECT_EQ(number.getString(), "4");
+    EXPECT_FLOAT_EQ(number.getScale(), 1.0f) << "the pop starts again from 1";
+    testsupport::stepFrames(framesFor(1.5) - 1);
+    EXPECT_TRUE(number.isVisible()) << "a fourth spark gives the labels 1.5 s again";
+    testsupport::stepFrames(1);
+    EXPECT_FALSE(number.isVisible());
+    EXPECT_FALSE(word.isVisible());
+    EXPECT_FLOAT_EQ(number.getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(word.getScale(), 1.0f);
+}
+
+TEST_F(Numbers, TheComboEndsNinetyNineFramesAfterTheLastSpark) {
+    spark();
+    spark();
+    spark();
+    testsupport::stepFrames(98);
+    EXPECT_EQ(layer()->comboCount, 3);
+    testsupport::stepFrames(1);
+    EXPECT_EQ(layer()->comboCount, 0);
+    spark();
+    EXPECT_EQ(layer()->comboCount, 1);
+    EXPECT_FALSE(layer()->comboNumberLabel->isVisible());
+}
+
+// Every spark counts: on an enemy, on the hero, and the kind-3 muzzle flash.
+TEST_F(Numbers, SparksOnEnemiesOnTheHeroAndMuzzleFlashesAllCount) {
+    auto enemy = placeEnemy(1, heroX() + 30 - layer()->scrollOffset, -1, 1);
+    layer()->doSometingWithHitEnemy(1, *enemy, 50);
+    layer()->hurtHero(10);
+    layer()->setHitAnimation(500, 300, "mon3/meffect_3_1.plist", "mon3/meffect_3_1.png", "meffect3_01", 26,
+                             false, true, 0.5f, 0.03f);
+    EXPECT_EQ(layer()->comboCount, 3);
+    EXPECT_TRUE(layer()->comboNumberLabel->isVisible());
+}
+
+} // namespace
