@@ -182,7 +182,10 @@ void BM_BattleWorstFrameDrawnStraightToSDL(benchmark::State& state) {
             const DrawCommand& c = d.command;
             SDL_SetTextureAlphaMod(d.texture, c.alpha);
             SDL_SetTextureColorMod(d.texture, c.color.r, c.color.g, c.color.b);
-            SDL_RenderCopyExF(r, d.texture, &c.source, &c.target, c.angle, nullptr, c.flip);
+            const SDL_Rect source{c.source.x, c.source.y, c.source.w, c.source.h};
+            const SDL_FRect target{c.target.x, c.target.y, c.target.w, c.target.h};
+            SDL_RenderCopyExF(r, d.texture, &source, &target, c.angle, nullptr,
+                              static_cast<SDL_RendererFlip>(c.flip));
         }
     }
     state.counters["quads"] = static_cast<double>(draws.size());

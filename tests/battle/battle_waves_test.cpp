@@ -3,6 +3,7 @@
 // with its kills, scroll shares and go hints, and the 41st kill that wins.
 #include "battle_fixture.h"
 
+#include <cmath>
 #include <set>
 
 using namespace engine;
