@@ -1,9 +1,7 @@
 // PageFocus: the focus plans of the title, the hero page with its upgrade
-// page, the map with its panel, and the battle's dialogs.
+// page, and the map with its panel.
 #include "app/PageFocus.h"
 
-#include "battle/BattleScene.h"
-#include "battle/BattleValues.h"
 #include "engine/ui/FocusRing.h"
 #include "pages/FirstPage.h"
 #include "pages/MissionChoosePage.h"
@@ -11,7 +9,6 @@
 #include "state/DateSave.h"
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
 using namespace engine;
@@ -80,45 +77,6 @@ FocusPlan mapPlan() {
     return plan;
 }
 
-// Every button under `node` but the battle's own controls.
-void collectDialogButtons(Node& node, std::vector<std::shared_ptr<Button>>& out) {
-    const auto& v = battle::values();
-    for (const auto& child : node.getChildren()) {
-        auto button = std::dynamic_pointer_cast<Button>(child);
-        const bool control =
-            button && (button == v.btn_skill1 || button == v.btn_skill2 || button == v.btn_skill3 ||
-                       button == v.btn_skill4 || button == v.btn_pause);
-        if (button && !control && button->hasTouchEventListener()) out.push_back(button);
-        collectDialogButtons(*child, out);
-    }
-}
-
-std::shared_ptr<Button> titled(const std::vector<std::shared_ptr<Button>>& buttons,
-                               const std::string& title) {
-    for (const auto& b : buttons)
-        if (b->getTitleText() == title) return b;
-    return nullptr;
-}
-
-FocusPlan battlePlan() {
-    FocusPlan plan;
-    auto layer = battle::values().layer.lock();
-    if (!layer) return plan;
-    std::vector<std::shared_ptr<Button>> buttons;
-    if (const auto& pause = battle::values().gamePasue) {
-        collectDialogButtons(*pause, buttons);
-        plan.back = titled(buttons, "RESUME");
-        plan.first = plan.back;
-    } else {
-        collectDialogButtons(*layer, buttons);
-        plan.first = titled(buttons, "CONTINUE");
-        if (!plan.first) plan.first = titled(buttons, "RETRY");
-    }
-    for (const auto& b : buttons)
-        plan.targets.push_back(focusButton(b));
-    return plan;
-}
-
 } // namespace
 
 void attach(sceneFlow::Page page, const std::shared_ptr<Scene>& scene) {
@@ -136,8 +94,8 @@ void attach(sceneFlow::Page page, const std::shared_ptr<Scene>& scene) {
         provider = mapPlan;
         break;
     case sceneFlow::Page::Battle:
-        provider = battlePlan;
-        break;
+        // The battle brings its own plan, its dialogs', with its keys (BattleKeys).
+        return;
     }
     FocusRing::shared().setProvider(layer, provider);
 }

@@ -20,7 +20,7 @@
 // screen are left out by the ring, so the plans follow the pages as panels
 // slide and buttons come and go.
 //
-// Depends on the pages' and the battle's module values and the engine's
+// Depends on the pages' module values, DateSave's frontier and the engine's
 // focus ring.
 #pragma once
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -149,6 +150,48 @@ class BattleInput {
     std::map<int, std::vector<Hold>> holds_; // by holder
 };
 
+// Every button under `node` but the battle's own controls.
+void collectDialogButtons(Node& node, std::vector<std::shared_ptr<Button>>& out) {
+    const auto& v = values();
+    for (const auto& child : node.getChildren()) {
+        auto button = std::dynamic_pointer_cast<Button>(child);
+        const bool control =
+            button && (button == v.btn_skill1 || button == v.btn_skill2 || button == v.btn_skill3 ||
+                       button == v.btn_skill4 || button == v.btn_pause);
+        if (button && !control && button->hasTouchEventListener()) out.push_back(button);
+        collectDialogButtons(*child, out);
+    }
+}
+
+std::shared_ptr<Button> titled(const std::vector<std::shared_ptr<Button>>& buttons,
+                               const std::string& title) {
+    for (const auto& b : buttons)
+        if (b->getTitleText() == title) return b;
+    return nullptr;
+}
+
+// The ring walks the open dialog's buttons: the pause dialog's, with
+// "RESUME" as its back and start; else a result dialog's, starting on
+// "CONTINUE" or "RETRY". Without a dialog there is nothing to walk.
+FocusPlan dialogPlan(const std::weak_ptr<BattleScene>& weak) {
+    FocusPlan plan;
+    auto battle = weak.lock();
+    if (!battle || !battle->isCurrentBattle()) return plan;
+    std::vector<std::shared_ptr<Button>> buttons;
+    if (const auto& pause = values().gamePasue) {
+        collectDialogButtons(*pause, buttons);
+        plan.back = titled(buttons, "RESUME");
+        plan.first = plan.back;
+    } else {
+        collectDialogButtons(*battle, buttons);
+        plan.first = titled(buttons, "CONTINUE");
+        if (!plan.first) plan.first = titled(buttons, "RETRY");
+    }
+    for (const auto& b : buttons)
+        plan.targets.push_back(focusButton(b));
+    return plan;
+}
+
 } // namespace
 
 Command commandOf(const InputEvent& e) {
@@ -167,6 +210,8 @@ void attach(const std::shared_ptr<BattleScene>& battle) {
     listener->onInput = [input](const InputEvent& e) { return input->onInput(e); };
     listener->onFrame = [input] { input->onFrame(); };
     InputDispatcher::shared().addListener(battle, listener);
+    std::weak_ptr<BattleScene> weak = battle;
+    FocusRing::shared().setProvider(battle, [weak] { return dialogPlan(weak); });
 }
 
 } // namespace battleKeys

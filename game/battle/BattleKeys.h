@@ -57,7 +57,10 @@ constexpr int controllerHolder(int pad) {
     return -1000 - pad;
 }
 
-// Attaches the battle's listener of keys and controllers to `battle`.
+// Attaches the battle's listener of keys and controllers to `battle`, and
+// gives the focus ring the battle's plan: the open dialog's buttons (the
+// pause dialog's, "RESUME" its back key and first target; a result dialog's,
+// starting on "CONTINUE" or "RETRY").
 void attach(const std::shared_ptr<BattleScene>& battle);
 
 } // namespace battleKeys
