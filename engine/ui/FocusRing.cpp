@@ -152,7 +152,7 @@ FocusPlan FocusRing::planFor(Node* scene) {
     return plan;
 }
 
-const FocusTarget* FocusRing::current(const FocusPlan& plan) {
+const FocusTarget* FocusRing::current(const FocusPlan& plan, bool commit) {
     if (plan.targets.empty()) return nullptr;
     auto find = [&](const Node* node) -> const FocusTarget* {
         for (const FocusTarget& t : plan.targets)
@@ -162,12 +162,12 @@ const FocusTarget* FocusRing::current(const FocusPlan& plan) {
     const FocusTarget* at = find(focused_.lock().get());
     if (!at) at = find(plan.first.get());
     if (!at) at = &plan.targets.front();
-    focused_ = at->node;
+    if (commit) focused_ = at->node;
     return at;
 }
 
 void FocusRing::move(const FocusPlan& plan, float dx, float dy) {
-    const FocusTarget* from = current(plan);
+    const FocusTarget* from = current(plan, true);
     if (!from) return;
     const Vec2 c = centreOf(worldBox(*from->node));
     const FocusTarget* best = nullptr;
@@ -188,7 +188,7 @@ void FocusRing::move(const FocusPlan& plan, float dx, float dy) {
 }
 
 void FocusRing::step(const FocusPlan& plan, int by) {
-    const FocusTarget* from = current(plan);
+    const FocusTarget* from = current(plan, true);
     if (!from) return;
     const auto n = static_cast<long>(plan.targets.size());
     const long at = from - plan.targets.data();
@@ -268,7 +268,7 @@ bool FocusRing::handle(const InputEvent& e, Node* scene) {
     switch (intent) {
     case Intent::Confirm:
         // The target acts even when the ring was hidden: it is where the ring stood.
-        if (const FocusTarget* t = current(plan)) {
+        if (const FocusTarget* t = current(plan, true)) {
             auto keep = t->node; // alive through its own call-back
             auto activate = t->activate;
             activate();
@@ -280,13 +280,13 @@ bool FocusRing::handle(const InputEvent& e, Node* scene) {
         if (wasShown)
             step(plan, intent == Intent::Next ? 1 : -1);
         else
-            current(plan);
+            current(plan, true);
         return true;
     default:
         break;
     }
     if (!wasShown) {
-        current(plan);
+        current(plan, true);
         return true;
     }
     const float dx = intent == Intent::Left ? -1.0f : intent == Intent::Right ? 1.0f : 0.0f;
@@ -297,14 +297,14 @@ bool FocusRing::handle(const InputEvent& e, Node* scene) {
 
 Node* FocusRing::focused(Node* scene) {
     FocusPlan plan = planFor(scene);
-    const FocusTarget* t = current(plan);
+    const FocusTarget* t = current(plan, false);
     return t ? t->node.get() : nullptr;
 }
 
 void FocusRing::draw(DrawList& list, Node* scene) {
     if (!shown_ || !scene) return;
     FocusPlan plan = planFor(scene);
-    const FocusTarget* t = current(plan);
+    const FocusTarget* t = current(plan, false);
     if (!t) return;
     if (!white_) {
         SDL_Surface* pixel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);

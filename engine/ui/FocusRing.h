@@ -89,8 +89,11 @@ class FocusRing {
     };
     // The plan of the page in `scene`, its targets filtered to those available now.
     FocusPlan planFor(Node* scene);
-    // The target the ring stands on (chosen afresh when the old one went away).
-    const FocusTarget* current(const FocusPlan& plan);
+    // The target the ring stands on: the one it stood on, else the plan's
+    // first, else its first available. Only a key or button (`commit`) makes
+    // the choice stick: while a panel slides in, what the drawing picks on
+    // the way does not hold the ring once the panel's own targets are there.
+    const FocusTarget* current(const FocusPlan& plan, bool commit);
     void move(const FocusPlan& plan, float dx, float dy);
     void step(const FocusPlan& plan, int by);
 
