@@ -86,6 +86,8 @@ std::shared_ptr<View> View::createWithRect(const std::string& name, const Rect& 
         return nullptr;
     }
     SDL_SetWindowMinimumSize(v->window_, windowMemory::kMinWidth, windowMemory::kMinHeight);
+    v->windowedWidth_ = choice.width;
+    v->windowedHeight_ = choice.height;
     v->renderer_ = SDL_CreateRenderer(v->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!v->renderer_) v->renderer_ = SDL_CreateRenderer(v->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!v->renderer_) {
@@ -135,9 +137,8 @@ bool View::followWindow() {
     if (static_cast<float>(w) == frame_.width && static_cast<float>(h) == frame_.height) return false;
     setFrameSize(static_cast<float>(w), static_cast<float>(h));
     if (!isFullScreen()) {
-        int pointsW = 0, pointsH = 0;
-        SDL_GetWindowSize(window_, &pointsW, &pointsH);
-        windowMemory::saveSize(pointsW, pointsH);
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+        windowMemory::saveSize(windowedWidth_, windowedHeight_);
     }
     return true;
 }
@@ -148,10 +149,15 @@ bool View::isFullScreen() const {
 
 void View::setFullScreen(bool fullScreen) {
     if (!window_) return;
-    if (isFullScreen() != fullScreen &&
-        SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-        log("view: cannot %s full screen: %s", fullScreen ? "go" : "leave", SDL_GetError());
-        return;
+    if (isFullScreen() != fullScreen) {
+        if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            log("view: cannot %s full screen: %s", fullScreen ? "go" : "leave", SDL_GetError());
+            return;
+        }
+        // Back in a window, at its windowed size: not every desktop (an X
+        // server without a window manager) gives it back by itself.
+        if (!fullScreen && windowedWidth_ > 0 && windowedHeight_ > 0)
+            SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
     }
     windowMemory::saveFullScreen(fullScreen);
     followWindow();

@@ -92,6 +92,7 @@ class View {
     Size design_{960, 640};
     Size visible_{960, 640};
     float scale_ = 1;
+    int windowedWidth_ = 0, windowedHeight_ = 0; // the window's last windowed size, points
 };
 
 } // namespace engine
