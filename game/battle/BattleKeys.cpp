@@ -176,7 +176,9 @@ std::shared_ptr<Button> titled(const std::vector<std::shared_ptr<Button>>& butto
 FocusPlan dialogPlan(const std::weak_ptr<BattleScene>& weak) {
     FocusPlan plan;
     auto battle = weak.lock();
-    if (!battle || !battle->isCurrentBattle()) return plan;
+    // A dialog is open only while the battle is stopped (the ring then has
+    // nothing to walk, and the field's nodes are not searched every frame).
+    if (!battle || !battle->isCurrentBattle() || !battle->isStopped) return plan;
     std::vector<std::shared_ptr<Button>> buttons;
     if (const auto& pause = values().gamePasue) {
         collectDialogButtons(*pause, buttons);

@@ -122,8 +122,9 @@ class WindowTest : public ::testing::Test {
         d.setAnimationInterval(1.0 / 30.0);
     }
     static void TearDownTestSuite() {
+        // The view and the pages go; SDL's video stays loaded to the end, so
+        // the leak check can name the system libraries it holds (see lsan.supp).
         Director::shared().purge();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         stopXvfb();
     }
     void SetUp() override {
