@@ -3,9 +3,12 @@
 #include "engine/app/Application.h"
 
 #include "engine/app/EventPump.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/text/FontCache.h"
 
 #include <SDL.h>
 
@@ -15,6 +18,18 @@ namespace engine {
 
 namespace {
 Application* gInstance = nullptr;
+
+// Ends the engine in the order its parts depend on each other: the pages with
+// their nodes, textures and view first; then the decoded sounds and the mixer,
+// and the opened fonts, which need SDL to release what they hold; the store
+// (its log folded into the file); SDL itself last.
+void shutDownEngine() {
+    Director::shared().purge();
+    AudioPlayer::shared().shutdown();
+    FontCache::shared().shutdown();
+    KeyValueStore::shared().close();
+    SDL_Quit();
+}
 } // namespace
 
 Application::Application() {
@@ -46,13 +61,11 @@ int Application::run(const RunOptions& options) {
     initGLContextAttrs();
     if (!applicationDidFinishLaunching()) {
         log("application: launch failed");
-        Director::shared().purge();
-        SDL_Quit();
+        shutDownEngine();
         return 1;
     }
     int status = options.headless ? runHeadless(options) : runWindow(options);
-    Director::shared().purge();
-    SDL_Quit();
+    shutDownEngine();
     return status;
 }
 

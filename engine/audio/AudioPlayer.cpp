@@ -38,10 +38,11 @@ AudioPlayer& AudioPlayer::shared() {
     return instance;
 }
 
-// At exit SDL may already be shut down (SDL_Quit closes the device); then
-// there is nothing left to close.
+// At exit the decoded sounds are freed whatever came first: when SDL was shut
+// down before (SDL_Quit closes the device), the mixer's calls find no device
+// to lock or close and only free what it decoded.
 AudioPlayer::~AudioPlayer() {
-    if (SDL_WasInit(SDL_INIT_AUDIO)) shutdown();
+    shutdown();
 }
 
 bool AudioPlayer::ensureOpen() {

@@ -61,6 +61,38 @@ void setLogObserver(std::function<void(const std::string& line)> fn) {
     observer = std::move(fn);
 }
 
+std::string quoteForLog(const std::string& text, std::size_t limit) {
+    std::string out = "\"";
+    std::size_t characters = 0, i = 0;
+    while (i < text.size() && characters < limit) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        // A UTF-8 character: its lead byte and the continuation bytes after it.
+        std::size_t length = 1;
+        while (byte >= 0xc0 && i + length < text.size() &&
+               (static_cast<unsigned char>(text[i + length]) & 0xc0) == 0x80 && length < 4)
+            ++length;
+        if (byte == '\n') {
+            out += "\\n";
+        } else if (byte == '\t') {
+            out += "\\t";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
+            out += hex;
+        } else {
+            out.append(text, i, length);
+        }
+        i += length;
+        ++characters;
+    }
+    out += '"';
+    if (i < text.size()) {
+        out.insert(out.size() - 1, "\xE2\x80\xA6"); // "…"
+        out += " (" + std::to_string(text.size()) + " bytes)";
+    }
+    return out;
+}
+
 void logOnce(const char* fmt, ...) {
     static std::mutex guard;
     static std::unordered_set<std::string> seen;

@@ -1,13 +1,18 @@
-// Transition: the four ways one page gives way to the next.
+// Transition: the four ways one page gives way to the next. The old page (and
+// for the cross-fade the new one) is first drawn into a picture of the
+// screen's size; the effects then copy whole-pixel rectangles of it, so they
+// draw the same on every renderer and at every screen size the view takes.
+// Without such a picture (beyond the renderer's largest texture) the new page
+// shows at once.
 #include "engine/director/Transition.h"
 
+#include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace engine {
 
@@ -35,15 +40,82 @@ void drawScene(SDL_Renderer* r, DrawList& list, Scene* scene, const Transform& o
     list.submit(r);
 }
 
-// The point where a ray from the centre at `angle` (radians clockwise from
-// twelve o'clock) leaves the w × h screen, in pixels, y down.
-SDL_FPoint edgePoint(float w, float h, float angle) {
-    float dx = std::sin(angle), dy = -std::cos(angle);
-    float cx = w * 0.5f, cy = h * 0.5f;
-    float tx = std::fabs(dx) > 1e-6f ? cx / std::fabs(dx) : 1e9f;
-    float ty = std::fabs(dy) > 1e-6f ? cy / std::fabs(dy) : 1e9f;
-    float t = std::min(tx, ty);
-    return {cx + dx * t, cy + dy * t};
+// One run of pixels of a row, columns [x0, x1).
+struct Span {
+    int x0 = 0, x1 = 0;
+    bool operator==(const Span&) const = default;
+};
+
+// The first pixel column whose centre lies at or right of `x` (pixels),
+// within 0..width.
+int firstColumnFrom(double x, int width) {
+    double column = std::ceil(std::clamp(x, -1.0, width + 1.0) - 0.5);
+    return static_cast<int>(std::clamp(column, 0.0, static_cast<double>(width)));
+}
+
+// The pixels of row `row` of a width × height screen that the old page still
+// covers when the clockwise sweep from twelve o'clock stands at `from`
+// radians (0..2π): those whose centre lies at an angle of `from` or more.
+// At most two runs; returns how many it wrote. Worked out per row from the
+// sweep's ray, so every pixel is decided by its centre alone and no run
+// leaves the screen.
+int coveredSpans(int width, int height, int row, double from, Span (&out)[2]) {
+    const double pi = M_PI;
+    const double cx = width * 0.5, cy = height * 0.5;
+    const double dy = row + 0.5 - cy;             // y down: negative above the centre
+    const int split = firstColumnFrom(cx, width); // first column right of the centre line
+    int n = 0;
+    auto add = [&](int x0, int x1) {
+        if (x1 > x0) out[n++] = {x0, x1};
+    };
+    if (dy < 0) {
+        // Above the centre the angle grows from the left edge (past 270°) to
+        // the centre line (360°), then again from 0 there to the right edge.
+        const double up = -dy;
+        if (from < pi / 2) {
+            add(0, split);
+            add(std::max(split, firstColumnFrom(cx + up * std::tan(from), width)), width);
+        } else if (from <= 3 * pi / 2) {
+            add(0, split);
+        } else {
+            add(firstColumnFrom(cx + up * std::tan(from - 2 * pi), width), split);
+        }
+    } else {
+        // At and below the centre the angle falls from the left edge (below
+        // 270°) through 180° to the right edge (above 90°).
+        if (from <= pi / 2) {
+            add(0, width);
+        } else if (from < 3 * pi / 2) {
+            // Centres left of the ray's crossing of this row.
+            add(0, firstColumnFrom(cx + dy * std::tan(pi - from), width));
+        }
+    }
+    return n;
+}
+
+// Copies what the old page still covers from its picture `tex` onto the
+// screen: row runs, rows with the same runs merged into one rectangle. Only
+// whole-pixel copies of rectangles inside the picture, so no size of screen
+// can make the renderer read outside it.
+void drawUnswept(SDL_Renderer* r, SDL_Texture* tex, int width, int height, double from) {
+    auto copy = [&](const Span& s, int top, int rows) {
+        SDL_Rect box{s.x0, top, s.x1 - s.x0, rows};
+        SDL_RenderCopy(r, tex, &box, &box);
+    };
+    Span run[2];
+    int runCount = 0, runTop = 0;
+    for (int row = 0; row <= height; ++row) {
+        Span spans[2];
+        int n = row < height ? coveredSpans(width, height, row, from, spans) : -1;
+        bool same = n == runCount && (n < 1 || spans[0] == run[0]) && (n < 2 || spans[1] == run[1]);
+        if (same) continue;
+        for (int i = 0; i < runCount; ++i)
+            copy(run[i], runTop, row - runTop);
+        runCount = n;
+        runTop = row;
+        for (int i = 0; i < n; ++i)
+            run[i] = spans[i];
+    }
 }
 
 } // namespace
@@ -66,10 +138,25 @@ SDL_Texture* TransitionScene::sceneTexture(SDL_Renderer* r, SDL_Texture*& slot, 
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
     if (slot && textureRenderer_ != r) slot = nullptr; // the old renderer took its textures with it
+    if (slot) {
+        // A window resized during the change: a picture of the new size.
+        int tw = 0, th = 0;
+        SDL_QueryTexture(slot, nullptr, nullptr, &tw, &th);
+        if (tw != w || th != h) {
+            SDL_DestroyTexture(slot);
+            slot = nullptr;
+        }
+    }
     if (!slot) {
         slot = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
         textureRenderer_ = r;
-        if (!slot) return nullptr;
+        if (!slot) {
+            // Beyond what the renderer takes (a graphics card's largest
+            // texture): the new page simply shows at once.
+            logOnce("transition: no %d x %d picture of the page (%s); it changes without the effect", w, h,
+                    SDL_GetError());
+            return nullptr;
+        }
         SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
     }
     SDL_Texture* previous = SDL_GetRenderTarget(r);
@@ -117,33 +204,7 @@ void TransitionScene::drawTransition(SDL_Renderer* r, DrawList& list, Scene* out
         SDL_Texture* tex = sceneTexture(r, outTexture_, list, outgoing);
         drawScene(r, list, in, Transform{});
         if (!tex || t >= 1.0f) break;
-        // The old page still covers the sector from the sweep on round to
-        // twelve o'clock: a fan of thin triangles from the centre.
-        const float full = 2.0f * static_cast<float>(M_PI);
-        const float from = t * full;
-        // Sample the sweep finely and add the screen corners it passes, so
-        // the fan hugs the edges.
-        std::vector<float> angles;
-        const int segments = 120;
-        for (int i = 0; i <= segments; ++i)
-            angles.push_back(from + (full - from) * static_cast<float>(i) / segments);
-        const float corner = std::atan2(fw, fh);
-        for (float a :
-             {corner, static_cast<float>(M_PI) - corner, static_cast<float>(M_PI) + corner, full - corner})
-            if (a > from) angles.push_back(a);
-        std::sort(angles.begin(), angles.end());
-        std::vector<SDL_Vertex> vertices;
-        vertices.reserve(angles.size() * 3);
-        SDL_FPoint c{fw * 0.5f, fh * 0.5f};
-        auto vertex = [&](SDL_FPoint p) {
-            return SDL_Vertex{p, SDL_Color{255, 255, 255, 255}, SDL_FPoint{p.x / fw, p.y / fh}};
-        };
-        for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
-            vertices.push_back(vertex(c));
-            vertices.push_back(vertex(edgePoint(fw, fh, angles[i])));
-            vertices.push_back(vertex(edgePoint(fw, fh, angles[i + 1])));
-        }
-        SDL_RenderGeometry(r, tex, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+        drawUnswept(r, tex, w, h, static_cast<double>(t) * 2 * M_PI);
         break;
     }
     }

@@ -16,6 +16,14 @@ namespace {
 bool gHeadless = false;
 int gHeadlessWidth = 960, gHeadlessHeight = 640;
 SurfaceAttributes gAttributes;
+
+// A headless side of at most kMaxHeadlessPixels (and at least one pixel).
+int headlessSide(int pixels, const char* side) {
+    if (pixels <= View::kMaxHeadlessPixels) return pixels < 1 ? 1 : pixels;
+    log("view: a headless screen %d pixels %s is beyond the largest, %d; using %d", pixels, side,
+        View::kMaxHeadlessPixels, View::kMaxHeadlessPixels);
+    return View::kMaxHeadlessPixels;
+}
 } // namespace
 
 void View::setHeadless(bool headless, int w, int h) {
@@ -34,6 +42,8 @@ const SurfaceAttributes& View::surfaceAttributes() {
 }
 
 std::shared_ptr<View> View::createHeadless(int w, int h) {
+    w = headlessSide(w, "wide");
+    h = headlessSide(h, "high");
     std::shared_ptr<View> v(new View());
     v->name_ = "headless";
     v->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -117,6 +127,10 @@ void View::setDesignResolutionSize(float width, float height, ResolutionPolicy) 
 
 void View::setFrameSize(float w, float h) {
     if (w <= 0 || h <= 0) return;
+    if (surface_) {
+        w = static_cast<float>(headlessSide(static_cast<int>(w), "wide"));
+        h = static_cast<float>(headlessSide(static_cast<int>(h), "high"));
+    }
     if (surface_ && (static_cast<int>(w) != surface_->w || static_cast<int>(h) != surface_->h)) {
         // A headless screen of another size: a new surface and renderer.
         Texture::releaseCopiesFor(renderer_);

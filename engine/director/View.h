@@ -41,6 +41,11 @@ class View {
     View(const View&) = delete;
     View& operator=(const View&) = delete;
 
+    // The largest headless screen, pixels on each side. A larger one asked for
+    // (here, in createHeadless or in setFrameSize) is made this size on that
+    // side, and logged; every page and page change draws safely up to it.
+    static constexpr int kMaxHeadlessPixels = 8192;
+
     // Chooses headless running for views made from now on, at this pixel size.
     static void setHeadless(bool headless, int pixelWidth = 960, int pixelHeight = 640);
     static bool headlessChosen();

@@ -54,6 +54,20 @@ bool boolFor(pugi::xml_node dict, const char* key) {
     return v && std::string_view(v.name()) == "true";
 }
 
+// A number written as <real>, <integer> or <string>; `fallback` when absent,
+// 0 when present but not a finite number.
+float numberFor(pugi::xml_node dict, const char* key, float fallback) {
+    pugi::xml_node v = valueFor(dict, key);
+    if (!v) return fallback;
+    const std::string_view kind = v.name();
+    if (kind != "real" && kind != "integer" && kind != "string") return 0;
+    const std::string text = v.child_value();
+    char* end = nullptr;
+    const float f = std::strtof(text.c_str(), &end);
+    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(f)) return 0;
+    return f;
+}
+
 bool readFrame(pugi::xml_node dict, AtlasFrameEntry& e) {
     std::string_view rectText = stringFor(dict, "frame");
     if (rectText.empty()) rectText = stringFor(dict, "textureRect");
@@ -115,6 +129,11 @@ bool parseAtlasPlist(std::string_view xml, AtlasDescription& out, std::string& e
         out.textureFileName = std::string(stringFor(metadata, "textureFileName"));
         if (out.textureFileName.empty())
             out.textureFileName = std::string(stringFor(metadata, "realTextureFileName"));
+        out.resolutionFactor = numberFor(metadata, "resolutionFactor", 1);
+        pugi::xml_node pages = valueFor(metadata, "pages");
+        if (pages && std::string_view(pages.name()) == "array")
+            for (pugi::xml_node page = pages.child("string"); page; page = page.next_sibling("string"))
+                if (*page.child_value()) out.pages.emplace_back(page.child_value());
     }
     for (pugi::xml_node k = frames.child("key"); k; k = k.next_sibling("key")) {
         pugi::xml_node dict = k.next_sibling();

@@ -4,6 +4,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/render/AtlasPlist.h"
+#include "engine/render/PictureFactor.h"
 
 #include <filesystem>
 
@@ -31,18 +32,37 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
         failedSheets_.insert(plist);
         return false;
     }
+    const std::filesystem::path dir = std::filesystem::path(plist).parent_path();
     std::string texName = textureFile;
     if (texName.empty()) {
-        std::filesystem::path dir = std::filesystem::path(plist).parent_path();
         texName =
             (dir / (atlas.textureFileName.empty() ? std::filesystem::path(plist).stem().string() + ".png"
                                                   : atlas.textureFileName))
                 .string();
     }
-    std::shared_ptr<Texture> texture = TextureCache::shared().addImage(texName);
+    float factor = atlas.resolutionFactor;
+    if (!(factor >= kMinResolutionFactor && factor <= kMaxResolutionFactor)) {
+        log("frame cache: sheet %s has a resolution factor that is not a number from %g to %g; read as 1",
+            plist.c_str(), static_cast<double>(kMinResolutionFactor),
+            static_cast<double>(kMaxResolutionFactor));
+        factor = 1;
+    }
+    addFrames(plist, atlas, TextureCache::shared().addImage(texName), factor);
+    // Marked before its pages are read, so a page naming an earlier one ends the chain.
+    loadedSheets_.insert(plist);
+    for (const std::string& page : atlas.pages) {
+        const std::string pagePlist = (dir / page).string();
+        if (loadedSheets_.count(pagePlist)) continue;
+        if (!addSpriteFramesWithFile(pagePlist))
+            log("frame cache: sheet %s lacks its page %s", plist.c_str(), pagePlist.c_str());
+    }
+    return true;
+}
+
+void SpriteFrameCache::addFrames(const std::string& plist, const AtlasDescription& atlas,
+                                 const std::shared_ptr<Texture>& texture, float factor) {
     const float texW = static_cast<float>(texture->pixelsWide());
     const float texH = static_cast<float>(texture->pixelsHigh());
-
     int skipped = 0;
     for (const AtlasFrameEntry& e : atlas.frames) {
         float w = e.rotated ? e.rect.size.height : e.rect.size.width;
@@ -53,17 +73,21 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
             ++skipped;
             continue;
         }
-        Rect rect = e.rect;
-        if (texture->isPlaceholder()) rect = Rect(0, 0, e.rotated ? texH : texW, e.rotated ? texW : texH);
-        auto frame = SpriteFrame::createWithTexture(texture, rect, e.rotated && !texture->isPlaceholder(),
-                                                    e.offset, e.sourceSize);
+        // The sheet's pixels become design units; the frame keeps its texture
+        // rectangle in pixels (the placeholder is shown whole, at factor 1).
+        const Vec2 offset(e.offset.x / factor, e.offset.y / factor);
+        const Size original(e.sourceSize.width / factor, e.sourceSize.height / factor);
+        std::shared_ptr<SpriteFrame> frame;
+        if (texture->isPlaceholder())
+            frame =
+                SpriteFrame::createWithTexture(texture, Rect(0, 0, texW, texH), false, offset, original, 1);
+        else
+            frame = SpriteFrame::createWithTexture(texture, e.rect, e.rotated, offset, original, factor);
         frame->setName(e.name);
         frames_[e.name] = std::move(frame);
     }
     if (skipped)
         log("frame cache: sheet %s has %d frames outside its texture, skipped", plist.c_str(), skipped);
-    loadedSheets_.insert(plist);
-    return true;
 }
 
 std::shared_ptr<SpriteFrame> SpriteFrameCache::findSpriteFrame(const std::string& name) const {

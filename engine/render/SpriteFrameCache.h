@@ -1,8 +1,11 @@
 // SpriteFrameCache: every frame of every loaded sprite sheet, by name. Adding a
 // sheet that is already loaded is a cheap hit that keeps the frame objects it
-// made the first time, so frames compare by identity across re-adds.
+// made the first time, so frames compare by identity across re-adds. A sheet
+// may be drawn at a resolution factor and split into pages (see AtlasPlist):
+// its frames come out in design units, and loading its first page loads all.
 #pragma once
 
+#include "engine/render/AtlasPlist.h"
 #include "engine/render/SpriteFrame.h"
 
 #include <memory>
@@ -17,8 +20,10 @@ class SpriteFrameCache {
     static SpriteFrameCache& shared();
 
     // Loads the atlas `plist` with its texture `textureFile` (when empty, the
-    // texture named in the atlas, beside it). Missing or corrupt sheets are
-    // logged and add nothing. Returns true when the sheet is (or was) loaded.
+    // texture named in the atlas, beside it), then the further pages it names
+    // (each with the texture its own atlas names). Missing or corrupt sheets
+    // are logged and add nothing; a missing page is logged and the rest kept.
+    // Returns true when the sheet is (or was) loaded.
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile = "");
     bool isSheetLoaded(const std::string& plist) const { return loadedSheets_.count(plist) != 0; }
 
@@ -31,6 +36,10 @@ class SpriteFrameCache {
     void clear();
 
   private:
+    // Adds the frames of one parsed sheet on `texture`, its pixels divided by `factor`.
+    void addFrames(const std::string& plist, const AtlasDescription& atlas,
+                   const std::shared_ptr<Texture>& texture, float factor);
+
     std::unordered_map<std::string, std::shared_ptr<SpriteFrame>> frames_;
     std::unordered_set<std::string> loadedSheets_;
     std::unordered_set<std::string> failedSheets_;

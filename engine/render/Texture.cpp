@@ -1,12 +1,19 @@
 // Texture: pictures decoded with SDL2_image, uploaded lazily to the renderer.
+// A picture's kind and size are read from its header first (PNG IHDR, JPEG
+// frame header): anything else, or a size beyond kLargestSide, is refused
+// before decoding.
 #include "engine/render/Texture.h"
 
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/render/PictureFactor.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
+#include <cstring>
+#include <fstream>
 #include <unordered_set>
 
 namespace engine {
@@ -85,13 +92,87 @@ SDL_Surface* makeCheckerSurface() {
     return s;
 }
 
+// What a picture's header says: its kind and its size in pixels.
+struct PictureHeader {
+    const char* type = nullptr; // SDL_image's name of the kind, "PNG" or "JPG"
+    std::uint32_t width = 0;    // pixels
+    std::uint32_t height = 0;   // pixels
+};
+
+std::uint32_t bigEndian(const unsigned char* p, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v = (v << 8) | p[i];
+    return v;
+}
+
+// A PNG's size from its first chunk, IHDR.
+bool readPngHeader(std::istream& in, PictureHeader& header) {
+    unsigned char b[24];
+    if (!in.read(reinterpret_cast<char*>(b), sizeof b)) return false;
+    if (std::memcmp(b, "\x89PNG\r\n\x1a\n", 8) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0) return false;
+    header = {"PNG", bigEndian(b + 16, 4), bigEndian(b + 20, 4)};
+    return true;
+}
+
+// A JPEG's size from its frame header (a SOF marker), walking the segments
+// before it.
+bool readJpegHeader(std::istream& in, PictureHeader& header) {
+    unsigned char b[9];
+    if (!in.read(reinterpret_cast<char*>(b), 2) || b[0] != 0xff || b[1] != 0xd8) return false;
+    for (;;) {
+        if (!in.read(reinterpret_cast<char*>(b), 2) || b[0] != 0xff) return false;
+        unsigned char marker = b[1];
+        if (marker == 0xff) { // fill byte: the marker follows
+            in.seekg(-1, std::ios::cur);
+            continue;
+        }
+        if (marker == 0xd9 || marker == 0xda) return false; // end, or scan data, before any frame
+        if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) continue; // markers without a length
+        if (!in.read(reinterpret_cast<char*>(b), 2)) return false;
+        std::uint32_t length = bigEndian(b, 2);
+        if (length < 2) return false;
+        bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (frame) {
+            if (length < 7 || !in.read(reinterpret_cast<char*>(b), 5)) return false;
+            header = {"JPG", bigEndian(b + 3, 2), bigEndian(b + 1, 2)};
+            return true;
+        }
+        in.seekg(length - 2, std::ios::cur);
+    }
+}
+
+// Reads the kind and size of the picture at `path` without decoding it;
+// false when it is neither a PNG nor a JPEG.
+bool readPictureHeader(const std::string& path, PictureHeader& header) {
+    std::ifstream in(path, std::ios::binary);
+    if (readPngHeader(in, header)) return true;
+    in.clear();
+    in.seekg(0);
+    return readJpegHeader(in, header);
+}
+
 SDL_Surface* loadSurface(const std::string& name) {
     std::string path = FileUtils::shared().fullPathFor(name);
     if (path.empty()) {
         logOnce("texture: missing picture \"%s\"", name.c_str());
         return nullptr;
     }
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    // Judged from the header first: decoding makes a surface of the size the
+    // header claims, whatever the rest of the file holds.
+    PictureHeader header;
+    if (!readPictureHeader(path, header)) {
+        logOnce("texture: cannot read picture %s: not a PNG or JPEG picture", path.c_str());
+        return nullptr;
+    }
+    if (header.width == 0 || header.height == 0 || header.width > Texture::kLargestSide ||
+        header.height > Texture::kLargestSide) {
+        logOnce(
+            "texture: cannot read picture %s: it claims %u x %u pixels, beyond the largest picture, %d x %d",
+            path.c_str(), header.width, header.height, Texture::kLargestSide, Texture::kLargestSide);
+        return nullptr;
+    }
+    SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromFile(path.c_str(), "rb"), 1, header.type);
     if (!loaded) {
         logOnce("texture: cannot read picture %s: %s", path.c_str(), IMG_GetError());
         return nullptr;
@@ -114,6 +195,7 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
     if (it != textures_.end()) return it->second;
     SDL_Surface* surface = loadSurface(name);
     std::shared_ptr<Texture> texture = surface ? std::make_shared<Texture>(surface, name) : placeholder();
+    if (surface) texture->setResolutionFactor(pictureFactorOfFile(FileUtils::shared().fullPathFor(name)));
     textures_.emplace(name, texture);
     return texture;
 }

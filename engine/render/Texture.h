@@ -15,6 +15,12 @@ namespace engine {
 
 class Texture {
   public:
+    // The largest picture side, pixels, the engine takes: what the phones'
+    // graphics chips take and the largest screen the view draws. A picture
+    // whose header claims more is refused before it is decoded (logged once,
+    // the placeholder instead).
+    static constexpr int kLargestSide = 8192;
+
     // Takes ownership of the surface.
     explicit Texture(SDL_Surface* surface, std::string path, bool placeholder = false);
     ~Texture();
@@ -23,6 +29,10 @@ class Texture {
 
     int pixelsWide() const { return width_; }
     int pixelsHigh() const { return height_; }
+    // Texture pixels per design unit of the picture file (PictureFactor): a
+    // picture drawn at factor 2 shows at half its pixel size.
+    float resolutionFactor() const { return factor_; }
+    void setResolutionFactor(float factor) { factor_ = factor; }
     const std::string& path() const { return path_; }
     // True when the file was missing or unreadable and this is the checkered stand-in.
     bool isPlaceholder() const { return placeholder_; }
@@ -40,6 +50,7 @@ class Texture {
     SDL_Texture* texture_ = nullptr;
     SDL_Renderer* textureRenderer_ = nullptr; // renderer texture_ belongs to
     int width_ = 0, height_ = 0;              // pixels
+    float factor_ = 1;                        // texture pixels per design unit
     std::string path_;
     bool placeholder_ = false;
 };

@@ -34,6 +34,8 @@ void Sprite::setSpriteFrame(const std::shared_ptr<SpriteFrame>& frame) {
     frame_ = frame;
     texture_ = frame->getTexture();
     rect_ = frame->getRect();
+    pixelRect_ = frame->getRectInPixels();
+    factor_ = frame->getResolutionFactor();
     rotated_ = frame->isRotated();
     offset_ = frame->getOffset();
     setContentSize(frame->getOriginalSize());
@@ -60,13 +62,16 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
 
 void Sprite::setTexture(const std::string& pictureFile) {
     auto texture = TextureCache::shared().addImage(pictureFile);
+    const Rect whole(0, 0, static_cast<float>(texture->pixelsWide()),
+                     static_cast<float>(texture->pixelsHigh()));
     setSpriteFrame(
-        SpriteFrame::createWithTexture(texture, Rect(0, 0, static_cast<float>(texture->pixelsWide()),
-                                                     static_cast<float>(texture->pixelsHigh()))));
+        SpriteFrame::createWithTexture(texture, whole, false, {}, {}, texture->resolutionFactor()));
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
     rect_ = rect;
+    pixelRect_ = Rect(rect.origin.x * factor_, rect.origin.y * factor_, rect.size.width * factor_,
+                      rect.size.height * factor_);
     rotated_ = false;
     offset_ = {};
     setContentSize(rect.size);
@@ -74,6 +79,8 @@ void Sprite::setTextureRect(const Rect& rect) {
 
 void Sprite::draw(DrawList& list, const Transform& nodeToWorld, std::uint8_t opacity) {
     if (!texture_) return;
+    // The trimmed picture's size on screen is its design size; the texture
+    // supplies pixelRect_, however many pixels that is.
     const float w = rect_.size.width, h = rect_.size.height;
     if (w <= 0 || h <= 0) return;
     // Where the trimmed picture sits inside the untrimmed content rectangle.
@@ -84,7 +91,7 @@ void Sprite::draw(DrawList& list, const Transform& nodeToWorld, std::uint8_t opa
     Rect target = nodeToWorld.applyRect(Rect(x0, y0, w, h));
     bool flipX = flippedX_ != (nodeToWorld.a < 0);
     bool flipY = flippedY_ != (nodeToWorld.d < 0);
-    list.addQuad(texture_.get(), rect_, rotated_, target, flipX, flipY, opacity, color_);
+    list.addQuad(texture_.get(), pixelRect_, rotated_, target, flipX, flipY, opacity, color_);
 }
 
 } // namespace engine

@@ -1,6 +1,8 @@
 // Sprite: a node showing a picture file (through the texture cache) or a named
 // frame (through the sprite-frame cache). Its content size is the frame's
-// original, untrimmed size. Mirroring on x flips the sprite's own picture only;
+// original, untrimmed size in design units, whatever resolution factor the
+// picture is drawn at (a factor-2 texture holds twice the pixels each way and
+// shows at the same size, only sharper). Mirroring on x flips the sprite's own picture only;
 // its children keep their places. The frame on display is the very frame object
 // last set, so frames compare by identity.
 #pragma once
@@ -43,8 +45,9 @@ class Sprite : public Node {
     // Shows a whole picture file.
     void setTexture(const std::string& pictureFile);
     const std::shared_ptr<Texture>& getTexture() const { return texture_; }
-    // Shows a rectangle (texture pixels from the top-left) of the current
-    // texture, untrimmed; the content size becomes the rectangle's size.
+    // Shows a rectangle (the picture's design units from its top-left: texture
+    // pixels ÷ resolution factor) of the current texture, untrimmed; the
+    // content size becomes the rectangle's size.
     void setTextureRect(const Rect& rect);
     const Rect& getTextureRect() const { return rect_; }
 
@@ -58,7 +61,9 @@ class Sprite : public Node {
   private:
     std::shared_ptr<SpriteFrame> frame_;
     std::shared_ptr<Texture> texture_;
-    Rect rect_; // texture pixels, picture orientation
+    Rect rect_;        // design units of the picture, picture orientation
+    Rect pixelRect_;   // the same rectangle in texture pixels
+    float factor_ = 1; // texture pixels per design unit
     bool rotated_ = false;
     Vec2 offset_; // trimmed picture's centre from the content centre, y up
     bool flippedX_ = false;

@@ -6,11 +6,16 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <system_error>
+#include <unistd.h>
 
 #ifdef __ANDROID__
 #include <SDL.h>
@@ -35,8 +40,9 @@ constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS entries ("
 constexpr const char* kSelect = "SELECT type, value FROM entries WHERE key = ?1";
 constexpr const char* kUpsert = "INSERT OR REPLACE INTO entries (key, type, value) VALUES (?1, ?2, ?3)";
 
-// Milliseconds a statement waits for another connection's lock before failing.
-constexpr int kBusyTimeoutMs = 2000;
+// The files SQLite keeps beside a database: its write-ahead log, the log's
+// shared-memory index and a rollback journal.
+const char* const kCompanions[] = {"-wal", "-shm", "-journal"};
 
 std::string& configuredPath() {
     static std::string path;
@@ -87,6 +93,162 @@ int queryText(sqlite3* db, const char* sql, std::string& out) {
     return rc;
 }
 
+// Runs `sql`; on failure gives SQLite's message in `failure`.
+bool run(sqlite3* db, const char* sql, std::string& failure) {
+    char* message = nullptr;
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) failure = message ? message : sqlite3_errstr(rc);
+    sqlite3_free(message);
+    return rc == SQLITE_OK;
+}
+
+// Reads every page once and looks for this store's table: garbage fails as
+// "not a database", a truncated or damaged file as a failed check, another
+// program's database as "another layout"; an empty database is a fresh store.
+// Returns the SQLite result code; `detail` says more on a failed check.
+int checkStore(sqlite3* db, const char*& step, std::string& detail) {
+    step = "integrity check";
+    int rc = queryText(db, "PRAGMA quick_check", detail);
+    if (rc == SQLITE_OK && detail != "ok") rc = SQLITE_CORRUPT;
+    if (rc != SQLITE_OK) return rc;
+    detail.clear();
+    step = "layout";
+    sqlite3_stmt* probe = nullptr;
+    rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM entries LIMIT 0", -1, &probe, nullptr);
+    sqlite3_finalize(probe);
+    if (rc == SQLITE_OK) return rc;
+    std::string objects;
+    rc = queryText(db, "SELECT count(*) FROM sqlite_master", objects);
+    if (rc == SQLITE_OK && objects != "0") {
+        detail = "another layout";
+        rc = SQLITE_NOTADB;
+    }
+    return rc;
+}
+
+bool hasLogOrJournal(const std::string& path);
+
+// A "file:" URI that reads `path` without writing to it or beside it. With no
+// log nor journal beside it the file alone is the whole store, read as
+// immutable (no locks, nothing created); otherwise with a read-only log
+// index, which SQLite neither creates nor writes.
+std::string readOnlyUri(const std::string& path) {
+    std::error_code ec;
+    std::string absolute = fs::absolute(path, ec).string();
+    if (ec) absolute = path;
+    std::string uri = "file:";
+    static const char* hex = "0123456789ABCDEF";
+    for (unsigned char c : absolute) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 15];
+        }
+    }
+    return uri + (hasLogOrJournal(path) ? "?mode=ro&readonly_shm=1" : "?mode=ro&immutable=1");
+}
+
+// True when `path` has a write-ahead log or a rollback journal beside it.
+bool hasLogOrJournal(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(path + "-wal", ec) || fs::exists(path + "-journal", ec);
+}
+
+// Opens `target` with `flags`, checks it and closes it again: whether it holds
+// this store, a fresh one, or something else.
+int checkAt(const std::string& target, int flags) {
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(target.c_str(), &db, flags, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, KeyValueStore::kLockWaitMs);
+        const char* step = nullptr;
+        std::string detail;
+        rc = checkStore(db, step, detail);
+    }
+    sqlite3_close_v2(db);
+    return rc;
+}
+
+// Copies `path` and its companions into a private temporary folder, hands the
+// copy's path to `use`, then removes the folder; false when no copy could be
+// made. For files SQLite cannot read where they are without writing there.
+bool withPrivateCopy(const std::string& path, const std::function<void(const std::string&)>& use) {
+    static int copies = 0;
+    std::error_code ec;
+    fs::path folder =
+        fs::temp_directory_path(ec) /
+        ("bt-store-copy-" + std::to_string(static_cast<long>(getpid())) + "-" + std::to_string(++copies));
+    fs::create_directories(folder, ec);
+    fs::path copy = folder / kFileName;
+    bool copied = !ec && fs::copy_file(path, copy, ec);
+    for (const char* suffix : kCompanions) {
+        std::error_code missing;
+        if (copied && fs::exists(path + suffix, missing))
+            copied = fs::copy_file(path + suffix, copy.string() + suffix, ec);
+    }
+    if (copied) use(copy.string());
+    fs::remove_all(folder, ec);
+    return copied;
+}
+
+// Why the store cannot write `path` or make its log beside it (the system's
+// own answer, so the superuser and a read-only disk are judged rightly), or
+// "" when it can.
+std::string writeDenied(const std::string& path) {
+    std::error_code ec;
+    if (fs::exists(path, ec) && access(path.c_str(), W_OK) != 0)
+        return std::string("the file: ") + std::strerror(errno);
+    fs::path folder = fs::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    if (access(folder.c_str(), W_OK) != 0) return std::string("its folder: ") + std::strerror(errno);
+    return "";
+}
+
+// The kind of an SQLite value, in words.
+const char* kindOfValue(int sqliteType) {
+    switch (sqliteType) {
+    case SQLITE_INTEGER:
+        return "an integer";
+    case SQLITE_FLOAT:
+        return "a real number";
+    case SQLITE_TEXT:
+        return "text";
+    case SQLITE_BLOB:
+        return "bytes";
+    default:
+        return "nothing (null)";
+    }
+}
+
+// Logs an entry whose value is not of the kind its type tag names (or whose
+// tag names none): what the tag says, what the value is, and the value
+// itself, quoted short.
+void logWrongKind(const char* key, int tag, sqlite3_stmt* row) {
+    // The tags KeyValueStore::Type gives: 1 integer, 2 bool, 3 text.
+    const char* tagged = tag == 1 ? "an integer" : tag == 2 ? "a bool" : tag == 3 ? "text" : nullptr;
+    int valueType = sqlite3_column_type(row, 1);
+    std::string value;
+    if (valueType == SQLITE_TEXT || valueType == SQLITE_BLOB) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, 1));
+        value =
+            quoteForLog(std::string(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(row, 1))));
+    } else if (valueType != SQLITE_NULL) {
+        const unsigned char* text = sqlite3_column_text(row, 1);
+        value = text ? reinterpret_cast<const char*>(text) : "";
+    }
+    std::string holds = std::string(kindOfValue(valueType)) + (value.empty() ? "" : " " + value);
+    if (tagged) {
+        log("KeyValueStore: entry \"%s\" should hold %s but holds %s; using the default", key, tagged,
+            holds.c_str());
+    } else {
+        log("KeyValueStore: entry \"%s\" has an unknown type tag %d and holds %s; using the default", key,
+            tag, holds.c_str());
+    }
+}
+
 } // namespace
 
 KeyValueStore& KeyValueStore::shared() {
@@ -115,18 +277,15 @@ void KeyValueStore::finalizeStatements() {
 }
 
 void KeyValueStore::close() {
-    if (!db_) {
-        batchDepth_ = 0;
-        batchOpen_ = false;
-        return;
-    }
-    if (batchDepth_ > 0) {
+    if (batchDepth_ > 0)
         log("KeyValueStore: closing \"%s\" inside an unfinished batch; the batch is dropped",
-            openPath_.c_str());
-        if (batchOpen_) exec("ROLLBACK");
-    }
+            filePath().c_str());
     batchDepth_ = 0;
-    batchOpen_ = false;
+    batch_.clear();
+    if (db_) flush();
+    unsaved_.clear();
+    saveFailing_ = false;
+    if (!db_) return;
     finalizeStatements();
     // The last connection's close checkpoints the log into the database file.
     sqlite3_close_v2(db_);
@@ -134,57 +293,17 @@ void KeyValueStore::close() {
     openPath_.clear();
 }
 
-bool KeyValueStore::exec(const char* sql) {
-    char* message = nullptr;
-    int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
-    if (rc != SQLITE_OK) {
-        log("KeyValueStore: \"%s\" failed on \"%s\": %s", sql, openPath_.c_str(),
-            message ? message : sqlite3_errstr(rc));
-    }
-    sqlite3_free(message);
-    return rc == SQLITE_OK;
-}
-
-// Opens `path` and readies it; on failure closes it again. `unreadable` tells
-// whether the failure was the file's content (so it should be moved aside)
-// rather than the system (permission, disk, locks). Nothing is written to
-// the file before it is known to be this store's, so a file moved aside keeps
-// its bytes as they were.
-bool KeyValueStore::openAt(const std::string& path, bool& unreadable) {
+bool KeyValueStore::openAt(const std::string& path, int flags, bool& unreadable, std::string& failure) {
     unreadable = false;
-    openPath_ = path;
     const char* step = "open";
     std::string detail;
-    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (rc == SQLITE_OK) {
-        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+        sqlite3_busy_timeout(db_, kLockWaitMs);
         sqlite3_extended_result_codes(db_, 1);
-        // Reads every page once: garbage fails here as "not a database", a
-        // truncated or damaged file as a failed check. Cheap for a store of a
-        // few kilobytes.
-        step = "integrity check";
-        rc = queryText(db_, "PRAGMA quick_check", detail);
-        if (rc == SQLITE_OK && detail != "ok") rc = SQLITE_CORRUPT;
-        if (rc == SQLITE_OK) detail.clear();
+        rc = checkStore(db_, step, detail);
     }
-    if (rc == SQLITE_OK) {
-        // A fresh (empty) database becomes this store; any other database must
-        // already hold this store's table.
-        step = "layout";
-        rc = sqlite3_prepare_v2(db_, "SELECT key, type, value FROM entries LIMIT 0", -1, &selectStmt_,
-                                nullptr);
-        sqlite3_finalize(selectStmt_);
-        selectStmt_ = nullptr;
-        if (rc != SQLITE_OK) {
-            std::string objects;
-            rc = queryText(db_, "SELECT count(*) FROM sqlite_master", objects);
-            if (rc == SQLITE_OK && objects != "0") {
-                detail = "another layout";
-                rc = SQLITE_NOTADB;
-            }
-        }
-    }
-    if (rc == SQLITE_OK) {
+    if (rc == SQLITE_OK && (flags & SQLITE_OPEN_READWRITE) && sqlite3_db_readonly(db_, "main") == 0) {
         struct Step {
             const char* what; // label in the log line
             const char* sql;  // statement run
@@ -211,31 +330,94 @@ bool KeyValueStore::openAt(const std::string& path, bool& unreadable) {
     std::string reason = !detail.empty() ? std::string(sqlite3_errstr(rc)) + ", " + detail
                          : db_           ? std::string(sqlite3_errmsg(db_))
                                          : std::string(sqlite3_errstr(rc));
-    log("KeyValueStore: cannot use \"%s\" (%s: %s)", path.c_str(), step, reason.c_str());
+    failure = std::string(step) + ": " + reason;
     finalizeStatements();
     sqlite3_close_v2(db_);
     db_ = nullptr;
-    openPath_.clear();
     return false;
 }
 
-void KeyValueStore::openInMemory() {
-    bool unreadable = false;
-    if (!openAt(":memory:", unreadable)) {
-        log("KeyValueStore: no store at all; every read gives its default");
-        return;
-    }
-    log("KeyValueStore: using a store in memory; nothing is kept after this run");
+// Reads an existing file without writing to it or its companions: through
+// SQLite's read-only modes, else through a private copy of every file.
+KeyValueStore::Verdict KeyValueStore::inspect(const std::string& path) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return Verdict::Fresh;
+    if (!fs::is_regular_file(path, ec)) return Verdict::Unknown;
+    if (fs::file_size(path, ec) == 0 && !hasLogOrJournal(path)) return Verdict::Fresh;
+    auto verdictOf = [](int rc) {
+        return rc == SQLITE_OK    ? Verdict::Readable
+               : isUnreadable(rc) ? Verdict::Unreadable
+                                  : Verdict::Unknown;
+    };
+    Verdict verdict = verdictOf(checkAt(readOnlyUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI));
+    if (verdict == Verdict::Unknown)
+        withPrivateCopy(path, [&](const std::string& copy) {
+            verdict = verdictOf(checkAt(copy, SQLITE_OPEN_READWRITE));
+        });
+    return verdict;
 }
 
-// Renames the unreadable file to the first free "<file>.corrupt-N" and takes
-// its write-ahead log along (so it is never replayed into the fresh store).
+// Copies the entries of the store file `source` (a path or a read-only URI)
+// into the open database; false when it cannot be read.
+bool KeyValueStore::importEntries(const std::string& source) {
+    sqlite3_stmt* attach = nullptr;
+    sqlite3_prepare_v2(db_, "ATTACH DATABASE ?1 AS saved", -1, &attach, nullptr);
+    sqlite3_bind_text(attach, 1, source.c_str(), -1, SQLITE_TRANSIENT);
+    bool attached = sqlite3_step(attach) == SQLITE_DONE;
+    sqlite3_finalize(attach);
+    if (!attached) return false;
+    std::string tables, failure;
+    bool read =
+        queryText(db_, "SELECT count(*) FROM saved.sqlite_master WHERE name = 'entries'", tables) ==
+            SQLITE_OK &&
+        (tables == "0" ||
+         run(db_, "INSERT OR REPLACE INTO entries SELECT key, type, value FROM saved.entries", failure));
+    run(db_, "DETACH DATABASE saved", failure);
+    return read;
+}
+
+// A store in memory holding what the file holds: read where it is if SQLite
+// can without writing there, else from a private copy.
+bool KeyValueStore::openSnapshot(const std::string& path) {
+    bool unreadable = false;
+    std::string failure;
+    if (!openAt(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, unreadable,
+                failure))
+        return false;
+    bool read = importEntries(readOnlyUri(path));
+    if (!read) withPrivateCopy(path, [&](const std::string& copy) { read = importEntries(copy); });
+    if (read) return true;
+    finalizeStatements();
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+    return false;
+}
+
+void KeyValueStore::openInMemory(const std::string& why) {
+    bool unreadable = false;
+    std::string failure;
+    if (!openAt(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, unreadable, failure)) {
+        log("KeyValueStore: cannot use \"%s\" (%s) and no store at all (%s); every read gives its default",
+            filePath().c_str(), why.c_str(), failure.c_str());
+        return;
+    }
+    openPath_ = ":memory:";
+    log("KeyValueStore: cannot use \"%s\" (%s); using a store in memory, nothing is kept after this run",
+        filePath().c_str(), why.c_str());
+}
+
+// Renames the unreadable file and each of its companions that exists to the
+// first free "<file>.corrupt-N" (and "-wal", "-shm", "-journal"), as they are:
+// the log is never replayed into the fresh store, and nothing is lost.
 void KeyValueStore::moveAside(const std::string& path) {
     std::error_code ec;
     std::string aside;
     for (int n = 1;; ++n) {
         aside = path + ".corrupt-" + std::to_string(n);
-        if (!fs::exists(aside, ec) && !fs::exists(aside + "-wal", ec)) break;
+        bool taken = fs::exists(aside, ec);
+        for (const char* suffix : kCompanions)
+            taken = taken || fs::exists(aside + suffix, ec);
+        if (!taken) break;
     }
     fs::rename(path, aside, ec);
     if (ec) {
@@ -243,9 +425,13 @@ void KeyValueStore::moveAside(const std::string& path) {
             ec.message().c_str());
         return;
     }
-    if (fs::exists(path + "-wal", ec)) fs::rename(path + "-wal", aside + "-wal", ec);
-    // The shared-memory index holds no data and is rebuilt from the log.
-    fs::remove(path + "-shm", ec);
+    for (const char* suffix : kCompanions) {
+        std::error_code missing;
+        if (!fs::exists(path + suffix, missing)) continue;
+        fs::rename(path + suffix, aside + suffix, ec);
+        if (ec)
+            log("KeyValueStore: cannot move \"%s%s\" aside: %s", path.c_str(), suffix, ec.message().c_str());
+    }
     log("KeyValueStore: \"%s\" is not a readable store; moved it aside to \"%s\" and started a fresh one",
         path.c_str(), aside.c_str());
 }
@@ -259,13 +445,38 @@ bool KeyValueStore::ensureOpen() {
         fs::create_directories(folder, ec);
         if (ec) log("KeyValueStore: cannot create folder \"%s\": %s", folder.c_str(), ec.message().c_str());
     }
+    Verdict verdict = inspect(path);
+    if (verdict == Verdict::Unreadable) moveAside(path);
+
+    // Not opened for writing where that is denied: SQLite would make its log
+    // files beside the file, or read it quietly read-only.
     bool unreadable = false;
-    if (openAt(path, unreadable)) return true;
-    if (unreadable) {
-        moveAside(path);
-        if (openAt(path, unreadable)) return true;
+    std::string failure = writeDenied(path);
+    if (failure.empty() && openAt(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, unreadable, failure)) {
+        if (sqlite3_db_readonly(db_, "main") != 1) {
+            openPath_ = path;
+            return true;
+        }
+        finalizeStatements();
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        failure = "the file is write-protected";
     }
-    openInMemory();
+    if (verdict == Verdict::Readable && openSnapshot(path)) {
+        openPath_ = ":memory:";
+        log("KeyValueStore: \"%s\" cannot be written (%s); progress is read from it but will not be kept",
+            path.c_str(), failure.c_str());
+        return true;
+    }
+    if (unreadable && verdict != Verdict::Unreadable) {
+        // Found unreadable only now (it could not be read apart beforehand).
+        moveAside(path);
+        if (openAt(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, unreadable, failure)) {
+            openPath_ = path;
+            return true;
+        }
+    }
+    openInMemory(failure);
     return db_ != nullptr;
 }
 
@@ -274,24 +485,70 @@ void KeyValueStore::write(const char* key, Type type, long long number, const st
         log("KeyValueStore: write with a null key ignored");
         return;
     }
-    if (!ensureOpen()) return;
-    sqlite3_bind_text(upsertStmt_, 1, key, -1, SQLITE_TRANSIENT);
-    sqlite3_bind_int(upsertStmt_, 2, static_cast<int>(type));
-    if (text) {
-        sqlite3_bind_text(upsertStmt_, 3, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+    Unwritten value{type, number, text ? *text : std::string()};
+    if (batchDepth_ > 0) {
+        batch_[key] = std::move(value);
+        return;
+    }
+    unsaved_[key] = std::move(value);
+    flush();
+}
+
+bool KeyValueStore::upsert(const std::string& key, const Unwritten& value, std::string& failure) {
+    sqlite3_bind_text(upsertStmt_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(upsertStmt_, 2, static_cast<int>(value.type));
+    if (value.type == Type::Text) {
+        sqlite3_bind_text(upsertStmt_, 3, value.text.data(), static_cast<int>(value.text.size()),
+                          SQLITE_STATIC);
     } else {
-        sqlite3_bind_int64(upsertStmt_, 3, number);
+        sqlite3_bind_int64(upsertStmt_, 3, value.number);
     }
     int rc = sqlite3_step(upsertStmt_);
-    if (rc != SQLITE_DONE) log("KeyValueStore: writing \"%s\" failed: %s", key, sqlite3_errmsg(db_));
+    if (rc != SQLITE_DONE) failure = "writing \"" + key + "\": " + sqlite3_errmsg(db_);
     sqlite3_reset(upsertStmt_);
     sqlite3_clear_bindings(upsertStmt_);
+    return rc == SQLITE_DONE;
+}
+
+bool KeyValueStore::flush() {
+    if (unsaved_.empty()) return true;
+    if (!ensureOpen()) return false;
+    std::string failure;
+    bool written = run(db_, "BEGIN IMMEDIATE", failure);
+    for (auto it = unsaved_.begin(); written && it != unsaved_.end(); ++it)
+        written = upsert(it->first, it->second, failure);
+    if (written) written = run(db_, "COMMIT", failure);
+    if (!written) {
+        std::string ignored;
+        if (!sqlite3_get_autocommit(db_)) run(db_, "ROLLBACK", ignored);
+        if (!saveFailing_)
+            log("KeyValueStore: cannot save to \"%s\" (%s); the game goes on and writes everything at the "
+                "next save",
+                openPath_.c_str(), failure.c_str());
+        saveFailing_ = true;
+        return false;
+    }
+    unsaved_.clear();
+    if (saveFailing_)
+        log("KeyValueStore: saved to \"%s\" again, with what earlier saves could not write",
+            openPath_.c_str());
+    saveFailing_ = false;
+    return true;
 }
 
 bool KeyValueStore::read(const char* key, Type& type, long long& number, std::string& text) {
     if (!key) {
         log("KeyValueStore: read with a null key gives the default");
         return false;
+    }
+    // Values not yet in the file are the newest.
+    for (const auto* newer : {&batch_, &unsaved_}) {
+        auto found = newer->find(key);
+        if (found == newer->end()) continue;
+        type = found->second.type;
+        number = found->second.number;
+        text = found->second.text;
+        return true;
     }
     if (!ensureOpen()) return false;
     sqlite3_bind_text(selectStmt_, 1, key, -1, SQLITE_TRANSIENT);
@@ -312,7 +569,7 @@ bool KeyValueStore::read(const char* key, Type& type, long long& number, std::st
             type = static_cast<Type>(tag);
             found = true;
         } else {
-            log("KeyValueStore: entry \"%s\" has an unknown type (%d); using the default", key, tag);
+            logWrongKind(key, tag, selectStmt_);
         }
     } else if (rc != SQLITE_DONE) {
         log("KeyValueStore: reading \"%s\" failed: %s", key, sqlite3_errmsg(db_));
@@ -331,7 +588,7 @@ int KeyValueStore::getIntegerForKey(const char* key, int defaultValue) {
         int parsed = 0;
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
         if (ec == std::errc() && end == text.data() + text.size() && !text.empty()) return parsed;
-        log("KeyValueStore: text \"%s\" of \"%s\" is not an integer; using %d", text.c_str(), key,
+        log("KeyValueStore: text %s of \"%s\" is not an integer; using %d", quoteForLog(text).c_str(), key,
             defaultValue);
         return defaultValue;
     }
@@ -350,7 +607,7 @@ bool KeyValueStore::getBoolForKey(const char* key, bool defaultValue) {
     if (type != Type::Text) return number != 0;
     if (text == "true" || text == "1") return true;
     if (text == "false" || text == "0") return false;
-    log("KeyValueStore: text \"%s\" of \"%s\" is not a bool; using %s", text.c_str(), key,
+    log("KeyValueStore: text %s of \"%s\" is not a bool; using %s", quoteForLog(text).c_str(), key,
         defaultValue ? "true" : "false");
     return defaultValue;
 }
@@ -378,11 +635,7 @@ void KeyValueStore::setStringForKey(const char* key, const std::string& value) {
 }
 
 void KeyValueStore::beginBatch() {
-    if (batchDepth_++ > 0) return;
-    if (!ensureOpen()) return;
-    // IMMEDIATE takes the write lock now, so the commit cannot fail for a lock
-    // another connection took in between.
-    batchOpen_ = exec("BEGIN IMMEDIATE");
+    ++batchDepth_;
 }
 
 void KeyValueStore::commitBatch() {
@@ -391,12 +644,10 @@ void KeyValueStore::commitBatch() {
         return;
     }
     if (--batchDepth_ > 0) return;
-    if (!batchOpen_ || !db_) return;
-    batchOpen_ = false;
-    if (!exec("COMMIT")) {
-        // The batch is not written; the previous save stays whole.
-        if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
-    }
+    for (auto& [key, value] : batch_)
+        unsaved_[key] = std::move(value);
+    batch_.clear();
+    flush();
 }
 
 } // namespace engine

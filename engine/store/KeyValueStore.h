@@ -26,12 +26,29 @@
 //  worth the fraction of a millisecond. The rollback-journal modes need two
 //  to three fsyncs per commit and gain nothing here.
 //
-// A file that is not a readable database of this store (garbage bytes, a
-// truncated file, another program's database) is moved aside to
-// "<file>.corrupt-N" (kept, never deleted), logged with both paths, and
-// replaced by a fresh store. A store that cannot be opened at all (no
-// permission, disk full) is logged and replaced by one in memory for this run,
-// so the game goes on without persistence.
+// Saves and locks. Every write reaches the file through one transaction: a
+// batch's writes at its outermost commit, a write outside a batch at once.
+// The transaction takes the file's write lock first and waits for it, once,
+// at most kLockWaitMs; inside it nothing waits again. When another program
+// holds the lock for longer (or the disk refuses the write), the save is not
+// written: that is logged once until a save succeeds again, the game goes on,
+// the store keeps the unwritten values (reads return them) and the next save
+// writes them all together with its own.
+//
+// Opening. Before anything opens an existing file for writing, it is read
+// through a connection that writes nothing, not even SQLite's shared-memory
+// index (or, when SQLite cannot read it that way, through a private copy):
+//  - A file that is not a readable database of this store (garbage bytes, a
+//    truncated or damaged file, another program's database) is moved aside,
+//    untouched, to "<file>.corrupt-N" together with its "-wal", "-shm" and
+//    "-journal" files (kept, never deleted), logged with both paths, and
+//    replaced by a fresh store.
+//  - An intact file that cannot be written (a write-protected file, a folder
+//    without write permission, a read-only disk) is still read: its entries
+//    are copied into a store in memory for this run, whose writes and reads
+//    go on quietly, and the log says once that progress will not be kept.
+//  - A store that cannot be opened at all is logged and replaced by one in
+//    memory for this run, so the game goes on without persistence.
 //
 // Types. Each entry remembers the type it was written with. A read of another
 // type converts sensibly: an integer read as a bool is "not zero", a bool read
@@ -46,6 +63,7 @@
 // engine log.
 #pragma once
 
+#include <map>
 #include <string>
 
 struct sqlite3;
@@ -82,8 +100,12 @@ class KeyValueStore {
     void commitBatch();
 
     // Closes the database (the next use reopens it). An unfinished batch is
-    // dropped, so a half-made save never reaches the file.
+    // dropped, so a half-made save never reaches the file; values an earlier
+    // save could not write are tried once more first.
     void close();
+
+    // Milliseconds a save waits, once, for another program's lock on the file.
+    static constexpr int kLockWaitMs = 250;
 
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
@@ -95,23 +117,44 @@ class KeyValueStore {
     // The type tag stored beside each value.
     enum class Type : int { Integer = 1, Bool = 2, Text = 3 };
 
+    // One value written but not yet in the file.
+    struct Unwritten {
+        Type type = Type::Integer; // type it was written with
+        long long number = 0;      // the integer or bool (0/1)
+        std::string text;          // the text (Text only)
+    };
+
+    // What reading an existing file, without writing to it, found.
+    enum class Verdict { Fresh, Readable, Unreadable, Unknown };
+
     bool ensureOpen();
-    bool openAt(const std::string& path, bool& unreadable);
-    void openInMemory();
+    // Opens `path` (a file name, or a "file:" URI with SQLITE_OPEN_URI among
+    // `flags`) and readies it; on failure closes it again and sets `failure`.
+    // `unreadable` tells whether the failure was the file's content.
+    bool openAt(const std::string& path, int flags, bool& unreadable, std::string& failure);
+    Verdict inspect(const std::string& path);
+    bool importEntries(const std::string& source);
+    bool openSnapshot(const std::string& path);
+    void openInMemory(const std::string& why);
     void moveAside(const std::string& path);
     void finalizeStatements();
-    bool exec(const char* sql);
     void write(const char* key, Type type, long long number, const std::string* text);
+    // Writes every unwritten value in one transaction; false (logged once
+    // until a save succeeds) when the file refused it.
+    bool flush();
+    bool upsert(const std::string& key, const Unwritten& value, std::string& failure);
     // Reads the entry of `key`; false when missing. Sets `type` and either
     // `number` or `text`.
     bool read(const char* key, Type& type, long long& number, std::string& text);
 
-    sqlite3* db_ = nullptr;              // open database, or null before first use / after close
-    sqlite3_stmt* selectStmt_ = nullptr; // "SELECT type, value ... WHERE key = ?1"
-    sqlite3_stmt* upsertStmt_ = nullptr; // "INSERT OR REPLACE ... VALUES (?1, ?2, ?3)"
-    int batchDepth_ = 0;                 // number of beginBatch calls not yet committed
-    bool batchOpen_ = false;             // a transaction was begun for the current batch
-    std::string openPath_;               // the path db_ was opened at (":memory:" for the fallback)
+    sqlite3* db_ = nullptr;                    // open database, or null before first use / after close
+    sqlite3_stmt* selectStmt_ = nullptr;       // "SELECT type, value ... WHERE key = ?1"
+    sqlite3_stmt* upsertStmt_ = nullptr;       // "INSERT OR REPLACE ... VALUES (?1, ?2, ?3)"
+    int batchDepth_ = 0;                       // number of beginBatch calls not yet committed
+    std::map<std::string, Unwritten> batch_;   // writes of the unfinished batch, by key
+    std::map<std::string, Unwritten> unsaved_; // committed writes the file does not hold yet
+    bool saveFailing_ = false;                 // a save failed; logged, quiet until one succeeds
+    std::string openPath_; // the file db_ reads ("" before first use, ":memory:" for the fallback)
 };
 
 } // namespace engine

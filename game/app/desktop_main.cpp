@@ -33,7 +33,7 @@ const char* const kUsage =
     "  --headless          run without a window: offscreen drawing, no sound\n"
     "  --frames N          stop after N frames at 30 a second (headless default 90)\n"
     "  --screenshot FILE   write a PNG of the last frame (in a window: with --frames)\n"
-    "  --size WxH          headless: screen size in pixels (default 960x640)\n"
+    "  --size WxH          headless: screen size in pixels, 64..8192 a side (default 960x640)\n"
     "  --touches SCRIPT    headless: press, move and release numbered fingers at\n"
     "                      given frames, \"frame:down|move|up:finger:x,y;...\" in\n"
     "                      design units (960x640, origin bottom left), frames from 1\n"
@@ -133,7 +133,8 @@ int main(int argc, char** argv) {
             options.screenshotPath = v;
         } else if (arg == "--size") {
             const char* v = value();
-            if (!v || !parseSize(v, options.width, options.height)) return usageError("--size needs WxH", v);
+            if (!v || !parseSize(v, options.width, options.height))
+                return usageError("--size needs WxH, 64..8192 a side", v);
         } else if (arg == "--touches" || arg == "--taps") {
             const char* v = value();
             std::string error;
@@ -163,6 +164,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--res") {
             const char* v = value();
             if (!v) return usageError("--res needs a folder", nullptr);
+            std::error_code ec;
+            if (!std::filesystem::is_directory(v, ec)) return usageError("--res needs an existing folder", v);
             resDir = v;
         } else {
             return usageError("unknown option", arg.c_str());

@@ -8,6 +8,10 @@
 // frame update of the won battle stops once its last coin is counted, after
 // saving the balance once more so that the coins that were still flying at
 // the victory are kept even if the game is closed before a dialog button.
+// When the battle is lost or left, the coins the player has picked up (on
+// their way to the counter, or arrived and not yet counted) are counted at
+// once (countPickedUpCoins), before the save that follows; coins still
+// dropping or lying on the field are not his.
 //
 // A coin: dropping (0.2 s arc) → lying with canCollect → flying (1.0 s) →
 // isCollected → counted and removed by the pickup pass that follows (in the
@@ -29,6 +33,8 @@
 
 #include <cmath>
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -53,6 +59,7 @@ constexpr float kDrawOrderTop = 640; // coins lower on the screen draw in front
 constexpr float kCounterXOfWidth = 0.88f; // the coin counter, where collected coins fly
 constexpr float kCounterYOfHeight = 0.95f;
 constexpr float kFlightSeconds = 1.0f;
+constexpr int kFlightTag = 0x436f696e; // tag of a coin's flight to the counter, on its sprite
 // The hero's box for coins: half his unscaled width, his whole scaled height.
 constexpr double kHeroWidthShare = 0.5;
 
@@ -141,11 +148,25 @@ namespace {
 // flight ending in coinAddToLabel; it can no longer be picked up.
 void flyToCounter(BattleScene& layer, const std::shared_ptr<Coin>& coin) {
     const engine::Size visible = battle::values().visibleSize;
-    coin->coinSprite->runAction(engine::Sequence::create(
+    auto flight = engine::Sequence::create(
         {engine::MoveTo::create(kFlightSeconds,
                                 {kCounterXOfWidth * visible.width, kCounterYOfHeight * visible.height}),
-         coinStep(layer, coin, &BattleScene::coinAddToLabel)}));
+         coinStep(layer, coin, &BattleScene::coinAddToLabel)});
+    flight->setTag(kFlightTag);
+    coin->coinSprite->runAction(flight);
     coin->canCollect = false;
+}
+
+// The player has picked the coin up: it is on its way to the counter or has
+// arrived there (a coin in its drop arc or lying on the field has not).
+bool isPickedUp(const Coin& coin) {
+    return coin.isCollected || (coin.coinSprite && coin.coinSprite->getActionByTag(kFlightTag));
+}
+
+bool isOnList(const Coin& coin) {
+    for (const auto& listed : battle::values().coinList)
+        if (listed.get() == &coin) return true;
+    return false;
 }
 
 HitBox coinBox(const Coin& coin) {
@@ -165,6 +186,9 @@ HitBox heroBoxForCoins(const RoleFighter& hero) {
 
 void BattleScene::coinAddToLabel(engine::Node* /*node*/, Coin& coin) {
     coin.isCollected = true; // counted by the next pickup pass
+    // A coin counted while it was still flying (the battle was lost or left)
+    // has nothing more to wait for: it sparkles and leaves the field.
+    if (!isOnList(coin)) coin.removeFromParent();
     const engine::Size visible = battle::values().visibleSize;
     sheetAnimation::SheetRun run;
     run.plist = kSparkleSheet;
@@ -176,6 +200,16 @@ void BattleScene::coinAddToLabel(engine::Node* /*node*/, Coin& coin) {
     run.delay = kSparkleDelay;
     sheetAnimation::play(*this, run, {kCounterXOfWidth * visible.width, kCounterYOfHeight * visible.height},
                          false, kSparkleScale, kSparkleZ);
+}
+
+void BattleScene::countCoin() {
+    gameSound::playEffect("sound/coin2.mp3");
+    DateSave::money += kCoinValue;
+    if (moneyLabel) {
+        moneyLabel->setString(pageKit::decimalText(DateSave::money));
+        moneyLabel->runAction(engine::Sequence::create(
+            {engine::ScaleTo::create(kLabelPopSeconds, kLabelPopScale), labelBackToNormal(*this)}));
+    }
 }
 
 void BattleScene::updateCoins() {
@@ -203,13 +237,7 @@ void BattleScene::updateCoins() {
             ++i;
             continue;
         }
-        gameSound::playEffect("sound/coin2.mp3");
-        DateSave::money += 1;
-        if (moneyLabel) {
-            moneyLabel->setString(pageKit::decimalText(DateSave::money));
-            moneyLabel->runAction(engine::Sequence::create(
-                {engine::ScaleTo::create(kLabelPopSeconds, kLabelPopScale), labelBackToNormal(*this)}));
-        }
+        countCoin();
         coin->removeFromParent();
         coins.erase(coins.begin() + static_cast<std::ptrdiff_t>(i));
         if (isStopped && coins.empty()) {
@@ -218,6 +246,24 @@ void BattleScene::updateCoins() {
             unscheduleUpdate();
         }
     }
+}
+
+void BattleScene::countPickedUpCoins() {
+    // Walked over a snapshot: counting runs no call-back, but the list is
+    // rewritten below, and each coin stays held while it is counted.
+    const std::vector<std::shared_ptr<Coin>> snapshot = battle::values().coinList;
+    std::vector<std::shared_ptr<Coin>> left;
+    for (const std::shared_ptr<Coin>& coin : snapshot) {
+        if (!isPickedUp(*coin)) {
+            left.push_back(coin);
+            continue;
+        }
+        countCoin();
+        // An arrived coin leaves the field now; a flying one when it arrives
+        // (coinAddToLabel finds it off the list).
+        if (coin->isCollected) coin->removeFromParent();
+    }
+    battle::values().coinList = std::move(left);
 }
 
 void BattleScene::collectCoinsAtVictory() {

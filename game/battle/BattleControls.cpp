@@ -3,7 +3,10 @@
 // attacks) or on the move pad (run, slide to turn, stop on release); the four
 // skill buttons fire the special attacks on the press, for energy. The rules
 // of each command are HeroCommands'; the keys and controllers
-// (BattleKeys.cpp) end in the same commands.
+// (BattleKeys.cpp) end in the same commands. Once the battle is won or lost
+// the skill buttons and the attack picture are put away
+// (retireFightControls); the move pad stays, for the coins still to be walked
+// over after a win.
 //
 // Depends on the engine's touches and buttons and on HeroCommands.
 #include "battle/BattleScene.h"
@@ -21,8 +24,9 @@ Vec2 locationIn(const Node& layer, const Touch& touch) {
     return layer.convertToNodeSpace(touch.getLocation());
 }
 
+// A hidden picture (the attack picture of a battle that is over) takes no touch.
 bool isOn(const std::shared_ptr<Sprite>& picture, Vec2 at) {
-    return picture && picture->getBoundingBox().containsPoint(at);
+    return picture && picture->isVisible() && picture->getBoundingBox().containsPoint(at);
 }
 
 } // namespace
@@ -69,6 +73,18 @@ void BattleScene::onTouchesEnded(const std::vector<Touch*>& touches) {
     // Other fingers lifting change nothing.
     for (const Touch* touch : touches)
         heroCommands::releaseMovePad(*this, touch->getId());
+}
+
+// --- the end of the fight ---------------------------------------------------------------
+
+void BattleScene::retireFightControls() {
+    // Hidden buttons take no touch, and a hidden attack picture is passed over
+    // by the touch handler, so a tap on a result dialog's button always
+    // reaches that button (skill button 2 lies over its second button).
+    for (const auto* button :
+         {&values().btn_skill1, &values().btn_skill2, &values().btn_skill3, &values().btn_skill4})
+        if (*button) (*button)->setVisible(false);
+    if (values().btn_attackNormor) values().btn_attackNormor->setVisible(false);
 }
 
 // --- the skill buttons -----------------------------------------------------------------

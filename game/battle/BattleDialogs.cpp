@@ -27,7 +27,12 @@ using battle::values;
 namespace {
 
 constexpr int kPauseDialogZ = 1300;
-constexpr int kResultDialogZ = 300;
+// The result dialogs lie below the battle's buttons, the portrait and the
+// coin counter (1000 and up), as the battle's drawing order has them, but in
+// front of everything on the field: enemies (up to 640) and coins draw by
+// their height on the field and would otherwise stand over the dialog's text
+// and buttons.
+constexpr int kResultDialogZ = 999;
 constexpr const char* kDialogButtonPicture = "btn_mission_bg.png";
 constexpr float kDialogTitleSize = 32;
 
@@ -115,20 +120,25 @@ void BattleScene::btnSoundCallback(Node*, TouchEventType type) {
 
 // --- leaving ------------------------------------------------------------------------------
 // The page changes save the game state first (and stop the sound where the
-// flow asks for it).
+// flow asks for it). The coins the player picked up and that have not been
+// counted yet (still flying to the counter, or arrived during the pause) are
+// counted before, so that the save holds them.
 
 void BattleScene::btnGameUpgradeCallback(Node*, TouchEventType type) {
     if (!acts(*this, type)) return;
+    countPickedUpCoins();
     sceneFlow::change(sceneFlow::Change::BattleToHeroSelection);
 }
 
 void BattleScene::btnGameRetryCallback(Node*, TouchEventType type) {
     if (!acts(*this, type)) return;
+    countPickedUpCoins();
     sceneFlow::change(sceneFlow::Change::BattleRetry);
 }
 
 void BattleScene::btnGameContinueCallback(Node*, TouchEventType type) {
     if (!acts(*this, type)) return;
+    countPickedUpCoins();
     sceneFlow::change(sceneFlow::Change::BattleToMap);
 }
 
@@ -142,13 +152,16 @@ void BattleScene::showResultDialog(const std::string& picture, const std::string
 }
 
 void BattleScene::defeatStep() {
-    // The coins counted so far in this battle stay in the balance.
+    // The coins counted so far in this battle stay in the balance, and so do
+    // the coins on their way to the counter: no frame update follows to count them.
+    countPickedUpCoins();
     DateSave::saveData();
     if (DateSave::isPlayEffect) {
         gameSound::playEffect("sound/gameloose.mp3");
         gameSound::stopMusic();
     }
     AdmobHelper::showAdsGame();
+    retireFightControls();
     showResultDialog("result_loose.png", "RETRY", &BattleScene::btnGameRetryCallback);
     unscheduleUpdate();
     isStopped = true;
@@ -165,6 +178,7 @@ void BattleScene::victoryStep() {
         gameSound::stopMusic();
     }
     AdmobHelper::showAdsGame();
+    retireFightControls();
     showResultDialog("result_win.png", "CONTINUE", &BattleScene::btnGameContinueCallback);
     // The update runs on to count the coins still arriving (the coin pass
     // stops it once the last is counted).

@@ -1,7 +1,8 @@
 // BattleHits: every hit of a battle is decided here. The hero's blows on the
 // enemies (findBeHitedEnemy, doSometingWithHitEnemy), the enemies' projectiles
 // on the hero (testEnemySkillsOnHero: the whole projectile pass of the frame
-// update, move, test and removal) and the enemies' blows on the hero
+// update, move, test and removal, on a hit or once it has flown well off the
+// screen) and the enemies' blows on the hero
 // (testEnemyBlowOnHero), with the damage formulas and their random spread, the
 // hit points taken and the reaction each hit causes: stagger, knock-down,
 // screen shake, the hero's hurt or his fall with the defeat at once.
@@ -64,6 +65,10 @@ constexpr int kBeamHero = 1;       // the hero whose special 3 grows
 constexpr int kJuggleHero = 1;     // hero 1's special 2 lifts a fallen enemy and floors it again
 constexpr int kSweepHero = 2;      // hero 2's special 1 floors enemies at its first level
 constexpr int kLastBlowState = 12; // enemy states 1..12 (attacking, running) can deal a blow
+// A projectile that missed is spent once it is this many visible widths
+// beyond either edge of the screen: it flies straight on at its own speed
+// and never comes back.
+constexpr float kProjectileSpentBeyondWidths = 1.0f;
 
 // --- boxes -------------------------------------------------------------------
 
@@ -279,6 +284,10 @@ void BattleScene::testEnemySkillsOnHero() {
                     hurtHero(damageToHero(skill->skillPower, hero.roleDefence));
                 skill->isRemove = true;
             }
+            // One that missed would otherwise fly on for ever.
+            const float x = skill->skillSprite->getPositionX();
+            const float beyond = kProjectileSpentBeyondWidths * v.visibleSize.width;
+            if (x < -beyond || x > v.visibleSize.width + beyond) skill->isRemove = true;
         }
         if (skill->isRemove) {
             skill->removeFromParent();

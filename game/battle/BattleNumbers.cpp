@@ -68,10 +68,12 @@ void BattleScene::setHitNumber(float x, float y, int value, bool isEnemy) {
 
     const engine::Size visible = battle::values().visibleSize;
     const char* strip = isEnemy ? kEnemyDigits : kHeroDigits;
-    // A picture's content size is its pixel size, and a digit is cut in pixels.
+    // A digit is cut in the strip's design units (its pixels divided by the
+    // resolution factor it is drawn at), the units a texture rectangle takes.
     const auto stripTexture = engine::TextureCache::shared().addImage(strip);
-    const engine::Size stripSize(static_cast<float>(stripTexture->pixelsWide()),
-                                 static_cast<float>(stripTexture->pixelsHigh()));
+    const float factor = stripTexture->resolutionFactor();
+    const engine::Size stripSize(static_cast<float>(stripTexture->pixelsWide()) / factor,
+                                 static_cast<float>(stripTexture->pixelsHigh()) / factor);
     const float digitWidth = stripSize.width * kDigitShare;
 
     const float px =

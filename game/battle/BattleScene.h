@@ -39,9 +39,12 @@ bool isRectCollision(const HitBox& a, const HitBox& b);
 
 class BattleScene : public engine::Layer {
   public:
-    // A new scene: stored in the battle's `scene` first, then the battle
-    // layer built into it (the scene stays empty if building fails).
+    // A new scene: the battle's values replaced whole, the scene stored in
+    // `scene` first, then the battle layer built into it (the scene stays
+    // empty if building fails).
     static std::shared_ptr<engine::Scene> createBattleScene();
+    // The build steps, for the stored stage, mission and hero. A battle layer
+    // is only ever made by createBattleScene, which has fresh values ready.
     bool init() override;
 
     // --- members, in the game's order ------------------------------------------------
@@ -88,6 +91,9 @@ class BattleScene : public engine::Layer {
     void btn_Skill2_Callback(engine::Node* sender, engine::TouchEventType type);
     void btn_Skill3_Callback(engine::Node* sender, engine::TouchEventType type);
     void btn_Skill4_Callback(engine::Node* sender, engine::TouchEventType type);
+    // The battle is won or lost: hides the four skill buttons and the attack
+    // picture, which take no more touches (the move pad stays usable).
+    void retireFightControls();
 
     // --- frame update (BattleUpdate.cpp) --------------------------------------------------
     void update(float dt) override;
@@ -128,6 +134,13 @@ class BattleScene : public engine::Layer {
     void coinCanAdd(engine::Node* node, Coin& coin);
     void coinAddToLabel(engine::Node* node, Coin& coin);
     void updateCoins(); // the pickup and counting pass
+    // One coin into DateSave::money and the counter label (with its pop and sound).
+    void countCoin();
+    // Counts now every coin flying to the counter or arrived there, and takes
+    // it off coinList (a flying one leaves the field when it arrives): run
+    // before the defeat's save and the leaving buttons' saves, since no frame
+    // update follows to count them.
+    void countPickedUpCoins();
     void collectCoinsAtVictory();
 
     // --- special-move sequences (BattleSpecials.cpp) ----------------------------------------

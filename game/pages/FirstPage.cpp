@@ -6,6 +6,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
 #include "state/DateSave.h"
+#include "ui/ScreenCover.h"
 
 using namespace engine;
 
@@ -42,6 +43,7 @@ void FirstPage::initFirstPage() {
 
     auto background = Sprite::create("firstbg.jpg");
     background->setPosition(0.5f * w, 0.5f * h);
+    screenCover::coverVisibleArea(*background, vs);
     addChild(background);
 
     DateSave::getData();

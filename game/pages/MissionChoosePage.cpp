@@ -8,6 +8,8 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "state/DateSave.h"
+#include "ui/PageKit.h"
+#include "ui/ScreenCover.h"
 
 #include <array>
 #include <cstdio>
@@ -41,6 +43,12 @@ constexpr float kMusicVolume = 0.2f;
 // The selection marker's animation: frames 1..16 of "effect_121_", 0.2 s each, for ever.
 const sheetAnimation::SheetRun kMarkerRun{
     "effect_121.plist", "effect_121.png", "effect_121_", 1, 16, true, true, 0.2f};
+
+const char* const kPanelPicture = "choose_level_little_bg.png";
+// The panel picture's design size: its contents stand at shares of it, also
+// when the picture is missing and the placeholder shows.
+const Size kPanelPictureSize{920, 640};
+constexpr std::uint8_t kVeilOpacity = 140; // the veil over the map behind the panel, 0..255
 
 const char* const kMapMusic = "sound/missionchoose_bg.mp3";
 const char* const kClickSound = "sound/btn_click.mp3";
@@ -136,9 +144,11 @@ void MissionChoosePage::initMissionChoosePage() {
 
     auto map = Sprite::create("mission_choose_bg.png");
     map->setPosition(0.5f * w, 0.5f * h);
+    screenCover::coverVisibleArea(*map, v.missionChooseVisibleSize);
     addChild(map, 0);
     auto sun = Sprite::create("mission_choose_sun.png");
     sun->setPosition(0.5f * w, 0.5f * h);
+    screenCover::coverVisibleArea(*sun, v.missionChooseVisibleSize);
     addChild(sun, kSunZ);
 
     for (int k = 1; k <= kStageCount; ++k) {
@@ -185,10 +195,19 @@ void MissionChoosePage::addMissionChooseTouchListener() {
 void MissionChoosePage::addLittleMissionUi() {
     Values& v = values();
     if (v.secondMissionBg) v.secondMissionBg->removeFromParent();
-    v.secondMissionBg = Sprite::create("choose_level_little_bg.png");
+    v.secondMissionBg = Sprite::create(kPanelPicture);
+    pageKit::keepPanelSize(*v.secondMissionBg, kPanelPictureSize);
     v.secondMissionBg->setPosition(0.5f * v.missionChooseVisibleSize.width,
                                    0.5f * v.missionChooseVisibleSize.height);
     addChild(v.secondMissionBg, kPanelZ);
+    // The veil behind the board dims the whole map, whatever the screen's shape.
+    const Size panel = v.secondMissionBg->getContentSize();
+    auto veil = screenCover::makeVeil(
+        kPanelPicture, Size(v.missionChooseVisibleSize.width + 4, v.missionChooseVisibleSize.height + 4),
+        kVeilOpacity);
+    veil->setName(kPanelVeilName);
+    veil->setPosition(0.5f * panel.width, 0.5f * panel.height);
+    v.secondMissionBg->addChild(veil, -1);
     v.isAddSmallMissionUi = true;
     initSmallMission();
 }

@@ -4,8 +4,8 @@
 // the mission to play. Locks follow the mission frontier of DateSave. The
 // panel's play button saves and starts the battle; the back button returns to
 // the hero selection page. Depends on the engine's scene graph, touch and
-// director, DateSave, GameSound, SheetAnimation (the marker) and SceneFlow
-// (leaving the page).
+// director, DateSave, GameSound, SheetAnimation (the marker), PageKit (the
+// panel's size without its picture) and SceneFlow (leaving the page).
 //
 // Touches and the drawn mission icons agree on screens of any width: the
 // mission test converts the touch into the panel's own coordinates before it
@@ -63,6 +63,10 @@ engine::Sprite* littleMissionIcon(int k);
 bool isBigStageOpen(int k);
 // The frontier rule: little mission k of big stage `bigStage` may be played.
 bool isLittleMissionOpen(int bigStage, int k);
+
+// Node name of the dark veil behind the little-mission panel (a child of the
+// panel, drawn behind it), which covers the whole visible area.
+inline constexpr const char* kPanelVeilName = "panel_veil";
 } // namespace missionChoose
 
 class MissionChoosePage : public engine::Layer {

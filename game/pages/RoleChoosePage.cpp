@@ -15,7 +15,10 @@
 #include "state/HeroRecords.h"
 #include "ui/PageKit.h"
 #include "ui/PanelSlides.h"
+#include "ui/ScreenCover.h"
+#include "ui/TextFit.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -36,6 +39,20 @@ constexpr float kMusicVolume = 0.5f;
 constexpr int kPlayButtonZ = 9;    // draw order of the play button, over the hero
 constexpr int kFighterZ = 8;       // draw order of the hero figure
 constexpr float kBodyScale = 2.8f; // the carousel shows the hero larger than the battle does
+
+// Where the heroes' figures reach in their frames (the generated sheets, all
+// three heroes, every idle and still picture), frame pixels from the frame's
+// centre: the hero page keeps its rows clear of the figure with these.
+constexpr float kFigureHalfWidth = 19; // left of the centre (a spear may reach further right)
+constexpr float kFigureFeetBelow = 36; // the soles, below the centre
+constexpr float kFigureHeadAbove = 52; // the top of the head, above the centre
+constexpr float kClearance = 4;        // space kept between the figure and a row, design units
+
+// The side of a skill picture on the left panel, design units: six of them
+// at 0.12 of the panel's width apart.
+constexpr float kSkillPictureSide = 40;
+// The name and the intro keep inside the panel up to this share of its width.
+constexpr float kPanelTextRight = 0.95f;
 
 constexpr float kHeroSlide = 0.5f; // the hero and the stand, each way, seconds
 
@@ -157,11 +174,13 @@ void RoleChoosePage::initRoleChoosePage() {
 
     auto background = Sprite::create("chooseRoleBg.png");
     background->setPosition(share(vs, 0.5f, 0.5f));
+    screenCover::coverVisibleArea(*background, vs);
     addChild(background);
 
     buildTopBanner();
 
     v.left_bg = Sprite::create("choose_leftbg.png");
+    pageKit::keepPanelSize(*v.left_bg, {370, 620});
     v.left_bg->setPosition(share(vs, panelSlides::kLeftHome.x, panelSlides::kLeftHome.y));
     addChild(v.left_bg);
     updateTheLeftBg();
@@ -192,6 +211,7 @@ void RoleChoosePage::initRoleChoosePage() {
     }
 
     v.upgrade_banner_bg = Sprite::create("role_upgrade_banner_bg.png");
+    pageKit::keepPanelSize(*v.upgrade_banner_bg, {960, 360});
     v.upgrade_banner_bg->setPosition(share(vs, 0.5f, -0.5f));
     const float bannerWidth = v.upgrade_banner_bg->getContentSize().width;
     if (bannerWidth > 0) v.upgrade_banner_bg->setScaleX(vs.width / bannerWidth * 0.95f);
@@ -212,6 +232,7 @@ void RoleChoosePage::buildTopBanner() {
     Values& v = values();
     const Size vs = v.roleUiVisibleSize;
     v.top_bg = Sprite::create("role_upgrade_top_banner.png");
+    pageKit::keepPanelSize(*v.top_bg, {960, 60});
     v.top_bg->setPosition(share(vs, 0.5f, 0.92f));
     addChild(v.top_bg);
     const Size top = v.top_bg->getContentSize();
@@ -235,6 +256,7 @@ void RoleChoosePage::buildRightPanel() {
     Values& v = values();
     const Size vs = v.roleUiVisibleSize;
     v.right_bg = Sprite::create("choose_rightbg.png");
+    pageKit::keepPanelSize(*v.right_bg, {340, 380});
     v.right_bg->setPosition(share(vs, panelSlides::kRightHome.x, panelSlides::kRightHome.y));
     addChild(v.right_bg);
     const Size panel = v.right_bg->getContentSize();
@@ -290,15 +312,21 @@ void RoleChoosePage::updateTheLeftBg() {
     v.left_bg->addChild(v.label_roleName);
 
     v.label_roleIntro = makeLabel("Role Intro", 30, {1, 204, 243, 255}, {0.0f, 0.5f});
+    v.label_roleIntro->setAlignment(TextHAlignment::LEFT); // its lines start where it does
     v.label_roleIntro->setPosition(share(panel, 0.15f, 0.56f));
     v.left_bg->addChild(v.label_roleIntro);
 
     if (isHeroSlot(v.roleIndex)) {
         const HeroSlot& row = kHeroSlotRows[static_cast<std::size_t>(v.roleIndex - 1)];
+        // The name at its size unless it would run past the panel; the intro
+        // broken into lines that end before the hero (or the panel's edge).
         v.label_roleName->setString(row.name);
-        v.label_roleIntro->setString(row.intro);
+        textFit::fitToWidth(*v.label_roleName, (kPanelTextRight - 0.15f) * panel.width);
+        textFit::wrapToWidth(*v.label_roleIntro, row.intro, introWidth());
         for (int k = 1; k <= 6; ++k) {
             auto icon = Sprite::create(row.skillPictures[static_cast<std::size_t>(k - 1)]);
+            if (icon->getContentSize().width > 0)
+                icon->setScale(kSkillPictureSide / icon->getContentSize().width);
             icon->setPosition(share(panel, kSkillPictureX[static_cast<std::size_t>(k - 1)], 0.26f));
             v.left_bg->addChild(icon);
             v.*kRoleIntroIcons[static_cast<std::size_t>(k - 1)] = icon;
@@ -311,12 +339,57 @@ void RoleChoosePage::updateTheLeftBg() {
     }
 }
 
+// The left panel's skill row: its right end and its top, page coordinates,
+// with the panel at home.
+namespace {
+struct SkillRowEdges {
+    float right; // x of the last picture's right edge
+    float top;   // y of the pictures' top edge
+};
+SkillRowEdges skillRowEdges() {
+    const Values& v = values();
+    const Size vs = v.roleUiVisibleSize;
+    const Size panel = v.left_bg ? v.left_bg->getContentSize() : Size();
+    const Vec2 home = share(vs, panelSlides::kLeftHome.x, panelSlides::kLeftHome.y);
+    return {home.x + (kSkillPictureX.back() - 0.5f) * panel.width + 0.5f * kSkillPictureSide,
+            home.y + (0.26f - 0.5f) * panel.height + 0.5f * kSkillPictureSide};
+}
+} // namespace
+
+float RoleChoosePage::carouselBodyScale() {
+    const Size vs = values().roleUiVisibleSize;
+    const SkillRowEdges row = skillRowEdges();
+    // From 16:9 on the skill row ends left of the hero at full size; on a
+    // narrower screen it runs under him, and he is drawn just small enough
+    // for his feet to stay above it.
+    if (row.right + kClearance <= 0.5f * vs.width - kFigureHalfWidth * kBodyScale) return kBodyScale;
+    const float room = 0.5f * vs.height - row.top - kClearance;
+    return std::clamp(room / kFigureFeetBelow, 1.0f, kBodyScale);
+}
+
+float RoleChoosePage::upgradeBodyScale() {
+    // On the upgrade page the hero stands at 0.9 of the height: drawn small
+    // enough that his head stays on the screen.
+    const float room = 0.1f * values().roleUiVisibleSize.height - kClearance;
+    return std::clamp(room / kFigureHeadAbove, 0.5f, carouselBodyScale());
+}
+
+float RoleChoosePage::introWidth() {
+    const Values& v = values();
+    const Size vs = v.roleUiVisibleSize;
+    const Size panel = v.left_bg ? v.left_bg->getContentSize() : Size();
+    const float panelLeft = panelSlides::kLeftHome.x * vs.width - 0.5f * panel.width;
+    const float heroLeft = 0.5f * vs.width - kFigureHalfWidth * carouselBodyScale() - 2 * kClearance;
+    const float right = std::min(kPanelTextRight * panel.width, heroLeft - panelLeft);
+    return std::max(right - 0.15f * panel.width, 0.25f * panel.width);
+}
+
 void RoleChoosePage::makeRoleFighter(int hero) {
     Values& v = values();
     if (!isHeroSlot(hero)) return;
     v.chooseRoleFighter = createHeroFromCatalogue(hero, share(v.roleUiVisibleSize, 0.5f, 0.5f), kStanceIdle);
     if (!v.chooseRoleFighter) return;
-    if (v.chooseRoleFighter->roleSprite) v.chooseRoleFighter->roleSprite->setScale(kBodyScale);
+    if (v.chooseRoleFighter->roleSprite) v.chooseRoleFighter->roleSprite->setScale(carouselBodyScale());
     addChild(v.chooseRoleFighter, kFighterZ);
     // The carousel's hero stands on the stand, not on a shadow.
     if (v.chooseRoleFighter->roleShadow) v.chooseRoleFighter->roleShadow->removeFromParent();

@@ -170,6 +170,13 @@ class RoleChoosePage : public engine::Layer {
     void buildTopBanner();
     void buildRightPanel();
     void makeRoleFighter(int hero);
+    // The hero's body scale on the carousel: 2.8, or less on a screen too
+    // narrow for the left panel's skill row to end before him.
+    static float carouselBodyScale();
+    // The hero's body scale on the upgrade page, where he stands higher.
+    static float upgradeBodyScale();
+    // The width the intro is broken into lines at, design units.
+    static float introWidth();
     // Shows slot `slot`'s status: unlocked, locked or coming soon.
     void showRoleStatus(int slot);
     void showAttributes(int hero);

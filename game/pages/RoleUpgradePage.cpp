@@ -35,6 +35,23 @@ const char* const kPipEmpty = "skill_upgrade_empty.png";
 
 constexpr float kPageSlide = 0.5f; // hero, stand and banner, seconds
 constexpr int kPipTag = 0x919;     // tag of the pips on an item picture
+constexpr int kResizeTag = 0x5ca1; // tag of the hero's resize, so a new one replaces it
+
+// Resizes `node` to `scale` in `seconds`, replacing a resize still running.
+void resizeNode(Node* node, float seconds, float scale) {
+    if (!node) return;
+    node->stopActionByTag(kResizeTag);
+    ActionPtr resize = ScaleTo::create(seconds, scale);
+    resize->setTag(kResizeTag);
+    node->runAction(resize);
+}
+
+// The banner is stretched across the screen (its horizontal scale follows the
+// visible width); what stands in it keeps its own proportions.
+void keepProportions(Node* child) {
+    Node* banner = child ? child->getParent() : nullptr;
+    if (banner && banner->getScaleX() > 0) child->setScaleX(child->getScaleY() / banner->getScaleX());
+}
 
 } // namespace
 
@@ -58,11 +75,15 @@ void RoleChoosePage::btnUpgradeCallback(Node*, TouchEventType type) {
     const Size banner = v.upgrade_banner_bg->getContentSize();
 
     v.topBannerBg = Sprite::create("upgrade_banner_top_bg.png");
+    pageKit::keepPanelSize(*v.topBannerBg, {440, 96});
     v.topBannerBg->setPosition(share(banner, 0.5f, 0.6f));
     v.upgrade_banner_bg->addChild(v.topBannerBg);
+    keepProportions(v.topBannerBg.get());
     v.bottomBannerBg = Sprite::create("upgrade_banner_bottom_bg.png");
+    pageKit::keepPanelSize(*v.bottomBannerBg, {760, 110});
     v.bottomBannerBg->setPosition(share(banner, 0.5f, 0.3f));
     v.upgrade_banner_bg->addChild(v.bottomBannerBg);
+    keepProportions(v.bottomBannerBg.get());
 
     buildUpgradeSlots();
     buildUpgradeDetail();
@@ -70,6 +91,8 @@ void RoleChoosePage::btnUpgradeCallback(Node*, TouchEventType type) {
     panelSlides::slideOut(v.left_bg.get(), v.right_bg.get(), vs);
     slideNode(v.role_roof.get(), kPageSlide, share(vs, 0.5f, 0.76f));
     slideNode(heroPicture(), kPageSlide, share(vs, 0.5f, 0.9f), [this](Node* n) { UpgradeShowStep2(n); });
+    // He rises to where his head would leave the screen at the carousel's size.
+    resizeNode(heroPicture(), kPageSlide, upgradeBodyScale());
     slideNode(v.upgrade_banner_bg.get(), kPageSlide, share(vs, 0.5f, 0.3f));
 
     v.isNowUpgradePage = true;
@@ -97,6 +120,7 @@ void RoleChoosePage::buildUpgradeCloseButton() {
     v.btn_upgrade_close->addTouchEventListener(
         [this](Node* s, TouchEventType t) { btnUpgradeCloseCallback(s, t); });
     v.upgrade_banner_bg->addChild(v.btn_upgrade_close);
+    keepProportions(v.btn_upgrade_close.get());
 }
 
 // The six slots in one row on the top banner: a frame, then the item's picture over it.
@@ -250,6 +274,7 @@ void RoleChoosePage::btnUpgradeCloseCallback(Node*, TouchEventType type) {
     slidePanelsHome();
     slideNode(v.role_roof.get(), kPageSlide, share(vs, 0.5f, 0.3f));
     slideNode(heroPicture(), kPageSlide, share(vs, 0.5f, 0.5f));
+    resizeNode(heroPicture(), kPageSlide, carouselBodyScale());
     slideNode(v.upgrade_banner_bg.get(), kPageSlide, share(vs, 0.5f, -0.5f));
     v.isNowUpgradePage = false;
     for (auto* button : {&v.btn_left, &v.btn_right, &v.roleChoosePlayBtn})

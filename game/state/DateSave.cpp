@@ -21,10 +21,10 @@ struct Entry {
     int highest;      // largest value the game can store; lowest > highest: any value
 };
 
-// Integers without a range (hit points, attack, defence, coins) keep whatever
-// was stored; the rest index the game's tables and must be in range.
-#define INT_ANY(member, def)                                                                                 \
-    { #member, &DateSave::member, nullptr, def, 1, 0 }
+// Every integer has the range the game can store: levels, stages and heroes
+// index the game's tables; hit points, attack and defence are at least 1 and
+// fit their four-digit labels (the game's largest is 5600 hit points), and
+// coins are never negative and fit the seven-digit coin counter.
 #define INT_IN(member, def, lo, hi)                                                                          \
     { #member, &DateSave::member, nullptr, def, lo, hi }
 #define FLAG(member, def)                                                                                    \
@@ -39,18 +39,21 @@ struct Entry {
         INT_IN(role##n##_specialAttack_1_level, 1, 1, 4), INT_IN(role##n##_specialAttack_2_level, 1, 1, 4),  \
         INT_IN(role##n##_specialAttack_3_level, 1, 1, 4), INT_IN(role##n##_specialAttack_4_level, 1, 1, 4)
 
+constexpr int kMostFigure = 9999;   // hit points, attack and defence: four digits
+constexpr int kMostCoins = 9999999; // coins: seven digits
+
 // The read and write order.
 const Entry kEntries[] = {
-    INT_ANY(role1_life, 2000),
-    INT_ANY(role1_attack, 100),
-    INT_ANY(role1_defence, 5),
-    INT_ANY(role2_life, 2000),
-    INT_ANY(role2_attack, 100),
-    INT_ANY(role2_defence, 5),
-    INT_ANY(role3_life, 2000),
-    INT_ANY(role3_attack, 100),
-    INT_ANY(role3_defence, 5),
-    INT_ANY(money, 5000),
+    INT_IN(role1_life, 2000, 1, kMostFigure),
+    INT_IN(role1_attack, 100, 1, kMostFigure),
+    INT_IN(role1_defence, 5, 1, kMostFigure),
+    INT_IN(role2_life, 2000, 1, kMostFigure),
+    INT_IN(role2_attack, 100, 1, kMostFigure),
+    INT_IN(role2_defence, 5, 1, kMostFigure),
+    INT_IN(role3_life, 2000, 1, kMostFigure),
+    INT_IN(role3_attack, 100, 1, kMostFigure),
+    INT_IN(role3_defence, 5, 1, kMostFigure),
+    INT_IN(money, 5000, 0, kMostCoins),
     INT_IN(roleNumber, 1, 1, 3),
     INT_IN(unlockBigStageNumber, 1, 1, 6),
     INT_IN(unlockLittleMissionNumber, 1, 1, 6),
@@ -66,7 +69,6 @@ const Entry kEntries[] = {
 #undef HERO_LEVELS
 #undef FLAG
 #undef INT_IN
-#undef INT_ANY
 
 // Price tables, coins, the same for every hero.
 constexpr int kPowerPrices[5] = {50, 250, 2500, 5000, 8000};

@@ -2,6 +2,7 @@
 #include "ui/PageKit.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/render/Texture.h"
 
 #include <cstdio>
 
@@ -15,6 +16,11 @@ constexpr int kSlideTag = 0x51de; // tag of a slide, so a new slide replaces it 
 
 Vec2 share(Size s, float x, float y) {
     return {x * s.width, y * s.height};
+}
+
+void keepPanelSize(Sprite& panel, Size pictureSize) {
+    const auto& texture = panel.getTexture();
+    if (texture && texture->isPlaceholder()) panel.setContentSize(pictureSize);
 }
 
 std::shared_ptr<Label> makeLabel(const std::string& text, float size, Color4B colour, Vec2 anchor) {

@@ -1,5 +1,6 @@
 // PageKit: the small building helpers every page and the battle share:
-// placement by shares of a size, labels in the game's font, whole numbers as
+// placement by shares of a size, panels that keep their size without their
+// picture, labels in the game's font, whole numbers as
 // the labels show them, and the two little motions of the interface (a pop
 // and a slide that replaces a running slide).
 //
@@ -9,6 +10,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 #include <functional>
 #include <memory>
@@ -22,6 +24,12 @@ inline constexpr const char* kFont = "font/Impact.ttf";
 // The point at share `x` of the width and `y` of the height of `s`: where a
 // page places a node on the screen or on a panel.
 engine::Vec2 share(engine::Size s, float x, float y);
+
+// A panel whose picture is missing (the placeholder shows) takes
+// `pictureSize`, the size of the game's picture in design units, as its
+// content size, so what a page places on it by shares of its size keeps its
+// place around the stand-in. A panel showing its picture is left as it is.
+void keepPanelSize(engine::Sprite& panel, engine::Size pictureSize);
 
 // A label of the game's font with `text` at `size` points in `colour`, anchored at `anchor`.
 std::shared_ptr<engine::Label> makeLabel(const std::string& text, float size, engine::Color4B colour,

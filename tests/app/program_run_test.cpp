@@ -1,6 +1,9 @@
 // The desktop program run headless as a player's tools run it: a seeded run
 // on a chosen page with two fingers at once, each finger routed on its own,
-// and malformed options refused with exit status 2.
+// malformed options refused with exit status 2, and a tour of the pages with
+// sound that ends with nothing left allocated (in the sanitizer build
+// LeakSanitizer checks the whole run, so a sound, texture or font the
+// shutdown forgets fails there).
 #include "engine/store/KeyValueStore.h"
 #include "support/HeadlessEngine.h"
 
@@ -100,12 +103,13 @@ TEST_F(ProgramRunTest, WithoutASeedTheClocksSeedIsLogged) {
     EXPECT_NE(r.log.find("random seed "), std::string::npos) << r.log;
 }
 
-TEST_F(ProgramRunTest, ABattleStartSavesItsMissionAndHeroAndShowsTheMapUntilThereIsABattle) {
+TEST_F(ProgramRunTest, ABattleStartSavesItsMissionAndHeroAndStartsTheirBattle) {
     ProgramRun r = run("--headless --start battle:4,3,2 --frames 5");
     ASSERT_EQ(r.status, 0) << r.log;
-    EXPECT_NE(r.log.find("no battle page yet for stage 4 mission 3 hero 2; starting on the map"),
-              std::string::npos)
-        << r.log;
+    EXPECT_EQ(r.log.find("no battle page yet"), std::string::npos) << r.log;
+    // The battle's hero and its first wave.
+    EXPECT_NE(r.log.find("roleType =2"), std::string::npos) << r.log;
+    EXPECT_NE(r.log.find("addEnemy"), std::string::npos) << r.log;
     EXPECT_EQ(saved("nowPlayBigStageNumber"), 4);
     EXPECT_EQ(saved("nowPlayLittleMissionNumber"), 3);
     EXPECT_EQ(saved("roleNumber"), 2);
@@ -126,6 +130,9 @@ TEST_F(ProgramRunTest, MalformedOptionsEndWithStatusTwoAndSayWhy) {
         {"--seed 4294967296", "--seed needs a number"},
         {"--start battle:7,1,1", "big stage 1..6"},
         {"--start shop", "unknown page \"shop\""},
+        {"--taps \"-5:480,64\"", "frame \"-5\""},
+        // Even with a "res" folder beside the program.
+        {"--res /no/such/resource/folder", "--res needs an existing folder: /no/such/resource/folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -134,6 +141,38 @@ TEST_F(ProgramRunTest, MalformedOptionsEndWithStatusTwoAndSayWhy) {
         EXPECT_NE(r.log.find(c.complaint), std::string::npos) << r.log;
         EXPECT_NE(r.log.find("Usage: brawltide"), std::string::npos);
     }
+}
+
+// A tour at 960 × 640, the buttons pressed at design places: the title's
+// start (radial wipe); the hero page's unlock (5000 coins) and play (saves,
+// cross-fade); the map's stage 1 and its panel's play (radial wipe into the
+// battle); the battle's pause and the pause dialog's menu button (out-in to
+// the hero page); the hero page's back (move-in to the title). Every step
+// plays a sound, and the title and map play music.
+TEST_F(ProgramRunTest, ATourOfThePagesWithSoundEndsCleanlyWithNothingLeft) {
+    const char* tour = "30:480,64;80:767,245;110:480,102;170:767,180;200:825,68;262:480,608;290:263,177;"
+                       "350:765,602";
+    freshSave();
+    const std::string logFile = saveFile + ".log";
+    // Leaks are looked for whatever the caller's sanitizer options say; the
+    // release build ignores the variable.
+    std::string command = std::string("ASAN_OPTIONS=detect_leaks=1 \"") + BT_GAME_PROGRAM +
+                          "\" --headless --seed 7 --frames 390 --taps \"" + tour + "\" --save-file \"" +
+                          saveFile + "\" > /dev/null 2> \"" + logFile + "\"";
+    int status = std::system(command.c_str());
+    std::ifstream in(logFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string log = text.str();
+    lastSave = saveFile;
+    ASSERT_TRUE(WIFEXITED(status)) << log;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << log;
+    EXPECT_EQ(log.find("LeakSanitizer"), std::string::npos) << log;
+    // The taps reached the pages: the hero was unlocked with the 5000 coins,
+    // the battle began (its hero's hit points logged) and was left.
+    EXPECT_NE(log.find("rolelife = "), std::string::npos) << log;
+    EXPECT_EQ(saved("isRole1_unlock"), 1);
+    EXPECT_EQ(saved("money"), 0);
 }
 
 } // namespace

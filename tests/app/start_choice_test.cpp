@@ -2,8 +2,11 @@
 // choice, and a battle start putting its stage, mission and hero through the
 // store (the battle loads the state again) without changing anything else.
 #include "app/StartChoice.h"
+#include "battle/BattleScene.h"
+#include "battle/BattleValues.h"
 #include "engine/director/Director.h"
 #include "engine/store/KeyValueStore.h"
+#include "fighters/RoleFighter.h"
 #include "pages/FirstPage.h"
 #include "pages/MissionChoosePage.h"
 #include "pages/RoleChoosePage.h"
@@ -117,10 +120,9 @@ TEST_F(StartSceneTest, ABattleStartStoresItsMissionAndHeroAndKeepsTheRestOfTheSa
     store.setBoolForKey("isRole2_unlock", true);
     Node* layer = layerOfStart("battle:3,5,2");
     ASSERT_NE(layer, nullptr);
-    // No battle page yet: the map stands in for it.
-    EXPECT_NE(dynamic_cast<MissionChoosePage*>(layer), nullptr);
-    // Loading the state again, as the battle does when it is built, gives the choice.
-    DateSave::getData();
+    EXPECT_NE(dynamic_cast<BattleScene*>(layer), nullptr);
+    // The battle loaded the state when it was built: the choice, and the rest as saved.
+    EXPECT_EQ(battle::values().roleFighter->roleType, 2);
     EXPECT_EQ(DateSave::nowPlayBigStageNumber, 3);
     EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, 5);
     EXPECT_EQ(DateSave::roleNumber, 2);

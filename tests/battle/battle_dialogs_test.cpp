@@ -121,6 +121,7 @@ TEST_F(BattleDialogsTest, MenuGoesToTheHeroPageAndKeepsTheSoundPlaying) {
 TEST_F(BattleDialogsTest, ADefeatSavesShowsItsDialogAndStops) {
     BattleScene* battle = startQuiet(1, 1, {{{"money", 100}}, {}});
     DateSave::money = 112;
+    placeEnemy(1, 0.6f * w()); // still standing when the hero falls
     AudioPlayer::shared().clearRequests();
     loseBattle();
     EXPECT_EQ(storedInt("money"), 112);
@@ -128,7 +129,13 @@ TEST_F(BattleDialogsTest, ADefeatSavesShowsItsDialogAndStops) {
     EXPECT_EQ(countRequests(AudioRequest::Kind::StopMusic), 1);
     Node* dialog = onlyDialog("result_loose.png");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->getLocalZOrder(), 300);
+    // In front of every fighter and coin still on the field, behind the
+    // portrait, the coin counter and the buttons.
+    for (const auto& child : battle->getChildren()) {
+        if (child.get() == dialog || child->getLocalZOrder() > 640) continue;
+        EXPECT_LT(child->getLocalZOrder(), dialog->getLocalZOrder());
+    }
+    EXPECT_LT(dialog->getLocalZOrder(), 1000);
     EXPECT_NE(dialogButton(dialog, "UPGRADE"), nullptr);
     EXPECT_NE(dialogButton(dialog, "RETRY"), nullptr);
     EXPECT_TRUE(battle->isStopped);
@@ -237,4 +244,93 @@ TEST_F(BattleDialogsTest, AHeroWhoFallsInTheFrameOfTheLastKillHasLost) {
     EXPECT_EQ(layerPictures("result_win.png").size(), 0u);
     EXPECT_EQ(layerPictures("result_loose.png").size(), 1u);
     EXPECT_EQ(storedInt("unlockLittleMissionNumber"), 1);
+}
+
+// Every button of every dialog takes the touches that begin anywhere on it,
+// on the narrowest, the design's and the widest screen: no skill button,
+// attack picture or move picture lies over it and takes them instead (skill
+// button 2 stands where a result dialog's second button is).
+TEST_F(BattleDialogsTest, EveryDialogButtonTakesTouchesAnywhereOnItAtEveryScreenWidth) {
+    enum class Ending { Paused, Lost, Won };
+    struct DialogCase {
+        const char* what;
+        Ending ending;
+        const char* picture;
+        std::vector<const char*> titles;
+    };
+    const DialogCase dialogs[] = {
+        {"pause", Ending::Paused, "result_pasue.png", {"MENU", "SOUND OFF", "RETRY", "RESUME"}},
+        {"defeat", Ending::Lost, "result_loose.png", {"UPGRADE", "RETRY"}},
+        {"victory", Ending::Won, "result_win.png", {"UPGRADE", "CONTINUE"}},
+    };
+    // Where on a button the finger comes down, as shares of its size.
+    const float shares[] = {0.03f, 0.25f, 0.5f, 0.75f, 0.97f};
+    for (const int width : {854, 960, 1494}) {
+        testsupport::setScreenPixels(width, 640);
+        for (const DialogCase& d : dialogs) {
+            SCOPED_TRACE(std::string(d.what) + " at width " + std::to_string(width));
+            startQuiet();
+            ASSERT_FLOAT_EQ(w(), static_cast<float>(width));
+            if (d.ending == Ending::Paused) openPause();
+            if (d.ending == Ending::Lost) loseBattle();
+            if (d.ending == Ending::Won) winBattle();
+            Node* dialog = onlyDialog(d.picture);
+            ASSERT_NE(dialog, nullptr);
+            const int energy = hero().roleEnergy;
+            for (const char* title : d.titles) {
+                Button* button = dialogButton(dialog, title);
+                ASSERT_NE(button, nullptr) << title;
+                const Size size = button->getContentSize();
+                for (const float sx : shares)
+                    for (const float sy : shares) {
+                        const Vec2 at = button->convertToWorldSpace({sx * size.width, sy * size.height});
+                        testsupport::touchBegin(at, kButtonFinger);
+                        EXPECT_TRUE(button->isHighlighted())
+                            << title << " at (" << at.x << ", " << at.y << ")";
+                        // Lifted away from the button: cancelled, nothing happens.
+                        testsupport::touchEnd({1, 1}, kButtonFinger);
+                    }
+            }
+            EXPECT_EQ(hero().roleEnergy, energy) << "no skill fired";
+            EXPECT_EQ(layer()->normorAttackStep, 0) << "no attack started";
+            EXPECT_EQ(layer()->moveTouchId, -100) << "nobody set out to walk";
+        }
+    }
+}
+
+// Once the battle is won or lost the skill buttons and the attack picture are
+// put away and take no touch; after a win the move pad still walks the hero
+// over the coins that were dropping at the victory.
+TEST_F(BattleDialogsTest, AnEndedBattlePutsAwayItsSkillsAndAttackButKeepsTheMovePadAfterAWin) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won ? "won" : "lost");
+        BattleScene* battle = startQuiet();
+        EXPECT_TRUE(v().btn_attackNormor->isVisible());
+        if (won) {
+            winBattle();
+        } else {
+            loseBattle();
+        }
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_FALSE(skill(k)->isVisible()) << "skill " << k;
+        EXPECT_FALSE(v().btn_attackNormor->isVisible());
+        EXPECT_TRUE(v().btn_to_left->isVisible());
+        EXPECT_TRUE(v().btn_to_right->isVisible());
+
+        // Skill button 2 stands on the dialog's second button (which would
+        // now take the touch and leave the page); the other three are clear.
+        const int energy = hero().roleEnergy;
+        for (const int k : {1, 3, 4})
+            pressSkill(k);
+        tapAttack();
+        EXPECT_EQ(hero().roleEnergy, energy);
+        EXPECT_EQ(battle->normorAttackStep, 0);
+        if (won) {
+            const float x = heroX();
+            holdRight();
+            stepFrames(5);
+            EXPECT_TRUE(heroX() > x || battle->scrollOffset < 0) << "the hero walks on after a win";
+            liftRight();
+        }
+    }
 }

@@ -4,6 +4,8 @@
 // counted (also when it arrives during a pause, once the battle resumes); at
 // a victory every landed coin flies there by itself, and the won battle saves
 // the balance once more and stops its update when the last coin is counted.
+// The coins picked up and not yet counted are counted and saved when the hero
+// falls or the player leaves through a dialog.
 #include "battle_fixture.h"
 #include "hit_kit.h"
 
@@ -185,6 +187,91 @@ TEST_F(Coins, AWonBattleSavesAgainAndStopsWhenItsLastCoinIsCounted) {
     EXPECT_EQ(DateSave::money, money + 7);
     EXPECT_EQ(storedMoney(), money + 7) << "saved when the last coin was counted";
     EXPECT_FALSE(layer()->isUpdateScheduled());
+}
+
+// Coins the player has picked up are his: when the hero falls, those flying
+// to the counter are counted at once and are in the defeat's save (no frame
+// update follows to count them); they still sparkle at the counter and leave
+// the field, counted once. Coins lying on the field or still dropping are not
+// counted.
+TEST_F(Coins, ADefeatCountsAndSavesTheCoinsOnTheirWayToTheCounter) {
+    dropAndLand(1, 850 - layer()->scrollOffset); // far from the hero
+    const std::shared_ptr<Coin> lying = v().coinList.at(0);
+    dropAndLand(2, 300 - layer()->scrollOffset);
+    const std::vector<std::shared_ptr<Coin>> flying = {v().coinList.at(1), v().coinList.at(2)};
+    for (const auto& coin : flying) {
+        heroOnto(*coin);
+        testsupport::stepFrames(1);
+        ASSERT_FALSE(coin->canCollect) << "on its way";
+    }
+    ASSERT_TRUE(lying->canCollect);
+    // Still dropping, away from the hero.
+    layer()->addCoin(700, 0.5f * h(), 700 - layer()->scrollOffset, 0.5f * h(), 2);
+    ASSERT_EQ(DateSave::money, 250);
+
+    hero().roleLife = 1;
+    layer()->hurtHero(500);
+    ASSERT_TRUE(layer()->isStopped);
+    EXPECT_EQ(DateSave::money, 252);
+    EXPECT_EQ(storedMoney(), 252) << "in the defeat's save";
+    EXPECT_EQ(layer()->moneyLabel->getString(), "252");
+    EXPECT_EQ(v().coinList.size(), 3u) << "the lying and the dropping coins stay uncounted";
+    EXPECT_NE(std::find(v().coinList.begin(), v().coinList.end(), lying), v().coinList.end());
+
+    ASSERT_NE(stepUntil([&] { return flying[0]->isCollected && flying[1]->isCollected; }, 40), -1);
+    EXPECT_TRUE(sparkleShown());
+    for (const auto& coin : flying)
+        EXPECT_EQ(coin->getParent(), nullptr) << "arrived and gone";
+    testsupport::stepFrames(5);
+    EXPECT_EQ(DateSave::money, 252) << "counted once";
+    EXPECT_EQ(lying->getParent(), layer());
+}
+
+// Leaving the battle through a dialog saves the coins the player picked up
+// that were not counted yet: flying to the counter, or arrived during the
+// pause (whose stopped update counts nothing).
+TEST_F(Coins, LeavingThroughADialogSavesThePickedUpCoinsNotYetCounted) {
+    struct LeaveCase {
+        const char* what;
+        bool won;          // leave from the victory dialog (else from the pause dialog)
+        const char* title; // the button pressed
+    };
+    const LeaveCase cases[] = {
+        {"pause, MENU", false, "MENU"},
+        {"pause, RETRY", false, "RETRY"},
+        {"victory, UPGRADE", true, "UPGRADE"},
+        {"victory, CONTINUE", true, "CONTINUE"},
+    };
+    for (const LeaveCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        startBattle(1, 1, 1, {{{"money", 250}}, {}});
+        clearEnemies();
+        dropAndLand(2, 300 - layer()->scrollOffset);
+        const std::shared_ptr<Coin> first = v().coinList.at(0), second = v().coinList.at(1);
+        const engine::Node* dialog = nullptr;
+        if (c.won) {
+            // Both fly home by themselves at the victory.
+            layer()->victoryStep();
+            testsupport::stepFrames(1);
+            const auto found = layerPictures("result_win.png");
+            ASSERT_EQ(found.size(), 1u);
+            dialog = found[0];
+        } else {
+            // The first arrives during the pause, the second is still flying.
+            heroOnto(*first);
+            testsupport::stepFrames(15);
+            heroOnto(*second);
+            testsupport::stepFrames(1);
+            tapButton(v().btn_pause.get());
+            ASSERT_NE(stepUntil([&] { return first->isCollected; }, 40), -1);
+            ASSERT_FALSE(second->isCollected);
+            dialog = v().gamePasue.get();
+        }
+        ASSERT_EQ(DateSave::money, 250);
+        tapButton(dialogButton(dialog, c.title));
+        EXPECT_EQ(storedMoney(), 252);
+        BattleTest::finishTransition();
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 using namespace battletest;
@@ -102,6 +103,27 @@ TEST_F(HeroHurt, AProjectilePassingWideOfTheHeroFliesOn) {
     EXPECT_TRUE(onList(skill));
     EXPECT_FALSE(skill->isRemove);
     EXPECT_EQ(hero().roleLife, hero().roleMaxLife);
+}
+
+// A projectile that misses flies on past the screen's edge and is taken off
+// the field and its list once it is more than one visible width beyond it,
+// to either side.
+TEST_F(HeroHurt, AProjectileThatMissedLeavesTheFieldWellBeyondTheScreenEdge) {
+    for (const float speed : {15.0f, -15.0f}) {
+        SCOPED_TRACE(speed > 0 ? "to the right" : "to the left");
+        const float overhead = hero().roleSprite->getPositionY() + 0.6f * h(); // passes over the hero
+        auto skill = placeProjectile(heroX(), overhead, 100, speed);
+        const float edge = speed > 0 ? 2 * w() : -w(); // one visible width beyond the edge
+        // Flown to just short of it: still on its way.
+        const int framesToEdge = static_cast<int>(std::abs(edge - heroX()) / 15.0f) - 1;
+        testsupport::stepFrames(framesToEdge);
+        EXPECT_TRUE(onList(skill));
+        EXPECT_EQ(skill->getParent(), layer());
+        testsupport::stepFrames(3);
+        EXPECT_FALSE(onList(skill));
+        EXPECT_EQ(skill->getParent(), nullptr);
+        EXPECT_EQ(hero().roleLife, hero().roleMaxLife);
+    }
 }
 
 // With defence 5, a hit of power 100 costs between 30 and 50 hit points, by

@@ -49,8 +49,9 @@ inline std::vector<ShownNumber> numbersOn(const engine::Node& layer) {
         const std::string path = texturePath(*child);
         if (path != kEnemyDigits && path != kHeroDigits) continue;
         auto& digit = static_cast<const engine::Sprite&>(*child);
-        const float stripWidth =
-            static_cast<float>(engine::TextureCache::shared().addImage(path)->pixelsWide());
+        // The strip's width in design units, the units of a texture rectangle.
+        const auto strip = engine::TextureCache::shared().addImage(path);
+        const float stripWidth = static_cast<float>(strip->pixelsWide()) / strip->resolutionFactor();
         const int d = static_cast<int>(std::lround(digit.getTextureRect().origin.x / (stripWidth * 0.1f)));
         const engine::Node* minus = nullptr;
         for (const auto& grandchild : digit.getChildren())

@@ -20,12 +20,12 @@ class Numbers : public BattleTest {
         startBattle(1, 1, 1);
         clearEnemies();
     }
-    // One digit's width on a strip.
-    static float digitWidth(const char* strip) {
-        return 0.1f * static_cast<float>(engine::TextureCache::shared().addImage(strip)->pixelsWide());
-    }
-    static float digitHeight(const char* strip) {
-        return static_cast<float>(engine::TextureCache::shared().addImage(strip)->pixelsHigh());
+    // One digit's width on a strip, design units (whatever factor it is drawn at).
+    static float digitWidth(const char* strip) { return 0.1f * shown(strip).width; }
+    static float digitHeight(const char* strip) { return shown(strip).height; }
+    // The size a sprite shows the picture at, design units.
+    static engine::Size shown(const char* picture) {
+        return engine::Sprite::create(picture)->getContentSize();
     }
 };
 

@@ -208,6 +208,32 @@ TEST(AudioPlayerDeathTest, VolumesStartAtOne) {
     EXPECT_EXIT(std::exit(startsAtOne() ? 0 : 1), ::testing::ExitedWithCode(0), "");
 }
 
+// Runs in a fresh process that ends normally after SDL was shut down first, as
+// a program that forgets the player would: nothing the player decoded may be
+// left allocated (in the sanitizer build the leak check ends the process
+// with another status).
+TEST(AudioPlayerDeathTest, DecodedSoundsAreFreedAtExitEvenAfterSdlWasShutDown) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    fs::path folder = fs::path(::testing::TempDir()) / ("bt_audio_exit_" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    writeToneWav(folder / "low.wav", 22050, 0.3, 220.0);
+    writeToneWav(folder / "high.wav", 22050, 0.3, 880.0);
+    auto playThenQuit = [&] {
+        AudioPlayer& p = AudioPlayer::shared();
+        // The second effect takes the channel the first one left, so the
+        // mixer no longer points at the first one: only the player does.
+        p.playEffect((folder / "low.wav").string());
+        p.stopAllEffects();
+        p.playEffect((folder / "high.wav").string());
+        p.playBackgroundMusic((folder / "low.wav").string(), true);
+        SDL_Quit();
+    };
+    EXPECT_EXIT((playThenQuit(), std::exit(0)), ::testing::ExitedWithCode(0), "");
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+
 TEST_F(AudioTest, AnEffectPlaysOnAMixerChannelWithItsGainTimesTheEffectsVolume) {
     player().setEffectsVolume(0.5f);
     unsigned first = player().playEffect("sound/tone.wav", true, 1.0f, 0.0f, 0.5f);

@@ -1,8 +1,13 @@
-// Sprite sheets: both property-list spellings, rotated and trimmed frames,
-// cache identity, and bad input (missing or corrupt sheets, pictures, names).
+// Sprite sheets and pictures: both property-list spellings, rotated and
+// trimmed frames, cache identity, art drawn at a resolution factor (sheets and
+// marked pictures show at their design size), sheets spread over pages, and
+// bad input (missing or corrupt sheets, pictures, names, factors, pages).
 #include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/render/AtlasPlist.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/PictureFactor.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
 #include "support/HeadlessEngine.h"
@@ -11,22 +16,29 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
-
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
 
 using namespace engine;
 
 namespace {
 
-std::string plistWith(const std::string& frames, const std::string& texture) {
+// A sheet of `frames` on `texture`; `metadata` is added to its metadata
+// dictionary (a resolution factor, pages).
+std::string plistWith(const std::string& frames, const std::string& texture,
+                      const std::string& metadata = "") {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
            "version=\"1.0\"><dict><key>frames</key><dict>" +
            frames +
            "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
            "<key>textureFileName</key><string>" +
-           texture + "</string></dict></dict></plist>";
+           texture + "</string>" + metadata + "</dict></dict></plist>";
 }
 
 const std::string kFormat2 =
@@ -43,6 +55,30 @@ const std::string kFormat3 =
 
 void writeFile(const std::string& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A w × h opaque grey picture written as PNG or JPEG (by the name's extension).
+void writePicture(const std::string& path, int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 128, 128, 128, 255));
+    if (path.ends_with(".jpg"))
+        IMG_SaveJPG(s, path.c_str(), 90);
+    else
+        IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+}
+
+// The same picture marked as drawn at `factor`.
+void writeMarkedPicture(const std::string& path, int w, int h, float factor) {
+    writePicture(path, w, h);
+    std::string bytes = readFile(path);
+    ASSERT_TRUE(markPictureFactor(bytes, factor)) << path;
+    writeFile(path, bytes);
 }
 
 // An 8 × 2 texture. Columns 0-3: the 2 × 4 picture "up.png" stored turned 90°
@@ -167,4 +203,222 @@ TEST_F(SheetsTest, MissingOrCorruptPictureShowsThePlaceholder) {
         EXPECT_TRUE(s->getTexture()->isPlaceholder()) << name;
         EXPECT_GT(s->getContentSize().width, 0) << name;
     }
+}
+
+namespace {
+
+// A frame entry in pixels: rectangle, offset, original size.
+std::string frameEntry(const std::string& name, const std::string& rect, const std::string& offset,
+                       const std::string& size, bool rotated = false) {
+    return "<key>" + name + "</key><dict><key>frame</key><string>" + rect +
+           "</string><key>offset</key><string>" + offset + "</string><key>rotated</key>" +
+           (rotated ? "<true/>" : "<false/>") + "<key>sourceSize</key><string>" + size + "</string></dict>";
+}
+
+std::string factorEntry(const std::string& value) {
+    return "<key>resolutionFactor</key>" + value;
+}
+
+// Logs lines while it lives.
+struct LogLines {
+    LogLines() {
+        engine::setLogObserver([this](const std::string& line) { lines.push_back(line); });
+    }
+    ~LogLines() { engine::setLogObserver({}); }
+    bool has(const std::string& text) const {
+        for (const std::string& l : lines)
+            if (l.find(text) != std::string::npos) return true;
+        return false;
+    }
+    std::vector<std::string> lines;
+};
+
+} // namespace
+
+TEST_F(SheetsTest, AFactorTwoSheetGivesFramesAndSpritesTheirDesignSizes) {
+    // 8 × 2 texture pixels at factor 2: a 3 × 2 pixel picture trimmed out of an
+    // 8 × 6 pixel original, 1 pixel right of centre and 2 below it; a 2 × 4
+    // pixel picture stored turned.
+    writeFile(dir + "/fine.plist",
+              plistWith(frameEntry("fine_trim.png", "{{4,0},{3,2}}", "{1,-2}", "{8,6}") +
+                            frameEntry("fine_up.png", "{{0,0},{2,4}}", "{0,0}", "{2,4}", true),
+                        "tiny.png", factorEntry("<real>2</real>")));
+    auto& cache = SpriteFrameCache::shared();
+    ASSERT_TRUE(cache.addSpriteFramesWithFile("fine.plist"));
+    auto frame = cache.findSpriteFrame("fine_trim.png");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getResolutionFactor(), 2);
+    EXPECT_EQ(frame->getRectInPixels(), Rect(4, 0, 3, 2));
+    EXPECT_EQ(frame->getRect(), Rect(2, 0, 1.5f, 1));
+    EXPECT_EQ(frame->getOffset(), Vec2(0.5f, -1));
+    EXPECT_EQ(frame->getOriginalSize(), Size(4, 3));
+
+    auto sprite = Sprite::createWithSpriteFrame(frame);
+    EXPECT_EQ(sprite->getContentSize(), Size(4, 3));
+    EXPECT_EQ(Sprite::createWithSpriteFrameName("fine_up.png")->getContentSize(), Size(1, 2));
+    // Drawn at scale 10 from (0, 0): the 15 × 10 trimmed picture sits at
+    // x = ((4 − 1.5) / 2 + 0.5) × 10 = 17.5, y up from ((3 − 1) / 2 − 1) × 10 = 0,
+    // and takes its 3 × 2 texture pixels whole.
+    sprite->setAnchorPoint({0, 0});
+    sprite->setScale(10);
+    DrawList list;
+    list.begin(1, 640);
+    sprite->visit(list, Transform{}, 255);
+    ASSERT_EQ(list.size(), 1u);
+    const DrawCommand& c = list.commands()[0];
+    EXPECT_FLOAT_EQ(c.target.x, 17.5f);
+    EXPECT_FLOAT_EQ(c.target.y, 630);
+    EXPECT_FLOAT_EQ(c.target.w, 15);
+    EXPECT_FLOAT_EQ(c.target.h, 10);
+    EXPECT_EQ(c.source.x, 4);
+    EXPECT_EQ(c.source.w, 3);
+    EXPECT_EQ(c.source.h, 2);
+}
+
+TEST_F(SheetsTest, PicturesShowAtTheirDesignSizeWhateverTheirFactor) {
+    struct Case {
+        const char* file; // picture written for the case
+        float mark;       // factor it is marked with; 0: not marked, as a hand-made picture
+        float factor;     // factor the engine reads
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"hand.png", 0, 1},   {"hand.jpg", 0, 1},       // hand-made, unmarked: design size = pixels
+        {"fine2.png", 2, 2},  {"fine2.jpg", 2, 2},      // drawn at factor 2
+        {"fine4.png", 4, 4},  {"half.png", 0.5f, 0.5f}, // finer, coarser
+        {"huge.png", 100, 1}, {"zero.png", 1e-3f, 1},   // out of range: read as 1
+        {"nan.jpg", nan, 1},                            // not a number: read as 1
+    };
+    LogLines log;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = dir + "/" + c.file;
+        if (c.mark == 0)
+            writePicture(path, 40, 24);
+        else
+            writeMarkedPicture(path, 40, 24, c.mark);
+        auto sprite = Sprite::create(c.file);
+        ASSERT_FALSE(sprite->getTexture()->isPlaceholder());
+        EXPECT_EQ(sprite->getTexture()->resolutionFactor(), c.factor);
+        EXPECT_EQ(sprite->getTexture()->pixelsWide(), 40);
+        EXPECT_EQ(sprite->getContentSize(), Size(40 / c.factor, 24 / c.factor));
+        const bool refused = c.mark != 0 && c.factor != c.mark;
+        EXPECT_EQ(log.has(std::string(c.file) + " has resolution factor"), refused);
+    }
+}
+
+TEST_F(SheetsTest, ACroppedFinePictureTakesItsPixelsFromDesignUnits) {
+    // The gauges crop their bar with a rectangle in design units.
+    writeMarkedPicture(dir + "/bar2.png", 200, 20, 2);
+    auto bar = Sprite::create("bar2.png");
+    ASSERT_EQ(bar->getContentSize(), Size(100, 10));
+    bar->setTextureRect(Rect(0, 0, 25, 10));
+    EXPECT_EQ(bar->getContentSize(), Size(25, 10));
+    EXPECT_EQ(bar->getTextureRect(), Rect(0, 0, 25, 10));
+    bar->setAnchorPoint({0, 0});
+    DrawList list;
+    list.begin(1, 640);
+    bar->visit(list, Transform{}, 255);
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list.commands()[0].source.w, 50);
+    EXPECT_EQ(list.commands()[0].source.h, 20);
+    EXPECT_FLOAT_EQ(list.commands()[0].target.w, 25);
+    // A frame cut from the picture by design units (the fighters' blank frame).
+    auto piece = SpriteFrame::create("bar2.png", Rect(0, 0, 2, 2));
+    EXPECT_EQ(piece->getRect(), Rect(0, 0, 2, 2));
+    EXPECT_EQ(piece->getRectInPixels(), Rect(0, 0, 4, 4));
+}
+
+TEST(PictureFactorMark, IsReadBackAndLeavesThePictureDecodable) {
+    testsupport::startHeadlessEngine();
+    const std::string folder = testsupport::tempDir() + "/marks";
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"mark.png", "mark.jpg"}) {
+        SCOPED_TRACE(name);
+        const std::string path = folder + "/" + name;
+        writePicture(path, 6, 4);
+        std::string bytes = readFile(path);
+        EXPECT_EQ(readPictureFactor(bytes).mark, PictureFactorReading::Mark::None);
+        ASSERT_TRUE(markPictureFactor(bytes, 3));
+        const PictureFactorReading r = readPictureFactor(bytes);
+        EXPECT_EQ(r.mark, PictureFactorReading::Mark::Valid);
+        EXPECT_EQ(r.factor, 3);
+        EXPECT_EQ(r.value, "3");
+        // A second mark is refused: one picture, one factor.
+        std::string again = bytes;
+        EXPECT_FALSE(markPictureFactor(again, 2));
+        EXPECT_EQ(again, bytes);
+        // The decoder still reads the picture, whole.
+        SDL_Surface* decoded =
+            IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+        ASSERT_NE(decoded, nullptr) << IMG_GetError();
+        EXPECT_EQ(decoded->w, 6);
+        EXPECT_EQ(decoded->h, 4);
+        SDL_FreeSurface(decoded);
+    }
+    // Neither PNG nor JPEG, or cut short: no mark, nothing read past the end.
+    std::string other = "GIF89a not a picture this reader knows";
+    EXPECT_FALSE(markPictureFactor(other, 2));
+    std::string png = readFile(folder + "/mark.png");
+    ASSERT_TRUE(markPictureFactor(png, 2));
+    for (std::size_t cut : {std::size_t{8}, std::size_t{20}, std::size_t{40}})
+        EXPECT_EQ(readPictureFactor(std::string_view(png).substr(0, cut)).mark,
+                  PictureFactorReading::Mark::None)
+            << cut;
+}
+
+TEST_F(SheetsTest, BadSheetFactorsAreReadAsOne) {
+    struct Case {
+        const char* plist; // sheet written for the case
+        const char* entry; // its resolutionFactor value
+    };
+    const Case cases[] = {
+        {"word.plist", "<string>fine</string>"},
+        {"negative.plist", "<integer>-2</integer>"},
+        {"tiny_factor.plist", "<real>0.01</real>"},
+        {"kind.plist", "<true/>"},
+    };
+    LogLines log;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.plist);
+        const std::string name = "bad_factor_" + std::to_string(++n) + ".png";
+        writeFile(dir + "/" + c.plist, plistWith(frameEntry(name, "{{4,0},{3,2}}", "{0,0}", "{3,2}"),
+                                                 "tiny.png", factorEntry(c.entry)));
+        ASSERT_TRUE(SpriteFrameCache::shared().addSpriteFramesWithFile(c.plist));
+        auto frame = SpriteFrameCache::shared().findSpriteFrame(name);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->getResolutionFactor(), 1);
+        EXPECT_EQ(frame->getOriginalSize(), Size(3, 2));
+        EXPECT_TRUE(log.has(std::string(c.plist) + " has a resolution factor")) << c.plist;
+    }
+}
+
+TEST_F(SheetsTest, ASheetOnPagesLoadsEveryPageFromTheFirst) {
+    // Page 1 on tiny.png, page 2 on its own factor-2 texture; page 2 names
+    // page 1 again and a page that is not there.
+    writeMarkedPicture(dir + "/paged-2.png", 8, 8, 1);
+    writeFile(dir + "/paged.plist",
+              plistWith(frameEntry("paged_a.png", "{{4,0},{3,2}}", "{0,0}", "{3,2}"), "tiny.png",
+                        "<key>pages</key><array><string>paged-2.plist</string></array>"));
+    writeFile(
+        dir + "/paged-2.plist",
+        plistWith(frameEntry("paged_b.png", "{{0,0},{8,8}}", "{0,0}", "{8,8}"), "paged-2.png",
+                  factorEntry("<integer>2</integer>") +
+                      "<key>pages</key><array><string>paged.plist</string><string>paged-3.plist</string>"
+                      "</array>"));
+    LogLines log;
+    auto& cache = SpriteFrameCache::shared();
+    ASSERT_TRUE(cache.addSpriteFramesWithFile("paged.plist"));
+    EXPECT_TRUE(cache.isSheetLoaded("paged-2.plist"));
+    auto a = cache.findSpriteFrame("paged_a.png"), b = cache.findSpriteFrame("paged_b.png");
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->getTexture()->path(), "tiny.png");
+    EXPECT_EQ(b->getTexture()->path(), "paged-2.png");
+    EXPECT_EQ(b->getOriginalSize(), Size(4, 4)); // the page's own factor
+    EXPECT_TRUE(log.has("lacks its page paged-3.plist"));
+    // Loading again is a cache hit that keeps the frames of every page.
+    ASSERT_TRUE(cache.addSpriteFramesWithFile("paged.plist"));
+    EXPECT_EQ(cache.findSpriteFrame("paged_b.png"), b);
 }

@@ -3,16 +3,21 @@
 // never tears.
 #include "engine/store/KeyValueStore.h"
 #include "support/KillDuringSaves.h"
+#include "support/LogLines.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <random>
 #include <sqlite3.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -21,6 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using engine::KeyValueStore;
+using testsupport::LogLines;
 
 std::string readBytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -141,6 +147,64 @@ TEST_F(StoreTest, ReadsOfAnotherTypeConvertSensibly) {
         EXPECT_EQ(store().getIntegerForKey("k", -99), c.asInt);
         EXPECT_EQ(store().getBoolForKey("k", c.boolDefault), c.asBool);
         EXPECT_EQ(store().getStringForKey("k", "default"), c.asText);
+    }
+}
+
+// Puts a row into the store file as another program (or a damaged save)
+// could: any type tag, any value.
+void putRawEntry(const fs::path& file, const char* key, int tag,
+                 const std::function<void(sqlite3_stmt*)>& bind) {
+    sqlite3* db = nullptr;
+    sqlite3_open(file.string().c_str(), &db);
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO entries (key, type, value) VALUES (?1, ?2, ?3)", -1, &stmt,
+                       nullptr);
+    sqlite3_bind_text(stmt, 1, key, -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(stmt, 2, tag);
+    bind(stmt);
+    sqlite3_step(stmt);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+}
+
+TEST_F(StoreTest, AStoredValueOfTheWrongKindIsLoggedShortAndByItsKind) {
+    const std::string huge(10 * 1024 * 1024, 'x');
+    const std::string quotedHuge = "\"" + std::string(64, 'x') + "\xE2\x80\xA6\" (10485760 bytes)";
+    auto text = [&](sqlite3_stmt* s) {
+        sqlite3_bind_text(s, 3, huge.data(), static_cast<int>(huge.size()), SQLITE_STATIC);
+    };
+    struct Case {
+        const char* what;                         // case name
+        int tag;                                  // type tag stored
+        std::function<void(sqlite3_stmt*)> value; // binds the value stored
+        bool readAsBool;                          // read with getBoolForKey, else getIntegerForKey
+        std::string said;                         // what the one log line says
+    };
+    const Case cases[] = {
+        {"huge text read as an integer", 3, text, false,
+         "text " + quotedHuge + " of \"k\" is not an integer"},
+        {"huge text read as a bool", 3, text, true, "text " + quotedHuge + " of \"k\" is not a bool"},
+        {"huge text under an integer tag", 1, text, false,
+         "should hold an integer but holds text " + quotedHuge},
+        {"real number under a bool tag", 2, [](sqlite3_stmt* s) { sqlite3_bind_double(s, 3, 2.5); }, true,
+         "should hold a bool but holds a real number 2.5"},
+        {"unknown tag", 7, [](sqlite3_stmt* s) { sqlite3_bind_int(s, 3, 5); }, false,
+         "unknown type tag 7 and holds an integer 5"},
+    };
+    store().setIntegerForKey("k", 1); // the table exists
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        putRawEntry(file_, "k", c.tag, c.value);
+        LogLines log;
+        if (c.readAsBool) {
+            EXPECT_TRUE(store().getBoolForKey("k", true));
+        } else {
+            EXPECT_EQ(store().getIntegerForKey("k", -9), -9);
+        }
+        EXPECT_EQ(log.count(""), 1) << log.all();
+        EXPECT_EQ(log.count(c.said), 1) << log.all();
+        EXPECT_LT(log.longest(), 200u);
     }
 }
 
@@ -294,6 +358,96 @@ TEST_F(StoreTest, AnUnreadableFileIsMovedAsideKeptAndReplaced) {
     }
 }
 
+// The files SQLite keeps beside a store, each moved aside with it.
+const char* const kCompanions[] = {"", "-wal", "-shm", "-journal"};
+
+// Copies a store file with every companion that exists, as they stand.
+void copyStoreFiles(const fs::path& from, const fs::path& to) {
+    for (const char* suffix : kCompanions) {
+        fs::path f = from.string() + suffix;
+        if (fs::exists(f)) fs::copy_file(f, to.string() + suffix, fs::copy_options::overwrite_existing);
+    }
+}
+
+// The files a kill leaves at `p` while a program is between two states of a
+// store of 200 entries: `mode` is its journal mode; the entries are then
+// rewritten in place inside a transaction left open (rollback journal: the
+// journal is hot, the file half written) or committed to the write-ahead log
+// and never folded into the file (WAL: the log holds the entries' pages, not
+// the first page with the file's header).
+void makeKilledStore(const fs::path& p, const char* mode) {
+    fs::path live = p.string() + ".live";
+    sqlite3* db = nullptr;
+    sqlite3_open(live.string().c_str(), &db);
+    std::string setup = std::string("PRAGMA journal_mode=") + mode +
+                        "; PRAGMA wal_autocheckpoint=0; PRAGMA cache_size=1;"
+                        " CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
+                        " WITHOUT ROWID;";
+    sqlite3_exec(db, setup.c_str(), nullptr, nullptr, nullptr);
+    for (int i = 0; i < 200; ++i) {
+        std::string sql = "INSERT INTO entries VALUES ('key_" + std::to_string(i) + "', 3, '" +
+                          std::string(100, static_cast<char>('a' + i % 26)) + "')";
+        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    }
+    bool wal = std::string(mode) == "WAL";
+    sqlite3_exec(db, wal ? "PRAGMA wal_checkpoint(TRUNCATE)" : "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "UPDATE entries SET value = upper(value)", nullptr, nullptr, nullptr);
+    copyStoreFiles(live, p);
+    sqlite3_exec(db, wal ? "SELECT 1" : "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    for (const char* suffix : kCompanions)
+        fs::remove(live.string() + suffix);
+}
+
+// The first sixteen bytes ("SQLite format 3") overwritten.
+void damageHeader(const fs::path& p) {
+    std::fstream f(p, std::ios::binary | std::ios::in | std::ios::out);
+    f.write("no longer a db!!", 16);
+}
+
+TEST_F(StoreTest, ADamagedFileIsMovedAsideUntouchedWithItsLogOrJournal) {
+    struct Case {
+        const char* what;                    // case name
+        const char* mode;                    // journal mode of the program that was killed
+        std::vector<const char*> companions; // files it left beside the store
+    };
+    const Case cases[] = {{"write-ahead log", "WAL", {"-wal", "-shm"}},
+                          {"hot rollback journal", "DELETE", {"-journal"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store().close();
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            fs::remove_all(entry.path(), ec);
+        makeKilledStore(file_, c.mode);
+        damageHeader(file_);
+        std::vector<std::pair<std::string, std::string>> before; // suffix, bytes
+        before.emplace_back("", readBytes(file_));
+        for (const char* suffix : c.companions) {
+            ASSERT_TRUE(fs::exists(file_.string() + suffix)) << suffix;
+            before.emplace_back(suffix, readBytes(file_.string() + suffix));
+        }
+        KeyValueStore::setFilePath(file_.string());
+
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(store().getStringForKey("key_1", "none"), "none");
+        std::string log = ::testing::internal::GetCapturedStderr();
+
+        fs::path aside = file_.string() + ".corrupt-1";
+        for (const auto& [suffix, bytes] : before) {
+            SCOPED_TRACE("file" + std::string(suffix));
+            ASSERT_TRUE(fs::is_regular_file(aside.string() + suffix)) << log;
+            EXPECT_TRUE(readBytes(aside.string() + suffix) == bytes) << "moved aside changed";
+        }
+        EXPECT_NE(log.find(aside.string()), std::string::npos) << log;
+        // The fresh store starts without the old log or journal.
+        store().setIntegerForKey("money", 42);
+        restart();
+        EXPECT_EQ(store().getIntegerForKey("money"), 42);
+        EXPECT_EQ(store().getStringForKey("key_1", "none"), "none");
+    }
+}
+
 TEST_F(StoreTest, ASecondUnreadableFileDoesNotOverwriteTheFirstOneMovedAside) {
     writeBytes(file_, "first bad file");
     EXPECT_EQ(store().getIntegerForKey("k", -1), -1);
@@ -350,6 +504,176 @@ TEST_F(StoreTest, ACommitWithoutABatchIsHarmless) {
     store().setIntegerForKey("a", 5);
     restart();
     EXPECT_EQ(store().getIntegerForKey("a"), 5);
+}
+
+// --- locks ---------------------------------------------------------------------
+
+// Another program holding the store's write lock (a transaction begun and
+// not ended) for as long as it lives.
+class OtherProgramLock {
+  public:
+    explicit OtherProgramLock(const fs::path& file) {
+        sqlite3_open(file.string().c_str(), &db_);
+        held_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~OtherProgramLock() {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(db_);
+    }
+    bool held() const { return held_; }
+    // The integer the other program sees under `key` (-1 when none).
+    int seen(const char* key) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db_, "SELECT value FROM entries WHERE key = ?1", -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, key, -1, SQLITE_TRANSIENT);
+        int value = sqlite3_step(stmt) == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : -1;
+        sqlite3_finalize(stmt);
+        return value;
+    }
+
+  private:
+    sqlite3* db_ = nullptr; // the other program's connection
+    bool held_ = false;     // it took the write lock
+};
+
+// A save of 42 entries, like the game's.
+void saveEntries(KeyValueStore& kv, int value) {
+    kv.beginBatch();
+    for (int i = 0; i < 42; ++i)
+        kv.setIntegerForKey(("entry_" + std::to_string(i)).c_str(), value + i);
+    kv.commitBatch();
+}
+
+TEST_F(StoreTest, SavesWhileAnotherProgramHoldsTheLockAreLoggedOnceKeptAndWrittenWholeAtTheNextSave) {
+    saveEntries(store(), 100);
+    restart();
+    {
+        OtherProgramLock other(file_);
+        ASSERT_TRUE(other.held());
+        LogLines log;
+        saveEntries(store(), 200);
+        store().setIntegerForKey("money", 7); // a write outside a batch is a save too
+        saveEntries(store(), 300);
+        EXPECT_EQ(log.count("cannot save"), 1) << log.all();
+        EXPECT_EQ(log.count(file_.string()), 1) << log.all();
+        // The game goes on with what it saved; the file keeps the last save it took.
+        EXPECT_EQ(store().getIntegerForKey("entry_5"), 305);
+        EXPECT_EQ(store().getIntegerForKey("money"), 7);
+        EXPECT_EQ(other.seen("entry_5"), 105);
+        EXPECT_EQ(other.seen("money"), -1);
+    }
+    LogLines log;
+    store().setIntegerForKey("label", 1);
+    EXPECT_EQ(log.count("again"), 1) << log.all();
+    restart();
+    for (int i = 0; i < 42; ++i)
+        EXPECT_EQ(store().getIntegerForKey(("entry_" + std::to_string(i)).c_str()), 300 + i) << i;
+    EXPECT_EQ(store().getIntegerForKey("money"), 7);
+    EXPECT_EQ(store().getIntegerForKey("label"), 1);
+}
+
+TEST_F(StoreTest, ASaveTheLockStillBarsAtTheEndIsTriedOnceMoreWhenTheStoreCloses) {
+    store().setIntegerForKey("money", 1);
+    restart();
+    auto other = std::make_unique<OtherProgramLock>(file_);
+    ASSERT_TRUE(other->held());
+    saveEntries(store(), 500);
+    other.reset(); // the other program ends before this one
+    restart();
+    EXPECT_EQ(store().getIntegerForKey("entry_41"), 541);
+}
+
+// --- files that cannot be written ----------------------------------------------
+
+TEST_F(StoreTest, AnIntactFileThatCannotBeWrittenIsReadAndSaysOnceThatProgressIsNotKept) {
+    struct Case {
+        const char* what;  // case name
+        mode_t folderMode; // permissions of the store's folder
+        mode_t fileMode;   // permissions of the store file
+    };
+    const Case cases[] = {{"folder without write permission", 0555, 0666},
+                          {"write-protected file", 0777, 0444},
+                          {"both", 0555, 0444}};
+    fs::permissions(folder_, fs::perms(0755));
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path locked = folder_ / ("locked-" + std::to_string(++n));
+        fs::create_directories(locked);
+        fs::path file = locked / "UserDefault.sqlite";
+        KeyValueStore::setFilePath(file.string());
+        saveEntries(store(), 12345);
+        store().close();
+        std::string bytes = readBytes(file);
+        chmod(file.c_str(), c.fileMode);
+        chmod(locked.c_str(), c.folderMode);
+
+        std::string report, error;
+        bool ran = testsupport::runUnprivileged(
+            [&] {
+                LogLines log;
+                KeyValueStore::setFilePath(file.string());
+                auto& kv = KeyValueStore::shared();
+                std::string r = "read " + std::to_string(kv.getIntegerForKey("entry_0")) + ";";
+                saveEntries(kv, 7);
+                saveEntries(kv, 8);
+                r += " after saves " + std::to_string(kv.getIntegerForKey("entry_0")) + ";";
+                r += " not kept " + std::to_string(log.count("will not be kept")) + ";";
+                r += " lines " + std::to_string(log.count("")) + ";";
+                return r + "\n" + log.all();
+            },
+            report, error);
+        chmod(locked.c_str(), 0755);
+        ASSERT_TRUE(ran) << error;
+        EXPECT_EQ(report.substr(0, report.find('\n')), "read 12345; after saves 8; not kept 1; lines 1;")
+            << report;
+        EXPECT_NE(report.find(file.string()), std::string::npos) << report;
+        // Nothing was written, moved or made beside it.
+        EXPECT_TRUE(readBytes(file) == bytes);
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(locked))
+            names.push_back(entry.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"UserDefault.sqlite"});
+    }
+}
+
+TEST_F(StoreTest, AFileThatCannotBeWrittenIsReadWithTheSavesStillInItsLog) {
+    struct Case {
+        const char* what; // case name
+        bool keepIndex;   // the log's shared-memory index is there too
+    };
+    const Case cases[] = {{"log and index", true}, {"log without its index", false}};
+    fs::permissions(folder_, fs::perms(0755));
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::path locked = folder_ / ("locked-" + std::to_string(++n));
+        fs::create_directories(locked);
+        fs::path file = locked / "UserDefault.sqlite";
+        makeKilledStore(file, "WAL");
+        if (!c.keepIndex) fs::remove(file.string() + "-shm");
+        std::vector<std::pair<std::string, std::string>> before; // name, bytes
+        for (const auto& entry : fs::directory_iterator(locked))
+            before.emplace_back(entry.path().filename().string(), readBytes(entry.path()));
+        std::sort(before.begin(), before.end());
+        chmod(locked.c_str(), 0555);
+
+        std::string report, error;
+        bool ran = testsupport::runUnprivileged(
+            [&] {
+                KeyValueStore::setFilePath(file.string());
+                return KeyValueStore::shared().getStringForKey("key_1", "none");
+            },
+            report, error);
+        chmod(locked.c_str(), 0755);
+        ASSERT_TRUE(ran) << error;
+        EXPECT_EQ(report, std::string(100, 'B')); // the value the log holds
+        std::vector<std::pair<std::string, std::string>> after;
+        for (const auto& entry : fs::directory_iterator(locked))
+            after.emplace_back(entry.path().filename().string(), readBytes(entry.path()));
+        std::sort(after.begin(), after.end());
+        EXPECT_TRUE(after == before) << "files changed";
+    }
 }
 
 // Entries in one save of the kill test, as many as a large save.

@@ -47,6 +47,23 @@ class MissionChoosePageTest : public menutest::MenuPageTest {
         const Vec2 b = parent->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
         return {a.x, a.y, b.x - a.x, b.y - a.y};
     }
+    // Taps mission k's icon where no stage icon lies under the panel: a stage
+    // touched clicks even while the panel is open, so a mission's own click
+    // is heard alone there.
+    static void tapMission(int k) {
+        const Rect icon = worldBox(littleMissionIcon(k));
+        for (float fy = 0.1f; fy < 1.0f; fy += 0.1f)
+            for (float fx = 0.1f; fx < 1.0f; fx += 0.1f) {
+                const Vec2 at{icon.getMinX() + fx * icon.size.width, icon.getMinY() + fy * icon.size.height};
+                bool onStage = false;
+                for (int stage = 1; stage <= 6; ++stage)
+                    onStage = onStage || worldBox(bigStageIcon(stage)).containsPoint(at);
+                if (onStage) continue;
+                testsupport::tap(at);
+                return;
+            }
+        ADD_FAILURE() << "mission " << k << " lies wholly over stage icons";
+    }
 };
 
 } // namespace
@@ -88,7 +105,7 @@ TEST_F(MissionChoosePageTest, MusicPlaysQuietlyAndOnlyWhenSwitchedOn) {
     EXPECT_FLOAT_EQ(AudioPlayer::shared().getBackgroundMusicVolume(), 0.2f);
     showMap({{}, {{"isPlayBMG", false}, {"isPlayEffect", false}}});
     tapNode(bigStageIcon(1));
-    tapNode(littleMissionIcon(2));
+    tapMission(2);
     tapNode(values().btn_closeSmallMission.get());
     EXPECT_TRUE(AudioPlayer::shared().requests().empty());
 }
@@ -171,14 +188,14 @@ TEST_F(MissionChoosePageTest, TouchingOpenAndLockedMissions) {
     showMap(frontier(1, 3));
     tapNode(bigStageIcon(1));
     AudioPlayer::shared().clearRequests();
-    tapNode(littleMissionIcon(3));
+    tapMission(3);
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/btn_click.mp3"});
     EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, 3);
     EXPECT_EQ(values().effectSprite->getPosition(), littleMissionIcon(3)->getPosition());
 
     // A locked mission only clicks.
     AudioPlayer::shared().clearRequests();
-    tapNode(littleMissionIcon(4));
+    tapMission(4);
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/btn_click.mp3"});
     EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, 3);
     EXPECT_EQ(values().effectSprite->getPosition(), littleMissionIcon(3)->getPosition());
@@ -235,7 +252,7 @@ TEST_F(MissionChoosePageTest, OnAWideScreenTouchesMeetTheDrawnIcons) {
     ASSERT_NE(values().secondMissionBg->getContentSize().width, Director::shared().getVisibleSize().width);
     for (int k : {2, 6, 4}) {
         SCOPED_TRACE(k);
-        tapNode(littleMissionIcon(k));
+        tapMission(k);
         EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, k);
         EXPECT_EQ(values().effectSprite->getPosition(), littleMissionIcon(k)->getPosition());
     }
@@ -244,7 +261,7 @@ TEST_F(MissionChoosePageTest, OnAWideScreenTouchesMeetTheDrawnIcons) {
 TEST_F(MissionChoosePageTest, CloseKeepsTheChoiceAndAnotherStageStartsOnMissionOne) {
     showMap(frontier(3, 6));
     tapNode(bigStageIcon(1));
-    tapNode(littleMissionIcon(5));
+    tapMission(5);
     ASSERT_EQ(DateSave::nowPlayLittleMissionNumber, 5);
     AudioPlayer::shared().clearRequests();
     tapNode(values().btn_closeSmallMission.get());
@@ -261,7 +278,7 @@ TEST_F(MissionChoosePageTest, CloseKeepsTheChoiceAndAnotherStageStartsOnMissionO
 TEST_F(MissionChoosePageTest, PlaySavesTheChosenMissionAndStartsItsBattle) {
     showMap(frontier(2, 3));
     tapNode(bigStageIcon(2));
-    tapNode(littleMissionIcon(3));
+    tapMission(3);
     AudioPlayer::shared().clearRequests();
     tapNode(values().btn_playSmallMission.get());
     auto& kv = KeyValueStore::shared();
@@ -284,7 +301,7 @@ TEST_F(MissionChoosePageTest, PlaySavesTheChosenMissionAndStartsItsBattle) {
 TEST_F(MissionChoosePageTest, EveryVisitStartsClosedOnMissionOne) {
     showMap(frontier(3, 6));
     tapNode(bigStageIcon(3));
-    tapNode(littleMissionIcon(4));
+    tapMission(4);
     tapNode(values().btn_playSmallMission.get());
     showMap();
     // Nothing of the last map's panel is left.

@@ -3,6 +3,8 @@
 // timings, the arrows at the ends and during a turn, play and back.
 #include "MenuTestKit.h"
 
+#include <algorithm>
+
 #include "fighters/RoleFighter.h"
 #include "pages/FirstPage.h"
 #include "pages/MissionChoosePage.h"
@@ -106,7 +108,13 @@ TEST_F(RoleChoosePageTest, EveryReferenceStandsAtItsPlaceInItsParent) {
         EXPECT_EQ(values().chooseRoleFighter->getLocalZOrder(), 8);
         EXPECT_EQ(values().roleChoosePlayBtn->getLocalZOrder(), 9);
         EXPECT_TRUE(near(heroPicture()->getPosition(), {0.5f * vs.width, 0.5f * vs.height}));
-        EXPECT_FLOAT_EQ(heroPicture()->getScale(), 2.8f);
+        // At 2.8 from 16:9 on; smaller on a narrower screen, where the left
+        // panel's skill row runs under him.
+        if (vs.width >= 1138) {
+            EXPECT_FLOAT_EQ(heroPicture()->getScale(), 2.8f);
+        } else {
+            EXPECT_LT(heroPicture()->getScale(), 2.8f);
+        }
         EXPECT_EQ(values().chooseRoleFighter->roleShadow->getParent(), nullptr);
         // The back button hangs from the top, the banner fills 95% of the width.
         EXPECT_TRUE(near(
@@ -167,7 +175,10 @@ TEST_F(RoleChoosePageTest, TheLeftPanelShowsEachHerosNameIntroAndSkillPictures) 
         SCOPED_TRACE(row.hero);
         showCarousel({{{"roleNumber", row.hero}}, {}});
         EXPECT_EQ(values().label_roleName->getString(), row.name);
-        EXPECT_EQ(values().label_roleIntro->getString(), row.intro);
+        // Broken into lines at its spaces where it would run under the hero.
+        std::string intro = values().label_roleIntro->getString();
+        std::replace(intro.begin(), intro.end(), '\n', ' ');
+        EXPECT_EQ(intro, row.intro);
         EXPECT_EQ(values().label_roleIntro->missingGlyphCount(), 0);
         EXPECT_EQ(pictureOf(values().roleIntro_icon1.get()), "nobg_small_icon_1_1.png");
         EXPECT_EQ(pictureOf(values().roleIntro_icon2.get()), "nobg_small_icon_1_2.png");

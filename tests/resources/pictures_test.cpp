@@ -1,12 +1,17 @@
 // The plain pictures: every file the pages and the battle name loads as a real
 // picture, and the sizes their layouts rely on hold (battlefields wide enough
-// to scroll, the little-mission panel exactly the design area, digit strips of
-// ten equal cells, full-screen pictures covering the screen).
+// to scroll, the little-mission panel narrow enough for a 4:3 screen, digit strips of
+// ten equal cells, centred backdrops covering every screen from 4:3 to 21:9).
+// Sizes are the design units a sprite shows the picture at, whatever
+// resolution factor the picture is drawn at (a hand-made replacement at
+// factor 1 included).
 #include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
 #include "support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -20,6 +25,10 @@ class Pictures : public ::testing::Test {
 
     static std::shared_ptr<engine::Texture> load(const std::string& name) {
         return engine::TextureCache::shared().addImage(name);
+    }
+    // The size a sprite shows the picture at, design units.
+    static engine::Size shown(const std::string& name) {
+        return engine::Sprite::create(name)->getContentSize();
     }
 };
 
@@ -101,7 +110,7 @@ std::vector<std::string> namedPictures() {
             }
         }
     }
-    for (int stage = 1; stage <= 5; ++stage) {
+    for (int stage = 1; stage <= 6; ++stage) {
         std::snprintf(name, sizeof name, "battlescene%d.jpg", stage);
         v.push_back(name);
     }
@@ -118,32 +127,48 @@ TEST_F(Pictures, EveryNamedPictureLoads) {
 
 TEST_F(Pictures, SizesFitTheirLayouts) {
     // Battlefields: the design height, and three screens wide so the battle can scroll.
-    for (int stage = 1; stage <= 5; ++stage) {
-        auto bg = load("battlescene" + std::to_string(stage) + ".jpg");
-        EXPECT_EQ(bg->pixelsHigh(), 640) << stage;
-        EXPECT_GE(bg->pixelsWide(), 3 * 960) << stage;
+    for (int stage = 1; stage <= 6; ++stage) {
+        const engine::Size bg = shown("battlescene" + std::to_string(stage) + ".jpg");
+        EXPECT_EQ(bg.height, 640) << stage;
+        EXPECT_GE(bg.width, 3 * 960) << stage;
     }
-    // The mission test compares page coordinates with panel coordinates.
-    auto panel = load("choose_level_little_bg.png");
-    EXPECT_EQ(panel->pixelsWide(), 960);
-    EXPECT_EQ(panel->pixelsHigh(), 640);
-    // Digit d is the tenth of the strip from 0.1 d of its width.
-    for (const char* strip : {"roleBeHitNum.png", "monster_harm_num.png"})
+    // The map places the panel's play button at 0.86 of its width (180 wide):
+    // it stays on a 4:3 screen (854 wide) when the panel is at most 936 wide.
+    const engine::Size panel = shown("choose_level_little_bg.png");
+    EXPECT_LE(panel.width, 936);
+    EXPECT_EQ(panel.height, 640);
+    // Digit d is the tenth of the strip from 0.1 d of its width, in texture
+    // pixels too: the cells must not split a pixel.
+    for (const char* strip : {"roleBeHitNum.png", "monster_harm_num.png"}) {
+        EXPECT_EQ(std::fmod(shown(strip).width, 10.0f), 0) << strip;
         EXPECT_EQ(load(strip)->pixelsWide() % 10, 0) << strip;
-    // Full-screen pictures cover at least the design area.
-    for (const char* full : {"firstbg.jpg", "mission_choose_bg.png", "chooseRoleBg.png"}) {
-        auto t = load(full);
-        EXPECT_GE(t->pixelsWide(), 960) << full;
-        EXPECT_GE(t->pixelsHigh(), 640) << full;
+    }
+    // The pictures the pages centre on the screen cover the widest screen the
+    // game fills (21:9 at the 640 height: 1494 design units) and the full height.
+    for (const char* full :
+         {"firstbg.jpg", "mission_choose_bg.png", "mission_choose_sun.png", "chooseRoleBg.png"}) {
+        EXPECT_GE(shown(full).width, 1494) << full;
+        EXPECT_GE(shown(full).height, 640) << full;
     }
     // Dialogs fit on the screen; their buttons hold a title like "CONTINUE" at size 32.
     for (const char* dialog : {"result_pasue.png", "result_win.png", "result_loose.png"}) {
-        auto t = load(dialog);
-        EXPECT_LE(t->pixelsWide(), 960) << dialog;
-        EXPECT_LE(t->pixelsHigh(), 640) << dialog;
+        EXPECT_LE(shown(dialog).width, 960) << dialog;
+        EXPECT_LE(shown(dialog).height, 640) << dialog;
     }
-    EXPECT_GE(load("btn_mission_bg.png")->pixelsWide(), 170);
-    EXPECT_GE(load("btn_bg.png")->pixelsWide(), 170);
+    EXPECT_GE(shown("btn_mission_bg.png").width, 170);
+    EXPECT_GE(shown("btn_bg.png").width, 170);
+}
+
+TEST_F(Pictures, EachPictureHoldsAWholeNumberOfPixelsPerDesignUnit) {
+    // A picture drawn at factor k is k pixels for each design unit each way: its
+    // design size is whole, so it lines up with the layouts as the design-size
+    // picture did.
+    for (const std::string& name : namedPictures()) {
+        auto tex = load(name);
+        const float k = tex->resolutionFactor();
+        EXPECT_EQ(std::fmod(static_cast<float>(tex->pixelsWide()), k), 0) << name;
+        EXPECT_EQ(std::fmod(static_cast<float>(tex->pixelsHigh()), k), 0) << name;
+    }
 }
 
 } // namespace

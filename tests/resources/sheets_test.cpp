@@ -1,16 +1,21 @@
 // The sprite sheets as the game loads them: every frame the heroes' catalogue
 // names, every frame of the nine enemy kinds and of the shared effects is found
 // through the engine's sprite-frame cache, and every sheet's texture is a real
-// picture no larger than 2048 x 2048 that holds all of its frames.
+// picture no larger than 2048 x 2048 that holds all of its frames. Sheets may
+// be drawn at a resolution factor and spread over pages: frames keep their
+// design sizes (heroes 160 x 144, Yul 176 x 144, enemies 480 x 512), and the
+// checks of edges and textures cover every page.
 #include "engine/base/FileUtils.h"
 #include "engine/render/AtlasPlist.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "fighters/FighterAnimation.h"
 #include "fighters/RoleCatalogue.h"
+#include "resources/SheetPages.h"
 #include "support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -130,22 +135,13 @@ TEST_F(Sheets, EffectSheetsHoldTheirFrames) {
     expectFrames("role2/Yul.plist", bodyRun("bolvanto_normalAttack4_", 0, 11));
 }
 
-std::string readText(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using resourcetest::Margins;
+using resourcetest::marginsOf;
+using resourcetest::PageFrame;
+using resourcetest::readText;
 
-// Where the trimmed picture lies in its original frame, from the offset (y up).
-struct Margins {
-    float left, top, right, bottom; // clear pixels on each side
-};
-Margins marginsOf(const engine::AtlasFrameEntry& f) {
-    const float w = f.rect.size.width, h = f.rect.size.height;
-    const float x = (f.sourceSize.width - w) / 2 + f.offset.x;
-    const float y = (f.sourceSize.height - h) / 2 - f.offset.y;
-    return {x, y, f.sourceSize.width - x - w, f.sourceSize.height - y - h};
+std::vector<PageFrame> readSheet(const std::string& plist) {
+    return resourcetest::readSheet(testsupport::resourceDir(), plist);
 }
 
 TEST_F(Sheets, NoFighterIsCutAtTheEdgeOfItsFrame) {
@@ -156,18 +152,50 @@ TEST_F(Sheets, NoFighterIsCutAtTheEdgeOfItsFrame) {
             if (k == 9 && std::string(motion) == "mattack") continue;
             sheets.push_back("mon" + std::to_string(k) + "/" + motion + "_" + std::to_string(k) + ".plist");
         }
-    const std::filesystem::path res = testsupport::resourceDir();
     for (const std::string& sheet : sheets) {
-        engine::AtlasDescription atlas;
-        std::string error;
-        ASSERT_TRUE(engine::parseAtlasPlist(readText(res / sheet), atlas, error)) << sheet << ": " << error;
-        for (const engine::AtlasFrameEntry& f : atlas.frames) {
-            if (f.rect.size.width <= 2 && f.rect.size.height <= 2) continue; // a blank frame
+        for (const PageFrame& p : readSheet(sheet)) {
+            const engine::AtlasFrameEntry& f = p.entry;
+            // A blank frame: at most 2 x 2 design units.
+            if (f.rect.size.width <= 2 * p.factor && f.rect.size.height <= 2 * p.factor) continue;
             const Margins m = marginsOf(f);
             EXPECT_TRUE(m.left > 0 && m.top > 0 && m.right > 0 && m.bottom > 0)
-                << sheet << " " << f.name << " touches its frame's edge (" << m.left << ", " << m.top << ", "
+                << p.page << " " << f.name << " touches its frame's edge (" << m.left << ", " << m.top << ", "
                 << m.right << ", " << m.bottom << ")";
         }
+    }
+}
+
+TEST_F(Sheets, FightersFramesKeepTheirDesignSizesWhateverTheirFactor) {
+    // The game places fighters by their untrimmed frames: heroes 160 x 144
+    // (Yul 176 x 144), enemies 480 x 512, in design units at any factor.
+    struct Row {
+        std::string plist;  // the sheet
+        std::string prefix; // frames of the fighter's own body
+        engine::Size size;  // their untrimmed size, design units
+    };
+    std::vector<Row> rows = {{"role1/Taluve.plist", "Taluve_", {160, 144}},
+                             {"role2/Yul.plist", "Yul_", {176, 144}},
+                             {"role3/Durno.plist", "Durno_", {160, 144}}};
+    for (int k = 1; k <= 9; ++k)
+        rows.push_back({"mon" + std::to_string(k) + "/mstand_" + std::to_string(k) + ".plist",
+                        "m" + std::to_string(k),
+                        {480, 512}});
+    SpriteFrameCache& cache = SpriteFrameCache::shared();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.plist);
+        ASSERT_TRUE(cache.addSpriteFramesWithFile(row.plist));
+        int checked = 0;
+        for (const PageFrame& p : readSheet(row.plist)) {
+            if (p.entry.name.rfind(row.prefix, 0) != 0) continue;
+            ++checked;
+            // The property list holds pixels: the design size times the factor.
+            EXPECT_EQ(p.entry.sourceSize, engine::Size(row.size.width * p.factor, row.size.height * p.factor))
+                << p.entry.name;
+            auto frame = cache.findSpriteFrame(p.entry.name);
+            ASSERT_NE(frame, nullptr) << p.entry.name;
+            EXPECT_EQ(frame->getOriginalSize(), row.size) << p.entry.name;
+        }
+        EXPECT_GT(checked, 0);
     }
 }
 
@@ -197,9 +225,12 @@ TEST_F(Sheets, EveryTextureIsRealAtMost2048AndHoldsItsFrames) {
             EXPECT_GE(f.rect.origin.y, 0) << f.name;
             EXPECT_LE(f.rect.origin.x + w, tex->pixelsWide()) << f.name;
             EXPECT_LE(f.rect.origin.y + h, tex->pixelsHigh()) << f.name;
-            // The trimmed picture lies inside its original size.
+            // The trimmed picture lies inside its original size, a whole
+            // number of design units.
             EXPECT_LE(f.rect.size.width, f.sourceSize.width) << f.name;
             EXPECT_LE(f.rect.size.height, f.sourceSize.height) << f.name;
+            EXPECT_EQ(std::fmod(f.sourceSize.width, atlas.resolutionFactor), 0) << f.name;
+            EXPECT_EQ(std::fmod(f.sourceSize.height, atlas.resolutionFactor), 0) << f.name;
         }
     }
     EXPECT_GE(sheets, 60);

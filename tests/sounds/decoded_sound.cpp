@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 namespace soundtest {
 
@@ -80,9 +80,139 @@ float stepQuantile(const std::vector<float>& channel, double quantile) {
     return steps[k];
 }
 
-std::vector<std::uint8_t> readBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+namespace {
+
+std::size_t sampleAt(double seconds, std::size_t size) {
+    return std::min(size, static_cast<std::size_t>(std::max(0.0, seconds) * kMixRate));
+}
+
+// Level of every 10 ms block.
+std::vector<double> blockLevels(const std::vector<float>& channel) {
+    const std::size_t block = kMixRate / 100;
+    std::vector<double> levels;
+    for (std::size_t i = 0; i + block <= channel.size(); i += block) {
+        double sum = 0.0;
+        for (std::size_t k = i; k < i + block; ++k)
+            sum += static_cast<double>(channel[k]) * channel[k];
+        levels.push_back(std::sqrt(sum / static_cast<double>(block)));
+    }
+    return levels;
+}
+
+// The period (in samples) of one frame, or 0 when it has none.
+double framePeriod(const float* x, std::size_t n, std::size_t minLag, std::size_t maxLag) {
+    std::vector<double> diff(maxLag + 1, 0.0);
+    for (std::size_t lag = 1; lag <= maxLag; ++lag) {
+        double sum = 0.0;
+        for (std::size_t i = 0; i + lag < n; ++i) {
+            const double d = static_cast<double>(x[i]) - x[i + lag];
+            sum += d * d;
+        }
+        diff[lag] = sum;
+    }
+    // Cumulative mean normalised difference: 1 on average, near 0 at a period.
+    double running = 0.0;
+    std::vector<double> norm(maxLag + 1, 1.0);
+    for (std::size_t lag = 1; lag <= maxLag; ++lag) {
+        running += diff[lag];
+        norm[lag] = running > 0.0 ? diff[lag] * static_cast<double>(lag) / running : 1.0;
+    }
+    for (std::size_t lag = minLag; lag <= maxLag; ++lag) {
+        if (norm[lag] < 0.2) {
+            while (lag + 1 <= maxLag && norm[lag + 1] < norm[lag])
+                ++lag;
+            return static_cast<double>(lag);
+        }
+    }
+    return 0.0;
+}
+
+} // namespace
+
+double loudestRms(const std::vector<float>& channel, double seconds) {
+    const std::size_t window = std::max<std::size_t>(1, sampleAt(seconds, SIZE_MAX));
+    double sum = 0.0, best = 0.0;
+    for (std::size_t i = 0; i < channel.size(); ++i) {
+        sum += static_cast<double>(channel[i]) * channel[i];
+        if (i >= window) sum -= static_cast<double>(channel[i - window]) * channel[i - window];
+        best = std::max(best, sum);
+    }
+    return std::sqrt(best / static_cast<double>(std::min(window, std::max<std::size_t>(channel.size(), 1))));
+}
+
+double audibleSeconds(const std::vector<float>& channel, double belowPeakDb) {
+    const std::vector<double> levels = blockLevels(channel);
+    if (levels.empty()) return 0.0;
+    const double loudest = *std::max_element(levels.begin(), levels.end());
+    const double floor = loudest * std::pow(10.0, -belowPeakDb / 20.0);
+    std::size_t first = levels.size(), last = 0;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (levels[i] < floor) continue;
+        first = std::min(first, i);
+        last = i;
+    }
+    return first <= last ? static_cast<double>(last - first + 1) / 100.0 : 0.0;
+}
+
+double pitchHz(const std::vector<float>& channel, double from, double to, double minHz, double maxHz) {
+    const std::size_t frame = kMixRate / 25, hop = kMixRate / 100;
+    const auto minLag = static_cast<std::size_t>(kMixRate / maxHz);
+    const auto maxLag = static_cast<std::size_t>(kMixRate / minHz);
+    std::vector<double> found;
+    for (std::size_t i = sampleAt(from, channel.size()); i + frame + maxLag <= sampleAt(to, channel.size());
+         i += hop) {
+        const double period = framePeriod(channel.data() + i, frame, minLag, maxLag);
+        if (period > 0.0) found.push_back(kMixRate / period);
+    }
+    if (found.empty()) return 0.0;
+    std::nth_element(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(found.size() / 2),
+                     found.end());
+    return found[found.size() / 2];
+}
+
+double centroidHz(const std::vector<float>& channel, double from, double to, double floorHz) {
+    const std::size_t begin = sampleAt(from, channel.size()), end = sampleAt(to, channel.size());
+    if (end <= begin + 2) return 0.0;
+    const std::size_t n = end - begin;
+    std::size_t size = 1;
+    while (size < n)
+        size *= 2;
+    // The Hann-windowed stretch, zero-padded, through a radix-2 FFT.
+    std::vector<std::complex<double>> bins(size);
+    for (std::size_t k = 0; k < n; ++k) {
+        const double hann =
+            0.5 - 0.5 * std::cos(2.0 * M_PI * static_cast<double>(k) / static_cast<double>(n - 1));
+        bins[k] = channel[begin + k] * hann;
+    }
+    for (std::size_t i = 1, j = 0; i < size; ++i) {
+        std::size_t bit = size >> 1;
+        for (; j & bit; bit >>= 1)
+            j ^= bit;
+        j ^= bit;
+        if (i < j) std::swap(bins[i], bins[j]);
+    }
+    for (std::size_t len = 2; len <= size; len *= 2) {
+        const std::complex<double> turn = std::polar(1.0, -2.0 * M_PI / static_cast<double>(len));
+        for (std::size_t i = 0; i < size; i += len) {
+            std::complex<double> w = 1.0;
+            for (std::size_t k = 0; k < len / 2; ++k) {
+                const std::complex<double> a = bins[i + k], b = bins[i + k + len / 2] * w;
+                bins[i + k] = a + b;
+                bins[i + k + len / 2] = a - b;
+                w *= turn;
+            }
+        }
+    }
+    const double binHz = static_cast<double>(kMixRate) / static_cast<double>(size);
+    double weighted = 0.0, total = 0.0;
+    for (std::size_t bin = 1; bin < size / 2; ++bin) {
+        const double hzOfBin = static_cast<double>(bin) * binHz;
+        if (hzOfBin < floorHz) continue;
+        const double power = std::norm(bins[bin]);
+        weighted += power * hzOfBin;
+        total += power;
+    }
+    return total > 0.0 ? weighted / total : 0.0;
 }
 
 } // namespace soundtest

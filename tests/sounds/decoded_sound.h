@@ -39,7 +39,19 @@ double meanOf(const std::vector<float>& channel);
 // The given quantile (0..1) of the absolute steps between neighbouring samples.
 float stepQuantile(const std::vector<float>& channel, double quantile);
 
-// Reads a whole file (empty when it cannot be read).
-std::vector<std::uint8_t> readBytes(const std::filesystem::path& file);
+// Root mean square of the loudest stretch of `seconds` (its level as heard).
+double loudestRms(const std::vector<float>& channel, double seconds);
+// Seconds from the first to the last moment the sound's 10 ms level is within
+// `belowPeakDb` decibels of its loudest 10 ms.
+double audibleSeconds(const std::vector<float>& channel, double belowPeakDb);
+// The fundamental of a voice between `from` and `to` seconds: the median of
+// the periods found in 40 ms frames (a normalised difference function, as a
+// tuner measures), searched between `minHz` and `maxHz`; 0 when no frame
+// holds a clear period.
+double pitchHz(const std::vector<float>& channel, double from, double to, double minHz, double maxHz);
+// The spectral centroid (power-weighted mean frequency, Hz) between `from`
+// and `to` seconds, above `floorHz` (so a low thump under a voice does not
+// hide its colour).
+double centroidHz(const std::vector<float>& channel, double from, double to, double floorHz);
 
 } // namespace soundtest

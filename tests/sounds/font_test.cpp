@@ -3,6 +3,7 @@
 // by "font/fallback.ttf" (the full-width exclamation mark of hero 1's intro);
 // the licence notes of both fonts lie beside them.
 #include "decoded_sound.h"
+#include "support/FileBytes.h"
 #include "tools/soundgen/SoundCatalogue.h"
 
 #include <SDL_ttf.h>
@@ -88,7 +89,7 @@ TEST_F(FontFolder, EveryCharacterOfTheGamesTextsIsDrawnByTheFaceOrTheFallback) {
 }
 
 TEST_F(FontFolder, LicenceNotesOfBothFontsLieBesideThem) {
-    std::vector<std::uint8_t> bytes = soundtest::readBytes(path(soundgen::kFontLicencePath));
+    std::vector<std::uint8_t> bytes = testsupport::readBytes(path(soundgen::kFontLicencePath));
     std::string text(bytes.begin(), bytes.end());
     ASSERT_FALSE(text.empty());
     EXPECT_NE(text.find("fonts-dejavu-core"), std::string::npos);

@@ -4,36 +4,29 @@
 // place of the synthesized one, and a bad command line fails with a non-zero
 // status.
 #include "decoded_sound.h"
+#include "support/FileBytes.h"
 #include "support/GeneratorFixture.h"
 #include "tools/soundgen/SoundCatalogue.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
 
-// The hand-made sounds the build passes to the generator; empty when none.
-std::string buildOverrides() {
-#ifdef BT_SOUNDGEN_OVERRIDE_DIR
-    return testsupport::overrideArgument(BT_SOUNDGEN_OVERRIDE_DIR);
-#else
-    return {};
-#endif
-}
+using testsupport::readBytes;
 
-// The generator program from the build (BT_SOUNDGEN_EXE) or the environment.
+#ifdef BT_SOUNDGEN_EXE
+constexpr testsupport::GeneratorProgram kSoundgen{"BT_SOUNDGEN", BT_SOUNDGEN_EXE, BT_SOUNDGEN_OVERRIDE_DIR,
+                                                  "soundgen"};
+#else
+constexpr testsupport::GeneratorProgram kSoundgen{"BT_SOUNDGEN", "", "", "soundgen"};
+#endif
+
 class GeneratorRun : public testsupport::GeneratorFixture {
   protected:
-    void SetUp() override {
-#ifdef BT_SOUNDGEN_EXE
-        startGenerator("BT_SOUNDGEN", BT_SOUNDGEN_EXE, "soundgen");
-#else
-        startGenerator("BT_SOUNDGEN", {}, "soundgen");
-#endif
-    }
+    void SetUp() override { startGenerator(kSoundgen); }
 };
 
 } // namespace
@@ -47,8 +40,8 @@ TEST_F(GeneratorRun, SecondRunWritesTheSameBytesAsTheBuildsRun) {
     for (const soundgen::SoundEntry& e : soundgen::kSoundCatalogue)
         files.push_back(e.path);
     for (std::string_view file : files) {
-        std::vector<std::uint8_t> first = soundtest::readBytes(built / file);
-        std::vector<std::uint8_t> second = soundtest::readBytes(out_ / file);
+        std::vector<std::uint8_t> first = readBytes(built / file);
+        std::vector<std::uint8_t> second = readBytes(out_ / file);
         ASSERT_FALSE(first.empty()) << file;
         EXPECT_TRUE(first == second) << file << " differs between runs";
     }
@@ -64,19 +57,17 @@ TEST_F(GeneratorRun, OnlyWritesTheNamedSound) {
 TEST_F(GeneratorRun, OverrideSoundsReplaceSynthesizedOnes) {
     const std::filesystem::path hand = out_ / "hand", res = out_ / "res";
     const std::string recorded = "a click recorded by hand";
-    std::filesystem::create_directories(hand / "sound");
-    std::ofstream(hand / "sound/btn_click.mp3", std::ios::binary) << recorded;
+    testsupport::writeText(hand / "sound/btn_click.mp3", recorded);
     // Cannot be read: the synthesized sound is written instead.
     std::filesystem::create_symlink(hand / "sound/gone.mp3", hand / "sound/gamewin.mp3");
     ASSERT_EQ(run("\"" + res.string() +
                   "\" --only sound/btn_click.mp3 --only sound/gamewin.mp3 --override \"" + hand.string() +
                   "\"" + buildOverrides()),
               0);
-    const std::vector<std::uint8_t> click = soundtest::readBytes(res / "sound/btn_click.mp3");
-    EXPECT_EQ(std::string(click.begin(), click.end()), recorded);
-    const std::vector<std::uint8_t> win = soundtest::readBytes(res / "sound/gamewin.mp3");
+    EXPECT_EQ(testsupport::readText(res / "sound/btn_click.mp3"), recorded);
+    const std::vector<std::uint8_t> win = readBytes(res / "sound/gamewin.mp3");
     ASSERT_FALSE(win.empty());
-    EXPECT_TRUE(win == soundtest::readBytes(soundtest::resourceFolder() / "sound/gamewin.mp3"));
+    EXPECT_TRUE(win == readBytes(soundtest::resourceFolder() / "sound/gamewin.mp3"));
 }
 
 TEST_F(GeneratorRun, BadCommandLinesFail) {
@@ -90,6 +81,7 @@ TEST_F(GeneratorRun, BadCommandLinesFail) {
         {"OUT --colour blue", 2},                  // unknown option
         {"OUT --only sound/no_such_sound.mp3", 1}, // names no sound of the game
         {"OUT --override", 2},                     // no override folder
+        {"OUT --only", 2},                         // names nothing to make
     };
     for (const Case& c : cases) {
         EXPECT_EQ(run(withOut(c.arguments)), c.status) << "soundgen " << c.arguments;

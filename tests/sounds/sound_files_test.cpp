@@ -2,6 +2,7 @@
 // mixer decodes: effects short, sounding at once and ending quietly; music 30
 // to 60 s, looping without a click or a gap; all loud, unclipped, without DC.
 #include "decoded_sound.h"
+#include "support/FileBytes.h"
 #include "tools/soundgen/SoundCatalogue.h"
 
 #include <SDL_mixer.h>
@@ -70,7 +71,7 @@ void PrintTo(const SoundEntry& entry, std::ostream* out) {
 
 TEST_P(SoundFile, IsAnMp3WithoutTagsThatTheMixerDecodes) {
     ASSERT_FALSE(soundtest::resourceFolder().empty()) << "BT_RES_DIR is not set";
-    std::vector<std::uint8_t> bytes = soundtest::readBytes(file());
+    std::vector<std::uint8_t> bytes = testsupport::readBytes(file());
     ASSERT_GT(bytes.size(), 1000u) << file();
     // MPEG-1 Layer III frame sync at the very start: no ID3 tag in front.
     EXPECT_EQ(bytes[0], 0xFF);
@@ -160,7 +161,9 @@ TEST(SoundCatalogue, NamesEveryHeroStageAndPageSoundOnce) {
             EXPECT_EQ(seen.count(base + suffix), 1u) << base + suffix;
         }
     }
+    // Big stage S plays "bmg_fightS" on even missions and "bmg_fight(S+1)" on odd ones.
     for (int stage = 1; stage <= 6; ++stage) {
-        EXPECT_EQ(seen.count("sound/bmg_fight" + std::to_string(stage) + ".mp3"), 1u) << stage;
+        for (int music : {stage, stage + 1})
+            EXPECT_EQ(seen.count("sound/bmg_fight" + std::to_string(music) + ".mp3"), 1u) << stage;
     }
 }

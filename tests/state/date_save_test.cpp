@@ -1,17 +1,22 @@
 // Game state: first-run defaults, save and reload across a restart, the fixed
 // price tables, the mission frontier rule, the "|" value lists, stored values
-// the game cannot have written, and a save that a kill never tears.
+// the game cannot have written, a save that a kill never tears, a save file
+// another program holds locked, and one the game may not write.
 #include "state/DateSave.h"
 
 #include "engine/store/KeyValueStore.h"
 #include "support/KillDuringSaves.h"
+#include "support/LogLines.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <random>
+#include <sqlite3.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -277,11 +282,20 @@ TEST_F(DateSaveTest, AStoredNumberOutOfItsRangeLoadsAsItsDefaultAndIsLogged) {
         {"role1_specialAttack_1_level", 5},
         {"role2_specialAttack_4_level", -1},
         {"role3_specialAttack_2_level", 2147483647},
+        {"money", -1},
+        {"money", 10000000}, // more digits than the coin counter shows
+        {"role1_life", 0},
+        {"role2_life", -2000},
+        {"role3_life", 10000},
+        {"role1_attack", -100},
+        {"role2_attack", 2147483647},
+        {"role3_defence", 0},
+        {"role1_defence", 99999},
     };
     for (const Bad& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
         KeyValueStore::shared().setIntegerForKey(c.key, c.stored);
-        KeyValueStore::shared().setIntegerForKey("money", 1234); // a good neighbour is kept
+        KeyValueStore::shared().setIntegerForKey("role2_power_level", 3); // a good neighbour is kept
         ::testing::internal::CaptureStderr();
         DateSave::getData();
         std::string log = ::testing::internal::GetCapturedStderr();
@@ -290,11 +304,20 @@ TEST_F(DateSaveTest, AStoredNumberOutOfItsRangeLoadsAsItsDefaultAndIsLogged) {
                 EXPECT_EQ(memberValue(m), m.defaultValue);
             }
         }
-        EXPECT_EQ(DateSave::money, 1234);
+        EXPECT_EQ(DateSave::role2_power_level, 3);
         EXPECT_NE(log.find(c.key), std::string::npos) << log;
         EXPECT_NE(log.find(std::to_string(c.stored)), std::string::npos) << log;
         KeyValueStore::shared().setIntegerForKey(c.key, 1);
     }
+}
+
+TEST_F(DateSaveTest, AHugeTextWhereACoinCountBelongsCostsOneShortLogLine) {
+    KeyValueStore::shared().setStringForKey("money", std::string(10 * 1024 * 1024, '9') + "x");
+    testsupport::LogLines log;
+    DateSave::getData();
+    EXPECT_EQ(DateSave::money, 5000);
+    EXPECT_EQ(log.count("\"money\""), 1) << log.all();
+    EXPECT_LT(log.longest(), 200u);
 }
 
 TEST_F(DateSaveTest, EveryValueTheGameCanStoreIsLoadedAsItIs) {
@@ -310,12 +333,26 @@ TEST_F(DateSaveTest, EveryValueTheGameCanStoreIsLoadedAsItIs) {
             EXPECT_EQ(log, "");
         }
     }
-    // Numbers that index nothing keep whatever was stored.
-    KeyValueStore::shared().setIntegerForKey("money", 0);
-    KeyValueStore::shared().setIntegerForKey("role2_life", 99999);
-    DateSave::getData();
-    EXPECT_EQ(DateSave::money, 0);
-    EXPECT_EQ(DateSave::role2_life, 99999);
+    // Coins and the heroes' figures at the ends of their ranges.
+    struct Figure {
+        const char* key; // member
+        int stored;      // value in the store
+        int* member;     // where getData puts it
+    };
+    const Figure figures[] = {{"money", 0, &DateSave::money},
+                              {"money", 9999999, &DateSave::money},
+                              {"role2_life", 1, &DateSave::role2_life},
+                              {"role2_life", 9999, &DateSave::role2_life},
+                              {"role3_attack", 9999, &DateSave::role3_attack},
+                              {"role1_defence", 1, &DateSave::role1_defence}};
+    for (const Figure& f : figures) {
+        SCOPED_TRACE(std::string(f.key) + " = " + std::to_string(f.stored));
+        KeyValueStore::shared().setIntegerForKey(f.key, f.stored);
+        testsupport::LogLines log;
+        DateSave::getData();
+        EXPECT_EQ(*f.member, f.stored);
+        EXPECT_EQ(log.count(""), 0) << log.all();
+    }
 }
 
 // --- the frontier --------------------------------------------------------------
@@ -426,6 +463,70 @@ TEST_F(DateSaveTest, ReadingAValueListCutsAtEveryBar) {
         for (size_t i = 0; i < got.size(); ++i)
             EXPECT_EQ(got[i].toString(), c.read[i]) << "element " << i;
     }
+}
+
+// --- a save file held by another program, or not writable ---------------------
+
+TEST_F(DateSaveTest, SavesWhileAnotherProgramHoldsTheFileKeepTheRunGoingAndTheNextSaveWritesEverything) {
+    setAll(1);
+    DateSave::saveData();
+    restart();
+    sqlite3* other = nullptr; // the other program, in the middle of a transaction
+    sqlite3_open((folder_ / "UserDefault.sqlite").c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    testsupport::LogLines log;
+    setAll(2);
+    DateSave::saveData();
+    setAll(3);
+    DateSave::saveData();
+    EXPECT_EQ(log.count(""), 1) << log.all();
+    setAll(9);
+    DateSave::getData(); // the next page still sees the last save
+    const auto& all = members();
+    for (size_t i = 0; i < all.size(); ++i)
+        EXPECT_EQ(memberValue(all[i]), generationValue(all[i], i, 3)) << all[i].key;
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    DateSave::roleNumber = 2;
+    DateSave::saveData();
+    restart();
+    setAll(9);
+    DateSave::getData();
+    for (size_t i = 0; i < all.size(); ++i) {
+        int expected = std::string(all[i].key) == "roleNumber" ? 2 : generationValue(all[i], i, 3);
+        EXPECT_EQ(memberValue(all[i]), expected) << all[i].key;
+    }
+}
+
+TEST_F(DateSaveTest, ProgressInAFolderTheGameMayNotWriteIsLoadedAndSavingSaysOnceItIsNotKept) {
+    DateSave::getData();
+    DateSave::money = 12345;
+    DateSave::isRole2_unlock = true;
+    DateSave::saveData();
+    restart();
+    chmod(folder_.c_str(), 0555);
+    std::string report, error;
+    bool ran = testsupport::runUnprivileged(
+        [] {
+            testsupport::LogLines log;
+            DateSave::getData();
+            std::string r =
+                std::to_string(DateSave::money) + (DateSave::isRole2_unlock ? " unlocked" : " locked");
+            DateSave::money -= 50; // an upgrade bought
+            DateSave::saveData();
+            DateSave::saveData();
+            DateSave::getData();
+            r += ", " + std::to_string(DateSave::money) + " after saves, " + std::to_string(log.count("")) +
+                 " log line, " + std::to_string(log.count("will not be kept")) + " saying so";
+            return r;
+        },
+        report, error);
+    chmod(folder_.c_str(), 0700);
+    ASSERT_TRUE(ran) << error;
+    EXPECT_EQ(report, "12345 unlocked, 12295 after saves, 1 log line, 1 saying so");
+    DateSave::getData();
+    EXPECT_EQ(DateSave::money, 12345); // the file is as it was
 }
 
 // --- a kill during saves -------------------------------------------------------

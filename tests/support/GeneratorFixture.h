@@ -1,7 +1,8 @@
 // GeneratorFixture: a test fixture for the resource generators (resgen,
 // soundgen). It finds the generator program, gives each test a fresh, empty
 // temporary folder (removed afterwards), runs the program with a command line
-// and returns its exit status. Depends on GoogleTest and the standard library.
+// and returns its exit status, and names the hand-made files the build passes
+// to the generator. Depends on GoogleTest and the standard library.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,22 +18,31 @@ namespace testsupport {
 // " --override "<folder>"" for the hand-made files the build passes to the
 // generator; empty when `folder` is not a folder.
 inline std::string overrideArgument(const std::filesystem::path& folder) {
-    if (!std::filesystem::is_directory(folder)) return {};
+    if (folder.empty() || !std::filesystem::is_directory(folder)) return {};
     return " --override \"" + folder.string() + "\"";
 }
 
+// One generator as the build describes it to its tests.
+struct GeneratorProgram {
+    const char* envName;     // environment variable that may name the program instead
+    const char* builtPath;   // the program the build made ("" when unknown)
+    const char* overrideDir; // the hand-made files the build passes it ("" when none)
+    const char* tag;         // its name, for messages and folder names ("resgen")
+};
+
 class GeneratorFixture : public ::testing::Test {
   protected:
-    // Finds the program (environment variable `envName`, else `builtPath`) and
+    // Finds the program (its environment variable, else the built one) and
     // prepares the folder "<tag>-test-<pid>-<test name>" under the temporary
     // folder. Fails the test when there is no program.
-    void startGenerator(const char* envName, const std::string& builtPath, const std::string& tag) {
-        const char* env = std::getenv(envName);
-        exe_ = env ? env : builtPath;
-        ASSERT_FALSE(exe_.empty()) << "set " << envName << " to the " << tag << " program";
+    void startGenerator(const GeneratorProgram& program) {
+        const char* env = std::getenv(program.envName);
+        exe_ = env ? env : program.builtPath;
+        buildOverrides_ = overrideArgument(program.overrideDir);
+        ASSERT_FALSE(exe_.empty()) << "set " << program.envName << " to the " << program.tag << " program";
         ASSERT_TRUE(std::filesystem::exists(exe_)) << exe_;
         out_ = std::filesystem::temp_directory_path() /
-               (tag + "-test-" + std::to_string(::getpid()) + "-" +
+               (std::string(program.tag) + "-test-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(out_);
     }
@@ -55,8 +65,13 @@ class GeneratorFixture : public ::testing::Test {
         return arguments;
     }
 
-    std::string exe_;           // the generator program
-    std::filesystem::path out_; // where this test lets it write
+    // The build's own --override option (empty when it passes none), so that a
+    // run meant to match the build's output sees the same hand-made files.
+    const std::string& buildOverrides() const { return buildOverrides_; }
+
+    std::string exe_;            // the generator program
+    std::string buildOverrides_; // " --override "<folder>"" or empty
+    std::filesystem::path out_;  // where this test lets it write
 };
 
 } // namespace testsupport

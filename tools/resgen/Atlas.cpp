@@ -6,9 +6,12 @@
 
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 namespace resgen {
 
@@ -56,72 +59,111 @@ Box opaqueBounds(cairo_surface_t* s) {
     return Box{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
 }
 
+std::string sheetPagePath(const std::string& sheet, int page) {
+    return page <= 1 ? sheet : sheet + "-" + std::to_string(page);
+}
+
+namespace {
+
+// The bare file name of a path ("role1/Taluve.png" -> "Taluve.png").
+std::string bareName(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Copies the trimmed box b of src into the texture at (ox, oy), turned a
+// quarter turn clockwise when `rotated`.
+void blit(cairo_surface_t* src, const Box& b, cairo_surface_t* tex, int ox, int oy, bool rotated) {
+    cairo_surface_flush(src);
+    const unsigned char* sdata = cairo_image_surface_get_data(src);
+    const int sStride = cairo_image_surface_get_stride(src);
+    unsigned char* dst = cairo_image_surface_get_data(tex);
+    const int dstStride = cairo_image_surface_get_stride(tex);
+    for (int sy = 0; sy < b.h; ++sy) {
+        const auto* srow =
+            reinterpret_cast<const std::uint32_t*>(sdata + static_cast<size_t>(b.y + sy) * sStride) + b.x;
+        for (int sx = 0; sx < b.w; ++sx) {
+            // A turned frame is stored a quarter turn clockwise: its top-left
+            // pixel lands at the top-right of its place.
+            int tx = rotated ? ox + (b.h - 1 - sy) : ox + sx;
+            int ty = rotated ? oy + sx : oy + sy;
+            auto* drow = reinterpret_cast<std::uint32_t*>(dst + static_cast<size_t>(ty) * dstStride);
+            drow[tx] = srow[sx];
+        }
+    }
+}
+
+} // namespace
+
 bool writeAtlas(const std::string& outDir, const std::string& sheet, const std::vector<AtlasFrame>& frames) {
+    const int factor = frames.empty() ? 1 : factorOf(frames.front().picture.get());
     std::vector<Box> boxes;
     std::vector<PackItem> items;
     boxes.reserve(frames.size());
     for (const AtlasFrame& f : frames) {
+        if (factorOf(f.picture.get()) != factor) {
+            engine::log("resgen: the frames of %s are drawn at different resolution factors", sheet.c_str());
+            return false;
+        }
         int W = widthOf(f.picture.get()), H = heightOf(f.picture.get());
         Box b = evenMargins(opaqueBounds(f.picture.get()), W, H);
         boxes.push_back(b);
-        items.push_back(PackItem{b.w + kPadding, b.h + kPadding, 0, 0, false});
+        items.push_back(PackItem{b.w + kPadding, b.h + kPadding, 0, 0, false, 0});
     }
-    PackResult pack = packRects(items, kMaxTextureSide, false);
-    if (!pack.ok) pack = packRects(items, kMaxTextureSide, true);
-    if (!pack.ok) {
-        engine::log("resgen: the %zu frames of %s do not fit a %dx%d texture", frames.size(), sheet.c_str(),
-                    kMaxTextureSide, kMaxTextureSide);
+    std::vector<PackResult> pages = packPages(items, kMaxTextureSide, false);
+    if (pages.empty()) pages = packPages(items, kMaxTextureSide, true);
+    if (pages.empty() || static_cast<int>(pages.size()) > kMaxSheetPages) {
+        engine::log("resgen: the %zu frames of %s do not fit %d textures of %dx%d", frames.size(),
+                    sheet.c_str(), kMaxSheetPages, kMaxTextureSide, kMaxTextureSide);
         return false;
     }
-    Surface tex = newSurface(pack.width, pack.height);
-    cairo_surface_flush(tex.get());
-    unsigned char* dst = cairo_image_surface_get_data(tex.get());
-    const int dstStride = cairo_image_surface_get_stride(tex.get());
-    std::vector<PlistFrame> entries;
-    for (size_t i = 0; i < frames.size(); ++i) {
-        cairo_surface_t* src = frames[i].picture.get();
-        cairo_surface_flush(src);
-        const unsigned char* sdata = cairo_image_surface_get_data(src);
-        const int sStride = cairo_image_surface_get_stride(src);
-        const Box& b = boxes[i];
-        const int ox = items[i].x + kPadding / 2, oy = items[i].y + kPadding / 2;
-        for (int sy = 0; sy < b.h; ++sy) {
-            const auto* srow =
-                reinterpret_cast<const std::uint32_t*>(sdata + static_cast<size_t>(b.y + sy) * sStride) + b.x;
-            for (int sx = 0; sx < b.w; ++sx) {
-                // A turned frame is stored a quarter turn clockwise: its top-left
-                // pixel lands at the top-right of its place.
-                int tx = items[i].rotated ? ox + (b.h - 1 - sy) : ox + sx;
-                int ty = items[i].rotated ? oy + sx : oy + sy;
-                auto* drow = reinterpret_cast<std::uint32_t*>(dst + static_cast<size_t>(ty) * dstStride);
-                drow[tx] = srow[sx];
-            }
+    std::vector<std::string> furtherPages;
+    for (size_t p = 1; p < pages.size(); ++p)
+        furtherPages.push_back(bareName(sheetPagePath(sheet, static_cast<int>(p) + 1)) + ".plist");
+    for (size_t p = 0; p < pages.size(); ++p) {
+        Surface tex = newPixelSurface(pages[p].width, pages[p].height);
+        cairo_surface_flush(tex.get());
+        std::vector<PlistFrame> entries;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            if (items[i].page != static_cast<int>(p)) continue;
+            cairo_surface_t* src = frames[i].picture.get();
+            const Box& b = boxes[i];
+            const int ox = items[i].x + kPadding / 2, oy = items[i].y + kPadding / 2;
+            blit(src, b, tex.get(), ox, oy, items[i].rotated);
+            PlistFrame e;
+            e.name = frames[i].name;
+            e.x = ox;
+            e.y = oy;
+            e.w = b.w;
+            e.h = b.h;
+            e.rotated = items[i].rotated;
+            e.srcX = b.x;
+            e.srcY = b.y;
+            e.srcW = widthOf(src);
+            e.srcH = heightOf(src);
+            entries.push_back(e);
         }
-        PlistFrame e;
-        e.name = frames[i].name;
-        e.x = ox;
-        e.y = oy;
-        e.w = b.w;
-        e.h = b.h;
-        e.rotated = items[i].rotated;
-        e.srcX = b.x;
-        e.srcY = b.y;
-        e.srcW = widthOf(src);
-        e.srcH = heightOf(src);
-        entries.push_back(e);
+        cairo_surface_mark_dirty(tex.get());
+        const std::string base = outDir + "/" + sheetPagePath(sheet, static_cast<int>(p) + 1);
+        if (!savePng(tex.get(), base + ".png")) return false;
+        std::ofstream out(base + ".plist", std::ios::binary);
+        out << plistText(entries, bareName(base) + ".png", pages[p].width, pages[p].height, factor,
+                         p == 0 ? furtherPages : std::vector<std::string>{});
+        if (!out) {
+            engine::log("resgen: cannot write %s.plist", base.c_str());
+            return false;
+        }
     }
-    cairo_surface_mark_dirty(tex.get());
-    const std::string base = outDir + "/" + sheet;
-    const std::string texName =
-        sheet.substr(sheet.find_last_of('/') == std::string::npos ? 0 : sheet.find_last_of('/') + 1) + ".png";
-    if (!savePng(tex.get(), base + ".png")) return false;
-    std::ofstream out(base + ".plist", std::ios::binary);
-    out << plistText(entries, texName, pack.width, pack.height);
-    if (!out) {
-        engine::log("resgen: cannot write %s.plist", base.c_str());
-        return false;
-    }
+    removeStalePages(outDir, sheet, static_cast<int>(pages.size()) + 1);
     return true;
+}
+
+void removeStalePages(const std::string& outDir, const std::string& sheet, int firstStale) {
+    for (int p = std::max(2, firstStale); p <= kMaxSheetPages; ++p)
+        for (const char* ext : {".plist", ".png"}) {
+            std::error_code err;
+            std::filesystem::remove(outDir + "/" + sheetPagePath(sheet, p) + ext, err);
+        }
 }
 
 } // namespace resgen

@@ -1,4 +1,4 @@
-// Backgrounds: the five battlefields (2880 x 640, three screen widths to scroll
+// Backgrounds: the six battlefields (2880 x 640, three screen widths to scroll
 // across), the title picture with the game's name, the world map and its sun,
 // the hero page's arena, and the map's stage medallions and mission pictures,
 // which show the stages' own scenery. Light comes from the top left; fighters
@@ -8,8 +8,10 @@
 #include "Paint.h"
 #include "Pictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace resgen {
 
@@ -25,6 +27,8 @@ struct Theme {
     Rgb groundBack, groundFront; // ground gradient from its back edge to the bottom
     Rgb line;                    // ground markings
     int skyline;                 // 0 hills, 1 towers, 2 mountains, 3 mesas, 4 castle walls, 5 volcano
+    Rgb cloud = pal::white;      // cloud colour (ash on the volcano)
+    double cloudAlpha = 0.55;    // cloud opacity
 };
 
 Theme themeOf(int stage) {
@@ -38,12 +42,12 @@ Theme themeOf(int stage) {
     case 4:
         return {hex(0x4fa0e0), hex(0xf8d890), hex(0xfff6c8), 0.15,          0.14,          false,
                 hex(0xd08a5a), hex(0xb06a3a), hex(0xe8c080), hex(0xc89a58), hex(0xb08048), 3};
-    case 5:
+    case 5: // a courtyard of blue-grey flagstones: hero 1's white outfit must stand out on it
         return {hex(0x0a0a26), hex(0x4a3a78), hex(0xe8eeff), 0.16,          0.16,          true,
-                hex(0x2a2a4e), hex(0x4a4a6e), hex(0xe8eef8), hex(0xb8c4d8), hex(0xa0b0c8), 4};
+                hex(0x2a2a4e), hex(0x4a4a6e), hex(0x7c88a8), hex(0x4a5474), hex(0x323a56), 4};
     case 6:
-        return {hex(0x2a0a0a), hex(0xc8401a), hex(0xffd080), 0.8,           0.2,           false,
-                hex(0x3a1a1a), hex(0x5a2a1a), hex(0x4a3028), hex(0x2a1a14), hex(0xff7020), 5};
+        return {hex(0x2a0a0a), hex(0xc8401a), hex(0xffd080), 0.8,           0.2, false,         hex(0x3a1a1a),
+                hex(0x5a2a1a), hex(0x4a3028), hex(0x2a1a14), hex(0xff7020), 5,   hex(0x3a2a2e), 0.6};
     default:
         return {hex(0x3a4a9a), hex(0xffb070), hex(0xffe9a0), 0.1,           0.3,           false,
                 hex(0x6a5a8a), hex(0x3a6a8a), hex(0xb88a5a), hex(0x8a5e3a), hex(0x6a4426), 0};
@@ -52,7 +56,15 @@ Theme themeOf(int stage) {
 
 constexpr double kHorizon = 380; // back edge of the ground, pixels from the top (of 640)
 
-void sky(cairo_t* cr, const Theme& t, double w, double h) {
+// Width of the pictures a page centres on the screen (title, map and its sun,
+// hero page): the widest screen the game fills, 21:9 at the fixed 640 height,
+// is 1494 design units; what the player must see stays within the central 854
+// (4:3, the narrowest).
+constexpr int kPageW = 1500;
+// The narrowest visible width (4:3 at the 640 height), design units.
+constexpr double kNarrowW = 854;
+
+void sky(cairo_t* cr, const Theme& t, int stage, double w, double h, double sunLeft) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, kHorizon);
     cairo_pattern_add_color_stop_rgb(g, 0, t.skyTop.r, t.skyTop.g, t.skyTop.b);
     cairo_pattern_add_color_stop_rgb(g, 1, t.skyLow.r, t.skyLow.g, t.skyLow.b);
@@ -60,7 +72,8 @@ void sky(cairo_t* cr, const Theme& t, double w, double h) {
     cairo_rectangle(cr, 0, 0, w, kHorizon + 2);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
-    Dice d(7);
+    // Each stage its own stars and clouds.
+    Dice d(7 + 31 * stage);
     if (t.moon) {
         for (int i = 0; i < static_cast<int>(w / 12); ++i) {
             double x = d.range(0, w), y = d.range(0, kHorizon * 0.7), r = d.range(0.6, 1.8);
@@ -69,27 +82,28 @@ void sky(cairo_t* cr, const Theme& t, double w, double h) {
             cairo_fill(cr);
         }
     }
-    // One sun or moon per screen width, so every part of a wide field has one.
-    for (double sx = t.sunX * 960; sx < w; sx += 960 * 1.6) {
-        double sy = t.sunY * h;
-        glow(cr, sx, sy, 140, t.sun, 0.5);
-        ellipse(cr, sx, sy, 42, 42);
-        fillLitInk(cr, t.sun, darker(t.sun, 0.3), 0, 0.4, 0.1);
-        if (t.moon) {
-            ellipse(cr, sx + 12, sy - 8, 9, 9);
-            setColour(cr, darker(t.sun, 0.12), 0.7);
-            cairo_fill(cr);
-        }
-        if (!t.moon) break;
+    // One sun or moon, in the first screen: a sky has only one.
+    const double sx = sunLeft + t.sunX * 960, sy = t.sunY * h;
+    glow(cr, sx, sy, 140, t.sun, 0.5);
+    ellipse(cr, sx, sy, 42, 42);
+    fillLitInk(cr, t.sun, darker(t.sun, 0.3), 0, 0.4, 0.1);
+    if (t.moon) {
+        ellipse(cr, sx + 12, sy - 8, 9, 9);
+        setColour(cr, darker(t.sun, 0.12), 0.7);
+        cairo_fill(cr);
+        ellipse(cr, sx - 14, sy + 12, 6, 5);
+        cairo_fill(cr);
     }
-    // Clouds.
+    // Clouds: banks of three to five puffs of varied size, none alike.
     if (!t.moon) {
         for (int i = 0; i < static_cast<int>(w / 260); ++i) {
-            double x = d.range(0, w), y = d.range(40, kHorizon * 0.55);
-            for (int k = 0; k < 4; ++k) {
-                ellipse(cr, x + k * 30, y - (k % 2) * 12, 38, 20);
-            }
-            setColour(cr, pal::white, 0.55);
+            const double x = d.range(0, w), y = d.range(40, kHorizon * 0.55);
+            const int puffs = 3 + static_cast<int>(d.range(0, 3));
+            const double size = d.range(0.7, 1.3);
+            for (int k = 0; k < puffs; ++k)
+                ellipse(cr, x + k * 30 * size, y - (k % 2) * 12 * size - d.range(0, 6),
+                        d.range(30, 44) * size, d.range(16, 22) * size);
+            setColour(cr, t.cloud, t.cloudAlpha);
             cairo_fill(cr);
         }
     }
@@ -170,25 +184,13 @@ void mesas(cairo_t* cr, double w, const Theme& t, std::uint32_t seed) {
 }
 
 void castle(cairo_t* cr, double w, const Theme& t) {
+    Dice d(23);
     double top = kHorizon - 150;
     cairo_rectangle(cr, 0, top, w, 150);
     fillVertical(cr, lighter(t.mid, 0.1), t.mid, 0);
     for (double x = 0; x < w; x += 40) {
         cairo_rectangle(cr, x, top - 20, 24, 22);
         setColour(cr, t.mid);
-        cairo_fill(cr);
-    }
-    for (double x = 200; x < w; x += 520) {
-        cairo_rectangle(cr, x, top - 120, 90, 270);
-        fillLit(cr, t.far, 2.5);
-        cairo_new_path(cr);
-        cairo_move_to(cr, x - 12, top - 120);
-        cairo_line_to(cr, x + 45, top - 190);
-        cairo_line_to(cr, x + 102, top - 120);
-        cairo_close_path(cr);
-        fillLit(cr, hex(0x6a2a3a), 2.5);
-        roundedRect(cr, x + 32, top - 80, 26, 40, 12);
-        setColour(cr, hex(0xffd070), 0.9);
         cairo_fill(cr);
     }
     // Stone courses.
@@ -199,6 +201,40 @@ void castle(cairo_t* cr, double w, const Theme& t) {
             cairo_set_line_width(cr, 1.5);
             cairo_stroke(cr);
         }
+    // Towers at uneven distances, each its own width and height; a banner
+    // hangs on the wall between two towers when there is room for it.
+    double previous = -1;
+    for (double x = d.range(150, 260); x < w + 100; x += d.range(380, 720)) {
+        const double tw = d.range(76, 104), th = d.range(230, 300), roof = d.range(56, 84);
+        if (previous >= 0 && x - previous > 260) {
+            const double bx = previous + (x - previous) * d.range(0.4, 0.6), bt = kHorizon - 140;
+            cairo_new_path(cr);
+            cairo_move_to(cr, bx - 18, bt);
+            cairo_line_to(cr, bx + 18, bt);
+            cairo_line_to(cr, bx + 18, bt + 84);
+            cairo_line_to(cr, bx, bt + 70);
+            cairo_line_to(cr, bx - 18, bt + 84);
+            cairo_close_path(cr);
+            fillLit(cr, hex(0x7a2038), 2);
+            star(cr, bx, bt + 30, 9, 4, 5);
+            fillLit(cr, pal::gold, 1.2);
+        }
+        previous = x + tw;
+        cairo_rectangle(cr, x, kHorizon - th, tw, th);
+        fillLit(cr, t.far, 2.5);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - 12, kHorizon - th);
+        cairo_line_to(cr, x + tw / 2, kHorizon - th - roof);
+        cairo_line_to(cr, x + tw + 12, kHorizon - th);
+        cairo_close_path(cr);
+        fillLit(cr, hex(0x6a2a3a), 2.5);
+        const int windows = th > 265 ? 2 : 1;
+        for (int k = 0; k < windows; ++k) {
+            roundedRect(cr, x + tw / 2 - 13, kHorizon - th + 40 + k * 70, 26, 40, 12);
+            setColour(cr, hex(0xffd070), 0.9);
+            cairo_fill(cr);
+        }
+    }
 }
 
 void sea(cairo_t* cr, double w) {
@@ -223,12 +259,71 @@ void sea(cairo_t* cr, double w) {
     }
 }
 
+// A volcano standing on the horizon at x, `scale` times the full size: a
+// basalt cone, a glowing crater, lava streams down its flanks and a plume of
+// smoke drifting right.
+void volcano(cairo_t* cr, const Theme& t, double x, double scale, std::uint32_t seed) {
+    Dice d(seed);
+    const double base = kHorizon, height = 250 * scale, half = 300 * scale, rim = 46 * scale;
+    const double top = base - height;
+    // Smoke first, so the cone stands in front of its foot.
+    for (int k = 0; k < 9; ++k) {
+        const double f = k / 8.0;
+        const double px = x + f * 260 * scale + d.range(-12, 12), py = top - 20 - f * 150 * scale;
+        const double r = (26 + f * 60) * scale;
+        ellipse(cr, px, py, r * 1.3, r);
+        setColour(cr, mix(hex(0x5a4040), hex(0x2a1e24), f), 0.75 - f * 0.4);
+        cairo_fill(cr);
+    }
+    glow(cr, x, top, 120 * scale, hex(0xff8a2a), 0.55);
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - half, base);
+    cairo_curve_to(cr, x - half * 0.55, base - height * 0.25, x - rim * 1.4, top + height * 0.2, x - rim,
+                   top);
+    cairo_line_to(cr, x + rim, top + 4 * scale);
+    cairo_curve_to(cr, x + rim * 1.4, top + height * 0.2, x + half * 0.55, base - height * 0.25, x + half,
+                   base);
+    cairo_close_path(cr);
+    fillLit(cr, mix(t.far, t.mid, 0.4), 2.5, 0.25, 0.45);
+    // Ridges down the flanks.
+    for (int k = -2; k <= 2; ++k) {
+        if (k == 0) continue;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x + k * rim * 0.35, top + 8 * scale);
+        cairo_curve_to(cr, x + k * rim * 0.7, top + height * 0.4, x + k * half * 0.25, base - height * 0.2,
+                       x + k * half * 0.42, base);
+        setColour(cr, darker(t.far, 0.35), 0.5);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    // Lava streams: a wide glow under a bright core, each its own wander.
+    for (int k = 0; k < 3; ++k) {
+        const double side = k == 0 ? -0.3 : k == 1 ? 0.15 : 0.55;
+        const double len = d.range(0.45, 0.8);
+        cairo_new_path(cr);
+        cairo_move_to(cr, x + side * rim, top + 4 * scale);
+        const double ex = x + side * half * len * 1.1, ey = top + height * len;
+        cairo_curve_to(cr, x + side * rim * 2 + d.range(-10, 10) * scale, top + height * 0.3,
+                       ex - side * 30 * scale, ey - height * 0.2, ex, ey);
+        setColour(cr, hex(0xff5a10), 0.55);
+        cairo_set_line_width(cr, 9 * scale);
+        cairo_stroke_preserve(cr);
+        setColour(cr, hex(0xffc040), 0.95);
+        cairo_set_line_width(cr, 3.5 * scale);
+        cairo_stroke(cr);
+    }
+    // The crater's mouth.
+    ellipse(cr, x, top + 2 * scale, rim * 1.05, 9 * scale);
+    fillVertical(cr, hex(0xffe070), hex(0xff6a1a), 2);
+}
+
 // Distant landmarks that tell the stages apart beyond their skyline.
 void landmarks(cairo_t* cr, const Theme& t, int stage, double w) {
     Dice d(70 + stage);
     switch (stage) {
     case 1: { // a lighthouse on the far shore and sailboats on the sea
-        for (double x = 700; x < w; x += 1500) {
+        {
+            const double x = d.range(660, 760);
             const double by = kHorizon - 66;
             cairo_new_path(cr);
             cairo_move_to(cr, x - 14, by);
@@ -282,19 +377,12 @@ void landmarks(cairo_t* cr, const Theme& t, int stage, double w) {
         }
         break;
     }
-    case 5: { // banners hung on the castle wall between the towers
-        for (double x = 460; x < w; x += 520) {
-            const double top = kHorizon - 140;
-            cairo_new_path(cr);
-            cairo_move_to(cr, x - 18, top);
-            cairo_line_to(cr, x + 18, top);
-            cairo_line_to(cr, x + 18, top + 84);
-            cairo_line_to(cr, x, top + 70);
-            cairo_line_to(cr, x - 18, top + 84);
-            cairo_close_path(cr);
-            fillLit(cr, hex(0x7a2038), 2);
-            star(cr, x, top + 30, 9, 4, 5);
-            fillLit(cr, pal::gold, 1.2);
+    case 6: { // volcanoes with glowing craters, lava running down and smoke rising
+        double x = d.range(480, 620);
+        for (int i = 0; x < w + 200; ++i) {
+            const double s = i == 0 ? 1.0 : d.range(0.6, 0.85);
+            volcano(cr, t, x, s, 700 + i);
+            x += d.range(1100, 1500) * s;
         }
         break;
     }
@@ -347,16 +435,62 @@ void ground(cairo_t* cr, const Theme& t, int stage, double w, double h) {
             cairo_fill(cr);
         }
         break;
-    case 3:
-    case 5:
-    case 6: // stone tiles, snow drifts, cracked rock
+    case 6: // basalt slabs split by glowing cracks
+        for (int i = 0; i < static_cast<int>(w / 150); ++i) {
+            double x = d.range(0, w), y = d.range(kHorizon + 24, h - 20);
+            cairo_new_path(cr);
+            cairo_move_to(cr, x, y);
+            for (int k = 0; k < 5; ++k) {
+                x += d.range(14, 40);
+                y += d.range(-12, 12);
+                cairo_line_to(cr, x, std::clamp(y, kHorizon + 16, h - 6));
+            }
+            setColour(cr, hex(0xff5a10), 0.35);
+            cairo_set_line_width(cr, 7);
+            cairo_stroke_preserve(cr);
+            setColour(cr, hex(0xffb040), 0.9);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        }
+        for (int i = 0; i < static_cast<int>(w / 60); ++i) {
+            ellipse(cr, d.range(0, w), d.range(kHorizon + 20, h), d.range(6, 18), d.range(2, 5));
+            setColour(cr, darker(t.groundFront, 0.3), 0.6);
+            cairo_fill(cr);
+        }
+        break;
+    case 3: // stone tiles
         for (double y = kHorizon + 40; y < h; y += 60)
             for (double x = (static_cast<int>(y) / 60 % 2) * 60; x < w; x += 120) {
                 roundedRect(cr, x + 2, y, 116, 56, 6);
-                setColour(cr, t.line, stage == 5 ? 0.25 : 0.45);
+                setColour(cr, t.line, 0.45);
                 cairo_set_line_width(cr, 2);
                 cairo_stroke(cr);
             }
+        break;
+    case 5: // flagstones of uneven length, snow heaped along the wall and in a few drifts
+        for (double y = kHorizon + 30, row = 0; y < h; y += 44 + row * 6, ++row) {
+            const double rh = 40 + row * 6;
+            for (double x = -d.range(0, 80); x < w;) {
+                const double sw = d.range(90, 170);
+                roundedRect(cr, x + 2, y, sw - 4, rh - 4, 7);
+                setColour(cr, d.next() < 0.5 ? lighter(t.groundBack, 0.06) : darker(t.groundBack, 0.06), 0.5);
+                cairo_fill_preserve(cr);
+                setColour(cr, t.line, 0.6);
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
+                x += sw;
+            }
+        }
+        for (double x = -20; x < w; x += d.range(60, 120)) {
+            ellipse(cr, x, kHorizon + 12, d.range(40, 80), d.range(8, 14));
+            setColour(cr, hex(0xeef3fb), 0.95);
+            cairo_fill(cr);
+        }
+        for (int i = 0; i < static_cast<int>(w / 300); ++i) {
+            ellipse(cr, d.range(0, w), d.range(kHorizon + 60, h - 30), d.range(30, 70), d.range(5, 10));
+            setColour(cr, hex(0xdde6f4), 0.55);
+            cairo_fill(cr);
+        }
         break;
     default: // sand ripples and pebbles
         for (int i = 0; i < static_cast<int>(w / 16); ++i) {
@@ -466,8 +600,23 @@ void props(cairo_t* cr, const Theme& t, int stage, double w) {
             cairo_fill(cr);
             break;
         }
-        default: { // lava vent
-            ellipse(cr, x, base + 20, 40, 8);
+        default: { // a cluster of basalt columns, or a lava vent
+            if (d.next() < 0.55) {
+                const int n = 2 + static_cast<int>(d.range(0, 3));
+                for (int k = 0; k < n; ++k) {
+                    const double bx = x + k * 24, bh = d.range(40, 110);
+                    cairo_new_path(cr);
+                    cairo_move_to(cr, bx, base + 2);
+                    cairo_line_to(cr, bx, base - bh + 6);
+                    cairo_line_to(cr, bx + 11, base - bh);
+                    cairo_line_to(cr, bx + 22, base - bh + 6);
+                    cairo_line_to(cr, bx + 22, base + 2);
+                    cairo_close_path(cr);
+                    fillLit(cr, hex(0x4a3a3e), 2.5, 0.3, 0.5);
+                }
+                break;
+            }
+            ellipse(cr, x, base + 20, d.range(30, 48), 8);
             setColour(cr, pal::orange, 0.9);
             cairo_fill(cr);
             glow(cr, x, base + 10, 50, pal::red, 0.5);
@@ -479,9 +628,9 @@ void props(cairo_t* cr, const Theme& t, int stage, double w) {
 
 } // namespace
 
-void drawStageScene(cairo_t* cr, int stage, double w, double h) {
+void drawStageScene(cairo_t* cr, int stage, double w, double h, double sunLeft) {
     const Theme t = themeOf(stage);
-    sky(cr, t, w, h);
+    sky(cr, t, stage, w, h, sunLeft);
     switch (t.skyline) {
     case 0:
         hills(cr, w, kHorizon - 60, 120, t.far, 11, 90);
@@ -508,6 +657,17 @@ void drawStageScene(cairo_t* cr, int stage, double w, double h) {
     landmarks(cr, t, stage, w);
     ground(cr, t, stage, w, h);
     props(cr, t, stage, w);
+    if (stage == 6) {
+        // Embers drifting up from the vents.
+        Dice d(99);
+        for (int i = 0; i < static_cast<int>(w / 24); ++i) {
+            const double x = d.range(0, w), y = d.range(40, kHorizon + 60), r = d.range(1, 2.6);
+            glow(cr, x, y, r * 4, hex(0xff8a2a), 0.35);
+            ellipse(cr, x, y, r, r);
+            setColour(cr, hex(0xffd070), d.range(0.5, 0.95));
+            cairo_fill(cr);
+        }
+    }
     // Depth: the ground darkens toward the viewer, so the fighters stand out.
     cairo_pattern_t* front = cairo_pattern_create_linear(0, h - 150, 0, h);
     cairo_pattern_add_color_stop_rgba(front, 0, 0.05, 0.03, 0.1, 0);
@@ -526,11 +686,15 @@ Surface paintBattlefield(int stage) {
 }
 
 Surface paintTitle(int) {
-    const int W = 1140, H = 640;
+    // As wide as the widest screen the game fills (21:9 at the 640 height is
+    // 1494 design units); the heroes and the name stay in the central 854
+    // that a 4:3 screen shows.
+    const int W = kPageW, H = 640;
     Surface s = newSurface(W, H);
     Context c = newContext(s.get());
     cairo_t* cr = c.get();
-    drawStageScene(cr, 1, W, H);
+    // The sun stands where the narrowest screen still shows it.
+    drawStageScene(cr, 1, W, H, (W - kNarrowW) / 2);
     // Darken toward the bottom so the button reads.
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 300, 0, H);
     cairo_pattern_add_color_stop_rgba(g, 0, 0, 0, 0.1, 0);
@@ -538,12 +702,26 @@ Surface paintTitle(int) {
     cairo_set_source(cr, g);
     cairo_paint(cr);
     cairo_pattern_destroy(g);
-    // The three heroes, large.
+    // The three heroes, composed around the start button, which the page puts
+    // at the bottom centre (design 19..109 above the bottom, 280 wide): the two
+    // side heroes stand at the front either side of it, the centre hero a step
+    // further back on a crate, his feet above the button's top edge.
     struct Place {
         int hero;
-        double x, scale;
+        double x, feetY, scale;
     };
-    const Place places[] = {{2, W / 2.0 - 250, 2.6}, {3, W / 2.0 + 250, 2.6}, {1, W / 2.0, 3.0}};
+    const Place places[] = {
+        {2, W / 2.0 - 270, 600, 2.6}, {3, W / 2.0 + 270, 600, 2.6}, {1, W / 2.0, 512, 2.7}};
+    // The crate under the centre hero: its top at his feet, its front hidden by the button.
+    roundedRect(cr, W / 2.0 - 95, 508, 190, 60, 6);
+    fillVertical(cr, hex(0xa8743e), hex(0x6a4422), 3);
+    for (int i = 0; i < 2; ++i) {
+        cairo_move_to(cr, W / 2.0 - 90, 528 + i * 20);
+        cairo_line_to(cr, W / 2.0 + 90, 528 + i * 20);
+    }
+    setColour(cr, pal::ink, 0.5);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
     for (const Place& p : places) {
         const FighterDef& def = heroDef(p.hero);
         Look look = def.look;
@@ -551,8 +729,8 @@ Surface paintTitle(int) {
         look.outline = 3.2;
         MoveRequest idle{Move::Idle, 1, 4, {}};
         Anim a = motionFor(def, idle);
-        glow(cr, p.x, 450, 150, look.glowColour, 0.35);
-        drawFighter(cr, look, a, 1, Ground{p.x, 600});
+        glow(cr, p.x, p.feetY - 150, 150, look.glowColour, 0.35);
+        drawFighter(cr, look, a, 1, Ground{p.x, p.feetY});
     }
     // The name.
     TextStyle big;
@@ -580,18 +758,22 @@ Surface paintTitle(int) {
 }
 
 Surface paintMap(int) {
-    const int W = 1140, H = 640;
+    // Open sea from edge to edge, as wide as the widest screen. The stages'
+    // islands are drawn into their medallions (paintStageIcon), since the
+    // medallions stand at shares of the visible width and so move across the
+    // sea from one screen shape to another; nothing here is tied to a place.
+    const int W = kPageW, H = 640;
     Surface s = newSurface(W, H);
     Context c = newContext(s.get());
     cairo_t* cr = c.get();
-    cairo_pattern_t* g = cairo_pattern_create_radial(W * 0.45, H * 0.45, 50, W * 0.5, H * 0.5, 700);
+    cairo_pattern_t* g = cairo_pattern_create_radial(W * 0.5, H * 0.45, 50, W * 0.5, H * 0.5, 820);
     cairo_pattern_add_color_stop_rgb(g, 0, 0.25, 0.62, 0.85);
     cairo_pattern_add_color_stop_rgb(g, 1, 0.08, 0.25, 0.5);
     cairo_set_source(cr, g);
     cairo_paint(cr);
     cairo_pattern_destroy(g);
     Dice d(61);
-    for (int i = 0; i < 140; ++i) {
+    for (int i = 0; i < 190; ++i) {
         double x = d.range(0, W), y = d.range(0, H);
         cairo_new_path(cr);
         cairo_move_to(cr, x, y);
@@ -600,105 +782,35 @@ Surface paintMap(int) {
         cairo_set_line_width(cr, 2);
         cairo_stroke(cr);
     }
-    // One island under each stage medallion, in the stage's own colours, with a
-    // dotted sea route from stage 1 to stage 6. The medallions stand at shares
-    // of the visible width, so each island is centred between where a medallion
-    // lands on a 960-wide and on a map-wide screen.
-    const double stageAt[6][2] = {{0.8, 0.3},   {0.4, 0.3},   {0.08, 0.38},
-                                  {0.22, 0.66}, {0.52, 0.82}, {0.8, 0.82}};
-    const Rgb landOf[6] = {hex(0xd8b070), hex(0x8a90a6), hex(0x6aa040),
-                           hex(0xe6b468), hex(0xe8eef8), hex(0x5a3a30)};
-    const Rgb hillOf[6] = {hex(0x9a7a4a), hex(0x5a6078), hex(0x3f7a3a),
-                           hex(0xc0803a), hex(0xb8c8e0), hex(0xd0501a)};
-    std::vector<Vec> spots;
-    for (const auto& at : stageAt) {
-        const double x = at[0] * (W + 960) / 2.0 + (W - (W + 960) / 2.0) / 2.0;
-        spots.push_back({x, H - at[1] * H + 18});
+    // Parchment bands along the top and bottom edges, running the whole width
+    // so every screen shape shows them alike.
+    for (double y : {6.0, H - 6.0}) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, W, y);
+        setColour(cr, hex(0x6a4a2a), 0.9);
+        cairo_set_line_width(cr, 12);
+        cairo_stroke(cr);
     }
-    cairo_new_path(cr);
-    cairo_move_to(cr, spots[0].x, spots[0].y);
-    for (size_t i = 1; i < spots.size(); ++i) {
-        const Vec a = spots[i - 1], b = spots[i];
-        cairo_curve_to(cr, a.x + (b.x - a.x) * 0.3, a.y + 60, b.x - (b.x - a.x) * 0.3, b.y + 60, b.x, b.y);
+    for (double y : {16.0, H - 16.0}) {
+        cairo_move_to(cr, 0, y);
+        cairo_line_to(cr, W, y);
+        setColour(cr, pal::gold, 0.8);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
     }
-    const double dash[] = {2, 14};
-    cairo_set_dash(cr, dash, 2, 0);
-    setColour(cr, hex(0xfff3c8), 0.7);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
-    // A few small islets between the stages.
-    for (int i = 0; i < 5; ++i) {
-        const double cx = d.range(80, W - 80), cy = d.range(80, H - 80);
-        bool clear = true;
-        for (Vec p : spots)
-            clear = clear && std::hypot(p.x - cx, p.y - cy) > 170;
-        if (!clear) continue;
-        std::vector<Vec> pts;
-        for (int k = 0; k < 8; ++k) {
-            const double a = k * 2 * M_PI / 8, rr = d.range(22, 34);
-            pts.push_back({cx + std::cos(a) * rr * 1.3, cy + std::sin(a) * rr * 0.8});
-        }
-        smoothClosedPath(cr, pts);
-        fillLit(cr, hex(0xf0d8a0), 2.5);
-    }
-    for (int i = 0; i < 6; ++i) {
-        const double cx = spots[i].x, cy = spots[i].y, r = 92;
-        std::vector<Vec> pts;
-        for (int k = 0; k < 12; ++k) {
-            const double a = k * 2 * M_PI / 12, rr = r * d.range(0.85, 1.08);
-            pts.push_back({cx + std::cos(a) * rr * 1.25, cy + std::sin(a) * rr * 0.78});
-        }
-        // Shallow water around it, a sand rim, the land.
-        std::vector<Vec> shallow;
-        for (Vec p : pts)
-            shallow.push_back({cx + (p.x - cx) * 1.15, cy + (p.y - cy) * 1.18});
-        smoothClosedPath(cr, shallow);
-        setColour(cr, hex(0x8fd8f0), 0.35);
-        cairo_fill(cr);
-        smoothClosedPath(cr, pts);
-        fillLit(cr, hex(0xf0d8a0), 3);
-        std::vector<Vec> inner;
-        for (Vec p : pts)
-            inner.push_back({cx + (p.x - cx) * 0.82, cy + (p.y - cy) * 0.8});
-        smoothClosedPath(cr, inner);
-        fillLit(cr, landOf[i], 2);
-        // Hills (a volcano with a glowing crater on stage 6) left and right of the medallion.
-        for (int side = -1; side <= 1; side += 2) {
-            const double hx = cx + side * r * 0.82, hy = cy + 6, hs = i == 5 ? 30 : 22;
-            cairo_new_path(cr);
-            cairo_move_to(cr, hx - hs, hy + 12);
-            cairo_line_to(cr, hx, hy - hs);
-            cairo_line_to(cr, hx + hs, hy + 12);
-            cairo_close_path(cr);
-            fillLit(cr, hillOf[i], 2);
-            if (i == 5) {
-                ellipse(cr, hx, hy - hs + 3, 6, 3);
-                setColour(cr, hex(0xffb040));
-                cairo_fill(cr);
-            }
-        }
-    }
-    // Parchment border.
-    cairo_rectangle(cr, 6, 6, W - 12, H - 12);
-    setColour(cr, hex(0x6a4a2a), 0.9);
-    cairo_set_line_width(cr, 12);
-    cairo_stroke(cr);
-    cairo_rectangle(cr, 16, 16, W - 32, H - 32);
-    setColour(cr, pal::gold, 0.8);
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
     return s;
 }
 
 Surface paintMapSun(int) {
-    // A light overlay drawn over the map: sun in the top-left corner, warm rays.
-    const int W = 1140, H = 640;
+    // A light overlay drawn over the map: sun near the top, warm rays. As wide
+    // as the map.
+    const int W = kPageW, H = 640;
     Surface s = newSurface(W, H);
     Context c = newContext(s.get());
     cairo_t* cr = c.get();
-    // Between stages 4 and 5, clear of the back button and of every medallion.
-    const double sx = 420, sy = 70;
+    // Left of the middle, between where stages 4 and 5 stand on every screen
+    // shape and clear of the back button.
+    const double sx = W / 2.0 - 130, sy = 62;
     for (int i = 0; i < 9; ++i) {
         double a = 0.35 + i * 0.3;
         cairo_new_path(cr);
@@ -720,7 +832,7 @@ Surface paintMapSun(int) {
 }
 
 Surface paintHeroPageBg(int) {
-    const int W = 1140, H = 640;
+    const int W = kPageW, H = 640; // as wide as the widest screen
     Surface s = newSurface(W, H);
     Context c = newContext(s.get());
     cairo_t* cr = c.get();
@@ -734,7 +846,7 @@ Surface paintHeroPageBg(int) {
     // Arena floor and a spotlight on the middle.
     cairo_rectangle(cr, 0, 430, W, 210);
     fillVertical(cr, hex(0x2a3460), hex(0x10142a), 0);
-    for (int i = -12; i <= 12; ++i) {
+    for (int i = -19; i <= 19; ++i) {
         cairo_new_path(cr);
         cairo_move_to(cr, W / 2.0 + i * 40, 430);
         cairo_line_to(cr, W / 2.0 + i * 130, H);
@@ -754,9 +866,9 @@ Surface paintHeroPageBg(int) {
     cairo_set_source(cr, sp);
     cairo_fill(cr);
     cairo_pattern_destroy(sp);
-    // Banners on the back wall.
-    for (int i = 0; i < 6; ++i) {
-        double x = 80 + i * 200;
+    // Banners on the back wall, from edge to edge, one pair either side of the spotlight.
+    for (int i = -4; i < 4; ++i) {
+        double x = W / 2.0 - 35 + (i + 0.5) * 200;
         cairo_new_path(cr);
         cairo_move_to(cr, x, 60);
         cairo_line_to(cr, x + 70, 60);
@@ -764,7 +876,7 @@ Surface paintHeroPageBg(int) {
         cairo_line_to(cr, x + 35, 220);
         cairo_line_to(cr, x, 250);
         cairo_close_path(cr);
-        fillLit(cr, i % 2 ? hex(0x8a2a3a) : hex(0x2a4a8a), 3);
+        fillLit(cr, (i + 4) % 2 ? hex(0x8a2a3a) : hex(0x2a4a8a), 3);
         star(cr, x + 35, 120, 18, 8, 5);
         fillLit(cr, pal::gold, 2);
     }
@@ -779,9 +891,11 @@ Surface paintMissionIcon(int id) {
     roundedRect(cr, 4, 4, 192, 222, 16);
     cairo_save(cr);
     cairo_clip_preserve(cr);
-    // A part of the stage's scenery, a different part for each mission.
+    // A part of the stage's scenery, a different part for each mission: the six
+    // windows (each about 465 of the field's 2880 pixels) do not overlap, so a
+    // landmark shows in one mission's picture only.
     const double k = 230.0 / 640.0 * 1.15;
-    cairo_translate(cr, -(mission - 1) * 150 * k - 60, -60);
+    cairo_translate(cr, -(mission - 1) * 445 * k - 60, -60);
     cairo_scale(cr, k, k);
     drawStageScene(cr, stage, 2880, 640);
     cairo_restore(cr);
@@ -800,31 +914,83 @@ Surface paintMissionIcon(int id) {
 }
 
 Surface paintStageIcon(int stage) {
-    Surface s = newSurface(130, 130);
+    // The stage's island with its medallion standing on it, so the island goes
+    // wherever the page puts the medallion (at shares of the visible width).
+    // From the top: the stage number on a badge, above the spot where the page
+    // centres a lock (80 x 96 at the picture's centre), so a locked stage still
+    // reads as numbered; the medallion with the stage's scenery; the island
+    // under it, round the "STAGE" plate the page puts 0.3 of the height below
+    // the centre. 132 wide, so stage 3 at 0.08 of a 4:3 screen stays on it.
+    constexpr int kW = 132, kH = 176;
+    const Rgb landOf[6] = {hex(0xd8b070), hex(0x8a90a6), hex(0x6aa040),
+                           hex(0xe6b468), hex(0xe8eef8), hex(0x5a3a30)};
+    const Rgb hillOf[6] = {hex(0x9a7a4a), hex(0x5a6078), hex(0x3f7a3a),
+                           hex(0xc0803a), hex(0xb8c8e0), hex(0xd0501a)};
+    const int i = std::clamp(stage, 1, 6) - 1;
+    Surface s = newSurface(kW, kH);
     Context c = newContext(s.get());
     cairo_t* cr = c.get();
-    ellipse(cr, 67, 68, 60, 60);
-    setColour(cr, pal::ink, 0.45);
+    // The island: shallow water, a sand rim, the land, two hills (a volcano on stage 6).
+    Dice d(700 + stage);
+    const double cx = kW / 2.0, cy = 116, rx = 58, ry = 52;
+    std::vector<Vec> pts;
+    for (int k = 0; k < 12; ++k) {
+        const double a = k * 2 * M_PI / 12, rr = d.range(0.9, 1.0);
+        pts.push_back({cx + std::cos(a) * rx * rr, cy + std::sin(a) * ry * rr});
+    }
+    std::vector<Vec> shallow, inner;
+    for (Vec p : pts) {
+        shallow.push_back({cx + (p.x - cx) * 1.1, cy + (p.y - cy) * 1.1});
+        inner.push_back({cx + (p.x - cx) * 0.8, cy + (p.y - cy) * 0.78});
+    }
+    smoothClosedPath(cr, shallow);
+    setColour(cr, hex(0x8fd8f0), 0.45);
     cairo_fill(cr);
-    ellipse(cr, 65, 65, 60, 60);
-    fillVertical(cr, pal::gold, pal::goldDeep, 4);
+    smoothClosedPath(cr, pts);
+    fillLit(cr, hex(0xf0d8a0), 3);
+    smoothClosedPath(cr, inner);
+    fillLit(cr, landOf[i], 2);
+    for (int side = -1; side <= 1; side += 2) {
+        const double hx = cx + side * 38, hy = cy + 22, hs = i == 5 ? 16 : 13;
+        cairo_new_path(cr);
+        cairo_move_to(cr, hx - hs, hy + 8);
+        cairo_line_to(cr, hx, hy - hs);
+        cairo_line_to(cr, hx + hs, hy + 8);
+        cairo_close_path(cr);
+        fillLit(cr, hillOf[i], 2);
+        if (i == 5) {
+            ellipse(cr, hx, hy - hs + 2, 4, 2);
+            setColour(cr, hex(0xffb040));
+            cairo_fill(cr);
+        }
+    }
+    // The medallion, its shadow on the island.
+    const double mx = cx, my = 86, mr = 44;
+    shadowedDisc(cr, mx, my, mr, pal::gold, pal::goldDeep, 3.5, {2, 4, 0.4});
     cairo_save(cr);
-    ellipse(cr, 65, 65, 50, 50);
+    ellipse(cr, mx, my, mr - 8, mr - 8);
     cairo_clip_preserve(cr);
-    const double k = 0.3;
-    cairo_translate(cr, 15 - 200 * k, 15 - 200 * k);
+    const double k = 0.23;
+    cairo_translate(cr, mx - 300 * k, my - 380 * k);
     cairo_scale(cr, k, k);
     drawStageScene(cr, stage, 900, 640);
     cairo_restore(cr);
     setColour(cr, pal::ink);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
+    // The number badge over the medallion's top rim.
+    const double bx = cx, by = 22, br = 19;
+    shadowedDisc(cr, bx, by, br, lighter(pal::red, 0.25), pal::redDeep, 3, {1.5, 2});
+    ellipse(cr, bx, by, br - 4, br - 4);
+    setColour(cr, pal::gold, 0.9);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
     TextStyle st;
-    st.size = 44;
+    st.size = 28;
     st.top = pal::white;
     st.bottom = hex(0xd8e4ff);
-    st.outlineWidth = 4;
-    drawText(cr, std::to_string(stage), 65, 52, Align::Centre, st);
+    st.outlineWidth = 3;
+    drawText(cr, std::to_string(stage), bx, by + 1, Align::Centre, st);
     return s;
 }
 

@@ -2,18 +2,76 @@
 #include "Canvas.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/PictureFactor.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <mutex>
 #include <system_error>
 #include <vector>
 
 namespace resgen {
 
+namespace {
+
+thread_local int currentFactor = 1; // pixels per design unit of new surfaces on this thread
+
+// Writes bytes to path. False on failure (logged).
+bool writeFile(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        engine::log("resgen: cannot write %s", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+// Marks picture bytes with the factor of the surface they were made from.
+bool markAndWrite(std::string& bytes, int factor, const std::string& path) {
+    if (!engine::markPictureFactor(bytes, static_cast<float>(factor))) {
+        engine::log("resgen: cannot mark %s with its resolution factor %d", path.c_str(), factor);
+        return false;
+    }
+    return writeFile(path, bytes);
+}
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+} // namespace
+
+DrawingFactor::DrawingFactor(int factor) : previous_(currentFactor) {
+    currentFactor = factor < 1 ? 1 : factor;
+}
+
+DrawingFactor::~DrawingFactor() {
+    currentFactor = previous_;
+}
+
+int drawingFactor() {
+    return currentFactor;
+}
+
 Surface newSurface(int w, int h) {
+    Surface s = newPixelSurface(w * currentFactor, h * currentFactor);
+    cairo_surface_set_device_scale(s.get(), currentFactor, currentFactor);
+    return s;
+}
+
+int factorOf(cairo_surface_t* s) {
+    double x = 1, y = 1;
+    cairo_surface_get_device_scale(s, &x, &y);
+    return static_cast<int>(x + 0.5);
+}
+
+Surface newPixelSurface(int w, int h) {
     Surface s(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
     // A fresh image surface is cleared to transparent by cairo; paint it clear
     // once more so no byte of the buffer depends on the allocator.
@@ -53,6 +111,15 @@ bool makeParentFolders(const std::string& path) {
 bool savePng(cairo_surface_t* s, const std::string& path) {
     if (!makeParentFolders(path)) return false;
     cairo_surface_flush(s);
+    if (factorOf(s) != 1) {
+        std::string bytes;
+        cairo_status_t st = cairo_surface_write_to_png_stream(s, appendBytes, &bytes);
+        if (st != CAIRO_STATUS_SUCCESS) {
+            engine::log("resgen: cannot encode %s: %s", path.c_str(), cairo_status_to_string(st));
+            return false;
+        }
+        return markAndWrite(bytes, factorOf(s), path);
+    }
     cairo_status_t st = cairo_surface_write_to_png(s, path.c_str());
     if (st != CAIRO_STATUS_SUCCESS) {
         engine::log("resgen: cannot write %s: %s", path.c_str(), cairo_status_to_string(st));
@@ -99,7 +166,10 @@ bool saveJpeg(cairo_surface_t* s, const std::string& path, int quality) {
         engine::log("resgen: cannot write %s: %s", path.c_str(), IMG_GetError());
         return false;
     }
-    return true;
+    if (factorOf(s) == 1) return true;
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return markAndWrite(bytes, factorOf(s), path);
 }
 
 Surface loadPng(const std::string& path) {

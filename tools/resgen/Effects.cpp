@@ -28,57 +28,86 @@ struct AddLight {
     ~AddLight() { cairo_restore(cr); }
 };
 
-// The spark of every hit: shown at half size at the fighter's centre. A white
-// star flash, an expanding ring and sparks flying out, then fading.
+// The spark of every hit: shown at half size centred on the fighter and drawn
+// behind him, so its middle is hidden by the body. It therefore bursts at once
+// to the frame's edge: a jagged starburst and long rays (longest along the
+// diagonals, which reach the frame's corners) around the body, a thick ring
+// and flying sparks, all fading in the second half.
 void hitSpark(cairo_t* cr, double u) {
     const double c = 100;
     Dice d(19);
+    const double grow = std::sqrt(clamp01(u / 0.3)); // 0..1 over the first third
+    const double hold = clamp01((0.62 - u) / 0.3);   // 1 until a third, 0 from 0.62
+    const double fade = 1 - u;
     {
         AddLight add(cr);
-        double flash = clamp01(1 - u * 3.2);
-        glow(cr, c, c, 40 + 50 * u, pal::gold, 0.9 * clamp01(1.2 - u * 1.6));
-        glow(cr, c, c, 30 * (0.6 + u), pal::white, flash);
-        // Ring.
-        double rr = 20 + 70 * std::sqrt(u);
-        cairo_new_path(cr);
-        cairo_arc(cr, c, c, rr, 0, 2 * M_PI);
-        cairo_set_line_width(cr, 9 * (1 - u) + 1);
-        setColour(cr, pal::orange, 0.85 * (1 - u));
-        cairo_stroke(cr);
-        // Sparks.
-        for (int i = 0; i < 14; ++i) {
-            double a = d.range(0, 2 * M_PI), sp = d.range(0.55, 1.0), len = d.range(10, 24);
-            double r0 = 10 + 80 * sp * std::sqrt(u);
-            double x = c + std::cos(a) * r0, y = c + std::sin(a) * r0;
-            cairo_new_path(cr);
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x - std::cos(a) * len * (1 - u * 0.6), y - std::sin(a) * len * (1 - u * 0.6));
-            cairo_set_line_width(cr, 4.5 * (1 - u) + 0.5);
-            setColour(cr, i % 3 ? pal::gold : pal::white, 0.95 * (1 - u));
-            cairo_stroke(cr);
-        }
+        glow(cr, c, c, 70 + 30 * grow, pal::gold, 0.85 * hold + 0.15 * fade);
+        glow(cr, c, c, 40 + 40 * grow, pal::white, clamp01(1 - u * 2.5));
     }
-    // The star itself, with an outline, in the first third.
-    if (u < 0.45) {
-        double s = 1 - u / 0.45;
-        star(cr, c, c, 34 + 36 * (1 - s), 10 + 6 * (1 - s), 8, u * 2);
-        setColour(cr, pal::white, s);
+    // Long rays: eight, the diagonal ones longest.
+    for (int i = 0; i < 8; ++i) {
+        const double a = i * M_PI / 4 + 0.2 + d.range(-0.12, 0.12);
+        const double reach = (i % 2 ? 128 : 96) * (0.55 + 0.45 * grow) + d.range(-6, 6);
+        const double from = 30 + 40 * std::sqrt(u), half = 7 * hold + 1.5;
+        if (reach <= from) continue;
+        const double ca = std::cos(a), sa = std::sin(a);
+        cairo_new_path(cr);
+        cairo_move_to(cr, c + ca * from - sa * half, c + sa * from + ca * half);
+        cairo_line_to(cr, c + ca * reach, c + sa * reach);
+        cairo_line_to(cr, c + ca * from + sa * half, c + sa * from - ca * half);
+        cairo_close_path(cr);
+        setColour(cr, i % 2 ? pal::white : lighter(pal::gold, 0.3), 0.95 * hold + 0.2 * fade);
         cairo_fill_preserve(cr);
-        setColour(cr, pal::orange, s);
+        setColour(cr, pal::orange, 0.9 * hold);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
+    // The jagged starburst around the body.
+    if (hold > 0) {
+        star(cr, c, c, 58 + 36 * grow, 34 + 20 * grow, 12, u * 1.5);
+        cairo_new_sub_path(cr);
+        cairo_arc_negative(cr, c, c, 20 + 40 * grow, 2 * M_PI, 0); // hollow middle: the body covers it
+        setColour(cr, lighter(pal::gold, 0.55), 0.95 * hold);
+        cairo_fill_preserve(cr);
+        setColour(cr, pal::orange, hold);
         cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+    // Ring.
+    const double rr = 56 + 38 * std::sqrt(u);
+    cairo_new_path(cr);
+    cairo_arc(cr, c, c, rr, 0, 2 * M_PI);
+    cairo_set_line_width(cr, 10 * fade + 1.5);
+    setColour(cr, pal::orange, 0.9 * fade);
+    cairo_stroke(cr);
+    // Sparks flying out past the ring.
+    for (int i = 0; i < 16; ++i) {
+        const double a = d.range(0, 2 * M_PI), sp = d.range(0.6, 1.0), len = d.range(12, 26);
+        const double r0 = 44 + 84 * sp * std::sqrt(u);
+        const double x = c + std::cos(a) * r0, y = c + std::sin(a) * r0;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x - std::cos(a) * len * (1 - u * 0.6), y - std::sin(a) * len * (1 - u * 0.6));
+        cairo_set_line_width(cr, 5 * fade + 0.8);
+        setColour(cr, i % 3 ? pal::gold : pal::white, 0.95 * fade);
         cairo_stroke(cr);
     }
 }
 
 // The coin: a gold disc turning about its upright axis, its lower edge near the
-// bottom of the frame where its shadow is placed.
+// bottom of the frame where its shadow is placed. The turn is sampled half a
+// step off the face-on and edge-on angles, the two faces differ (a star on the
+// front, a diamond on the back) and the shine slides across the face the way
+// it turns, so no two frames of the spin are the same picture.
 void coin(cairo_t* cr, int frame, int count) {
     const double cx = 28, cy = 31, r = 22;
-    double a = 2 * M_PI * (frame - 1) / count;
-    double w = std::max(0.12, std::fabs(std::cos(a)));
-    bool front = std::cos(a) >= 0;
-    // Edge (thickness) behind the face.
-    double edge = 4 * std::sin(a);
+    const double a = 2 * M_PI * (frame - 0.5) / count;
+    const double w = std::max(0.12, std::fabs(std::cos(a)));
+    const bool front = std::cos(a) >= 0;
+    // How far the visible face is turned sideways (-1..1): the edge (thickness)
+    // shows on that side, and it swaps sides when the other face comes round.
+    const double turn = std::sin(a) * (front ? 1 : -1);
+    const double edge = 4 * turn;
     ellipse(cr, cx + edge, cy, r * w, r);
     fillLitInk(cr, pal::goldDeep, hex(0x5a3410), 2.2, 0.1, 0.4);
     ellipse(cr, cx, cy, r * w, r);
@@ -87,14 +116,38 @@ void coin(cairo_t* cr, int frame, int count) {
     setColour(cr, pal::goldDeep, 0.9);
     cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
-    if (w > 0.35) {
+    if (w > 0.3) {
         cairo_save(cr);
         cairo_translate(cr, cx, cy);
         cairo_scale(cr, w, 1);
-        star(cr, 0, 1, 10, 4.5, 5);
-        fillLitInk(cr, lighter(pal::gold, 0.4), hex(0x8a5210), 1.5);
+        if (front) {
+            star(cr, 0, 1, 10, 4.5, 5);
+            fillLitInk(cr, lighter(pal::gold, 0.4), hex(0x8a5210), 1.5);
+        } else {
+            cairo_new_path(cr);
+            cairo_move_to(cr, 0, -10);
+            cairo_line_to(cr, 7, 0);
+            cairo_line_to(cr, 0, 10);
+            cairo_line_to(cr, -7, 0);
+            cairo_close_path(cr);
+            fillLitInk(cr, lighter(pal::goldDeep, 0.25), hex(0x8a5210), 1.5);
+        }
         cairo_restore(cr);
     }
+    // Shine: a slanted band across the face, moving with the turn.
+    cairo_save(cr);
+    ellipse(cr, cx, cy, r * w, r);
+    cairo_clip(cr);
+    const double sx = cx + turn * r * w * 0.7;
+    cairo_new_path(cr);
+    cairo_move_to(cr, sx - 4, cy - r);
+    cairo_line_to(cr, sx + 4, cy - r);
+    cairo_line_to(cr, sx - 6, cy + r);
+    cairo_line_to(cr, sx - 14, cy + r);
+    cairo_close_path(cr);
+    setColour(cr, pal::white, front ? 0.35 : 0.2);
+    cairo_fill(cr);
+    cairo_restore(cr);
     // Glint.
     AddLight add(cr);
     double gl = clamp01(1 - std::fabs(std::sin(a * 0.5 + 0.6)) * 1.4);
@@ -157,19 +210,20 @@ void marker(cairo_t* cr, int frame, int count) {
 }
 
 // Kind 3's muzzle flash (shown at half size at the muzzle): a forward cone of
-// fire, then a puff of smoke drifting up and fading.
+// the blaster's energy, in the colour of its muzzle and its bolt, then a puff
+// of vapour drifting up and fading.
 void muzzle(cairo_t* cr, int frame) {
     const double cx = 50, cy = 80;
     if (frame <= 7) {
         double s = frame <= 2 ? 0.6 + 0.2 * frame : 1.0 - (frame - 3) * 0.15;
         AddLight add(cr);
-        glow(cr, cx + 20, cy, 60 * s, pal::orange, 0.8);
+        glow(cr, cx + 20, cy, 60 * s, pal::blaster, 0.8);
         cairo_new_path(cr);
         cairo_move_to(cr, cx - 6, cy - 10 * s);
         cairo_curve_to(cr, cx + 40 * s, cy - 30 * s, cx + 90 * s, cy - 8 * s, cx + 100 * s, cy);
         cairo_curve_to(cr, cx + 90 * s, cy + 8 * s, cx + 40 * s, cy + 30 * s, cx - 6, cy + 10 * s);
         cairo_close_path(cr);
-        setColour(cr, pal::gold, 0.9);
+        setColour(cr, lighter(pal::blaster, 0.35), 0.9);
         cairo_fill(cr);
         star(cr, cx + 10, cy, 34 * s, 10 * s, 6, frame * 0.5);
         setColour(cr, pal::white, 0.95);
@@ -183,7 +237,9 @@ void muzzle(cairo_t* cr, int frame) {
                    y = cy - 40 * u * d.range(0.6, 1.2) + d.range(-8, 8);
             double r = (10 + 22 * u) * d.range(0.7, 1.1);
             ellipse(cr, x, y, r, r * 0.85);
-            setColour(cr, mix(hex(0x8a8a96), hex(0xd8d8e0), d.next()), 0.55 * (1 - u));
+            // Vapour tinted by the bolt's energy.
+            setColour(cr, mix(hex(0x7a94a6), mix(hex(0xd8e4ee), pal::blaster, 0.3), d.next()),
+                      0.55 * (1 - u));
             cairo_fill(cr);
         }
     }
@@ -196,7 +252,7 @@ void shot(cairo_t* cr) {
     for (int i = 0; i < 4; ++i) {
         double t = i / 3.0;
         capsulePath(cr, Vec{6 + t * 12, H / 2}, Vec{W - 14, H / 2}, 2 + 2 * t, 9 - 3 * t);
-        setColour(cr, i == 3 ? pal::white : hex(0x6fe8ff), 0.35 + 0.2 * i);
+        setColour(cr, i == 3 ? pal::white : pal::blaster, 0.35 + 0.2 * i);
         cairo_fill(cr);
     }
     glow(cr, W - 14, H / 2, 12, pal::white, 0.9);

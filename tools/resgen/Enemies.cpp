@@ -28,6 +28,9 @@ struct AttackPoses {
     Pose late;             // the late blow at full reach (kinds with a gap in their hit frames)
     Pose late2;            // follow-through of the late blow (hit frames right after it)
     bool hasLate2 = false; // late2 is set; otherwise the late blow is held
+    // The wind-up is reached within three frames and then held, rising a little,
+    // until the blow: for a weapon that would cross the face on a slow raise.
+    bool quickWindup = false;
 };
 
 AttackPoses posesFor(int kind, const Pose& g) {
@@ -49,14 +52,22 @@ AttackPoses posesFor(int kind, const Pose& g) {
         a.strike = PB(g).hip(-2, 44).lean(-0.04).hn(19, -23).prop(0.0).fx(0, 1, 0, 0.9).lead(Lead::PropTip);
         a.strike2 = PB(a.strike).hip(-3, 44).lean(-0.1).prop(0.08).fx(0, 0.8, 0, 0.5);
         break;
-    case 4: // double-fist smash, then a belly bump
+    case 4: // double-fist smash, then a belly bump with a two-handed shove
         a.windup = PB(g).hip(-3, 45).lean(-0.2).hn(4, 30).hf(6, 30);
         a.strike = PB(g).hip(6, 40).lean(0.5).hn(26, -4).hf(26, -2).fn(14, 4).lead(Lead::HandNear);
         a.strike2 = PB(a.strike).hn(26, -8).hf(25, -6);
-        // The bump: hunched over with the hips back, then the belly thrown forward.
-        a.windup2 = PB(g).hip(-7, 43).lean(0.22).hn(-10, -6).hf(-12, -4);
-        a.late =
-            PB(g).hip(13, 42).lean(-0.3).hn(-10, -8).hf(-12, -6).fn(21, 4).ff(-7, 4).lead(Lead::HandNear);
+        // The bump: hunched over with both palms drawn in to the chest, then the
+        // belly thrown forward behind a two-handed shove at full reach.
+        a.windup2 = PB(g).hip(-7, 43).lean(0.22).hn(2, 4).hf(0, 6);
+        a.late = PB(g)
+                     .hip(12, 42)
+                     .lean(-0.12)
+                     .hn(30, 6)
+                     .hf(29, 9)
+                     .fn(22, 4)
+                     .ff(-8, 4)
+                     .fx(0, 0, 0.6, 0.9)
+                     .lead(Lead::HandNear);
         break;
     case 5: // sword slash, then a lunging thrust
         a.windup = PB(g).hip(-3, 44).lean(-0.05).hn(-4, 14).prop(2.0);
@@ -102,7 +113,9 @@ AttackPoses posesFor(int kind, const Pose& g) {
         a.late = PB(g).hip(8, 40).lean(0.4).hf(31, 0).hn(-6, -6).lead(Lead::HandFar);
         break;
     default: // 9: overhead club slam with a quake, then a sweeping swing
-        a.windup = PB(g).hip(-4, 40).lean(-0.22).hn(2, 22).prop(1.9);
+        // The wind-up takes the club back over his shoulder, clear of his face.
+        a.windup = PB(g).hip(-4, 40).lean(-0.2).hn(-17, 0).prop(2.0);
+        a.quickWindup = true;
         // The slam drives the club head down onto the ground ahead of him.
         a.strike =
             PB(g).hip(2, 37).lean(0.44).hn(20, -16).prop(-1.1).shock(46).fx(0, 0, 0, 1).lead(Lead::PropTip);
@@ -134,8 +147,14 @@ Anim attack(const FighterDef& def, const MoveRequest& r) {
         p.burst = p.shock = 0;
         return p;
     };
-    k.push_back({std::max(f + 1, h0 - 2.0), a.windup});
-    if (h0 - 0.5 > k.back().first) k.push_back({h0 - 0.5, approach(a.windup, a.strike)});
+    if (a.quickWindup && h0 - 2.0 > f + 3) {
+        k.push_back({f + 3, a.windup});
+        k.push_back(
+            {h0 - 2.0, PB(a.windup).hip(a.windup.hip.x - 1, a.windup.hip.y - 1).prop(a.windup.prop + 0.12)});
+    } else {
+        k.push_back({std::max(f + 1, h0 - 2.0), a.windup});
+    }
+    if (h0 - 0.5 > k.back().first) k.push_back({h0 - 0.5, approach(k.back().second, a.strike)});
     k.push_back({static_cast<double>(h0), a.strike});
     int lastRun = h0;
     size_t i = 1;
@@ -269,7 +288,7 @@ FighterDef define(int kind) {
         L.boots = hex(0x3a2a1e);
         L.accent = hex(0x2f5fd0);
         L.propColour = hex(0x5b6678);
-        L.glowColour = hex(0x6fe8ff);
+        L.glowColour = pal::blaster;
         L.head = Head::Cap;
         L.prop = Prop::Blaster;
         L.propLen = 44;

@@ -157,6 +157,21 @@ struct PB {
     operator Pose() const { return p; }
 };
 
+// A key pose of a special move with its light: the aura, the glow on the lead
+// part, its trail and the impact flash (0..1 each).
+inline Pose lit(const Pose& p, double aura, double glowAmount, double trail, double burst) {
+    return PB(p).fx(aura, glowAmount, trail, burst);
+}
+
+// Gives a hero the heroes' frame: `width` x 144 pixels with the feet 33 pixels
+// below the frame's centre on its vertical centre line (the battle places
+// heroes by that point).
+inline void heroFrame(FighterDef& d, int width) {
+    d.frameW = width;
+    d.frameH = 144;
+    d.ground = {width / 2.0, 72 + 33};
+}
+
 // The families. Heroes 1..3 and enemy kinds 1..9; other numbers give hero 1 and kind 1.
 const FighterDef& heroDef(int hero);
 const FighterDef& enemyDef(int kind);

@@ -53,10 +53,6 @@ Pose twoPalms(const Pose& g) {
     return PB(g).hip(2, 42).lean(0.2).hn(28, 4).hf(29, 7).fn(13, 4).ff(-12, 4).lead(Lead::HandNear);
 }
 
-Pose lit(Pose p, double aura, double glowAmount, double trail, double burst) {
-    return PB(p).fx(aura, glowAmount, trail, burst);
-}
-
 Anim attack(const FighterDef& def, const MoveRequest& r) {
     const Pose g = def.stance.guard;
     const double f = r.first;
@@ -146,9 +142,7 @@ FighterDef makeDurno() {
     L.sash = true;
     d.stance.guard = guardPose();
     d.stance.bob = 1.2;
-    d.frameW = 160;
-    d.frameH = 144;
-    d.ground = {80, 72 + 33};
+    heroFrame(d, 160);
     d.attack = attack;
     return d;
 }

@@ -61,9 +61,10 @@ Surface paintHeroPortrait(int hero) {
     Look look = def.look;
     look.scale = 3.6;
     look.outline = 3.0;
+    // The waiting pose with the fists lowered out of the face, so the mouth shows.
     MoveRequest idle{Move::Idle, 1, 4, {}};
-    Anim a = motionFor(def, idle);
-    Pose p = a.at(1);
+    const Pose p = PB(motionFor(def, idle).at(1)).hn(6, -22).hf(2, -22);
+    const Anim a = keyed({{1, p}});
     Skeleton sk = solve(look, p, Ground{0, 0});
     Ground g{48 - sk.headCentre.x, 54 - sk.headCentre.y};
     drawFighter(cr, look, a, 1, g);

@@ -53,10 +53,6 @@ Pose palms(const Pose& g) {
     return PB(g).hip(-2, 42).lean(0.16).hn(26, 3).hf(27, 5).fn(12, 4).ff(-12, 4).lead(Lead::HandNear);
 }
 
-Pose lit(Pose p, double aura, double glowAmount, double trail, double burst) {
-    return PB(p).fx(aura, glowAmount, trail, burst);
-}
-
 Anim attack(const FighterDef& def, const MoveRequest& r) {
     const Pose g = def.stance.guard;
     const double f = r.first;
@@ -162,11 +158,9 @@ FighterDef makeTaluve() {
     d.stance.guard = guardPose();
     d.stance.bob = 1.1;
     d.stance.stride = 11;
-    d.frameW = 160;
-    d.frameH = 144;
     // The hero is drawn 2.5 times larger and his shadow lies 83.2 units below the
     // body's centre: the feet stand 33 pixels below the frame's centre.
-    d.ground = {80, 72 + 33};
+    heroFrame(d, 160);
     d.attack = attack;
     return d;
 }

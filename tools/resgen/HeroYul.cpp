@@ -54,10 +54,6 @@ Pose twirl(const Pose& g, double angle) {
     return PB(g).hip(0, 45).lean(0.05).hn(16 * std::cos(angle * 0.5) + 6, 5).prop(angle).lead(Lead::PropTip);
 }
 
-Pose lit(Pose p, double aura, double glowAmount, double trail, double burst) {
-    return PB(p).fx(aura, glowAmount, trail, burst);
-}
-
 Anim attack(const FighterDef& def, const MoveRequest& r) {
     const Pose g = def.stance.guard;
     const double f = r.first;
@@ -167,10 +163,10 @@ FighterDef makeYul() {
     d.stance.guard = guardPose();
     d.stance.bob = 0.9;
     d.stance.armSwing = 2;
+    // Lying, the spear rests along him tilted up a little, its head clear of the floor.
+    d.stance.lieProp = 0.1;
     // A little wider than the other heroes: the spear is his reach.
-    d.frameW = 176;
-    d.frameH = 144;
-    d.ground = {88, 72 + 33};
+    heroFrame(d, 176);
     d.attack = attack;
     return d;
 }

@@ -225,23 +225,19 @@ Surface paintItemIcon(int id) {
     return s;
 }
 
+// A battle skill button: a see-through disc in the hero's colour with the
+// skill's symbol, smaller than the item picture's, so a fighter behind the
+// button shows through around it.
 Surface paintSkillButton(int id) {
     const int hero = id / 10, k = id % 10;
     Surface s = newSurface(88, 88);
     Context c = newContext(s.get());
     cairo_t* cr = c.get();
     const Rgb hc = heroColour(hero);
-    ellipse(cr, 45, 46, 41, 41);
-    setColour(cr, pal::ink, 0.45);
-    cairo_fill(cr);
-    ellipse(cr, 44, 44, 41, 41);
-    fillVertical(cr, lighter(hc, 0.3), darker(hc, 0.45), 3);
-    ellipse(cr, 44, 44, 34, 34);
-    fillVertical(cr, hex(0x24447a), hex(0x0c1a38), 2.5);
-    symbol(cr, hero, k + 2, 44, 44, 52);
-    ellipse(cr, 36, 26, 20, 9);
-    setColour(cr, pal::white, 0.25);
-    cairo_fill(cr);
+    glassDisc(cr, 44, 44, 43, hc, hex(0x16305e), 0.42, 5);
+    beginFaded(cr);
+    symbol(cr, hero, k + 2, 44, 44, 40);
+    endFaded(cr, 0.92);
     return s;
 }
 

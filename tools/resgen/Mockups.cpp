@@ -57,13 +57,20 @@ void putNumber(cairo_t* cr, cairo_surface_t* strip, cairo_surface_t* minus, int 
     }
 }
 
-bool battle(const std::string& dir, const std::vector<PictureSpec>& pictures) {
+// The battle on stage `stage`'s field, written as `file`.
+bool battle(const std::string& dir, const std::vector<PictureSpec>& pictures, int stage,
+            const std::string& file) {
     Surface out = newSurface(static_cast<int>(W), static_cast<int>(H));
     Context c = newContext(out.get());
     cairo_t* cr = c.get();
-    Surface bg = picture(pictures, "battlescene1.jpg");
+    Surface bg = picture(pictures, "battlescene" + std::to_string(stage) + ".jpg");
     put(cr, bg.get(), widthOf(bg.get()) / 2.0, H / 2);
     Surface shadow = picture(pictures, "shadow.png");
+    // The hit spark on the struck enemy: at its centre, half size, behind the fighters.
+    FrameRun spark;
+    spark.prefix = "hit00", spark.first = 1, spark.last = 19, spark.art = Art::HitSpark;
+    Surface sparkPic = paintEffectFrame(spark, 4);
+    put(cr, sparkPic.get(), 760, 230, 0.5, 0.5);
     // Two enemies (unscaled, shadow at (0.25 w, 0.2 h) in their sprite) and the hero (scale 2.5).
     struct Foe {
         int kind;      // enemy kind
@@ -86,11 +93,7 @@ bool battle(const std::string& dir, const std::vector<PictureSpec>& pictures) {
         put(cr, shadow.get(), 0.5 * W, 0.38 * H - 0.13 * H);
         put(cr, body.get(), 0.5 * W, 0.38 * H, 2.5, 2.5);
     }
-    // A hit spark and the numbers.
-    FrameRun spark;
-    spark.prefix = "hit00", spark.first = 1, spark.last = 19, spark.art = Art::HitSpark;
-    Surface sparkPic = paintEffectFrame(spark, 4);
-    put(cr, sparkPic.get(), 700, 260, 0.5, 0.5);
+    // The numbers of the hit.
     Surface harm = picture(pictures, "monster_harm_num.png"), minus = picture(pictures, "reduce1.png");
     putNumber(cr, harm.get(), minus.get(), 286, 760, 230 + 0.1 * H + 40);
     // HUD.
@@ -127,7 +130,7 @@ bool battle(const std::string& dir, const std::vector<PictureSpec>& pictures) {
     combo.top = combo.bottom = hex(0xff0000);
     combo.outlineWidth = 2;
     drawText(cr, "COMBO 3", W * 0.96, H - H * 0.7, Align::Right, combo);
-    return savePng(out.get(), dir + "/mockup_battle.png");
+    return savePng(out.get(), dir + "/" + file);
 }
 
 bool map(const std::string& dir, const std::vector<PictureSpec>& pictures) {
@@ -315,7 +318,11 @@ bool upgradePage(const std::string& dir, const std::vector<PictureSpec>& picture
 } // namespace
 
 bool writeMockups(const std::string& dir, const std::vector<PictureSpec>& pictures) {
-    const bool a = battle(dir, pictures);
+    // The first field, the snow-white castle (hero 1's white outfit on a pale
+    // floor) and the volcano.
+    const bool a = battle(dir, pictures, 1, "mockup_battle.png") &&
+                   battle(dir, pictures, 5, "mockup_battle5.png") &&
+                   battle(dir, pictures, 6, "mockup_battle6.png");
     const bool b = map(dir, pictures);
     const bool h = heroPage(dir, pictures);
     const bool u = upgradePage(dir, pictures);

@@ -11,7 +11,8 @@
 
 namespace resgen {
 
-// Writes <dir>/mockup_battle.png, mockup_map_closed.png (the map) and
+// Writes <dir>/mockup_battle.png (stage 1), mockup_battle5.png and
+// mockup_battle6.png (stages 5 and 6), mockup_map_closed.png (the map) and
 // mockup_map.png (with a stage's panel open), mockup_heroes.png and mockup_upgrade.png. False on failure
 // (logged).
 bool writeMockups(const std::string& dir, const std::vector<PictureSpec>& pictures);

@@ -18,7 +18,7 @@ Anim keyed(std::vector<std::pair<double, Pose>> keys, double period) {
 
 Pose lyingPose(const Pose& g, double propAngle) {
     Pose p = g;
-    p.hip = {-12, 7};
+    p.hip = {-12, 9.5};
     p.lean = -1.52;
     p.headTilt = 0.15;
     p.footNear = {24, 4.5};

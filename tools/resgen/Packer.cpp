@@ -87,6 +87,18 @@ class Bin {
     std::vector<Rect> free_;
 };
 
+// Largest first, ties by index, so the order is fixed.
+std::vector<size_t> packingOrder(const std::vector<PackItem>& items) {
+    std::vector<size_t> order(items.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        int la = std::max(items[a].w, items[a].h), lb = std::max(items[b].w, items[b].h);
+        if (la != lb) return la > lb;
+        return items[a].w * items[a].h > items[b].w * items[b].h;
+    });
+    return order;
+}
+
 bool tryPack(std::vector<PackItem>& items, const std::vector<size_t>& order, int w, int h, bool rot) {
     Bin bin(w, h);
     for (size_t i : order) {
@@ -106,14 +118,7 @@ PackResult packRects(std::vector<PackItem>& items, int maxSide, bool allowRotati
         maxW = std::max(maxW, allowRotation ? std::min(it.w, it.h) : it.w);
         maxH = std::max(maxH, allowRotation ? std::min(it.w, it.h) : it.h);
     }
-    // Largest first, ties by index, so the order is fixed.
-    std::vector<size_t> order(items.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        int la = std::max(items[a].w, items[a].h), lb = std::max(items[b].w, items[b].h);
-        if (la != lb) return la > lb;
-        return items[a].w * items[a].h > items[b].w * items[b].h;
-    });
+    const std::vector<size_t> order = packingOrder(items);
     // For each candidate width (steps of 64) find by bisection the least height
     // (steps of 64) that holds every item; keep the smallest area, then the
     // squarer texture. Bisection treats "fits" as growing with the height.
@@ -149,6 +154,52 @@ PackResult packRects(std::vector<PackItem>& items, int maxSide, bool allowRotati
         res.height = bestH;
     }
     return res;
+}
+
+std::vector<PackResult> packPages(std::vector<PackItem>& items, int maxSide, bool allowRotation) {
+    PackResult whole = packRects(items, maxSide, allowRotation);
+    if (whole.ok) {
+        for (PackItem& it : items)
+            it.page = 0;
+        return {whole};
+    }
+    // Fill full-size pages in the packer's order: what does not fit one page
+    // waits for the next. A failed placement leaves a page as it was, so each
+    // page's items alone pack the same way again, and packRects then finds
+    // the least texture that holds them.
+    std::vector<size_t> waiting = packingOrder(items);
+    int pageCount = 0;
+    while (!waiting.empty()) {
+        Bin bin(maxSide, maxSide);
+        std::vector<size_t> next;
+        for (size_t i : waiting) {
+            if (bin.place(items[i].w, items[i].h, allowRotation, items[i]))
+                items[i].page = pageCount;
+            else
+                next.push_back(i);
+        }
+        if (next.size() == waiting.size()) return {}; // larger than a page
+        waiting = std::move(next);
+        ++pageCount;
+    }
+    std::vector<PackResult> pages;
+    for (int p = 0; p < pageCount; ++p) {
+        std::vector<size_t> members;
+        std::vector<PackItem> part;
+        for (size_t i = 0; i < items.size(); ++i)
+            if (items[i].page == p) {
+                members.push_back(i);
+                part.push_back(items[i]);
+            }
+        PackResult r = packRects(part, maxSide, allowRotation);
+        if (!r.ok) return {};
+        for (size_t j = 0; j < members.size(); ++j) {
+            part[j].page = p;
+            items[members[j]] = part[j];
+        }
+        pages.push_back(r);
+    }
+    return pages;
 }
 
 } // namespace resgen

@@ -169,6 +169,86 @@ void plate(cairo_t* cr, double x, double y, double w, double h, double r, Rgb bo
     cairo_restore(cr);
 }
 
+void shadowedPlate(cairo_t* cr, double x, double y, double w, double h, double r, Rgb body, double lineWidth,
+                   const DropShadow& shadow) {
+    roundedRect(cr, x + shadow.dx, y + shadow.dy, w + shadow.dw, h + shadow.dh, r);
+    setColour(cr, pal::ink, shadow.alpha);
+    cairo_fill(cr);
+    plate(cr, x, y, w, h, r, body, lineWidth);
+}
+
+void shadowedDisc(cairo_t* cr, double cx, double cy, double r, Rgb top, Rgb bottom, double lineWidth,
+                  const DropShadow& shadow) {
+    ellipse(cr, cx + shadow.dx, cy + shadow.dy, r + shadow.dw, r + shadow.dw);
+    setColour(cr, pal::ink, shadow.alpha);
+    cairo_fill(cr);
+    ellipse(cr, cx, cy, r, r);
+    fillVertical(cr, top, bottom, lineWidth);
+}
+
+namespace {
+
+// The body and rim of a glass button along the current path (kept for the rim).
+void glassBodyAndRim(cairo_t* cr, double top, double bottom, Rgb rim, Rgb body, double bodyAlpha,
+                     double rimWidth) {
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, top, 0, bottom);
+    const Rgb hi = lighter(body, 0.25), lo = darker(body, 0.35);
+    cairo_pattern_add_color_stop_rgba(g, 0, hi.r, hi.g, hi.b, bodyAlpha);
+    cairo_pattern_add_color_stop_rgba(g, 1, lo.r, lo.g, lo.b, std::min(1.0, bodyAlpha * 1.25));
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    setColour(cr, pal::ink, 0.85);
+    cairo_set_line_width(cr, rimWidth + 3);
+    cairo_stroke_preserve(cr);
+    cairo_pattern_t* rg = cairo_pattern_create_linear(0, top, 0, bottom);
+    const Rgb rhi = lighter(rim, 0.35), rlo = darker(rim, 0.3);
+    cairo_pattern_add_color_stop_rgb(rg, 0, rhi.r, rhi.g, rhi.b);
+    cairo_pattern_add_color_stop_rgb(rg, 1, rlo.r, rlo.g, rlo.b);
+    cairo_set_source(cr, rg);
+    cairo_set_line_width(cr, rimWidth);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(rg);
+}
+
+} // namespace
+
+void glassDisc(cairo_t* cr, double cx, double cy, double r, Rgb rim, Rgb body, double bodyAlpha,
+               double rimWidth) {
+    const double rr = r - rimWidth / 2 - 1.5;
+    ellipse(cr, cx, cy, rr, rr);
+    glassBodyAndRim(cr, cy - rr, cy + rr, rim, body, bodyAlpha, rimWidth);
+    // Gloss: a light arc along the upper left of the rim's inside.
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, rr - rimWidth * 0.5 - 2, M_PI * 1.05, M_PI * 1.6);
+    setColour(cr, pal::white, 0.55);
+    cairo_set_line_width(cr, std::max(1.5, rimWidth * 0.4));
+    cairo_stroke(cr);
+}
+
+void glassPlate(cairo_t* cr, double x, double y, double w, double h, double r, Rgb rim, Rgb body,
+                double bodyAlpha, double rimWidth) {
+    const double inset = rimWidth / 2 + 1.5;
+    roundedRect(cr, x + inset, y + inset, w - 2 * inset, h - 2 * inset, std::max(0.0, r - inset));
+    glassBodyAndRim(cr, y, y + h, rim, body, bodyAlpha, rimWidth);
+    const double in2 = inset + rimWidth * 0.5 + 2;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x + in2 + r * 0.5, y + in2);
+    cairo_line_to(cr, x + w * 0.55, y + in2);
+    setColour(cr, pal::white, 0.55);
+    cairo_set_line_width(cr, std::max(1.5, rimWidth * 0.4));
+    cairo_stroke(cr);
+}
+
+void beginFaded(cairo_t* cr) {
+    cairo_push_group(cr);
+}
+
+void endFaded(cairo_t* cr, double alpha) {
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, alpha);
+}
+
 double textWidth(cairo_t* cr, const std::string& text, const TextStyle& st) {
     cairo_save(cr);
     useLettering(cr, st);

@@ -35,6 +35,38 @@ void glow(cairo_t* cr, double cx, double cy, double r, Rgb c, double a);
 // and an ink outline. Used by buttons, panels and frames.
 void plate(cairo_t* cr, double x, double y, double w, double h, double r, Rgb body, double lineWidth);
 
+// Where the ink shadow under a plate or disc lies: moved down and right by
+// (dx, dy) pixels, grown by (dw, dh) pixels, at opacity `alpha` (0..1).
+struct DropShadow {
+    double dx = 2;       // shift to the right, pixels
+    double dy = 3;       // shift down, pixels
+    double alpha = 0.45; // ink opacity
+    double dw = 0;       // extra width, pixels
+    double dh = 0;       // extra height, pixels
+};
+
+// A plate (as `plate`) over its ink drop shadow of the same corner radius.
+void shadowedPlate(cairo_t* cr, double x, double y, double w, double h, double r, Rgb body, double lineWidth,
+                   const DropShadow& shadow);
+// A round disc filled top -> bottom from `top` to `bottom` with an ink outline
+// `lineWidth` wide, over its drop shadow (the shadow's dw grows its radius).
+void shadowedDisc(cairo_t* cr, double cx, double cy, double r, Rgb top, Rgb bottom, double lineWidth,
+                  const DropShadow& shadow);
+
+// A see-through round button of the battle, so that fighters behind it stay
+// readable: a body of `body` at opacity `bodyAlpha` (0..1) inside a solid rim
+// of `rim` `rimWidth` pixels wide, outlined in ink, with a thin gloss arc.
+void glassDisc(cairo_t* cr, double cx, double cy, double r, Rgb rim, Rgb body, double bodyAlpha,
+               double rimWidth);
+// Like glassDisc for a rounded rectangle (the move pad).
+void glassPlate(cairo_t* cr, double x, double y, double w, double h, double r, Rgb rim, Rgb body,
+                double bodyAlpha, double rimWidth);
+
+// Starts drawing into a group that is laid down at opacity `alpha` by
+// endFaded: overlapping parts of one symbol then fade as one.
+void beginFaded(cairo_t* cr);
+void endFaded(cairo_t* cr, double alpha);
+
 // Text alignment of drawText: x is the left edge, the centre or the right edge.
 enum class Align { Left, Centre, Right };
 

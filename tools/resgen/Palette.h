@@ -51,6 +51,8 @@ constexpr Rgb steelDeep = hex(0x5b6678);
 constexpr Rgb wood = hex(0x9a6233);
 constexpr Rgb violet = hex(0x8b4fd8);
 constexpr Rgb magenta = hex(0xe0449a);
+// The gunner's (enemy kind 3) energy: his blaster's muzzle, its flash and its bolt.
+constexpr Rgb blaster = hex(0x6fe8ff);
 // Skin tones.
 constexpr Rgb skinLight = hex(0xf6c9a0);
 constexpr Rgb skinTan = hex(0xd99a6c);

@@ -75,8 +75,8 @@ std::string numbered(const char* format, int a, int b = 0) {
 
 std::vector<PictureSpec> pictureCatalogue() {
     std::vector<PictureSpec> v;
-    // Backdrops: the five battlefields, the title, the map and the hero page.
-    for (int stage = 1; stage <= 5; ++stage)
+    // Backdrops: the six battlefields, the title, the map and the hero page.
+    for (int stage = 1; stage <= 6; ++stage)
         v.push_back({numbered("battlescene%d.jpg", stage), paintBattlefield, stage});
     v.push_back({"firstbg.jpg", paintTitle, 0});
     v.push_back({"mission_choose_bg.png", paintMap, 0});
@@ -104,7 +104,7 @@ std::vector<PictureSpec> pictureCatalogue() {
             v.push_back({numbered("btn_role%d_skill_%d.png", hero, k), paintSkillButton, hero * 10 + k});
     // Carousel stills of the six slots and the HUD portraits.
     for (int slot = 1; slot <= 6; ++slot)
-        v.push_back({numbered("role_%d.png", slot), paintHeroStill, slot});
+        v.push_back({numbered("role_%d.png", slot), paintHeroStill, slot, true});
     for (int hero = 1; hero <= 3; ++hero)
         v.push_back({numbered("role%d_icon.png", hero), paintHeroPortrait, hero});
     return v;

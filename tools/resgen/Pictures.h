@@ -18,6 +18,8 @@ struct PictureSpec {
     std::string path;      // relative path, ".png" or ".jpg"
     Surface (*paint)(int); // painter, given `arg`
     int arg = 0;           // painter argument (stage, hero, slot, ...)
+    bool heroSized =
+        false; // shown as enlarged as the heroes (the carousel's stills, at 2.8): drawn at their factor
 };
 
 // Every plain picture, in a fixed order.
@@ -40,8 +42,8 @@ Surface paintStageIcon(int stage);
 Surface paintHeroStill(int slot);
 Surface paintHeroPortrait(int hero);
 
-// Draws the backdrop of stage 1..6 (the stage 6 look is used on the map only)
-// into a w x h area; the battlefields are 2880 x 640.
-void drawStageScene(cairo_t* cr, int stage, double w, double h);
+// Draws the backdrop of stage 1..6 into a w x h area; the battlefields are
+// 2880 x 640. The sun or moon stands in the first screen width from x = sunLeft.
+void drawStageScene(cairo_t* cr, int stage, double w, double h, double sunLeft = 0);
 
 } // namespace resgen

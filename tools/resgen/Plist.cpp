@@ -42,7 +42,7 @@ std::string pairText(int a, int b) {
 } // namespace
 
 std::string plistText(const std::vector<PlistFrame>& frames, const std::string& textureFileName, int textureW,
-                      int textureH) {
+                      int textureH, int resolutionFactor, const std::vector<std::string>& pages) {
     std::string t;
     t += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     t += "<!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD PLIST 1.0//EN\" "
@@ -69,8 +69,17 @@ std::string plistText(const std::vector<PlistFrame>& frames, const std::string& 
     t += "    </dict>\n";
     t += "    <key>metadata</key>\n    <dict>\n";
     t += "        <key>format</key>\n        <integer>2</integer>\n";
+    if (!pages.empty()) {
+        t += "        <key>pages</key>\n        <array>\n";
+        for (const std::string& page : pages)
+            t += "            <string>" + xmlEscape(page) + "</string>\n";
+        t += "        </array>\n";
+    }
     t += "        <key>realTextureFileName</key>\n        <string>" + xmlEscape(textureFileName) +
          "</string>\n";
+    if (resolutionFactor != 1)
+        t += "        <key>resolutionFactor</key>\n        <integer>" + std::to_string(resolutionFactor) +
+             "</integer>\n";
     t += "        <key>size</key>\n        <string>" + pairText(textureW, textureH) + "</string>\n";
     t += "        <key>textureFileName</key>\n        <string>" + xmlEscape(textureFileName) + "</string>\n";
     t += "    </dict>\n</dict>\n</plist>\n";

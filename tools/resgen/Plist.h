@@ -1,5 +1,9 @@
 // Plist: writes a sprite-sheet description as an XML property list in the
 // "format 2" layout of the common sprite-sheet packers, which the engine loads.
+// Every number is in texture pixels; a sheet drawn at a resolution factor other
+// than 1 says so in its metadata ("resolutionFactor"), and the first page of a
+// sheet spread over several textures names the others ("pages"), as the
+// engine's AtlasPlist reads them.
 #pragma once
 
 #include <string>
@@ -22,8 +26,10 @@ struct PlistFrame {
 };
 
 // The XML text of a sheet: frames in the given order, then the metadata naming
-// the texture file (its bare file name) and its size.
+// the texture file (its bare file name) and its size, the resolution factor
+// (pixels per design unit; written when not 1) and the further pages' sheet
+// files (bare file names beside this one; written when there are any).
 std::string plistText(const std::vector<PlistFrame>& frames, const std::string& textureFileName, int textureW,
-                      int textureH);
+                      int textureH, int resolutionFactor = 1, const std::vector<std::string>& pages = {});
 
 } // namespace resgen

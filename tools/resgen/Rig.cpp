@@ -157,6 +157,7 @@ Skeleton solve(const Look& L, const Pose& p, Ground g) {
     };
     Skeleton s;
     s.scale = L.scale;
+    s.floorY = g.y;
     s.pelvis = px(P);
     s.chest = px(S);
     s.shoulderNear = px(shN);

@@ -170,6 +170,7 @@ struct Skeleton {
     double headAngle = 0;  // direction the face points, radians in pixel space (0 = right)
     double torsoAngle = 0; // pelvis-to-chest direction, radians in pixel space
     double scale = 1;      // pixels per figure unit
+    double floorY = 0;     // the ground line under the figure, pixels from the top
 };
 Skeleton solve(const Look& look, const Pose& p, Ground g);
 Vec leadPoint(const Skeleton& s, Lead lead);

@@ -4,6 +4,7 @@
 #include "Paint.h"
 #include "Rig.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace resgen {
@@ -11,34 +12,62 @@ namespace resgen {
 namespace {
 
 // Local frame of the head: origin at its centre, x along the face, y down, in
-// units of the head radius.
+// units of the head radius. Outlines of hair, gear and skull never reach below
+// the floor: on a lying figure whatever would hang into it lies flat on it.
 struct HeadFrame {
+    explicit HeadFrame(cairo_t* c) : cr(c) {}
     cairo_t* cr;
-    double R;
+    double R = 0;
+    Vec centre;             // head centre, pixels in the figure's space
+    double angle = 0;       // face direction, radians
+    double floorY = 1e9;    // the floor line, pixels in the figure's space
+    cairo_matrix_t outer{}; // the figure's space, outside the head frame
     void begin(const Skeleton& s, double radius) {
         R = radius;
+        centre = s.headCentre;
+        angle = s.headAngle;
+        floorY = s.floorY;
         cairo_save(cr);
+        cairo_get_matrix(cr, &outer);
         cairo_translate(cr, s.headCentre.x, s.headCentre.y);
         cairo_rotate(cr, s.headAngle);
     }
     void end() { cairo_restore(cr); }
+    // A head-frame point in the figure's space, kept above the floor.
+    Vec placed(Vec p) const {
+        Vec q = add(centre, rotate(Vec{p.x * R, p.y * R}, angle));
+        q.y = std::min(q.y, floorY);
+        return q;
+    }
+    // Adds a path through points given in the head frame (the path is kept in
+    // the figure's space, so the fills that follow see it unchanged).
+    template <class Build> void inFigureSpace(Build build) {
+        cairo_matrix_t head;
+        cairo_get_matrix(cr, &head);
+        cairo_set_matrix(cr, &outer);
+        build();
+        cairo_set_matrix(cr, &head);
+    }
     void path(std::initializer_list<Vec> pts) {
         std::vector<Vec> v;
         for (Vec p : pts)
-            v.push_back({p.x * R, p.y * R});
-        smoothClosedPath(cr, v);
+            v.push_back(placed(p));
+        inFigureSpace([&] { smoothClosedPath(cr, v); });
     }
     void poly(std::initializer_list<Vec> pts) {
-        cairo_new_sub_path(cr);
-        bool first = true;
-        for (Vec p : pts) {
-            if (first)
-                cairo_move_to(cr, p.x * R, p.y * R);
-            else
-                cairo_line_to(cr, p.x * R, p.y * R);
-            first = false;
-        }
-        cairo_close_path(cr);
+        inFigureSpace([&] {
+            cairo_new_sub_path(cr);
+            bool first = true;
+            for (Vec p : pts) {
+                const Vec q = placed(p);
+                if (first)
+                    cairo_move_to(cr, q.x, q.y);
+                else
+                    cairo_line_to(cr, q.x, q.y);
+                first = false;
+            }
+            cairo_close_path(cr);
+        });
     }
     void oval(double x, double y, double rx, double ry) { ellipse(cr, x * R, y * R, rx * R, ry * R); }
     void line(double x0, double y0, double x1, double y1, double w, Rgb c) {
@@ -311,7 +340,7 @@ void ogreFace(HeadFrame& h, const Look& L) {
 } // namespace
 
 void drawHeadBack(cairo_t* cr, const Look& L, const Skeleton& s, const Pose& p) {
-    HeadFrame h{cr, 0};
+    HeadFrame h(cr);
     h.begin(s, L.headR * L.scale);
     (void)p;
     if (L.head == Head::Headband || L.head == Head::Ninja) {
@@ -343,7 +372,7 @@ void drawHead(cairo_t* cr, const Look& L, const Skeleton& s, const Pose& p) {
     Vec nb = s.neck;
     capsulePath(cr, nb, s.headCentre, L.headR * 0.38 * k, L.headR * 0.36 * k);
     fillLit(cr, L.head == Head::Knight ? L.propColour : L.skin, L.outline);
-    HeadFrame h{cr, 0};
+    HeadFrame h(cr);
     h.begin(s, L.headR * k);
     switch (L.head) {
     case Head::Headband:

@@ -4,11 +4,14 @@
 #include "Effects.h"
 #include "Fighters.h"
 
+#include <algorithm>
+
 namespace resgen {
 
 namespace {
 
-constexpr int kJpegQuality = 90; // battlefields and the title: smooth gradients, no visible blocks
+constexpr int kJpegQuality = 90;  // battlefields and the title: smooth gradients, no visible blocks
+constexpr int kMaxHeroFactor = 4; // finest factor a base factor gives the heroes
 
 const FighterDef& fighterOf(const SheetSpec& sheet) {
     return sheet.enemyKind > 0 ? enemyDef(sheet.enemyKind) : heroDef(sheet.hero);
@@ -20,6 +23,21 @@ bool endsWith(const std::string& s, const char* tail) {
 }
 
 } // namespace
+
+ArtFactors artFactorsFor(int base) {
+    ArtFactors f;
+    f.base = base;
+    f.hero = std::min(kMaxHeroFactor, base * 3 / 2);
+    return f;
+}
+
+int factorFor(const SheetSpec& sheet, const ArtFactors& factors) {
+    return sheet.hero > 0 ? factors.hero : factors.base;
+}
+
+int factorFor(const PictureSpec& picture, const ArtFactors& factors) {
+    return picture.heroSized ? factors.hero : factors.base;
+}
 
 std::vector<AtlasFrame> drawSheetFrames(const SheetSpec& sheet) {
     std::vector<AtlasFrame> frames;
@@ -36,11 +54,13 @@ std::vector<AtlasFrame> drawSheetFrames(const SheetSpec& sheet) {
     return frames;
 }
 
-bool writeSheet(const std::string& outDir, const SheetSpec& sheet) {
+bool writeSheet(const std::string& outDir, const SheetSpec& sheet, const ArtFactors& factors) {
+    const DrawingFactor scope(factorFor(sheet, factors));
     return writeAtlas(outDir, sheet.path, drawSheetFrames(sheet));
 }
 
-bool writePicture(const std::string& outDir, const PictureSpec& picture) {
+bool writePicture(const std::string& outDir, const PictureSpec& picture, const ArtFactors& factors) {
+    const DrawingFactor scope(factorFor(picture, factors));
     Surface s = picture.paint(picture.arg);
     const std::string path = outDir + "/" + picture.path;
     if (endsWith(picture.path, ".jpg")) return saveJpeg(s.get(), path, kJpegQuality);

@@ -43,11 +43,7 @@ void coinIcon(cairo_t* cr, double cx, double cy, double r) {
 // A round glossy button of colour c filling the w x h picture.
 void roundButton(cairo_t* cr, double w, double h, Rgb c) {
     double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2 - 3;
-    ellipse(cr, cx + 2, cy + 3, r, r);
-    setColour(cr, pal::ink, 0.45);
-    cairo_fill(cr);
-    ellipse(cr, cx, cy, r, r);
-    fillVertical(cr, lighter(c, 0.35), darker(c, 0.35), 3);
+    shadowedDisc(cr, cx, cy, r, lighter(c, 0.35), darker(c, 0.35), 3, {2, 3});
     ellipse(cr, cx, cy, r * 0.84, r * 0.84);
     setColour(cr, lighter(c, 0.6), 0.55);
     cairo_set_line_width(cr, 2);
@@ -59,10 +55,7 @@ void roundButton(cairo_t* cr, double w, double h, Rgb c) {
 
 // A text button: glossy plate with a title (empty title: a blank button).
 void textButton(cairo_t* cr, double w, double h, Rgb c, const std::string& title, double size) {
-    roundedRect(cr, 3, 5, w - 6, h - 7, h * 0.3);
-    setColour(cr, pal::ink, 0.45);
-    cairo_fill(cr);
-    plate(cr, 2, 2, w - 6, h - 8, h * 0.3, c, 3);
+    shadowedPlate(cr, 2, 2, w - 6, h - 8, h * 0.3, c, 3, {1, 3, 0.45, 0, 1});
     if (!title.empty()) drawText(cr, title, w / 2 - 2, h / 2 - 3, Align::Centre, letters(size));
 }
 
@@ -82,10 +75,7 @@ void arrowPath(cairo_t* cr, double cx, double cy, double len, double thick, bool
 
 // A framed dialog board with a ribbon title.
 void dialog(cairo_t* cr, double w, double h, const std::string& title, Rgb ribbon) {
-    roundedRect(cr, 14, 44, w - 24, h - 50, 28);
-    setColour(cr, pal::ink, 0.5);
-    cairo_fill(cr);
-    plate(cr, 8, 36, w - 24, h - 52, 28, pal::panel, 4);
+    shadowedPlate(cr, 8, 36, w - 24, h - 52, 28, pal::panel, 4, {6, 8, 0.5, 0, 2});
     roundedRect(cr, 30, 62, w - 68, h - 112, 18);
     fillVertical(cr, hex(0x1b3a6b), hex(0x10244a), 2.5);
     // Ribbon across the top.
@@ -177,10 +167,7 @@ Surface paintUi(int id) {
     switch (static_cast<Id>(id)) {
     case MoneyBox: {
         Context c = ctx(220, 64);
-        roundedRect(c.get(), 3, 5, 214, 56, 26);
-        setColour(c.get(), pal::ink, 0.45);
-        cairo_fill(c.get());
-        plate(c.get(), 2, 2, 212, 54, 26, pal::panelDeep, 3);
+        shadowedPlate(c.get(), 2, 2, 212, 54, 26, pal::panelDeep, 3, {1, 3, 0.45, 2, 2});
         roundedRect(c.get(), 74, 12, 116, 34, 14);
         setColour(c.get(), hex(0x0a1630), 0.75);
         cairo_fill(c.get());
@@ -192,64 +179,63 @@ Surface paintUi(int id) {
         break;
     }
     case AttackButton: {
+        // See-through in the battle's corner: enemies walk behind it.
         Context c = ctx(140, 140);
-        roundButton(c.get(), 140, 140, pal::red);
         cairo_t* cr = c.get();
-        // A fist seen from the front.
+        glassDisc(cr, 70, 70, 69, pal::red, pal::redDeep, 0.4, 7);
+        // A fist seen from the front, smaller than the disc's face.
+        beginFaded(cr);
         cairo_save(cr);
         cairo_translate(cr, 70, 72);
+        cairo_scale(cr, 0.74, 0.74);
         roundedRect(cr, -28, -20, 56, 40, 12);
-        fillLit(cr, pal::skinLight, 3);
+        fillLit(cr, pal::skinLight, 3.5);
         for (int i = 0; i < 4; ++i) {
             roundedRect(cr, -28 + i * 14, -28, 14, 22, 6);
-            fillLit(cr, pal::skinLight, 2.5);
+            fillLit(cr, pal::skinLight, 3);
         }
         roundedRect(cr, -30, 2, 26, 14, 6);
-        fillLit(cr, darker(pal::skinLight, 0.05), 2.5);
+        fillLit(cr, darker(pal::skinLight, 0.05), 3);
         roundedRect(cr, -30, 20, 60, 16, 5);
-        fillLit(cr, pal::white, 2.5);
+        fillLit(cr, pal::white, 3);
         cairo_restore(cr);
+        endFaded(cr, 0.92);
         break;
     }
     case MoveLeft:
     case MoveRight: {
         Context c = ctx(140, 100);
         cairo_t* cr = c.get();
-        roundedRect(cr, 6, 8, 128, 86, 30);
-        setColour(cr, pal::ink, 0.35);
-        cairo_fill(cr);
-        plate(cr, 4, 4, 128, 86, 30, pal::panelLight, 3);
-        arrowPath(cr, 68, 47, 80, 28, id == MoveLeft);
+        glassPlate(cr, 4, 4, 132, 92, 30, pal::panelLight, pal::panelDeep, 0.38, 5);
+        beginFaded(cr);
+        arrowPath(cr, 70, 50, 64, 22, id == MoveLeft);
         fillLit(cr, pal::white, 3);
+        endFaded(cr, 0.92);
         break;
     }
     case PauseButton: {
         Context c = ctx(64, 64);
-        roundButton(c.get(), 64, 64, pal::panelLight);
-        roundedRect(c.get(), 21, 18, 8, 28, 3);
-        fillLit(c.get(), pal::white, 2);
-        roundedRect(c.get(), 35, 18, 8, 28, 3);
-        fillLit(c.get(), pal::white, 2);
+        cairo_t* cr = c.get();
+        glassDisc(cr, 32, 32, 31, pal::panelLight, pal::panelDeep, 0.45, 4);
+        beginFaded(cr);
+        roundedRect(cr, 22, 20, 7, 24, 3);
+        fillLit(cr, pal::white, 2);
+        roundedRect(cr, 35, 20, 7, 24, 3);
+        fillLit(cr, pal::white, 2);
+        endFaded(cr, 0.95);
         break;
     }
     case PortraitFrame: {
         Context c = ctx(400, 110);
         cairo_t* cr = c.get();
-        roundedRect(cr, 100, 22, 294, 78, 22);
-        setColour(cr, pal::ink, 0.4);
-        cairo_fill(cr);
-        plate(cr, 96, 18, 294, 76, 22, pal::panelDeep, 3);
+        shadowedPlate(cr, 96, 18, 294, 76, 22, pal::panelDeep, 3, {4, 4, 0.4, 0, 2});
         // Bar grooves where the game centres its two bars (0.63 w; 0.78 h and 0.46 h).
         roundedRect(cr, 252 - 134, 110 - 86 - 14, 268, 28, 12);
         fillVertical(cr, hex(0x081228), hex(0x1a2c50), 2.5);
         roundedRect(cr, 252 - 134, 110 - 51 - 11, 268, 22, 10);
         fillVertical(cr, hex(0x081228), hex(0x1a2c50), 2.5);
         // Round portrait frame at 0.135 w.
-        ellipse(cr, 56, 57, 52, 52);
-        setColour(cr, pal::ink, 0.45);
-        cairo_fill(cr);
-        ellipse(cr, 54, 55, 52, 52);
-        fillVertical(cr, pal::gold, pal::goldDeep, 3.5);
+        shadowedDisc(cr, 54, 55, 52, pal::gold, pal::goldDeep, 3.5, {2, 2});
         ellipse(cr, 54, 55, 44, 44);
         fillVertical(cr, hex(0x2b5aa0), hex(0x10244a), 2.5);
         break;
@@ -361,18 +347,20 @@ Surface paintUi(int id) {
         break;
     }
     case StagePlate: {
-        Context c = ctx(150, 40);
+        // 124 wide: under stage 3, which stands at 0.08 of a 4:3 screen's width,
+        // it stays on the screen.
+        Context c = ctx(124, 36);
         cairo_t* cr = c.get();
         cairo_new_path(cr);
-        cairo_move_to(cr, 4, 6);
-        cairo_line_to(cr, 146, 6);
-        cairo_line_to(cr, 136, 20);
-        cairo_line_to(cr, 146, 34);
-        cairo_line_to(cr, 4, 34);
-        cairo_line_to(cr, 14, 20);
+        cairo_move_to(cr, 3, 5);
+        cairo_line_to(cr, 121, 5);
+        cairo_line_to(cr, 112, 18);
+        cairo_line_to(cr, 121, 31);
+        cairo_line_to(cr, 3, 31);
+        cairo_line_to(cr, 12, 18);
         cairo_close_path(cr);
         fillVertical(cr, lighter(pal::red, 0.2), pal::redDeep, 2.5);
-        drawText(cr, "STAGE", 75, 20, Align::Centre, goldLetters(20));
+        drawText(cr, "STAGE", 62, 18, Align::Centre, goldLetters(19));
         break;
     }
     case Lock: {
@@ -390,20 +378,19 @@ Surface paintUi(int id) {
         break;
     }
     case MissionPanel: {
-        // Exactly the 960 x 640 design area: a veil over the map with the board
-        // in it, so touches on the page and icons on the panel agree.
-        Context c = ctx(960, 640);
+        // The board, in a picture narrower than the narrowest screen's 854 plus
+        // its buttons' overhang: the page places the icons, the close button
+        // (0.9 of the width) and the play button (0.86) at shares of this
+        // picture's size, and at 920 the play button's right end stays on a
+        // 4:3 screen. Clear round the board: the page lays a veil over the
+        // whole screen behind it (any width), taking one opaque unit of this
+        // picture's middle tinted dark.
+        Context c = ctx(920, 640);
         cairo_t* cr = c.get();
-        cairo_rectangle(cr, 0, 0, 960, 640);
-        setColour(cr, hex(0x060c1c), 0.55);
-        cairo_fill(cr);
-        roundedRect(cr, 44, 36, 884, 586, 34);
-        setColour(cr, pal::ink, 0.5);
-        cairo_fill(cr);
-        plate(cr, 36, 26, 884, 586, 34, pal::panel, 5);
-        roundedRect(cr, 64, 60, 828, 500, 22);
+        shadowedPlate(cr, 40, 26, 836, 586, 34, pal::panel, 5, {8, 10, 0.5});
+        roundedRect(cr, 66, 60, 788, 500, 22);
         fillVertical(cr, hex(0x1d4278), hex(0x0f2448), 3);
-        drawText(cr, "SELECT MISSION", 480, 56, Align::Centre, goldLetters(40));
+        drawText(cr, "SELECT MISSION", 460, 56, Align::Centre, goldLetters(40));
         break;
     }
     case MissionFrame: {
@@ -442,13 +429,15 @@ Surface paintUi(int id) {
         break;
     }
     case TopBanner: {
-        Context c = ctx(960, 76);
+        // The coin counter's plate only, under the coin (0.1 of the width), the
+        // balance (right edge at 0.3) and the add button (0.35): the rest of the
+        // bar is clear, so the hero rising onto the upgrade page (to 0.9 of the
+        // height, in the middle) stands in front of nothing. 60 high, so the
+        // hero's name on the left panel passes under it.
+        Context c = ctx(960, 60);
         cairo_t* cr = c.get();
-        roundedRect(cr, 4, 6, 952, 66, 20);
-        setColour(cr, pal::ink, 0.4);
-        cairo_fill(cr);
-        plate(cr, 2, 2, 952, 64, 20, pal::panelDeep, 3);
-        roundedRect(cr, 128, 14, 180, 40, 14);
+        shadowedPlate(cr, 58, 3, 330, 50, 20, pal::panelDeep, 3, {4, 3, 0.4, 0, 2});
+        roundedRect(cr, 128, 11, 180, 36, 14);
         setColour(cr, hex(0x0a1630), 0.75);
         cairo_fill(cr);
         break;
@@ -463,34 +452,25 @@ Surface paintUi(int id) {
         break;
     }
     case LeftPanel: {
-        Context c = ctx(590, 380);
+        // 370 x 620, the plate drawn round where the page's rows land: the name
+        // (0.76 of the height) above the hero's head, the intro (0.56) beside
+        // him, the skill row (0.26, 0.15 to 0.75 of the width) under his feet
+        // on narrow screens and left of him from 16:9 on. Clear above the name
+        // row, so the coin bar over it shows.
+        constexpr double W = 370, H = 620, top = 110, bottom = 486;
+        Context c = ctx(W, H);
         cairo_t* cr = c.get();
-        roundedRect(cr, 8, 10, 578, 366, 30);
-        setColour(cr, pal::ink, 0.4);
-        cairo_fill(cr);
-        plate(cr, 2, 2, 578, 366, 30, pal::panelDeep, 4);
-        // Name band and the icon shelf.
-        roundedRect(cr, 40, 380 - 0.76 * 380 - 34, 500, 68, 16);
-        setColour(cr, hex(0x0a1630), 0.55);
-        cairo_fill(cr);
-        roundedRect(cr, 40, 380 - 0.26 * 380 - 46, 480, 92, 16);
-        setColour(cr, hex(0x0a1630), 0.55);
-        cairo_fill(cr);
+        shadowedPlate(cr, 2, top, W - 12, bottom - top, 28, pal::panelDeep, 4, {6, 6, 0.4});
         break;
     }
     case RightPanel: {
-        Context c = ctx(270, 380);
+        // 340 wide, so the unlock price at the middle clears its coin at 0.7 of
+        // the width. A plain plate: the figures stand on it without bars, so a
+        // locked hero or a coming-soon place shows no empty rows.
+        constexpr double W = 340, H = 380;
+        Context c = ctx(W, H);
         cairo_t* cr = c.get();
-        roundedRect(cr, 8, 10, 258, 366, 26);
-        setColour(cr, pal::ink, 0.4);
-        cairo_fill(cr);
-        plate(cr, 2, 2, 258, 366, 26, pal::panelDeep, 4);
-        for (int i = 0; i < 3; ++i) {
-            double y = 380 - (0.8 - 0.14 * i) * 380;
-            roundedRect(cr, 22, y - 22, 222, 44, 12);
-            setColour(cr, hex(0x0a1630), 0.55);
-            cairo_fill(cr);
-        }
+        shadowedPlate(cr, 2, 2, W - 12, H - 14, 26, pal::panelDeep, 4, {6, 8, 0.4});
         break;
     }
     case BlankButton: {
@@ -499,15 +479,17 @@ Surface paintUi(int id) {
         break;
     }
     case Stand: {
-        Context c = ctx(240, 80);
+        // A disc just wider than the hero's stance: the skill row beside it
+        // on 16:9 screens stays clear of it.
+        Context c = ctx(130, 40);
         cairo_t* cr = c.get();
-        ellipse(cr, 120, 46, 114, 30);
+        ellipse(cr, 65, 24, 61, 14);
         fillVertical(cr, hex(0x3a4a6a), hex(0x141c30), 3);
-        ellipse(cr, 120, 36, 110, 26);
+        ellipse(cr, 65, 18, 59, 12);
         fillVertical(cr, hex(0x6a86b8), hex(0x2a3a5a), 3);
-        ellipse(cr, 120, 36, 86, 18);
+        ellipse(cr, 65, 18, 44, 8);
         setColour(cr, pal::cyan, 0.6);
-        cairo_set_line_width(cr, 3);
+        cairo_set_line_width(cr, 2.5);
         cairo_stroke(cr);
         break;
     }
@@ -534,22 +516,22 @@ Surface paintUi(int id) {
     case UpgradeBanner: {
         Context c = ctx(960, 360);
         cairo_t* cr = c.get();
-        roundedRect(cr, 10, 14, 944, 340, 36);
-        setColour(cr, pal::ink, 0.45);
-        cairo_fill(cr);
-        plate(cr, 4, 6, 944, 340, 36, pal::panel, 5);
-        drawText(cr, "UPGRADE", 480, 40, Align::Centre, goldLetters(34));
+        // No lettering: the page stretches the banner across the screen.
+        shadowedPlate(cr, 4, 6, 944, 340, 36, pal::panel, 5, {6, 8, 0.45});
         break;
     }
     case ComingSoon: {
-        Context c = ctx(400, 120);
+        // "COMING" over "SOON" on a badge narrow enough to sit whole at the left
+        // panel's middle beside the still in the middle of a 4:3 screen.
+        Context c = ctx(150, 110);
         cairo_t* cr = c.get();
         cairo_save(cr);
-        cairo_translate(cr, 200, 60);
+        cairo_translate(cr, 75, 55);
         cairo_rotate(cr, -0.06);
-        roundedRect(cr, -186, -44, 372, 88, 20);
+        roundedRect(cr, -68, -46, 136, 92, 18);
         fillVertical(cr, lighter(pal::violet, 0.2), darker(pal::violet, 0.35), 4);
-        drawText(cr, "COMING SOON", 0, 0, Align::Centre, goldLetters(48));
+        drawText(cr, "COMING", 0, -18, Align::Centre, goldLetters(32));
+        drawText(cr, "SOON", 0, 20, Align::Centre, goldLetters(32));
         cairo_restore(cr);
         break;
     }
@@ -567,8 +549,9 @@ Surface paintUi(int id) {
         break;
     }
     case UpgradeBottom: {
-        Context c = ctx(800, 110);
-        roundedRect(c.get(), 2, 4, 796, 102, 20);
+        // Inside the banner on a 4:3 screen, where the banner is 0.95 of 854 wide.
+        Context c = ctx(760, 110);
+        roundedRect(c.get(), 2, 4, 756, 102, 20);
         fillVertical(c.get(), hex(0x1b3a6b), hex(0x10244a), 3);
         break;
     }

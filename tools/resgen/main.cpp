@@ -1,10 +1,14 @@
 // resgen: draws every picture and sprite sheet of the game into a resource folder.
-//   resgen <res folder> [--jobs N] [--only NAME ...] [--contact-sheets DIR]
-//          [--override DIR]
+//   resgen <res folder> [--jobs N] [--factor N] [--only NAME ...]
+//          [--contact-sheets DIR] [--override DIR]
+// --factor N (1 to 4, default 2): the resolution factor, pixels per design
+// unit, of the art; the heroes' sheets and stills are drawn half a step finer
+// (3 at the default) as the game shows them enlarged. --factor 1 writes the
+// set for small devices, every picture at its design size.
 // NAME is a picture file ("firstbg.jpg") or a sheet path without extension
 // ("role1/Taluve"). --contact-sheets also writes review sheets of every sprite
 // sheet's frames and of the plain pictures into DIR (always the generated
-// art). --override DIR: a file under DIR at the same relative path as one the
+// art, at factor 1). --override DIR: a file under DIR at the same relative path as one the
 // generator writes ("role1/Taluve.png", "battlescene2.jpg") is copied in its
 // place; a picture or sheet whose files are all replaced is not drawn. The
 // output is the same, byte for byte, for every run and any number of jobs.
@@ -13,54 +17,58 @@
 #include "Sheets.h"
 
 #include "engine/base/Log.h"
+#include "tools/common/GeneratorOptions.h"
 #include "tools/common/HandArt.h"
+#include "tools/common/WorkerPool.h"
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <cstddef>
 #include <cstdint>
-#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
-#include <thread>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-// Command line of one run.
-struct Options {
-    std::string outDir;            // resource folder to write
-    int jobs = 2;                  // worker threads
-    std::vector<std::string> only; // names to write; empty = everything
-    std::string contactDir;        // folder for review sheets; empty = none
-    std::string overrideDir;       // folder of hand-made replacements; empty = none
-};
+using toolcommon::GeneratorOptions;
 
-bool parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--jobs" && i + 1 < argc) {
-            o.jobs = std::atoi(argv[++i]);
-            if (o.jobs < 1) return false;
-        } else if (a == "--only") {
-            while (i + 1 < argc && argv[i + 1][0] != '-')
-                o.only.push_back(argv[++i]);
-        } else if (a == "--contact-sheets" && i + 1 < argc) {
-            o.contactDir = argv[++i];
-        } else if (a == "--override" && i + 1 < argc) {
-            o.overrideDir = argv[++i];
-        } else if (!a.empty() && a[0] != '-' && o.outDir.empty()) {
-            o.outDir = a;
-        } else {
-            return false;
+// The folder option of the art generator's own: review sheets.
+constexpr std::string_view kContactSheets = "--contact-sheets";
+// The art generator's own number option: the resolution factor, 1 to 4.
+constexpr std::string_view kFactor = "--factor";
+constexpr int kDefaultFactor = 2;
+constexpr int kMaxFactor = 4; // a hero sheet at 6 (base 4) would pass 16 textures
+
+// Takes "--factor N" out of the command line (the rest goes to the shared
+// parse). The factor, the default when absent, or 0 (logged) when its value
+// is missing or not 1 to 4.
+int takeFactor(std::vector<char*>& args) {
+    int factor = kDefaultFactor;
+    for (size_t i = 1; i < args.size(); ++i) {
+        if (args[i] != kFactor) continue;
+        const char* value = i + 1 < args.size() ? args[i + 1] : "";
+        int n = 0;
+        auto [end, error] = std::from_chars(value, value + std::strlen(value), n);
+        if (error != std::errc() || *end != '\0' || n < 1 || n > kMaxFactor) {
+            engine::log("resgen: --factor needs a whole number from 1 to %d, not \"%s\"", kMaxFactor, value);
+            return 0;
         }
+        factor = n;
+        args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
+                   args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        --i;
     }
-    return !o.outDir.empty();
+    return factor;
 }
 
-bool wanted(const Options& o, const std::string& name) {
+bool wanted(const GeneratorOptions& o, const std::string& name) {
     return o.only.empty() || std::find(o.only.begin(), o.only.end(), name) != o.only.end();
 }
 
@@ -92,56 +100,74 @@ bool writeOrReplace(const std::string& outDir, const std::vector<std::string>& f
     return ok;
 }
 
-// Runs the tasks on `jobs` threads; true when every task succeeded.
-bool runAll(std::vector<Task>& tasks, int jobs) {
+// Runs the tasks, largest first, on `jobs` threads; true when every task succeeded.
+bool runAll(std::vector<Task>& tasks, unsigned jobs) {
     std::stable_sort(tasks.begin(), tasks.end(),
                      [](const Task& a, const Task& b) { return a.cost > b.cost; });
-    std::atomic<size_t> next{0};
     std::atomic<bool> ok{true};
-    auto worker = [&] {
-        for (size_t i = next++; i < tasks.size(); i = next++)
-            if (!tasks[i].run()) ok = false;
-    };
-    std::vector<std::thread> pool;
-    for (int j = 1; j < jobs; ++j)
-        pool.emplace_back(worker);
-    worker();
-    for (std::thread& t : pool)
-        t.join();
+    toolcommon::runParallel(tasks.size(), jobs, [&](std::size_t i) {
+        if (!tasks[i].run()) ok = false;
+    });
     return ok;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    Options o;
-    if (!parse(argc, argv, o)) {
-        engine::log("usage: resgen <res folder> [--jobs N] [--only NAME ...] [--contact-sheets DIR] "
-                    "[--override DIR]");
+    std::vector<char*> args(argv, argv + argc);
+    const int factor = takeFactor(args);
+    const std::optional<GeneratorOptions> parsed =
+        factor == 0 ? std::nullopt
+                    : toolcommon::parseGeneratorOptions(static_cast<int>(args.size()), args.data(), "resgen",
+                                                        {kContactSheets});
+    if (!parsed) {
+        engine::log("usage: resgen <res folder> [--jobs N] [--factor 1..4] [--only NAME ...] "
+                    "[--contact-sheets DIR] [--override DIR]");
         return 2;
     }
+    const GeneratorOptions& o = *parsed;
+    const std::string outDir = o.outDir.string();
+    const std::string contactDir = o.folder(kContactSheets).string();
     using namespace resgen;
     const std::vector<PictureSpec> pictures = pictureCatalogue();
     const std::vector<SheetSpec>& sheets = sheetCatalogue();
     const handart::OverrideFolder hand = handart::OverrideFolder::open(o.overrideDir, "resgen");
+    const ArtFactors factors = artFactorsFor(factor);
     std::set<std::string, std::less<>> known;
     std::vector<Task> tasks;
     for (const PictureSpec& p : pictures) {
         known.insert(p.path);
         if (!wanted(o, p.path)) continue;
-        tasks.push_back({1, [&o, &p, &hand] {
-                             return writeOrReplace(o.outDir, {p.path}, hand,
-                                                   [&] { return writePicture(o.outDir, p); });
+        // The battlefields and the title (JPEG) are the largest pictures by far.
+        const int k = factorFor(p, factors);
+        const int cost = (p.path.ends_with(".jpg") ? 20 : 1) * k * k;
+        tasks.push_back({cost, [&outDir, &p, &hand, &factors] {
+                             return writeOrReplace(outDir, {p.path}, hand,
+                                                   [&] { return writePicture(outDir, p, factors); });
                          }});
     }
     for (const SheetSpec& s : sheets) {
-        known.insert(s.path + ".plist");
-        known.insert(s.path + ".png");
+        for (int page = 1; page <= kMaxSheetPages; ++page) {
+            known.insert(sheetPagePath(s.path, page) + ".plist");
+            known.insert(sheetPagePath(s.path, page) + ".png");
+        }
         if (!wanted(o, s.path)) continue;
-        const int cost = static_cast<int>(frameNames(s).size()) * (s.hero > 0 || s.enemyKind > 0 ? 2 : 1);
-        tasks.push_back({cost, [&o, &s, &hand] {
-                             return writeOrReplace(o.outDir, {s.path + ".plist", s.path + ".png"}, hand,
-                                                   [&] { return writeSheet(o.outDir, s); });
+        const int k = factorFor(s, factors);
+        const int cost =
+            static_cast<int>(frameNames(s).size()) * (s.hero > 0 || s.enemyKind > 0 ? 2 : 1) * k * k;
+        // A hand-made sheet brings its own pages: those of the override folder.
+        std::vector<std::string> files;
+        for (int page = 1; page <= kMaxSheetPages; ++page)
+            for (const char* ext : {".plist", ".png"}) {
+                const std::string f = sheetPagePath(s.path, page) + ext;
+                if (page == 1 || hand.has(f)) files.push_back(f);
+            }
+        tasks.push_back({cost, [&outDir, &s, &hand, &factors, files] {
+                             // Pages of an earlier run go; what this one writes or copies comes back.
+                             if (hand.has(s.path + ".plist") && hand.has(s.path + ".png"))
+                                 removeStalePages(outDir, s.path, 2);
+                             return writeOrReplace(outDir, files, hand,
+                                                   [&] { return writeSheet(outDir, s, factors); });
                          }});
     }
     hand.reportUnknown(known);
@@ -155,16 +181,17 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (!o.contactDir.empty()) {
+    if (!contactDir.empty()) {
         for (const SheetSpec& s : sheets) {
             if (!wanted(o, s.path)) continue;
-            tasks.push_back({1, [&o, &s] { return writeSheetContact(o.contactDir, s); }});
+            tasks.push_back({1, [&contactDir, &s] { return writeSheetContact(contactDir, s); }});
         }
-        tasks.push_back({1, [&o, &pictures] { return writePictureContacts(o.contactDir, pictures); }});
-        tasks.push_back({1, [&o] { return writeLineup(o.contactDir); }});
-        tasks.push_back({1, [&o, &pictures] { return writeMockups(o.contactDir, pictures); }});
+        tasks.push_back({1, [&contactDir, &pictures] { return writePictureContacts(contactDir, pictures); }});
+        tasks.push_back({1, [&contactDir] { return writeLineup(contactDir); }});
+        tasks.push_back({1, [&contactDir, &pictures] { return writeMockups(contactDir, pictures); }});
     }
-    if (!runAll(tasks, o.jobs)) {
+    // Two threads unless --jobs says otherwise (the build passes one per core).
+    if (!runAll(tasks, o.jobs > 0 ? o.jobs : 2)) {
         engine::log("resgen: some resources could not be written");
         return 1;
     }

@@ -17,8 +17,8 @@ struct HeroVoice {
     float shift; // formant multiplier (body size)
 };
 constexpr HeroVoice kWhiteFighter{165.0f, 1.0f};
-constexpr HeroVoice kSoldierFighter{112.0f, 0.92f};
-constexpr HeroVoice kGirlFighter{320.0f, 1.18f};
+constexpr HeroVoice kSoldierFighter{100.0f, 0.78f};
+constexpr HeroVoice kGirlFighter{330.0f, 1.3f};
 
 // Air cut by a fast limb or blade: band-passed noise sweeping up then fading.
 void addSwoosh(EffectBuffer& b, float start, float duration, float lowHz, float highHz, float gain) {

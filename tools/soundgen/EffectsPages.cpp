@@ -66,8 +66,25 @@ void addTick(EffectBuffer& b, float start, float gain) {
                .env = {0.0005f, 0.035f, 0.0f, 0.02f}});
 }
 
+// The plain button: the tick with a round wooden "tock" ringing under it for
+// a tenth of a second, so the click is heard as well as the page's other
+// sounds without being longer than a tap.
 void btnClick(EffectBuffer& b) {
-    addTick(b, 0.0f, 1.0f);
+    addTick(b, 0.0f, 0.5f);
+    b.add(Tone{.start = 0.002f,
+               .duration = 0.06f,
+               .freqFrom = 1250.0f,
+               .freqTo = 1050.0f,
+               .wave = Wave::Triangle,
+               .gain = 0.9f,
+               .env = {0.001f, 0.05f, 0.6f, 0.05f}});
+    b.add(Tone{.start = 0.002f,
+               .duration = 0.07f,
+               .freqFrom = 560.0f,
+               .freqTo = 470.0f,
+               .wave = Wave::Sine,
+               .gain = 0.7f,
+               .env = {0.001f, 0.06f, 0.6f, 0.05f}});
 }
 
 // Start button: the tick and a bright two-note "ready" chirp.

@@ -1,7 +1,8 @@
-// SongsBattle: the six battle themes, "sound/bmg_fight1.mp3" .. "_6.mp3". All
+// SongsBattle: the seven battle themes, "sound/bmg_fight1.mp3" .. "_7.mp3". All
 // drive hard and loop without a seam, and each has its own colour: a rock
 // anthem, a Spanish-tinged chase, a swinging funk brawl, a chip-tune sprint, a
-// dark war-drum march and a drum-and-bass finale. Notation: see Sequencer.h.
+// dark war-drum march, a drum-and-bass finale and a metal gallop for the
+// volcano. Notation: see Sequencer.h.
 #include "Songs.h"
 
 #include <vector>
@@ -780,10 +781,162 @@ Song fight6() {
                 }};
 }
 
+// Stage music 7 (stage 6's odd missions): a C#-minor volcano gallop at 156 —
+// galloping bass and double kick under a screaming saw lead, brass stabs in
+// the chorus, taiko and low toms, and a half-time bridge of pads that climbs
+// back to the top through the dominant.
+Song fight7() {
+    std::vector<std::string_view> melody{
+        // Verse: i i VI VII i i iv V.
+        "0 _ 0 . | 2 _ 3 _ | 4 _ _ 3 | 2 _ 0 _",   // a
+        "4 _ 4 . | 5 _ 4 _ | 3 _ 2 _ | 3 _ _ _",   // b
+        "5 _ _ _ | 7 _ 5 _ | 4 _ 2 _ | 0 _ _ _",   // c
+        "6 _ _ 5 | _ _ 6 _ | 8 _ _ _ | 6 _ _ _",   // d
+        "7! _ _ _ | 6 _ 4 _ | 2 _ 4 _ | 7 _ 9 _",  // e
+        "8 _ 7 _ | 4 _ _ _ | 2 _ 3 _ | 4 _ _ _",   // f
+        "5 _ _ _ | 3 _ 5 _ | 7 _ _ _ | 5 _ 3 _",   // g
+        "4 _ _ _ | 6# _ _ _ | 8 _ _ _ | 6# _ 4 _", // h
+        // Chorus: VI VII i i VI VII V V.
+        "9! _ _ _ | 9 _ 8 _ | 7 _ _ _ | 5 _ 7 _",     // i
+        "8! _ _ _ | 8 _ 10 _ | 8 _ 6 _ | 5 _ 6 _",    // j
+        "7! _ _ _ | _ _ _ _ | 4 _ 7 _ | 9 _ 11 _",    // k
+        "10 _ 9 _ | 7 _ _ _ | 4 _ _ _ | . . . .",     // l
+        "9! _ 7 _ | 5 _ 7 _ | 9 _ 10 _ | 11 _ _ _",   // m
+        "10 _ 8 _ | 6 _ 8 _ | 10 _ _ _ | 12 _ _ _",   // n
+        "11 _ _ _ | 13# _ _ _ | 11 _ 10 _ | 8 _ _ _", // o
+        "8 _ _ _ | 6# _ _ _ | 4 _ _ _ | 6# _ 8 _",    // p
+        // Bridge, half time: iv iv i i VI VI V V.
+        "3 _ 5 _ | 7 _ 5 _ | 3 _ 5 _ | 7 _ 10 _",     // q
+        "10 _ 9 _ | 7 _ 5 _ | 3 _ _ _ | . . . .",     // r
+        "4 _ 7 _ | 9 _ 7 _ | 4 _ 7 _ | 9 _ 11 _",     // s
+        "11 _ 9 _ | 7 _ 4 _ | 2 _ _ _ | . . . .",     // t
+        "5 _ 9 _ | 12 _ 9 _ | 5 _ 9 _ | 12 _ 14 _",   // u
+        "12 _ _ _ | 9 _ _ _ | 7 _ _ _ | 5 _ _ _",     // v
+        "4 _ 6# _ | 8 _ 11 _ | 13# _ _ _ | 11 _ _ _", // w
+        "8! _ _ _ | 6# _ _ _ | 4 _ _ _ | 6# _ _ _",   // x
+    };
+    return Song{.path = "sound/bmg_fight7.mp3",
+                .bpm = 156.0f,
+                .key = 61,
+                .scale = Scale::Minor,
+                .swing = 0.0f,
+                .chords = "1 1 6 7 1 1 4 5M | 6 7 1 1 6 7 5M 5M | 4 4 1 1 6 6 5M 5M",
+                .reverb = {0.8f, 0.4f, 0.9f},
+                .reverbLevel = 0.85f,
+                .echoBeats = 0.75f,
+                .echoFeedback = 0.3f,
+                .tracks = {
+                    {"lead", Instrument::LeadSaw, Part::Melody, 0, 0.44f, 0.0f, 0.3f, 0.18f, melody,
+                     "abcdefgh ijklmnop qrstuvwx"},
+                    {"stabs",
+                     Instrument::Brass,
+                     Part::Chord,
+                     0,
+                     0.26f,
+                     0.3f,
+                     0.2f,
+                     0.0f,
+                     {"x . . x | . . x . | . . . . | x . x .", "x _ _ _ | _ _ _ _ | x . x . | x . x ."},
+                     "........ aaaaaaab ........"},
+                    {"pad",
+                     Instrument::StringPad,
+                     Part::Chord,
+                     -1,
+                     0.22f,
+                     -0.35f,
+                     0.5f,
+                     0.0f,
+                     {"x _ _ _ | _ _ _ _ | _ _ _ _ | _ _ _ _"},
+                     "aaaaaaaa ........ aaaaaaaa"},
+                    {"gallop",
+                     Instrument::SynthBass,
+                     Part::ChordTones,
+                     -1,
+                     0.5f,
+                     0.0f,
+                     0.05f,
+                     0.0f,
+                     {"0 . 0 0 | 0 . 0 0 | 0 . 0 0 | 0 . 0 0", "0 . 0 0 | 0 . 0 0 | 2 . 2 2 | 1 . 1 1",
+                      "0 _ _ _ | _ _ _ _ | 0 _ _ _ | _ _ 0 _"},
+                     "aaaaaaab aaaaaaab cccccccb"},
+                    {"sub",
+                     Instrument::SubBass,
+                     Part::ChordTones,
+                     -2,
+                     0.42f,
+                     0.0f,
+                     0.0f,
+                     0.0f,
+                     {"0 _ _ _ | _ _ _ _ | 0 _ _ _ | _ _ _ _"},
+                     "........ aaaaaaaa aaaaaaaa"},
+                    {"kick",
+                     Instrument::Kick,
+                     Part::Drum,
+                     0,
+                     0.8f,
+                     0.0f,
+                     0.0f,
+                     0.0f,
+                     {"X.....x.X.x.....", "X.xxX.xxX.xxX.xx", "X.......X......."},
+                     "aaaaaaaa bbbbbbbb cccccccb"},
+                    {"snare",
+                     Instrument::Snare,
+                     Part::Drum,
+                     0,
+                     0.55f,
+                     0.05f,
+                     0.25f,
+                     0.0f,
+                     {"....X.......X...", "....X.......XxXX", "........X......."},
+                     "aaaaaaab aaaaaaab cccccccb"},
+                    {"taiko",
+                     Instrument::Taiko,
+                     Part::Drum,
+                     0,
+                     0.55f,
+                     -0.1f,
+                     0.3f,
+                     0.0f,
+                     {"X.......X.....x.", "X...X...X.X.X.X."},
+                     "a...a..b ........ a.a.a.ab"},
+                    {"toms",
+                     Instrument::TomLow,
+                     Part::Drum,
+                     0,
+                     0.4f,
+                     -0.3f,
+                     0.25f,
+                     0.0f,
+                     {"........X.X.XXXX"},
+                     ".......a .......a .......a"},
+                    {"hat",
+                     Instrument::HatClosed,
+                     Part::Drum,
+                     0,
+                     0.18f,
+                     0.35f,
+                     0.05f,
+                     0.0f,
+                     {"x.x.x.x.x.x.x.x.", "xoxoxoxoxoxoxoxo"},
+                     "aaaaaaaa bbbbbbbb aaaaaaaa"},
+                    {"crash",
+                     Instrument::Crash,
+                     Part::Drum,
+                     0,
+                     0.28f,
+                     -0.25f,
+                     0.3f,
+                     0.0f,
+                     {"X..............."},
+                     "a...a... a...a... a...a..."},
+                }};
+}
+
 } // namespace
 
 std::span<const Song> battleSongs() {
-    static const std::vector<Song> songs{fight1(), fight2(), fight3(), fight4(), fight5(), fight6()};
+    static const std::vector<Song> songs{fight1(), fight2(), fight3(), fight4(),
+                                         fight5(), fight6(), fight7()};
     return songs;
 }
 

@@ -23,7 +23,8 @@ struct SoundEntry {
 
 // Every sound the game names. Hero attack sounds exist for the first attack of
 // the chain only ("sound/role%d/role%d_attack_1.mp3", heroes 1..3); stage music
-// "sound/bmg_fight%d.mp3" covers 1..6 (stage n plays n or n + 1 by mission parity).
+// "sound/bmg_fight%d.mp3" covers 1..7 (stage n plays n on even missions and
+// n + 1 on odd ones).
 inline constexpr std::array kSoundCatalogue{
     // Music.
     SoundEntry{"sound/start_game.mp3", SoundKind::Music, "title page music"},
@@ -34,7 +35,8 @@ inline constexpr std::array kSoundCatalogue{
     SoundEntry{"sound/bmg_fight3.mp3", SoundKind::Music, "battle music, stages 2 and 3"},
     SoundEntry{"sound/bmg_fight4.mp3", SoundKind::Music, "battle music, stages 3 and 4"},
     SoundEntry{"sound/bmg_fight5.mp3", SoundKind::Music, "battle music, stages 4 and 5"},
-    SoundEntry{"sound/bmg_fight6.mp3", SoundKind::Music, "battle music, stage 5"},
+    SoundEntry{"sound/bmg_fight6.mp3", SoundKind::Music, "battle music, stages 5 and 6"},
+    SoundEntry{"sound/bmg_fight7.mp3", SoundKind::Music, "battle music, stage 6"},
     // Page effects.
     SoundEntry{"sound/start_click.mp3", SoundKind::Effect, "title page start button"},
     SoundEntry{"sound/btn_click.mp3", SoundKind::Effect, "back buttons, stage icons, detail buttons"},

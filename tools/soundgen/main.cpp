@@ -14,20 +14,19 @@
 #include "SoundRender.h"
 
 #include "engine/base/Log.h"
+#include "tools/common/GeneratorOptions.h"
 #include "tools/common/HandArt.h"
+#include "tools/common/WorkerPool.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -36,14 +35,6 @@ using soundgen::kSoundCatalogue;
 using soundgen::RenderedSound;
 using soundgen::SoundEntry;
 using soundgen::SoundKind;
-
-// What the command line asked for.
-struct Options {
-    std::filesystem::path outDir;       // the resource folder to write into
-    unsigned jobs = 0;                  // worker threads (0 = one per core)
-    std::vector<std::string_view> only; // paths to make (empty = all, and the font)
-    std::filesystem::path overrideDir;  // folder of hand-made sounds (empty = none)
-};
 
 // Outcome of one catalogue row.
 struct JobResult {
@@ -57,32 +48,6 @@ void usage() {
     engine::log("usage: soundgen <res folder> [--jobs N] [--only sound/NAME.mp3 ...] [--override DIR]");
 }
 
-std::optional<Options> parseArguments(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--jobs" && i + 1 < argc) {
-            int n = std::atoi(argv[++i]);
-            if (n <= 0) {
-                engine::log("soundgen: --jobs needs a positive number, not \"%s\"", argv[i]);
-                return std::nullopt;
-            }
-            options.jobs = static_cast<unsigned>(n);
-        } else if (arg == "--only" && i + 1 < argc) {
-            options.only.push_back(argv[++i]);
-        } else if (arg == "--override" && i + 1 < argc) {
-            options.overrideDir = std::filesystem::path(argv[++i]);
-        } else if (!arg.empty() && arg[0] != '-' && options.outDir.empty()) {
-            options.outDir = std::filesystem::path(arg);
-        } else {
-            engine::log("soundgen: unexpected argument \"%s\"", argv[i]);
-            return std::nullopt;
-        }
-    }
-    if (options.outDir.empty()) return std::nullopt;
-    return options;
-}
-
 double decibels(float level) {
     return level > 0.0f ? 20.0 * std::log10(static_cast<double>(level)) : -999.0;
 }
@@ -90,7 +55,8 @@ double decibels(float level) {
 } // namespace
 
 int main(int argc, char** argv) {
-    std::optional<Options> options = parseArguments(argc, argv);
+    const std::optional<toolcommon::GeneratorOptions> options =
+        toolcommon::parseGeneratorOptions(argc, argv, "soundgen");
     if (!options) {
         usage();
         return 2;
@@ -130,36 +96,25 @@ int main(int argc, char** argv) {
     hand.reportUnknown(known);
 
     std::vector<JobResult> results(kSoundCatalogue.size());
-    std::atomic<std::size_t> next{0};
-    auto worker = [&] {
-        for (std::size_t k = next++; k < rows.size(); k = next++) {
-            std::size_t row = rows[k];
-            const SoundEntry& entry = kSoundCatalogue[row];
-            auto begin = std::chrono::steady_clock::now();
-            JobResult& result = results[row];
-            if (hand.has(entry.path)) {
-                if (std::optional<std::vector<std::uint8_t>> bytes = hand.read(entry.path)) {
-                    result.byHand = true;
-                    result.written = handart::writeBytes(options->outDir / entry.path, *bytes, "soundgen");
-                    continue;
-                }
+    const unsigned wantedThreads = options->jobs > 0 ? options->jobs : toolcommon::threadsPerCore();
+    const unsigned threads = toolcommon::runParallel(rows.size(), wantedThreads, [&](std::size_t k) {
+        const std::size_t row = rows[k];
+        const SoundEntry& entry = kSoundCatalogue[row];
+        auto begin = std::chrono::steady_clock::now();
+        JobResult& result = results[row];
+        if (hand.has(entry.path)) {
+            if (std::optional<std::vector<std::uint8_t>> bytes = hand.read(entry.path)) {
+                result.byHand = true;
+                result.written = handart::writeBytes(options->outDir / entry.path, *bytes, "soundgen");
+                return;
             }
-            result.sound = soundgen::renderSound(entry);
-            if (result.sound)
-                result.written =
-                    handart::writeBytes(options->outDir / entry.path, result.sound->mp3, "soundgen");
-            result.milliseconds =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
         }
-    };
-    unsigned threads = options->jobs > 0 ? options->jobs : std::max(1u, std::thread::hardware_concurrency());
-    threads = std::min<unsigned>(threads, static_cast<unsigned>(std::max<std::size_t>(rows.size(), 1)));
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t)
-        pool.emplace_back(worker);
-    worker();
-    for (std::thread& t : pool)
-        t.join();
+        result.sound = soundgen::renderSound(entry);
+        if (result.sound)
+            result.written = handart::writeBytes(options->outDir / entry.path, result.sound->mp3, "soundgen");
+        result.milliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    });
 
     std::size_t bytes = 0;
     for (std::size_t row : rows) {

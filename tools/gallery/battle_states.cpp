@@ -1,0 +1,329 @@
+// battle_states: a headless review of the battle states that scripted touches
+// alone hardly reach. It builds real battles from a throw-away save, plays
+// them frame by frame with real touches on the move pad and the attack
+// picture, and only shortens the way there (enemies made weak, the wave or
+// the kill count set forward, the hero's life set low), then writes one
+// screenshot per state:
+//
+//   coins_flying.png  an enemy felled, the hero walks onto its coins, which
+//                     fly to the counter
+//   go_hint.png       the kill that clears wave 2: wave 3 comes with the
+//                     swaying pointer to the right
+//   defeat.png        the hero falls to an enemy blow: the defeat dialog
+//   victory.png       the 41st kill: the victory dialog, the coins dropped
+//
+//   battle_states [--res DIR] [--out DIR] [--width W] [--seed N] [--stage S,M,H]
+//
+//   --res DIR      the generated resource folder (default: $BT_RES_DIR, else
+//                  the "res" folder beside the program's folder)
+//   --out DIR      where the pictures go (default: ./battle-states)
+//   --width W      screen width in pixels at 640 high: the visible width,
+//                  854 (4:3) .. 1494 (21:9) (default 960)
+//   --seed N       seed of the game's random numbers (default 7)
+//   --stage S,M,H  big stage, little mission and hero (default 1,1,1)
+//
+// The save lives in a temporary file removed at the end: the player's own
+// save is never touched. Each state logs what it waited for; a state whose
+// moment does not come within its frame budget is logged and skipped.
+//
+// Depends on GalleryKit (engine start), the engine (director, view, touch
+// dispatch, store, random numbers), the battle and its values, the fighters
+// and DateSave.
+#include "GalleryKit.h"
+#include "battle/BattleScene.h"
+#include "battle/BattleValues.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "engine/director/View.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/store/KeyValueStore.h"
+#include "fighters/Coin.h"
+#include "fighters/EnemyFighter.h"
+#include "fighters/RoleFighter.h"
+#include "state/DateSave.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using battle::values;
+using engine::Vec2;
+
+constexpr int kScreenHeight = 640;     // pixels (= design units at any width)
+constexpr int kMoveFinger = 1;         // finger on the move pad
+constexpr int kAttackFinger = 2;       // finger on the attack picture
+constexpr float kReachOfWidth = 0.12f; // an enemy this close (share of w) is within the hero's blows
+constexpr int kKillBudget = 1500;      // frames a kill may take before the state is given up
+constexpr int kWalkBudget = 300;       // frames the walk to a coin may take
+
+struct Options {
+    std::string res;
+    std::string out = "battle-states";
+    int width = 960;
+    unsigned seed = 7;
+    int stage = 1, mission = 1, hero = 1;
+};
+
+// --- the engine ----------------------------------------------------------------
+
+void step(int frames = 1) {
+    for (int i = 0; i < frames; ++i)
+        engine::Director::shared().stepFrame();
+}
+
+void touch(engine::TouchPhase phase, int id, Vec2 at) {
+    engine::TouchDispatcher::shared().queue(phase, id, at);
+}
+
+// Steps until `done` holds, at most `budget` frames; false when it never did.
+bool stepUntil(const std::function<bool()>& done, int budget) {
+    for (int i = 0; i < budget; ++i) {
+        if (done()) return true;
+        step();
+    }
+    return done();
+}
+
+void shoot(const Options& o, const char* name) {
+    const std::string path = (std::filesystem::path(o.out) / name).string();
+    if (engine::Director::shared().getOpenGLView()->saveScreenshot(path))
+        std::printf("wrote %s\n", path.c_str());
+}
+
+// A fresh battle of the chosen mission, as the map's play button starts one.
+BattleScene* startBattle(const Options& o) {
+    engine::TouchDispatcher::shared().reset();
+    engine::seedRandom(o.seed);
+    srand48(o.seed);
+    DateSave::getData();
+    DateSave::nowPlayBigStageNumber = o.stage;
+    DateSave::nowPlayLittleMissionNumber = o.mission;
+    DateSave::roleNumber = o.hero;
+    DateSave::saveData();
+    engine::Director::shared().replaceScene(BattleScene::createBattleScene());
+    step();
+    return values().layer.lock().get();
+}
+
+// --- the hero's moves, by touch -----------------------------------------------------
+
+Vec2 centreOf(const engine::Node& node) {
+    const engine::Size s = node.getContentSize();
+    return node.convertToWorldSpace({0.5f * s.width, 0.5f * s.height});
+}
+
+float heroX() {
+    return values().roleFighter->roleSprite->getPositionX();
+}
+
+// Runs `frames` frames holding the right (or left) move picture.
+void walk(bool right, int frames) {
+    const Vec2 pad = centreOf(right ? *values().btn_to_right : *values().btn_to_left);
+    touch(engine::TouchPhase::Began, kMoveFinger, pad);
+    step(frames);
+    touch(engine::TouchPhase::Ended, kMoveFinger, pad);
+    step();
+}
+
+void tapAttack() {
+    const Vec2 at = centreOf(*values().btn_attackNormor);
+    touch(engine::TouchPhase::Began, kAttackFinger, at);
+    step();
+    touch(engine::TouchPhase::Ended, kAttackFinger, at);
+    step();
+}
+
+// The living enemy nearest the hero on screen (null when none).
+EnemyFighter* nearestEnemy() {
+    EnemyFighter* nearest = nullptr;
+    float best = 0;
+    for (const auto& e : values().enemyList) {
+        if (e->enemyLife <= 0) continue;
+        const float d = std::fabs(e->enemySprite->getPositionX() - heroX());
+        if (!nearest || d < best) nearest = e.get(), best = d;
+    }
+    return nearest;
+}
+
+// Every enemy on the field goes down to the first blow that lands.
+void weakenEnemies() {
+    for (const auto& e : values().enemyList)
+        e->enemyLife = 1;
+}
+
+// Fights until an enemy has died and gone (its coins dropped): the hero
+// walks to the nearest enemy, turns to it and strikes while it is in reach.
+bool fightUntilAKill() {
+    BattleScene* battle = values().layer.lock().get();
+    const int kills = battle->hasKillEnemyNumber;
+    for (int frame = 0; frame < kKillBudget && battle->hasKillEnemyNumber == kills && !battle->isStopped;) {
+        RoleFighter& hero = *values().roleFighter;
+        EnemyFighter* enemy = nearestEnemy();
+        if (!enemy || hero.isBusy) {
+            step();
+            ++frame;
+            continue;
+        }
+        const float dx = enemy->enemySprite->getPositionX() - heroX();
+        const float w = values().visibleSize.width;
+        if ((dx < 0) != hero.isFaceLeft) {
+            walk(dx > 0, 1); // turn to face it
+            frame += 2;
+        } else if (std::fabs(dx) < kReachOfWidth * w) {
+            tapAttack();
+            frame += 2;
+        } else {
+            walk(dx > 0, 3); // closer (a kind-3 enemy keeps its distance to shoot)
+            frame += 4;
+        }
+    }
+    return battle->hasKillEnemyNumber > kills;
+}
+
+// --- the states ------------------------------------------------------------------
+
+void coinsFlying(const Options& o) {
+    startBattle(o);
+    weakenEnemies();
+    if (!fightUntilAKill()) return engine::log("battle_states: no kill for coins_flying");
+    step(8); // the coins land
+    // Walks to the nearest landed coin until one sets off to the counter.
+    std::vector<std::shared_ptr<Coin>> landed;
+    for (const auto& c : values().coinList)
+        if (c->canCollect) landed.push_back(c);
+    auto flying = [&] {
+        for (const auto& c : landed)
+            if (!c->canCollect && !c->isCollected) return true;
+        return false;
+    };
+    for (int frame = 0; frame < kWalkBudget && !flying(); frame += 5) {
+        const Coin* target = nullptr;
+        for (const auto& c : landed)
+            if (c->canCollect && (!target || std::fabs(c->coinSprite->getPositionX() - heroX()) <
+                                                 std::fabs(target->coinSprite->getPositionX() - heroX())))
+                target = c.get();
+        if (!target) break;
+        if (values().roleFighter->isBusy) {
+            step(5); // a blow still plays
+            continue;
+        }
+        walk(target->coinSprite->getPositionX() > heroX(), 4);
+    }
+    if (!flying()) return engine::log("battle_states: no coin picked up for coins_flying");
+    step(12); // on their way
+    shoot(o, "coins_flying.png");
+}
+
+void goHint(const Options& o) {
+    BattleScene* battle = startBattle(o);
+    // Wave 2 with one kill to go.
+    battle->waveNumber = 2;
+    battle->scrollFraction = 0.2f;
+    battle->needKillEnemyNumber = battle->hasKillEnemyNumber + 1;
+    weakenEnemies();
+    if (!fightUntilAKill() || battle->waveNumber != 3)
+        return engine::log("battle_states: no wave 3 for go_hint");
+    step(20); // the pointer has swayed out
+    shoot(o, "go_hint.png");
+}
+
+void defeat(const Options& o) {
+    BattleScene* battle = startBattle(o);
+    values().roleFighter->roleLife = 1;
+    if (!stepUntil([&] { return battle->isStopped; }, kKillBudget))
+        return engine::log("battle_states: no enemy blow for defeat");
+    step(30); // the fall has played
+    shoot(o, "defeat.png");
+}
+
+void victory(const Options& o) {
+    BattleScene* battle = startBattle(o);
+    // The last enemy of wave 10: every other one is gone already.
+    EnemyFighter* last = nearestEnemy();
+    for (const auto& e : std::vector<std::shared_ptr<EnemyFighter>>(values().enemyList))
+        if (e.get() != last) {
+            e->removeFromParent();
+            std::erase(values().enemyList, e);
+        }
+    battle->waveNumber = 10;
+    battle->scrollFraction = 1.0f;
+    battle->needKillEnemyNumber = 41;
+    battle->hasKillEnemyNumber = 40;
+    weakenEnemies();
+    if (!fightUntilAKill() || !battle->isStopped) return engine::log("battle_states: no victory");
+    step(20); // the coins of the last enemy land
+    shoot(o, "victory.png");
+}
+
+bool parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (!value) return false;
+        if (arg == "--res") {
+            o.res = value;
+        } else if (arg == "--out") {
+            o.out = value;
+        } else if (arg == "--width") {
+            o.width = std::atoi(value);
+            if (o.width < 854 || o.width > 1494) return false;
+        } else if (arg == "--seed") {
+            o.seed = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
+        } else if (arg == "--stage") {
+            if (std::sscanf(value, "%d,%d,%d", &o.stage, &o.mission, &o.hero) != 3 || o.stage < 1 ||
+                o.stage > 6 || o.mission < 1 || o.mission > 6 || o.hero < 1 || o.hero > 3)
+                return false;
+        } else {
+            return false;
+        }
+        ++i;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!parse(argc, argv, o)) {
+        std::fprintf(stderr, "usage: battle_states [--res DIR] [--out DIR] [--width 854..1494] [--seed N] "
+                             "[--stage S,M,H]\n");
+        return 2;
+    }
+    if (o.res.empty()) {
+        const char* env = std::getenv("BT_RES_DIR");
+        o.res = env ? env : (std::filesystem::path(argv[0]).parent_path().parent_path() / "res").string();
+    }
+    std::filesystem::create_directories(o.out);
+    const auto save = std::filesystem::temp_directory_path() /
+                      ("battle-states-" + std::to_string(static_cast<long>(getpid())) + ".sqlite");
+    engine::KeyValueStore::setFilePath(save.string());
+
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    gallery::startHeadlessEngine({o.res});
+    engine::Director::shared().getOpenGLView()->setFrameSize(static_cast<float>(o.width), kScreenHeight);
+
+    coinsFlying(o);
+    goHint(o);
+    defeat(o);
+    victory(o);
+
+    engine::Director::shared().purge();
+    SDL_Quit();
+    std::error_code ignored;
+    std::filesystem::remove(save, ignored);
+    return 0;
+}
