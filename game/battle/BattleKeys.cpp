@@ -92,6 +92,12 @@ class BattleInput {
                 if (Scene* scene = values().scene.get()) FocusRing::shared().goBack(scene);
                 return true;
             }
+            // After a win the field still runs and the move pad still walks
+            // the hero over the coins left: a direction takes it, and walks
+            // the dialog as well.
+            const bool move = command == Command::MoveLeft || command == Command::MoveRight;
+            if (move && !e.repeat && battle->isUpdateScheduled())
+                take(*battle, holder, code, command == Command::MoveRight);
             return false;
         }
         if (e.repeat) return true; // a key held down is one press
@@ -113,10 +119,11 @@ class BattleInput {
         return true;
     }
 
-    // Every frame a held direction slides on the pad, as a resting finger would.
+    // Every frame a held direction slides on the pad, as a resting finger
+    // would, while the battle's frame runs (fighting, and after a win).
     void onFrame() {
         auto battle = battle_.lock();
-        if (!battle || !battle->isCurrentBattle() || battle->isStopped) return;
+        if (!battle || !battle->isCurrentBattle() || !battle->isUpdateScheduled()) return;
         for (const auto& [holder, holds] : holds_)
             if (!holds.empty()) heroCommands::slideMovePad(*battle, holds.back().right, holder);
     }

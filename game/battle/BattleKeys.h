@@ -29,7 +29,9 @@
 // button. While the battle is stopped (paused, won or lost) the keys and the
 // controller's buttons work its dialog instead, through the focus ring
 // (Escape, P and Start then press the pause dialog's "RESUME"); lifting a
-// key or button still releases what it held. A controller that goes away
+// key or button still releases what it held, and after a win, whose field
+// still runs for the coins, a direction also takes the move pad as a finger
+// may. A controller that goes away
 // lifts everything it held. The window losing the focus pauses a running
 // battle as the pause button does.
 //

@@ -10,6 +10,7 @@
 #include "battle/BattleKeys.h"
 #include "battle/ProgressView.h"
 #include "engine/ui/FocusRing.h"
+#include "fighters/Coin.h"
 #include "support/InputKit.h"
 
 using namespace engine;
@@ -236,4 +237,35 @@ TEST_F(BattleKeysTest, LettingGoOfADirectionWhilePausedStandsTheHeroAsALiftedFin
     releaseKey(SDL_SCANCODE_RIGHT);
     EXPECT_EQ(hero().roleState, RoleState::Waiting);
     EXPECT_EQ(battle->moveTouchId, -100);
+}
+
+TEST_F(BattleKeysTest, AfterAWinADirectionStillWalksTheHeroOverTheCoinsLeftAndWalksTheDialog) {
+    startQuiet();
+    // A coin still in its arc at the victory waits to be walked over.
+    layer()->addCoin(200, 0.38f * h(), 200 - layer()->scrollOffset, 0.38f * h(), 1);
+    layer()->victoryStep();
+    ASSERT_TRUE(layer()->isStopped);
+    stepFrames(10); // it lands
+    ASSERT_EQ(v().coinList.size(), 1u);
+    ASSERT_TRUE(v().coinList[0]->canCollect);
+
+    const float x = heroX();
+    holdKey(SDL_SCANCODE_LEFT);
+    EXPECT_EQ(hero().roleState, RoleState::RunningLeft);
+    // The same key walked the dialog: the ring shows on one of its buttons.
+    auto* focused = dynamic_cast<Button*>(FocusRing::shared().focused(scene.get()));
+    ASSERT_NE(focused, nullptr);
+    EXPECT_TRUE(focused->getTitleText() == "UPGRADE" || focused->getTitleText() == "CONTINUE");
+    EXPECT_TRUE(FocusRing::shared().isShown());
+    for (int i = 0; i < 300 && !v().coinList.empty(); ++i)
+        stepFrames(1);
+    EXPECT_TRUE(v().coinList.empty());
+    EXPECT_LT(heroX(), x);
+    releaseKey(SDL_SCANCODE_LEFT);
+    EXPECT_EQ(hero().roleState, RoleState::Waiting);
+    // The last coin counted, the field stops; a direction then only walks the dialog.
+    EXPECT_FALSE(layer()->isUpdateScheduled());
+    holdKey(SDL_SCANCODE_RIGHT);
+    EXPECT_EQ(hero().roleState, RoleState::Waiting);
+    releaseKey(SDL_SCANCODE_RIGHT);
 }
