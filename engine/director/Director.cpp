@@ -7,6 +7,7 @@
 #include "engine/director/Transition.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/UnusedPictures.h"
 
 #include <SDL.h>
 
@@ -76,12 +77,14 @@ void Director::applyPendingScene() {
     }
     running_ = transition ? nullptr : next;
     if (running_) running_->onEnter();
+    releaseUnusedPictures(); // the old page's art, now that it is released
 }
 
 void Director::finishTransition() {
     if (outgoing_) outgoing_->cleanup();
     outgoing_.reset();
     transition_.reset();
+    releaseUnusedPictures(); // the old page's art, now that it is released
 }
 
 void Director::stepFrame(bool drawFrame) {
