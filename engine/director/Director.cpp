@@ -5,9 +5,11 @@
 #include "engine/base/Log.h"
 #include "engine/director/Scheduler.h"
 #include "engine/director/Transition.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/UnusedPictures.h"
+#include "engine/ui/FocusRing.h"
 
 #include <SDL.h>
 
@@ -93,6 +95,7 @@ void Director::stepFrame(bool drawFrame) {
     ++frames_;
     applyPendingScene();
     TouchDispatcher::shared().dispatchQueued(running_.get(), transition_ != nullptr);
+    InputDispatcher::shared().dispatchQueued(running_.get(), transition_ != nullptr);
     ActionManager::shared().update(dt);
     Scheduler::shared().update(dt);
     if (transition_) {
@@ -115,6 +118,7 @@ void Director::draw() {
         transition_->drawTransition(r, drawList_, outgoing_.get(), t > 1 ? 1 : t);
     } else if (running_) {
         running_->visit(drawList_, Transform{}, 255);
+        FocusRing::shared().draw(drawList_, running_.get());
         drawList_.submit(r);
     }
     view_->present();
@@ -129,6 +133,8 @@ void Director::purge() {
     }
     running_.reset();
     TouchDispatcher::shared().reset();
+    InputDispatcher::shared().reset();
+    FocusRing::shared().reset();
     ActionManager::shared().clear();
     Scheduler::shared().clear();
     SpriteFrameCache::shared().clear();

@@ -1,8 +1,9 @@
 // Director: runs the pages. It holds the view, the running scene and the
 // frame loop's fixed step (the animation interval, 1/30 s for the game). One
 // frame is, in this order: switch to a scene asked for since the last frame,
-// dispatch the input that arrived, advance all actions (call-backs run here),
-// run the scheduled per-frame updates, draw. Stopping the animation (app in
+// dispatch the input that arrived (touches, then keys and controllers),
+// advance all actions (call-backs run here), run the scheduled per-frame
+// updates, draw (the focus ring over the page). Stopping the animation (app in
 // the background) freezes all of it; starting it again goes on where it stood.
 #pragma once
 
@@ -38,6 +39,8 @@ class Director {
     Scene* getRunningScene() const { return running_.get(); }
     std::shared_ptr<Scene> getRunningSceneShared() const { return running_; }
     bool isInTransition() const { return transition_ != nullptr; }
+    // A new scene was asked for and comes at the start of the next frame.
+    bool hasPendingScene() const { return pending_ != nullptr; }
 
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }

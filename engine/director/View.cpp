@@ -2,6 +2,7 @@
 #include "engine/director/View.h"
 
 #include "engine/base/Log.h"
+#include "engine/director/WindowMemory.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -73,26 +74,41 @@ std::shared_ptr<View> View::createWithRect(const std::string& name, const Rect& 
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, gAttributes.alpha);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, gAttributes.depth);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, gAttributes.stencil);
-    int w = static_cast<int>(std::lround(rect.size.width * zoom));
-    int h = static_cast<int>(std::lround(rect.size.height * zoom));
+    const int askedW = static_cast<int>(std::lround(rect.size.width * zoom));
+    const int askedH = static_cast<int>(std::lround(rect.size.height * zoom));
+    // The window the player left, unless it no longer fits the desktop.
+    windowMemory::WindowChoice choice = windowMemory::load(askedW, askedH);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
+        (choice.width > usable.w || choice.height > usable.h) &&
+        (choice.width != askedW || choice.height != askedH)) {
+        log("view: the remembered window %d x %d is larger than the desktop; %d x %d instead", choice.width,
+            choice.height, askedW, askedH);
+        choice.width = askedW;
+        choice.height = askedH;
+    }
     std::shared_ptr<View> v(new View());
     v->name_ = name;
-    v->window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    v->window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, choice.width,
+                                  choice.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!v->window_) {
         log("view: cannot open a window: %s", SDL_GetError());
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(v->window_, windowMemory::kMinWidth, windowMemory::kMinHeight);
+    v->windowedWidth_ = choice.width;
+    v->windowedHeight_ = choice.height;
     v->renderer_ = SDL_CreateRenderer(v->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!v->renderer_) v->renderer_ = SDL_CreateRenderer(v->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!v->renderer_) {
         log("view: no renderer: %s", SDL_GetError());
         return nullptr;
     }
-    int pw = w, ph = h;
+    int pw = choice.width, ph = choice.height;
     SDL_GetRendererOutputSize(v->renderer_, &pw, &ph);
     v->frame_ = {static_cast<float>(pw), static_cast<float>(ph)};
     v->recompute();
+    if (choice.fullScreen) v->setFullScreen(true);
     return v;
 }
 
@@ -126,6 +142,39 @@ void View::setFrameSize(float w, float h) {
     }
     frame_ = {w, h};
     recompute();
+}
+
+bool View::followWindow() {
+    if (!window_ || !renderer_) return false;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    if (static_cast<float>(w) == frame_.width && static_cast<float>(h) == frame_.height) return false;
+    setFrameSize(static_cast<float>(w), static_cast<float>(h));
+    if (!isFullScreen()) {
+        SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+        windowMemory::saveSize(windowedWidth_, windowedHeight_);
+    }
+    return true;
+}
+
+bool View::isFullScreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void View::setFullScreen(bool fullScreen) {
+    if (!window_) return;
+    if (isFullScreen() != fullScreen) {
+        if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+            log("view: cannot %s full screen: %s", fullScreen ? "go" : "leave", SDL_GetError());
+            return;
+        }
+        // Back in a window, at its windowed size: not every desktop (an X
+        // server without a window manager) gives it back by itself.
+        if (!fullScreen && windowedWidth_ > 0 && windowedHeight_ > 0)
+            SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+    }
+    windowMemory::saveFullScreen(fullScreen);
+    followWindow();
 }
 
 void View::recompute() {

@@ -3,6 +3,13 @@
 // maps design units to its pixels. Fixed-height policy: scale = pixel height ÷
 // design height, visible height = design height, visible width = ceil(pixel
 // width ÷ scale).
+//
+// A window opens at the size and full-screen choice the player left
+// (WindowMemory), or at the size asked for on a first run; it can be
+// resized (at least 320 x 200) and switched to full screen on the desktop's
+// own resolution and back. Whatever changes its size, the frame follows the
+// renderer's output (followWindow): the running page is drawn at the new
+// scale, and pages built from then on lay out for the new visible size.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -59,6 +66,17 @@ class View {
     // A point in window pixels (y down) in design units (y up).
     Vec2 pixelToDesign(float px, float py) const;
 
+    // The window's drawing surface, read afresh: when its size differs from
+    // the frame's, the frame takes it (as setFrameSize), and a windowed size
+    // is remembered for the next start. True when the frame changed. Nothing
+    // for a headless view.
+    bool followWindow();
+    // Full screen at the desktop's own resolution, or back to the window; the
+    // choice is remembered for the next start. Nothing for a headless view.
+    void setFullScreen(bool fullScreen);
+    bool isFullScreen() const;
+    void toggleFullScreen() { setFullScreen(!isFullScreen()); }
+
     bool isHeadless() const { return window_ == nullptr; }
     const std::string& getName() const { return name_; }
     SDL_Renderer* renderer() const { return renderer_; }
@@ -79,6 +97,7 @@ class View {
     Size design_{960, 640};
     Size visible_{960, 640};
     float scale_ = 1;
+    int windowedWidth_ = 0, windowedHeight_ = 0; // the window's last windowed size, points
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusRing.h"
 
 #include <algorithm>
 
@@ -89,6 +90,8 @@ void TouchDispatcher::dispatchQueued(Node* scene, bool blocked) {
         touches_.clear();
         return;
     }
+    for (const Event& e : events)
+        if (e.phase == TouchPhase::Began) FocusRing::shared().noteTouch();
     // Consecutive events of one phase are one event of several touches.
     std::size_t i = 0;
     while (i < events.size()) {
@@ -99,6 +102,14 @@ void TouchDispatcher::dispatchQueued(Node* scene, bool blocked) {
         dispatch(events[i].phase, group, scene);
         i = j;
     }
+}
+
+void TouchDispatcher::tap(Node* scene, Vec2 location) {
+    if (!scene) return;
+    // Kept alive through both halves, whatever the call-backs remove.
+    std::shared_ptr<Node> root = scene->shared_from_this();
+    dispatch(TouchPhase::Began, {{TouchPhase::Began, kTapTouchId, location}}, scene);
+    dispatch(TouchPhase::Ended, {{TouchPhase::Ended, kTapTouchId, location}}, scene);
 }
 
 // Call-backs run in the middle of this pass and may remove any button,

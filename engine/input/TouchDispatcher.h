@@ -25,7 +25,13 @@ class TouchDispatcher {
     // An event from the platform (or a test), in design units.
     void queue(TouchPhase phase, int id, Vec2 location);
     // Sends everything queued to `scene`; with `blocked` it is dropped instead.
+    // A touch that begins hides the focus ring (a finger or the mouse is in use).
     void dispatchQueued(Node* scene, bool blocked);
+    // A touch of its own id that begins and ends at `location` at once, sent
+    // through the dispatch of `scene` as a finger's would be: what the focus
+    // ring does for a target that is not a button.
+    void tap(Node* scene, Vec2 location);
+    static constexpr int kTapTouchId = 1 << 20; // the tap's touch id, never a finger's or the mouse's
     // Forgets every touch in progress (the scene they belonged to is gone).
     void reset();
     std::size_t touchesInProgress() const { return touches_.size(); }

@@ -145,4 +145,43 @@ void Button::handleTouch(TouchEventType type, Vec2 world) {
     if (callback_) callback_(this, type);
 }
 
+// --- presses from keys and controllers -----------------------------------------------
+
+bool Button::takesPresses() const {
+    if (!enabled_ || !isRunning()) return false;
+    for (const Node* n = this; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+namespace {
+Vec2 centreOf(const Button& b) {
+    return b.convertToWorldSpace({b.getContentSize().width * 0.5f, b.getContentSize().height * 0.5f});
+}
+} // namespace
+
+bool Button::pressBegan() {
+    if (!takesPresses()) return false;
+    keyPressed_ = true;
+    handleTouch(TouchEventType::BEGAN, centreOf(*this));
+    return true;
+}
+
+void Button::pressEnded() {
+    if (!keyPressed_) return;
+    keyPressed_ = false;
+    // A press whose button left the scene meanwhile ends as a finger on a
+    // removed button does: nobody hears of it.
+    if (!isRunning()) return;
+    handleTouch(TouchEventType::ENDED, centreOf(*this));
+}
+
+bool Button::click() {
+    // The sender stays alive until both halves ran, even if the first removes its page.
+    auto self = shared_from_this();
+    if (!pressBegan()) return false;
+    pressEnded();
+    return true;
+}
+
 } // namespace engine

@@ -4,6 +4,12 @@
 // ended (lifted inside) or cancelled (lifted outside, or by the system).
 // Without a pressed picture a pressed button darkens; without a disabled
 // picture a disabled one greys.
+//
+// A key or a controller presses a button as a finger would: began and ended
+// at the button's centre through its own touch call-back, only while the
+// button would take a touch (enabled, it and its ancestors visible, in the
+// running scene), so every press runs the very handler, sounds and saves of
+// a touch.
 #pragma once
 
 #include "engine/scene/Sprite.h"
@@ -28,6 +34,7 @@ class Button : public Node {
     static void setDefaultTitleFont(const std::string& fontFile);
 
     void addTouchEventListener(Callback callback) { callback_ = std::move(callback); }
+    bool hasTouchEventListener() const { return static_cast<bool>(callback_); }
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
     bool isHighlighted() const { return highlighted_; }
@@ -49,6 +56,18 @@ class Button : public Node {
     // Touch dispatch: a touch the button took; `world` is where it is now.
     void handleTouch(TouchEventType type, Vec2 world);
 
+    // A touch beginning now would be taken: enabled, in the running scene,
+    // it and all its ancestors visible.
+    bool takesPresses() const;
+    // A key or controller press: began at the centre, when the button takes
+    // presses now; false (nothing happens) when it does not.
+    bool pressBegan();
+    // Its release: ended at the centre, when pressBegan was taken (and the
+    // button is still in the scene); otherwise nothing.
+    void pressEnded();
+    // Began and ended at once: a focused button confirmed, the pause key.
+    bool click();
+
   private:
     void refreshLook();
     void ensureTitle();
@@ -59,6 +78,7 @@ class Button : public Node {
     Callback callback_;
     bool enabled_ = true;
     bool highlighted_ = false;
+    bool keyPressed_ = false; // pressBegan was taken and its release has not come
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 // SceneFlow: the table of page changes.
 #include "app/SceneFlow.h"
 
+#include "app/PageFocus.h"
 #include "audio/GameSound.h"
 #include "battle/BattleScene.h"
 #include "engine/base/Log.h"
@@ -73,7 +74,8 @@ std::shared_ptr<Scene> withWipe(Wipe wipe, float seconds, std::shared_ptr<Scene>
 
 } // namespace
 
-std::shared_ptr<Scene> build(Page page) {
+namespace {
+std::shared_ptr<Scene> buildPage(Page page) {
     switch (page) {
     case Page::Title:
         return FirstPage::createFirstPageScene();
@@ -85,6 +87,14 @@ std::shared_ptr<Scene> build(Page page) {
         return BattleScene::createBattleScene();
     }
     return nullptr;
+}
+} // namespace
+
+std::shared_ptr<Scene> build(Page page) {
+    auto scene = buildPage(page);
+    // Every page can be walked with keys and controllers as well as touched.
+    pageFocus::attach(page, scene);
+    return scene;
 }
 
 bool change(Change which) {

@@ -4,7 +4,8 @@
 // stopped, the game state saved). Pages ask for a change by its name and never
 // include each other; the first page and the program's end are here too.
 //
-// Depends on the pages' scene factories, DateSave, GameSound and the director.
+// Depends on the pages' scene factories, PageFocus, DateSave, GameSound and
+// the director.
 #pragma once
 
 #include <memory>
@@ -37,7 +38,8 @@ bool change(Change which);
 enum class Page { Title, HeroSelection, Map, Battle };
 
 // A new scene of `page`, built by its factory (no transition, nothing done
-// before). Null when the page cannot be built.
+// before), with its focus plan for keys and controllers (PageFocus). Null
+// when the page cannot be built.
 std::shared_ptr<engine::Scene> build(Page page);
 
 } // namespace sceneFlow

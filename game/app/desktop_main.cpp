@@ -10,6 +10,7 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
+#include "engine/input/GameControllers.h"
 #include "engine/store/KeyValueStore.h"
 
 #include <charconv>
@@ -48,7 +49,21 @@ const char* const kUsage =
     "  --save-file FILE    the save file (default: the user's data folder,\n"
     "                      $XDG_DATA_HOME/BrawlTideChampion/UserDefault.sqlite)\n"
     "  --res DIR           the resource folder (default: \"res\" beside the program)\n"
-    "  --help              this text\n";
+    "  --controller-db FILE  game-controller mappings in SDL's format (default:\n"
+    "                      gamecontrollerdb.txt beside the program or beside the\n"
+    "                      save file, if there; SDL's own mappings always serve)\n"
+    "  --help              this text\n"
+    "\n"
+    "Controls (the mouse plays as a finger does):\n"
+    "  battle, keys        move: Left/Right arrows or A/D (hold to run); attack:\n"
+    "                      J or Space; skills 1-4: K, L, U, I or 1, 2, 3, 4;\n"
+    "                      pause: Escape or P\n"
+    "  battle, controller  move: d-pad or left stick; attack: A; skills 1-4: X, Y,\n"
+    "                      B, right shoulder; pause: Start\n"
+    "  pages and dialogs   arrows, d-pad or stick move the focus, Tab walks it;\n"
+    "                      Enter, Space or A press; Escape, Backspace or B go back\n"
+    "  window              F11 or Alt+Enter: full screen; the window's size and\n"
+    "                      full screen are kept in the save file for the next start\n";
 
 std::string programDirectory(const char* argv0) {
     std::error_code ec;
@@ -142,6 +157,10 @@ int main(int argc, char** argv) {
             const char* v = value();
             if (!v) return usageError("--save-file needs a file", nullptr);
             engine::KeyValueStore::setFilePath(v);
+        } else if (arg == "--controller-db") {
+            const char* v = value();
+            if (!v) return usageError("--controller-db needs a file", nullptr);
+            engine::GameControllers::setMappingFile(v);
         } else if (arg == "--res") {
             const char* v = value();
             if (!v) return usageError("--res needs a folder", nullptr);

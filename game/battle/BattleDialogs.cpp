@@ -27,7 +27,12 @@ using battle::values;
 namespace {
 
 constexpr int kPauseDialogZ = 1300;
-constexpr int kResultDialogZ = 300;
+// The result dialogs lie below the battle's buttons, the portrait and the
+// coin counter (1000 and up), as the battle's drawing order has them, but in
+// front of everything on the field: enemies (up to 640) and coins draw by
+// their height on the field and would otherwise stand over the dialog's text
+// and buttons.
+constexpr int kResultDialogZ = 999;
 constexpr const char* kDialogButtonPicture = "btn_mission_bg.png";
 constexpr float kDialogTitleSize = 32;
 

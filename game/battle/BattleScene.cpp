@@ -9,6 +9,7 @@
 #include "battle/BattleScene.h"
 
 #include "audio/GameSound.h"
+#include "battle/BattleKeys.h"
 #include "battle/BattleValues.h"
 #include "battle/ProgressView.h"
 #include "engine/audio/AudioPlayer.h"
@@ -141,8 +142,10 @@ bool BattleScene::init() {
     buildControls();
     buildPortraitIcon(*portrait);
 
-    // 16. Touches, the full-screen advertisement made ready, the frame update.
+    // 16. Touches (and the desktop's keys and controllers), the full-screen
+    // advertisement made ready, the frame update.
     addTouchListener();
+    battleKeys::attach(std::static_pointer_cast<BattleScene>(shared_from_this()));
     AdmobHelper::loadAdsGame();
     scheduleUpdate();
     return true;

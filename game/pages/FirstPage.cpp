@@ -53,11 +53,13 @@ void FirstPage::initFirstPage() {
     start->addTouchEventListener(
         [this](Node* sender, TouchEventType type) { btnStartCallback(sender, type); });
     addChild(start);
+    firstPage::values().btn_start = start;
 
     auto exit = Button::create("select_mission_close.png", "", "");
     exit->setPosition(0.95f * w, 0.92f * h);
     addChild(exit);
     exit->addTouchEventListener([this](Node* sender, TouchEventType type) { btnExitCallback(sender, type); });
+    firstPage::values().btn_exit = exit;
 
     // The music volume stays as it is: the player's start value, or what the
     // hero selection page set on the way back here.

@@ -15,6 +15,8 @@ namespace firstPage {
 struct Values {
     engine::Size
         firstUiVisibleSize; // visible size captured at build, design units; positions are shares of it
+    std::shared_ptr<engine::Button> btn_start; // the start button
+    std::shared_ptr<engine::Button> btn_exit;  // the exit button
 };
 // The values of the title page built last.
 Values& values();

@@ -121,6 +121,7 @@ TEST_F(BattleDialogsTest, MenuGoesToTheHeroPageAndKeepsTheSoundPlaying) {
 TEST_F(BattleDialogsTest, ADefeatSavesShowsItsDialogAndStops) {
     BattleScene* battle = startQuiet(1, 1, {{{"money", 100}}, {}});
     DateSave::money = 112;
+    placeEnemy(1, 0.6f * w()); // still standing when the hero falls
     AudioPlayer::shared().clearRequests();
     loseBattle();
     EXPECT_EQ(storedInt("money"), 112);
@@ -128,7 +129,13 @@ TEST_F(BattleDialogsTest, ADefeatSavesShowsItsDialogAndStops) {
     EXPECT_EQ(countRequests(AudioRequest::Kind::StopMusic), 1);
     Node* dialog = onlyDialog("result_loose.png");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->getLocalZOrder(), 300);
+    // In front of every fighter and coin still on the field, behind the
+    // portrait, the coin counter and the buttons.
+    for (const auto& child : battle->getChildren()) {
+        if (child.get() == dialog || child->getLocalZOrder() > 640) continue;
+        EXPECT_LT(child->getLocalZOrder(), dialog->getLocalZOrder());
+    }
+    EXPECT_LT(dialog->getLocalZOrder(), 1000);
     EXPECT_NE(dialogButton(dialog, "UPGRADE"), nullptr);
     EXPECT_NE(dialogButton(dialog, "RETRY"), nullptr);
     EXPECT_TRUE(battle->isStopped);

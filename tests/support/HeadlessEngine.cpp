@@ -1,6 +1,7 @@
 // HeadlessEngine: engine start-up and stepping helpers for tests.
 #include "support/HeadlessEngine.h"
 
+#include "engine/app/EventPump.h"
 #include "engine/base/FileUtils.h"
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
@@ -67,6 +68,7 @@ void startHeadlessEngine() {
 void showScene(const std::shared_ptr<Scene>& scene) {
     // Runs the scene at once when none runs yet; otherwise it comes in this frame.
     Director::shared().replaceScene(scene);
+    EventPump::shared().pump();
     Director::shared().stepFrame();
 }
 
@@ -78,8 +80,11 @@ std::shared_ptr<Scene> freshScene() {
 }
 
 void stepFrames(int frames) {
-    for (int i = 0; i < frames; ++i)
+    // As the program's loop: what SDL received first, then the frame.
+    for (int i = 0; i < frames; ++i) {
+        EventPump::shared().pump();
         Director::shared().stepFrame();
+    }
 }
 
 void queueTouch(TouchPhase phase, Vec2 p, int id) {

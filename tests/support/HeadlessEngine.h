@@ -27,6 +27,8 @@ std::shared_ptr<engine::Scene> freshScene();
 // Runs `scene` at once (replacing whatever runs) and steps one frame.
 void showScene(const std::shared_ptr<engine::Scene>& scene);
 
+// Steps `frames` frames, each after taking what SDL's event queue holds (as
+// the program's loop does), so events a test pushes arrive with the next frame.
 void stepFrames(int frames);
 // Queues a touch event for the next frame without stepping (several fingers
 // in one frame).

@@ -1,0 +1,58 @@
+// EventPump: every event SDL has received, taken from its queue once a frame
+// (before the frame is stepped) and turned into the engine's own input, the
+// same in a window and headless:
+//  - the mouse (touch 0, left button) and fingers (touches 1, 2, ...) to the
+//    TouchDispatcher, in design units; SDL's synthetic mouse of a finger and
+//    synthetic finger of the mouse are dropped, so one finger is one touch;
+//  - keys and game controllers (GameControllers.h, started on the first
+//    pump) to the InputDispatcher;
+//  - the window: a new size makes the view follow its window (the running
+//    page is drawn at the new scale, the next page lays out for it), F11 or
+//    Alt+Enter switches full screen (neither reaches the game), losing the
+//    keyboard focus is announced to the game (FocusLost), minimising and
+//    restoring call the background and foreground hooks, closing the window
+//    calls the quit hook. A headless view has no window: a size-change event
+//    sent to the queue (by a test) gives the offscreen screen that size.
+// After the events the view reads its window's size afresh, so a resize
+// whose event came late, or never, is followed all the same.
+//
+// Depends on SDL's events, the director's view, the touch and input
+// dispatchers and the game controllers.
+#pragma once
+
+#include <functional>
+#include <map>
+
+union SDL_Event;
+
+namespace engine {
+
+class EventPump {
+  public:
+    // What the application does when the platform asks.
+    struct Hooks {
+        std::function<void()> quit;       // the window was closed (default: the director ends)
+        std::function<void()> background; // minimised, or the app left the screen
+        std::function<void()> foreground; // restored, or the app came back
+    };
+
+    static EventPump& shared();
+    void setHooks(Hooks hooks) { hooks_ = std::move(hooks); }
+    // Takes every event SDL holds and hands it on (see above).
+    void pump();
+    // Forgets fingers, the mouse button and the minimised state (between tests).
+    void reset();
+
+  private:
+    void translate(const SDL_Event& event);
+    void toBackground();
+    void toForeground();
+
+    Hooks hooks_;
+    std::map<long long, int> fingerIds_; // SDL finger → touch id 1, 2, ...
+    int nextFingerId_ = 1;
+    bool mouseDown_ = false;
+    bool minimised_ = false;
+};
+
+} // namespace engine

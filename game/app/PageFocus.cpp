@@ -1,0 +1,103 @@
+// PageFocus: the focus plans of the title, the hero page with its upgrade
+// page, and the map with its panel.
+#include "app/PageFocus.h"
+
+#include "engine/ui/FocusRing.h"
+#include "pages/FirstPage.h"
+#include "pages/MissionChoosePage.h"
+#include "pages/RoleChoosePage.h"
+#include "state/DateSave.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace engine;
+
+namespace pageFocus {
+
+namespace {
+
+// Buttons go in as buttons (pressed through their call-backs), when there.
+void addButtons(FocusPlan& plan, std::initializer_list<std::shared_ptr<Button>> buttons) {
+    for (const auto& b : buttons)
+        if (b) plan.targets.push_back(focusButton(b));
+}
+
+FocusPlan titlePlan() {
+    const auto& v = firstPage::values();
+    FocusPlan plan;
+    addButtons(plan, {v.btn_start, v.btn_exit});
+    plan.back = v.btn_exit;
+    plan.first = v.btn_start;
+    return plan;
+}
+
+FocusPlan heroPagePlan() {
+    const auto& v = roleChoose::values();
+    FocusPlan plan;
+    if (v.isNowUpgradePage) {
+        for (int k = 1; k <= 6; ++k)
+            if (const auto& item = v.*roleChoose::kSmallIcons[static_cast<std::size_t>(k - 1)])
+                plan.targets.push_back(focusTap(item));
+        addButtons(plan, {v.btn_confirmUpgrade, v.btn_upgrade_close});
+        plan.back = v.btn_upgrade_close;
+        if (v.detailIconIndex >= 1 && v.detailIconIndex <= 6)
+            plan.first = v.*roleChoose::kSmallIcons[static_cast<std::size_t>(v.detailIconIndex - 1)];
+        return plan;
+    }
+    addButtons(plan, {v.btn_roleChoose_back, v.btn_left, v.roleChoosePlayBtn, v.btn_right, v.btn_upgrade});
+    plan.back = v.btn_roleChoose_back;
+    // Play for a hero ready to fight; unlock or upgrade otherwise.
+    plan.first =
+        v.roleChoosePlayBtn && v.roleChoosePlayBtn->isVisible() ? v.roleChoosePlayBtn : v.btn_upgrade;
+    return plan;
+}
+
+FocusPlan mapPlan() {
+    const auto& v = missionChoose::values();
+    FocusPlan plan;
+    if (v.isAddSmallMissionUi && v.secondMissionBg) {
+        for (const auto& icon : {v.littleMission1, v.littleMission2, v.littleMission3, v.littleMission4,
+                                 v.littleMission5, v.littleMission6})
+            if (icon) plan.targets.push_back(focusTap(icon));
+        addButtons(plan, {v.btn_playSmallMission, v.btn_closeSmallMission});
+        plan.back = v.btn_closeSmallMission;
+        plan.first = v.btn_playSmallMission;
+        return plan;
+    }
+    plan.targets.push_back(focusButton(v.btn_map_back));
+    const std::vector<std::shared_ptr<Sprite>> stages = {v.bigStage1, v.bigStage2, v.bigStage3,
+                                                         v.bigStage4, v.bigStage5, v.bigStage6};
+    for (const auto& stage : stages)
+        if (stage) plan.targets.push_back(focusTap(stage));
+    plan.back = v.btn_map_back;
+    // The stage of the mission frontier: where a player most likely goes.
+    const int frontier = std::clamp(DateSave::unlockBigStageNumber, 1, 6);
+    plan.first = stages[static_cast<std::size_t>(frontier - 1)];
+    return plan;
+}
+
+} // namespace
+
+void attach(sceneFlow::Page page, const std::shared_ptr<Scene>& scene) {
+    if (!scene || scene->getChildren().empty()) return;
+    const std::shared_ptr<Node> layer = scene->getChildren().front();
+    FocusProvider provider;
+    switch (page) {
+    case sceneFlow::Page::Title:
+        provider = titlePlan;
+        break;
+    case sceneFlow::Page::HeroSelection:
+        provider = heroPagePlan;
+        break;
+    case sceneFlow::Page::Map:
+        provider = mapPlan;
+        break;
+    case sceneFlow::Page::Battle:
+        // The battle brings its own plan, its dialogs', with its keys (BattleKeys).
+        return;
+    }
+    FocusRing::shared().setProvider(layer, provider);
+}
+
+} // namespace pageFocus

@@ -1,0 +1,226 @@
+// BattleKeys: the binding table and the battle's listener of keys and controllers.
+#include "battle/BattleKeys.h"
+
+#include "battle/BattleScene.h"
+#include "battle/BattleValues.h"
+#include "battle/HeroCommands.h"
+#include "engine/input/InputDispatcher.h"
+#include "engine/ui/FocusRing.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace engine;
+using battle::values;
+
+namespace battleKeys {
+
+namespace {
+
+struct Binding {
+    Command command;
+    std::array<Key, 2> keys; // two keys each
+    PadButton button;        // one controller button each
+};
+
+constexpr std::array<Binding, 8> kBindings = {{
+    {Command::MoveLeft, {Key::Left, Key::A}, PadButton::DpadLeft},
+    {Command::MoveRight, {Key::Right, Key::D}, PadButton::DpadRight},
+    {Command::Attack, {Key::J, Key::Space}, PadButton::A},
+    {Command::Skill1, {Key::K, Key::Num1}, PadButton::X},
+    {Command::Skill2, {Key::L, Key::Num2}, PadButton::Y},
+    {Command::Skill3, {Key::U, Key::Num3}, PadButton::B},
+    {Command::Skill4, {Key::I, Key::Num4}, PadButton::RightShoulder},
+    {Command::Pause, {Key::Escape, Key::P}, PadButton::Start},
+}};
+
+// The skill button of a skill command.
+Button* skillButton(Command command) {
+    switch (command) {
+    case Command::Skill1:
+        return values().btn_skill1.get();
+    case Command::Skill2:
+        return values().btn_skill2.get();
+    case Command::Skill3:
+        return values().btn_skill3.get();
+    case Command::Skill4:
+        return values().btn_skill4.get();
+    default:
+        return nullptr;
+    }
+}
+
+// One key or button holding a direction of the move pad.
+struct Hold {
+    int code;   // the key or the controller button
+    bool right; // the side it holds
+};
+
+// The listener of one battle: what each holder (the keyboard, every
+// controller) holds of the move pad, in the order pressed; the last counts.
+class BattleInput {
+  public:
+    explicit BattleInput(const std::shared_ptr<BattleScene>& battle) : battle_(battle) {}
+
+    bool onInput(const InputEvent& e) {
+        auto battle = battle_.lock();
+        if (!battle || !battle->isCurrentBattle()) return false;
+        if (e.kind == InputKind::FocusLost) {
+            // The player looked away: a running battle pauses as its button would.
+            if (!battle->isStopped && values().btn_pause) values().btn_pause->click();
+            return true;
+        }
+        const Command command = commandOf(e);
+        if (command == Command::None) return false;
+        const int holder = e.pad >= 0 ? controllerHolder(e.pad) : kKeyboardHolder;
+        const int code = e.isKey() ? static_cast<int>(e.key) : static_cast<int>(e.button);
+        const bool down = e.kind == InputKind::KeyDown || e.kind == InputKind::PadDown;
+
+        if (!down) {
+            // A lift always lets go of what the key held, as a finger lifted
+            // while the pause dialog is open does.
+            if (command == Command::MoveLeft || command == Command::MoveRight) letGo(*battle, holder, code);
+            if (Button* skill = skillButton(command)) skill->pressEnded();
+            return true;
+        }
+        if (battle->isStopped) {
+            // The dialog's turn: the pause keys close the pause dialog, the rest walk it.
+            if (command == Command::Pause && !e.repeat) {
+                if (Scene* scene = values().scene.get()) FocusRing::shared().goBack(scene);
+                return true;
+            }
+            // After a win the field still runs and the move pad still walks
+            // the hero over the coins left: a direction takes it, and walks
+            // the dialog as well.
+            const bool move = command == Command::MoveLeft || command == Command::MoveRight;
+            if (move && !e.repeat && battle->isUpdateScheduled())
+                take(*battle, holder, code, command == Command::MoveRight);
+            return false;
+        }
+        if (e.repeat) return true; // a key held down is one press
+        switch (command) {
+        case Command::MoveLeft:
+        case Command::MoveRight:
+            take(*battle, holder, code, command == Command::MoveRight);
+            break;
+        case Command::Attack:
+            heroCommands::attack(*battle);
+            break;
+        case Command::Pause:
+            if (values().btn_pause) values().btn_pause->click();
+            break;
+        default:
+            if (Button* skill = skillButton(command)) skill->pressBegan();
+            break;
+        }
+        return true;
+    }
+
+    // Every frame a held direction slides on the pad, as a resting finger
+    // would, while the battle's frame runs (fighting, and after a win).
+    void onFrame() {
+        auto battle = battle_.lock();
+        if (!battle || !battle->isCurrentBattle() || !battle->isUpdateScheduled()) return;
+        for (const auto& [holder, holds] : holds_)
+            if (!holds.empty()) heroCommands::slideMovePad(*battle, holds.back().right, holder);
+    }
+
+  private:
+    void take(BattleScene& battle, int holder, int code, bool right) {
+        auto& holds = holds_[holder];
+        if (std::any_of(holds.begin(), holds.end(), [code](const Hold& h) { return h.code == code; })) return;
+        const bool first = holds.empty();
+        holds.push_back({code, right});
+        if (first)
+            heroCommands::takeMovePad(battle, right, holder);
+        else
+            heroCommands::slideMovePad(battle, right, holder);
+    }
+
+    void letGo(BattleScene& battle, int holder, int code) {
+        auto it = holds_.find(holder);
+        if (it == holds_.end()) return;
+        auto& holds = it->second;
+        const auto before = holds.size();
+        std::erase_if(holds, [code](const Hold& h) { return h.code == code; });
+        if (holds.size() == before) return; // it held nothing (pressed during a dialog)
+        if (holds.empty())
+            heroCommands::releaseMovePad(battle, holder);
+        else
+            heroCommands::slideMovePad(battle, holds.back().right, holder);
+    }
+
+    std::weak_ptr<BattleScene> battle_;
+    std::map<int, std::vector<Hold>> holds_; // by holder
+};
+
+// Every button under `node` but the battle's own controls.
+void collectDialogButtons(Node& node, std::vector<std::shared_ptr<Button>>& out) {
+    const auto& v = values();
+    for (const auto& child : node.getChildren()) {
+        auto button = std::dynamic_pointer_cast<Button>(child);
+        const bool control =
+            button && (button == v.btn_skill1 || button == v.btn_skill2 || button == v.btn_skill3 ||
+                       button == v.btn_skill4 || button == v.btn_pause);
+        if (button && !control && button->hasTouchEventListener()) out.push_back(button);
+        collectDialogButtons(*child, out);
+    }
+}
+
+std::shared_ptr<Button> titled(const std::vector<std::shared_ptr<Button>>& buttons,
+                               const std::string& title) {
+    for (const auto& b : buttons)
+        if (b->getTitleText() == title) return b;
+    return nullptr;
+}
+
+// The ring walks the open dialog's buttons: the pause dialog's, with
+// "RESUME" as its back and start; else a result dialog's, starting on
+// "CONTINUE" or "RETRY". Without a dialog there is nothing to walk.
+FocusPlan dialogPlan(const std::weak_ptr<BattleScene>& weak) {
+    FocusPlan plan;
+    auto battle = weak.lock();
+    // A dialog is open only while the battle is stopped (the ring then has
+    // nothing to walk, and the field's nodes are not searched every frame).
+    if (!battle || !battle->isCurrentBattle() || !battle->isStopped) return plan;
+    std::vector<std::shared_ptr<Button>> buttons;
+    if (const auto& pause = values().gamePasue) {
+        collectDialogButtons(*pause, buttons);
+        plan.back = titled(buttons, "RESUME");
+        plan.first = plan.back;
+    } else {
+        collectDialogButtons(*battle, buttons);
+        plan.first = titled(buttons, "CONTINUE");
+        if (!plan.first) plan.first = titled(buttons, "RETRY");
+    }
+    for (const auto& b : buttons)
+        plan.targets.push_back(focusButton(b));
+    return plan;
+}
+
+} // namespace
+
+Command commandOf(const InputEvent& e) {
+    for (const Binding& b : kBindings) {
+        if (e.isKey() && e.pad < 0 && std::find(b.keys.begin(), b.keys.end(), e.key) != b.keys.end())
+            return b.command;
+        if (e.isPadButton() && e.button == b.button) return b.command;
+    }
+    return Command::None;
+}
+
+void attach(const std::shared_ptr<BattleScene>& battle) {
+    if (!battle) return;
+    auto input = std::make_shared<BattleInput>(battle);
+    auto listener = std::make_shared<InputListener>();
+    listener->onInput = [input](const InputEvent& e) { return input->onInput(e); };
+    listener->onFrame = [input] { input->onFrame(); };
+    InputDispatcher::shared().addListener(battle, listener);
+    std::weak_ptr<BattleScene> weak = battle;
+    FocusRing::shared().setProvider(battle, [weak] { return dialogPlan(weak); });
+}
+
+} // namespace battleKeys

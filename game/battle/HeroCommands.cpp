@@ -1,0 +1,167 @@
+// HeroCommands: the attack chain, the move pad's hold, slide and release,
+// and the four skills with their energy.
+#include "battle/HeroCommands.h"
+
+#include "audio/GameSound.h"
+#include "battle/BattleScene.h"
+#include "battle/BattleValues.h"
+#include "battle/ProgressView.h"
+#include "fighters/RoleFighter.h"
+#include "state/DateSave.h"
+
+#include <array>
+#include <cstdio>
+
+using battle::values;
+
+namespace {
+
+// What a skill costs: the energy it needs to start and the energy it spends.
+struct SkillCost {
+    int need;  // energy at least
+    int spent; // energy taken
+};
+constexpr std::array<SkillCost, 4> kSkillCosts = {{{20, 20}, {20, 20}, {20, 20}, {35, 35}}};
+
+// Below these the buttons go dark after a skill.
+constexpr int kSkills123Floor = 20; // skills 1..3
+constexpr int kSkill4Floor = 35;    // skill 4
+
+// The delayed dashes that follow specials 1 and 2.
+constexpr float kHero1DashSeconds = 0.3f;     // Taluve's skills 1 and 2
+constexpr float kHero2Skill2Seconds = 0.2f;   // Yul's skill 2
+constexpr float kImmediateDashSeconds = 0.2f; // Yul's skills 1 and 3 glide at once
+
+bool isHeroRunning(const RoleFighter& hero) {
+    return hero.roleState == RoleState::RunningRight || hero.roleState == RoleState::RunningLeft;
+}
+
+// Turns a running hero to run right (or left) without a new run animation.
+void turnWhileRunning(RoleFighter& hero, bool right) {
+    const int wanted = right ? RoleState::RunningRight : RoleState::RunningLeft;
+    if (hero.roleState == wanted) return;
+    hero.roleState = wanted;
+    hero.isFaceLeft = !right;
+    hero.roleSprite->setFlippedX(!right);
+}
+
+// Spends the energy of skill k (1..4) when the hero may fire it; false when
+// he may not (busy, or too little energy), which changes nothing.
+bool payForSkill(int k) {
+    RoleFighter& hero = *values().roleFighter;
+    const SkillCost cost = kSkillCosts[static_cast<std::size_t>(k - 1)];
+    if (hero.isBusy || hero.roleEnergy < cost.need) return false;
+    hero.roleEnergy -= cost.spent;
+    values().blueEnegy_pProgressView->setCurrentProgress(static_cast<float>(hero.roleEnergy));
+    if (hero.roleEnergy < kSkills123Floor) {
+        values().btn_skill1->setEnabled(false);
+        values().btn_skill2->setEnabled(false);
+        values().btn_skill3->setEnabled(false);
+    }
+    if (hero.roleEnergy < kSkill4Floor) values().btn_skill4->setEnabled(false);
+    return true;
+}
+
+// The effect sprite of special k (1, 2 or 4), for a special that has one.
+// It is added for every hero whose special has one: Durno's fourth special
+// has the only effect on button 4.
+void addSpecialEffect(RoleFighter& hero, int k) {
+    const auto slot = static_cast<std::size_t>(k - 1);
+    if (hero.specialAttack[slot].effect.lastFrame <= 0) return;
+    const float scale = hero.specialEffectScale[slot];
+    if (k == 1) hero.addSpecialAttack1Effect(scale);
+    if (k == 2) hero.addSpecialAttack2Effect(scale);
+    if (k == 4) hero.addSpecialAttack4Effect(scale);
+}
+
+} // namespace
+
+namespace heroCommands {
+
+void attack(BattleScene& battle) {
+    RoleFighter& hero = *values().roleFighter;
+    // The chain never resets by itself: the next attack continues where it stood.
+    if (hero.isBusy) return;
+    switch (battle.normorAttackStep) {
+    case 0: {
+        hero.RoleFighterAttack1();
+        battle.normorAttackStep = 1;
+        char sound[48];
+        std::snprintf(sound, sizeof sound, "sound/role%d/role%d_attack_1.mp3", DateSave::roleNumber,
+                      DateSave::roleNumber);
+        gameSound::playEffect(sound);
+        break;
+    }
+    case 1:
+        hero.RoleFighterAttack2();
+        battle.normorAttackStep = 2;
+        break;
+    case 2:
+        hero.RoleFighterAttack3();
+        battle.normorAttackStep = 3;
+        break;
+    default:
+        hero.RoleFighterAttack4();
+        hero.addAttack4Effect();
+        battle.normorAttackStep = 0;
+        break;
+    }
+}
+
+void takeMovePad(BattleScene& battle, bool right, int holder) {
+    RoleFighter& hero = *values().roleFighter;
+    if (hero.isBusy) return;
+    battle.moveTouchId = holder;
+    hero.RoleRun(right ? 1 : 2);
+}
+
+void slideMovePad(BattleScene& battle, bool right, int holder) {
+    RoleFighter& hero = *values().roleFighter;
+    if (isHeroRunning(hero)) {
+        turnWhileRunning(hero, right);
+    } else if (!hero.isBusy) {
+        battle.moveTouchId = holder;
+        hero.RoleRun(right ? 1 : 2);
+    }
+}
+
+void releaseMovePad(BattleScene& battle, int holder) {
+    if (holder != battle.moveTouchId) return;
+    battle.moveTouchId = kNoMoveHolder;
+    RoleFighter& hero = *values().roleFighter;
+    // A hurt hero gets back to waiting by himself when the hurt ends, and a
+    // fallen one stays down: standing him up here would leave the hurt flag
+    // set for good (no blow could stagger him again) or raise him from the
+    // floor of a lost battle.
+    if (hero.isBehit || hero.roleLife < 1) return;
+    hero.RoleToWait();
+}
+
+void fireSkill(BattleScene& battle, int k) {
+    if (k < 1 || k > 4 || !payForSkill(k)) return;
+    RoleFighter& hero = *values().roleFighter;
+    switch (k) {
+    case 1:
+        hero.RoleFighterSpecialAttack1();
+        addSpecialEffect(hero, 1);
+        if (hero.roleType == 1) battle.startDelayedDash(kHero1DashSeconds, 1);
+        if (hero.roleType == 2) battle.dashHero(kImmediateDashSeconds);
+        break;
+    case 2:
+        hero.RoleFighterSpecialAttack2();
+        addSpecialEffect(hero, 2);
+        if (hero.roleType == 1) battle.startDelayedDash(kHero1DashSeconds, 2);
+        if (hero.roleType == 2) battle.startDelayedDash(kHero2Skill2Seconds, 2);
+        break;
+    case 3:
+        hero.RoleFighterSpecialAttack3();
+        if (hero.roleType == 2) battle.dashHero(kImmediateDashSeconds);
+        break;
+    default:
+        hero.RoleFighterSpecialAttack4();
+        addSpecialEffect(hero, 4);
+        break;
+    }
+}
+
+} // namespace heroCommands

@@ -1,0 +1,198 @@
+// The pages walked without a mouse, with real SDL key events: from the title
+// through the hero page (unlocking the first hero), the map and its panel
+// into a battle, its pause dialog back to the hero page and on to the title;
+// the upgrade page's items, purchase and close; the map's panel and back
+// button. Every step acts through the page's own handlers, so its sounds,
+// saves and page changes are the touches' own.
+#include "app/SceneFlow.h"
+#include "battle/BattleScene.h"
+#include "battle/BattleValues.h"
+#include "engine/ui/FocusRing.h"
+#include "pages/FirstPage.h"
+#include "pages/MenuTestKit.h"
+#include "pages/MissionChoosePage.h"
+#include "pages/RoleChoosePage.h"
+#include "state/DateSave.h"
+#include "support/InputKit.h"
+
+using namespace engine;
+using menutest::effectsPlayed;
+using menutest::finishTransition;
+using menutest::running;
+using testsupport::stepFrames;
+using testsupport::tapKey;
+
+namespace {
+
+class FocusWalkTest : public menutest::MenuPageTest {
+  protected:
+    void SetUp() override {
+        MenuPageTest::SetUp();
+        FocusRing::shared().reset();
+        AudioPlayer::shared().clearRequests();
+    }
+    void TearDown() override {
+        FocusRing::shared().reset();
+        MenuPageTest::TearDown();
+    }
+    // Starts on `page` as the program does (no transition).
+    static void startOn(sceneFlow::Page page) {
+        testsupport::showScene(sceneFlow::build(page));
+        stepFrames(1);
+    }
+    static Node* focused() { return FocusRing::shared().focused(Director::shared().getRunningScene()); }
+    // A key, then the page change it started (if any) to its end.
+    static void keyAndArrive(SDL_Scancode key) {
+        tapKey(key);
+        finishTransition();
+        stepFrames(1);
+    }
+    static bool played(const std::string& path) {
+        const auto all = effectsPlayed();
+        return std::find(all.begin(), all.end(), path) != all.end();
+    }
+};
+
+} // namespace
+
+TEST_F(FocusWalkTest, FromTheTitleIntoABattleAndBackWithKeysAlone) {
+    startOn(sceneFlow::Page::Title);
+    // Title: the ring shows on the start button; Enter starts.
+    tapKey(SDL_SCANCODE_DOWN);
+    ASSERT_TRUE(FocusRing::shared().isShown());
+    EXPECT_EQ(focused(), firstPage::values().btn_start.get());
+    keyAndArrive(SDL_SCANCODE_RETURN);
+    EXPECT_TRUE(played("sound/start_click.mp3"));
+    ASSERT_NE(running<RoleChoosePage>(), nullptr);
+
+    // Hero page, first run: hero 1 is locked, the ring stands on "UNLOCK".
+    auto& hero = roleChoose::values();
+    ASSERT_EQ(focused(), hero.btn_upgrade.get());
+    EXPECT_EQ(hero.btn_upgrade->getTitleText(), "UNLOCK");
+    tapKey(SDL_SCANCODE_RETURN);
+    EXPECT_TRUE(DateSave::isRole1_unlock);
+    EXPECT_EQ(DateSave::money, 0);
+    EXPECT_EQ(hero.btn_upgrade->getTitleText(), "UPGRADE");
+    // Down to the arrows' row, then left onto play.
+    tapKey(SDL_SCANCODE_DOWN);
+    EXPECT_EQ(focused(), hero.btn_right.get());
+    tapKey(SDL_SCANCODE_LEFT);
+    ASSERT_EQ(focused(), hero.roleChoosePlayBtn.get());
+    keyAndArrive(SDL_SCANCODE_RETURN);
+    EXPECT_TRUE(played("sound/star.mp3"));
+    // The play button saved the unlock and the hero.
+    EXPECT_TRUE(KeyValueStore::shared().getBoolForKey("isRole1_unlock", false));
+    ASSERT_NE(running<MissionChoosePage>(), nullptr);
+
+    // Map: the frontier's stage first; Enter opens its panel, whose play starts.
+    auto& map = missionChoose::values();
+    ASSERT_EQ(focused(), map.bigStage1.get());
+    AudioPlayer::shared().clearRequests();
+    tapKey(SDL_SCANCODE_RETURN);
+    EXPECT_TRUE(map.isAddSmallMissionUi);
+    EXPECT_TRUE(played("sound/btn_click.mp3"));
+    ASSERT_EQ(focused(), map.btn_playSmallMission.get());
+    keyAndArrive(SDL_SCANCODE_RETURN);
+    EXPECT_TRUE(played("sound/startmission.mp3"));
+    EXPECT_EQ(KeyValueStore::shared().getIntegerForKey("nowPlayBigStageNumber", 0), 1);
+    ASSERT_NE(running<BattleScene>(), nullptr);
+
+    // Battle: Escape pauses; the ring starts on "RESUME"; down and left to "MENU".
+    tapKey(SDL_SCANCODE_ESCAPE);
+    ASSERT_NE(battle::values().gamePasue, nullptr);
+    auto* resume = dynamic_cast<Button*>(focused());
+    ASSERT_NE(resume, nullptr);
+    EXPECT_EQ(resume->getTitleText(), "RESUME");
+    tapKey(SDL_SCANCODE_DOWN);
+    tapKey(SDL_SCANCODE_LEFT);
+    auto* menu = dynamic_cast<Button*>(focused());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->getTitleText(), "MENU");
+    keyAndArrive(SDL_SCANCODE_RETURN);
+    ASSERT_NE(running<RoleChoosePage>(), nullptr);
+
+    // Hero page: Escape is its back button, to the title.
+    AudioPlayer::shared().clearRequests();
+    keyAndArrive(SDL_SCANCODE_ESCAPE);
+    EXPECT_TRUE(played("sound/btn_click.mp3"));
+    EXPECT_NE(running<FirstPage>(), nullptr);
+}
+
+TEST_F(FocusWalkTest, TheUpgradePageIsWalkedItemByItemBoughtAndClosed) {
+    store({{{"money", 1000}}, {{"isRole1_unlock", true}}});
+    startOn(sceneFlow::Page::HeroSelection);
+    auto& v = roleChoose::values();
+    // Play first for a hero ready to fight; up and right to "UPGRADE".
+    tapKey(SDL_SCANCODE_RIGHT);
+    ASSERT_EQ(focused(), v.roleChoosePlayBtn.get());
+    tapKey(SDL_SCANCODE_RIGHT);
+    tapKey(SDL_SCANCODE_UP);
+    ASSERT_EQ(focused(), v.btn_upgrade.get());
+    tapKey(SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(v.isNowUpgradePage);
+    stepFrames(20); // the page rises; its items then take touches
+    EXPECT_EQ(focused(), v.smallIcon_1.get());
+
+    AudioPlayer::shared().clearRequests();
+    tapKey(SDL_SCANCODE_RIGHT);
+    EXPECT_EQ(focused(), v.smallIcon_2.get());
+    tapKey(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(v.detailIconIndex, 2);
+    EXPECT_EQ(v.label_detailName->getString(), "ATK");
+    EXPECT_TRUE(played("sound/btn_click.mp3"));
+
+    // Down onto the confirm button: it buys the attack's next level and saves.
+    const int levelBefore = DateSave::role1_normorAttack_level;
+    tapKey(SDL_SCANCODE_DOWN);
+    ASSERT_EQ(focused(), v.btn_confirmUpgrade.get());
+    tapKey(SDL_SCANCODE_SPACE);
+    EXPECT_EQ(DateSave::role1_normorAttack_level, levelBefore + 1);
+    EXPECT_TRUE(played("sound/skillup.mp3"));
+    EXPECT_EQ(KeyValueStore::shared().getIntegerForKey("role1_normorAttack_level", 0), levelBefore + 1);
+
+    // Escape is the page's close button.
+    tapKey(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(v.isNowUpgradePage);
+    EXPECT_TRUE(played("sound/updateclose.mp3"));
+    stepFrames(20);
+    EXPECT_EQ(focused(), v.roleChoosePlayBtn.get());
+}
+
+TEST_F(FocusWalkTest, OnTheMapALockedMissionOnlyClicksAndBackClosesThePanelThenLeaves) {
+    store({{{"unlockBigStageNumber", 2}, {"unlockLittleMissionNumber", 3}}, {{"isRole1_unlock", true}}});
+    startOn(sceneFlow::Page::Map);
+    auto& v = missionChoose::values();
+    tapKey(SDL_SCANCODE_TAB);
+    ASSERT_EQ(focused(), v.bigStage2.get()); // the frontier's stage
+    tapKey(SDL_SCANCODE_RETURN);
+    ASSERT_TRUE(v.isAddSmallMissionUi);
+    EXPECT_EQ(v.bigStageNumber, 2);
+
+    struct Step {
+        SDL_Scancode key;
+        Node* lands;
+        int selected; // DateSave::nowPlayLittleMissionNumber after Enter there
+    };
+    // From play (bottom right): up to mission 6, then along the rows.
+    const Step walk[] = {
+        {SDL_SCANCODE_UP, v.littleMission6.get(), 1}, // locked: it only clicks
+        {SDL_SCANCODE_LEFT, v.littleMission5.get(), 1},
+        {SDL_SCANCODE_UP, v.littleMission2.get(), 2},
+        {SDL_SCANCODE_RIGHT, v.littleMission3.get(), 3},
+    };
+    for (const Step& s : walk) {
+        tapKey(s.key);
+        ASSERT_EQ(focused(), s.lands) << SDL_GetScancodeName(s.key);
+        AudioPlayer::shared().clearRequests();
+        tapKey(SDL_SCANCODE_RETURN);
+        EXPECT_TRUE(played("sound/btn_click.mp3"));
+        EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, s.selected);
+    }
+    EXPECT_EQ(v.effectSprite->getPosition().x, v.littleMission3->getPosition().x);
+
+    // Escape closes the panel; then it is the map's back button.
+    tapKey(SDL_SCANCODE_ESCAPE);
+    EXPECT_FALSE(v.isAddSmallMissionUi);
+    keyAndArrive(SDL_SCANCODE_ESCAPE);
+    EXPECT_NE(running<RoleChoosePage>(), nullptr);
+}
