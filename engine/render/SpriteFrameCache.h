@@ -35,8 +35,6 @@ class SpriteFrameCache {
     // Returns true when the sheet is (or was) loaded.
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile = "");
     bool isSheetLoaded(const std::string& plist) const { return loadedSheets_.count(plist) != 0; }
-    // How many sheets (pages counted apart) are loaded.
-    std::size_t loadedSheetCount() const { return loadedSheets_.size(); }
 
     // The frame of that name, or null (logged once per name) when no sheet holds it.
     std::shared_ptr<SpriteFrame> getSpriteFrameByName(const std::string& name) const;

@@ -31,10 +31,10 @@ namespace engine {
 
 class Texture {
   public:
-    // The largest picture side, pixels, the engine takes: what the phones'
-    // graphics chips take and the largest screen the view draws. A picture
-    // whose header claims more is refused before it is decoded (logged once,
-    // the placeholder instead).
+    // The largest picture side, pixels, the engine decodes: the largest screen
+    // the view draws. A picture whose header claims more is refused before it
+    // is decoded (logged once, the placeholder instead); one within it but
+    // beyond the renderer's largest texture is scaled down when uploaded.
     static constexpr int kLargestSide = 8192;
 
     // Takes ownership of the surface, kept for the texture's life (a picture
@@ -98,7 +98,7 @@ class Texture {
     // Makes the renderer copy; false when it cannot be made.
     bool upload(SDL_Renderer* renderer);
 
-    SDL_Surface* surface_ = nullptr;          // decoded pixels, RGBA32, while held
+    SDL_Surface* surface_ = nullptr;          // decoded pixels while held (a file's: RGBA32)
     SDL_Texture* texture_ = nullptr;          // the renderer's copy
     SDL_Renderer* textureRenderer_ = nullptr; // renderer texture_ belongs to
     SDL_Renderer* failedRenderer_ = nullptr;  // renderer the last upload failed for
@@ -126,8 +126,6 @@ class TextureCache {
     // frame cache dropped its unused sheets. Asking for such a picture again
     // loads it again. Returns how many were dropped.
     std::size_t removeUnusedTextures();
-    // How many pictures are cached (the placeholder apart).
-    std::size_t size() const { return textures_.size(); }
     void clear();
 
   private:
