@@ -1,6 +1,8 @@
 // What the animations show, measured on the generated sheets: the coin's spin
-// never shows the same picture twice, and a hero lying after a knock-down
-// keeps everything (hair, headband tails, ponytail) on or above the floor.
+// never shows the same picture twice, a hero lying after a knock-down keeps
+// everything (hair, headband tails, ponytail) on or above the floor, and the
+// soldier's first spear attack winds up, strikes and follows through.
+#include "figure_shape.h"
 #include "frame_pixels.h"
 #include "support/HeadlessEngine.h"
 
@@ -54,6 +56,32 @@ TEST(AnimationArt, LyingHeroesStayAboveTheFloor) {
             for (int x = 0; x < f->width; ++x)
                 if (f->alphaAt(x, y) > 128) ++below;
         EXPECT_EQ(below, 0) << row.frame << ": pixels below the floor";
+    }
+}
+
+TEST(AnimationArt, SoldiersFirstAttackWindsUpStrikesAndFollowsThrough) {
+    // Frames 1..3 of Yul's first normal attack, his foot point at (88, 105) in
+    // the 176 x 144 frame. The spear point (his foremost pixel) is drawn back in
+    // the wind-up, thrown far forward in the strike and kept there as his
+    // weight carries on forward in the follow-through.
+    const std::vector<std::optional<FramePicture>> frames =
+        arttest::untrimmedFrames(testsupport::resourceDir(), "role2/Yul.plist",
+                                 {"Yul_NAttack_001.png", "Yul_NAttack_002.png", "Yul_NAttack_003.png"});
+    std::vector<arttest::FigureShape> shape;
+    for (const std::optional<FramePicture>& f : frames) {
+        ASSERT_TRUE(f.has_value());
+        shape.push_back(arttest::measureFigure(*f, 88, 105));
+    }
+    const arttest::FigureShape &windUp = shape[0], &strike = shape[1], &follow = shape[2];
+    EXPECT_GE(strike.front - windUp.front, 12) << "the strike reaches no further than the wind-up";
+    EXPECT_GE(follow.front, strike.front - 4) << "the follow-through pulls the spear back";
+    // His body (the centre of the picture, spear and all) moves forward frame by frame.
+    EXPECT_GE(strike.centreX - windUp.centreX, 4);
+    EXPECT_GE(follow.centreX - strike.centreX, 1);
+    // The spear stays inside the frame, butt and point.
+    for (const arttest::FigureShape& f : shape) {
+        EXPECT_GT(f.back, -88 + 1);
+        EXPECT_LT(f.front, 88 - 1);
     }
 }
 

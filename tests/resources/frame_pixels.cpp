@@ -32,40 +32,41 @@ const engine::AtlasFrameEntry* findEntry(const engine::AtlasDescription& atlas, 
 
 } // namespace
 
-std::optional<FramePicture> untrimmedFrame(const std::filesystem::path& res, const std::string& plist,
-                                           const std::string& name) {
-    const std::filesystem::path folder = (res / plist).parent_path();
-    engine::AtlasDescription atlas;
-    if (!readAtlas(res / plist, atlas)) return std::nullopt;
-    const engine::AtlasFrameEntry* entry = findEntry(atlas, name);
-    // A sheet spread over pages: the frame may lie on a later one.
-    const std::vector<std::string> pages = atlas.pages;
-    for (std::size_t i = 0; entry == nullptr && i < pages.size(); ++i) {
-        if (!readAtlas(folder / pages[i], atlas)) return std::nullopt;
-        entry = findEntry(atlas, name);
-    }
-    if (entry == nullptr) return std::nullopt;
-    const std::filesystem::path texture = folder / atlas.textureFileName;
+namespace {
+
+// One page of a sheet: its frames and its texture decoded to RGBA.
+struct DecodedPage {
+    engine::AtlasDescription atlas; // the page's property list
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> pixels{nullptr, SDL_FreeSurface}; // RGBA32
+};
+
+bool decodePage(const std::filesystem::path& plist, DecodedPage& page) {
+    if (!readAtlas(plist, page.atlas)) return false;
+    const std::filesystem::path texture = plist.parent_path() / page.atlas.textureFileName;
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load(texture.c_str()), SDL_FreeSurface);
-    if (!loaded) return std::nullopt;
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!surface) return std::nullopt;
+    if (!loaded) return false;
+    page.pixels.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    return page.pixels != nullptr;
+}
+
+// The frame `entry` of a decoded page painted back into its untrimmed frame.
+FramePicture cutFrame(const DecodedPage& page, const engine::AtlasFrameEntry& entry) {
+    const SDL_Surface* surface = page.pixels.get();
     FramePicture out;
-    out.factor = atlas.resolutionFactor;
-    out.width = static_cast<int>(entry->sourceSize.width);
-    out.height = static_cast<int>(entry->sourceSize.height);
+    out.factor = page.atlas.resolutionFactor;
+    out.width = static_cast<int>(entry.sourceSize.width);
+    out.height = static_cast<int>(entry.sourceSize.height);
     out.rgba.assign(static_cast<std::size_t>(out.width) * out.height * 4, 0);
-    const int w = static_cast<int>(entry->rect.size.width), h = static_cast<int>(entry->rect.size.height);
+    const int w = static_cast<int>(entry.rect.size.width), h = static_cast<int>(entry.rect.size.height);
     // Where the trimmed picture sits in the untrimmed frame (offset is y up).
-    const int left = static_cast<int>(std::lround((out.width - w) / 2.0 + entry->offset.x));
-    const int top = static_cast<int>(std::lround((out.height - h) / 2.0 - entry->offset.y));
+    const int left = static_cast<int>(std::lround((out.width - w) / 2.0 + entry.offset.x));
+    const int top = static_cast<int>(std::lround((out.height - h) / 2.0 - entry.offset.y));
     const auto* pixels = static_cast<const std::uint8_t*>(surface->pixels);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             // A rotated frame is stored a quarter turn clockwise: h wide, w high.
-            const int tx = static_cast<int>(entry->rect.origin.x) + (entry->rotated ? h - 1 - y : x);
-            const int ty = static_cast<int>(entry->rect.origin.y) + (entry->rotated ? x : y);
+            const int tx = static_cast<int>(entry.rect.origin.x) + (entry.rotated ? h - 1 - y : x);
+            const int ty = static_cast<int>(entry.rect.origin.y) + (entry.rotated ? x : y);
             const int ox = left + x, oy = top + y;
             if (tx < 0 || ty < 0 || tx >= surface->w || ty >= surface->h) continue;
             if (ox < 0 || oy < 0 || ox >= out.width || oy >= out.height) continue;
@@ -74,6 +75,42 @@ std::optional<FramePicture> untrimmedFrame(const std::filesystem::path& res, con
                       out.rgba.begin() + (static_cast<std::ptrdiff_t>(oy) * out.width + ox) * 4);
         }
     return out;
+}
+
+} // namespace
+
+std::vector<std::optional<FramePicture>> untrimmedFrames(const std::filesystem::path& res,
+                                                         const std::string& plist,
+                                                         const std::vector<std::string>& names) {
+    std::vector<std::optional<FramePicture>> out(names.size());
+    const std::filesystem::path folder = (res / plist).parent_path();
+    DecodedPage first;
+    if (!decodePage(res / plist, first)) return out;
+    // A sheet spread over pages: a frame may lie on a later one. Each page is
+    // decoded once, and only while frames are still missing.
+    std::vector<std::string> pages = first.atlas.pages;
+    std::size_t found = 0;
+    auto take = [&](const DecodedPage& page) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (out[i]) continue;
+            if (const engine::AtlasFrameEntry* entry = findEntry(page.atlas, names[i])) {
+                out[i] = cutFrame(page, *entry);
+                ++found;
+            }
+        }
+    };
+    take(first);
+    for (std::size_t p = 0; found < names.size() && p < pages.size(); ++p) {
+        DecodedPage page;
+        if (!decodePage(folder / pages[p], page)) break;
+        take(page);
+    }
+    return out;
+}
+
+std::optional<FramePicture> untrimmedFrame(const std::filesystem::path& res, const std::string& plist,
+                                           const std::string& name) {
+    return untrimmedFrames(res, plist, {name}).front();
 }
 
 double meanDifference(const FramePicture& a, const FramePicture& b) {

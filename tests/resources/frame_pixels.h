@@ -30,6 +30,12 @@ struct FramePicture {
 std::optional<FramePicture> untrimmedFrame(const std::filesystem::path& res, const std::string& plist,
                                            const std::string& name);
 
+// Frames `names` of the sheet `plist`, each page decoded once; an entry is
+// empty when its frame (or the sheet) cannot be read.
+std::vector<std::optional<FramePicture>> untrimmedFrames(const std::filesystem::path& res,
+                                                         const std::string& plist,
+                                                         const std::vector<std::string>& names);
+
 // Mean absolute difference of two same-sized pictures over all channels, 0..255.
 double meanDifference(const FramePicture& a, const FramePicture& b);
 

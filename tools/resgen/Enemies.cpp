@@ -31,6 +31,12 @@ struct AttackPoses {
     // The wind-up is reached within three frames and then held, rising a little,
     // until the blow: for a weapon that would cross the face on a slow raise.
     bool quickWindup = false;
+    // With a quick wind-up, the poses of the frames between the guard and the
+    // wind-up (one a frame, at most two): the weapon taken the low way round,
+    // down past the hip and up behind the back, instead of up before the face.
+    // Their weapon angles count on from the guard's the same way round, so they
+    // end a full turn below the wind-up's.
+    std::vector<Pose> raise;
 };
 
 AttackPoses posesFor(int kind, const Pose& g) {
@@ -113,14 +119,20 @@ AttackPoses posesFor(int kind, const Pose& g) {
         a.late = PB(g).hip(8, 40).lean(0.4).hf(31, 0).hn(-6, -6).lead(Lead::HandFar);
         break;
     default: // 9: overhead club slam with a quake, then a sweeping swing
-        // The wind-up takes the club back over his shoulder, clear of his face.
+        // The wind-up takes the club back over his shoulder, clear of his face: he
+        // swings it down past his hip, back behind him and up over his shoulder.
         a.windup = PB(g).hip(-4, 40).lean(-0.2).hn(-17, 0).prop(2.0);
         a.quickWindup = true;
+        a.raise = {PB(g).hip(-2, 40).lean(0.16).hn(4, -22).prop(-1.75),
+                   PB(g).hip(-4, 40).lean(-0.06).hn(-16, -12).prop(-3.2)};
         // The slam drives the club head down onto the ground ahead of him.
         a.strike =
             PB(g).hip(2, 37).lean(0.44).hn(20, -16).prop(-1.1).shock(46).fx(0, 0, 0, 1).lead(Lead::PropTip);
         a.strike2 = PB(g).hip(4, 40).lean(0.3).hn(26, 2).prop(0.0).fx(0, 0, 1, 0).lead(Lead::PropTip);
-        a.windup2 = PB(g).hip(-3, 41).lean(-0.1).hn(-12, 8).prop(2.7);
+        // The sweep: the club dragged back low behind him, its head near the ground,
+        // then swung forward underhand and up to sweep level at chest height, so it
+        // stays below his hands, well under his face, all the way.
+        a.windup2 = PB(g).hip(-3, 39).lean(0.16).hn(-14, -20).prop(-2.5);
         a.late = PB(g).hip(2, 40).lean(0.28).hn(21, 0).prop(-0.05).fx(0, 0, 1, 0.4).lead(Lead::PropTip);
         a.late2 = PB(a.late).hip(3, 40).lean(0.32).hn(23, -3).prop(-0.3).fx(0, 0, 1, 0.25);
         a.hasLate2 = true;
@@ -148,6 +160,15 @@ Anim attack(const FighterDef& def, const MoveRequest& r) {
         return p;
     };
     if (a.quickWindup && h0 - 2.0 > f + 3) {
+        for (size_t i = 0; i < a.raise.size() && i < 2; ++i)
+            k.push_back({f + 1 + static_cast<double>(i), a.raise[i]});
+        if (!a.raise.empty()) {
+            // The low way round ends on the wind-up a full turn below it: the same
+            // picture, from which the blow swings on from the wind-up's own angle.
+            Pose turned = a.windup;
+            turned.prop -= 2 * M_PI;
+            k.push_back({f + 3, turned});
+        }
         k.push_back({f + 3, a.windup});
         k.push_back(
             {h0 - 2.0, PB(a.windup).hip(a.windup.hip.x - 1, a.windup.hip.y - 1).prop(a.windup.prop + 0.12)});
@@ -454,6 +475,7 @@ FighterDef define(int kind) {
     d.ground = {240, 512 - 128};
     d.attack = attack;
     d.kind = kind;
+    giveOwnGait(d);
     return d;
 }
 

@@ -1,7 +1,8 @@
 // Fighters: what every fighter family offers the sheet writer. A fighter is a
 // Look, its untrimmed frame size with the ground point inside it, and one
 // animation per motion the catalogue names. The shared motions (wait, walk, run,
-// hurt, knock-down, get-up) come from Motions; each family adds its attacks.
+// hurt, knock-down, get-up) come from Motions; each family adds its attacks,
+// and the heavier and stranger enemy kinds their own run and knock-down (EnemyGaits).
 #pragma once
 
 #include "Canvas.h"
@@ -61,6 +62,10 @@ struct FighterDef {
     int kind = 0;     // enemy kind 1..9 (0 for heroes)
     // The animation for one request; keys are in frame numbers.
     Anim (*attack)(const FighterDef& def, const MoveRequest& req) = nullptr;
+    // A run cycle and a knock-down of its own (kinds that move with their own
+    // weight); the shared ones when empty.
+    Anim (*run)(const FighterDef& def, const MoveRequest& req) = nullptr;
+    Anim (*knockDown)(const FighterDef& def, const MoveRequest& req) = nullptr;
 };
 
 // The shared motions, timed to the request's frame numbers.
@@ -75,6 +80,14 @@ Anim motionFor(const FighterDef& def, const MoveRequest& req);
 
 // Key poses the families share.
 Pose lyingPose(const Pose& guard, double propAngle = -0.15);
+// The recoil from a hit, amount 0..1 (more overshoots); a shield is pulled up
+// before the face instead of flung back with the arm.
+Pose recoil(const Pose& guard, double amount, bool shield);
+// The pose moved forward by dx figure units (pelvis and feet; the hands follow the shoulders).
+Pose shifted(Pose p, double dx);
+// Where every knock-down ends and the get-up begins: lying on the back, moved
+// forward by the stance's lieShift.
+Pose lyingAfterFall(const FighterDef& def);
 // Builds an animation from (frame, pose) keys; `period` > 0 makes it loop.
 Anim keyed(std::vector<std::pair<double, Pose>> keys, double period = 0);
 
@@ -179,5 +192,8 @@ FighterDef makeTaluve();
 FighterDef makeYul();
 FighterDef makeDurno();
 FighterDef makeEnemy(int kind);
+// Gives the kinds that move with a weight of their own (knight, fire shaman,
+// wolf beast, ogre chief) their run cycle and knock-down; others keep the shared ones.
+void giveOwnGait(FighterDef& def);
 
 } // namespace resgen

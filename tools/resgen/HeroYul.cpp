@@ -1,7 +1,8 @@
 // Hero 2, Yul (sheet names also "bolvanto"), the "Soldier fighter": a helmeted
 // spearman in a teal tunic with steel shoulder plates; electric blue energy in
 // his specials. His reach is the spear: every hit frame shows the point at full
-// length, thrusts, sweeps and overhead smashes.
+// length, thrusts, sweeps and overhead smashes, except the first normal
+// attack's wind-up, which draws the spear back for the thrust.
 #include "Fighters.h"
 
 #include <cmath>
@@ -24,6 +25,40 @@ Pose thrust(const Pose& g, double height) {
         .ff(-9, 4)
         .tf(-0.4)
         .lead(Lead::PropTip);
+}
+// The first normal attack's three frames. Wind-up: his weight rocks back onto
+// the rear foot and both hands draw the spear back past his hip, the point
+// level and ready, the front foot lifting to step in.
+Pose jabWindUp(const Pose& g) {
+    return PB(g)
+        .hip(-4, 44)
+        .lean(-0.06)
+        .head(0.08)
+        .hn(-9, -9)
+        .prop(0.1)
+        .fn(11, 6)
+        .tn(0.35)
+        .ff(-11, 4)
+        .tf(-0.05)
+        .lead(Lead::PropTip);
+}
+// Strike: he steps in and drives the spear out at full length, a streak behind the point.
+Pose jabStrike(const Pose& g) {
+    return PB(thrust(g, 0)).hip(7, 42).lean(0.34).hn(30, -1).prop(0.0).fn(18, 4).ff(-10, 4).fx(0, 0, 0.7, 0);
+}
+// Follow-through: his weight carries on over the front foot, the rear foot
+// dragged after it, the point still out and dipping.
+Pose jabFollow(const Pose& g) {
+    return PB(thrust(g, 0))
+        .hip(10, 41)
+        .lean(0.44)
+        .head(-0.05)
+        .hn(30, -5)
+        .prop(-0.1)
+        .fn(20, 4)
+        .ff(-5, 4)
+        .tf(-0.7)
+        .fx(0, 0, 0.2, 0);
 }
 Pose pullBack(const Pose& g) {
     return PB(g).hip(-3, 44).lean(0.02).hn(-2, -8).prop(0.1).lead(Lead::PropTip);
@@ -58,8 +93,8 @@ Anim attack(const FighterDef& def, const MoveRequest& r) {
     const Pose g = def.stance.guard;
     const double f = r.first;
     switch (r.move) {
-    case Move::Attack1: // frames 1-3: three quick stabs
-        return keyed({{f, thrust(g, 0)}, {f + 1, thrust(g, 4)}, {f + 2, thrust(g, -3)}});
+    case Move::Attack1: // frames 1-3: wind-up, the thrust, the follow-through
+        return keyed({{f, jabWindUp(g)}, {f + 1, jabStrike(g)}, {f + 2, jabFollow(g)}});
     case Move::Attack2: // frames 4-6: a sweep from high to low, every frame at full reach
         return keyed({{f, slash(g, 0.34)}, {f + 1, slash(g, 0.0)}, {f + 2, slash(g, -0.42)}});
     case Move::Attack3: // frames 8-15: thrust, spin up, smash 11-13, final thrust 15

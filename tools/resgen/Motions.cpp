@@ -104,10 +104,6 @@ Anim walkMotion(const FighterDef& def, const MoveRequest& req, bool running) {
     return a;
 }
 
-namespace {
-
-// The recoil from a hit, amount 0..1 (more overshoots). A shield is pulled up
-// before the face instead of flung back with the arm.
 Pose recoil(const Pose& g, double amount, bool shield) {
     Pose p = g;
     p.hip.x -= 4 * amount;
@@ -125,8 +121,6 @@ Pose recoil(const Pose& g, double amount, bool shield) {
     return p;
 }
 
-} // namespace
-
 Anim hurtMotion(const FighterDef& def, const MoveRequest& req) {
     const Pose& g = def.stance.guard;
     const bool sh = def.look.shield;
@@ -138,12 +132,15 @@ Anim hurtMotion(const FighterDef& def, const MoveRequest& req) {
                   {l, g}});
 }
 
-// The pose moved forward by dx figure units (pelvis and feet; the hands follow the shoulders).
 Pose shifted(Pose p, double dx) {
     p.hip.x += dx;
     p.footNear.x += dx;
     p.footFar.x += dx;
     return p;
+}
+
+Pose lyingAfterFall(const FighterDef& def) {
+    return shifted(lyingPose(def.stance.guard, def.stance.lieProp), def.stance.lieShift);
 }
 
 Anim knockDownMotion(const FighterDef& def, const MoveRequest& req) {
@@ -248,11 +245,11 @@ Anim motionFor(const FighterDef& def, const MoveRequest& req) {
     case Move::Walk:
         return walkMotion(def, req, false);
     case Move::Run:
-        return walkMotion(def, req, true);
+        return def.run ? def.run(def, req) : walkMotion(def, req, true);
     case Move::Hurt:
         return hurtMotion(def, req);
     case Move::KnockDown:
-        return knockDownMotion(def, req);
+        return def.knockDown ? def.knockDown(def, req) : knockDownMotion(def, req);
     case Move::GetUp:
         return getUpMotion(def, req);
     default:

@@ -80,6 +80,7 @@ Pose blend(const Pose& a, const Pose& b, double t) {
     r.prop = mixd(a.prop, b.prop, t);
     r.spin = mixd(a.spin, b.spin, t);
     r.breath = mixd(a.breath, b.breath, t);
+    r.sway = mixd(a.sway, b.sway, t);
     r.aura = mixd(a.aura, b.aura, t);
     r.glow = mixd(a.glow, b.glow, t);
     r.trail = mixd(a.trail, b.trail, t);
@@ -312,10 +313,30 @@ void drawTorso(cairo_t* cr, const Look& L, const Skeleton& s, const Pose& p) {
 
 void drawTail(cairo_t* cr, const Look& L, const Skeleton& s) {
     double k = L.scale;
-    Vec back{-std::cos(s.headAngle), -std::sin(s.headAngle)};
+    // Straight back from the face, but never hanging down like a third leg when
+    // the head is thrown back (hurt, falling).
+    double d = std::remainder(s.headAngle, 2 * M_PI);
+    d = std::clamp(d, -0.35, 1.0);
+    Vec back{-std::cos(d), -std::sin(d)};
     Vec base = add(s.pelvis, mul(back, L.hipW * 0.4 * k));
     Vec mid = add(base, add(mul(back, 10 * k), Vec{0, 2 * k}));
     Vec tip = add(base, add(mul(back, 20 * k), Vec{0, -6 * k}));
+    // Lying down, his back is on the floor: instead of pointing into it, the tail
+    // lies flat on the floor between his legs, its tip curled up.
+    double tilt = std::fabs(std::remainder(s.torsoAngle + M_PI / 2, 2 * M_PI));
+    double down = std::clamp((tilt - 0.9) / 0.5, 0.0, 1.0);
+    if (down > 0) {
+        double toFeet = s.pelvis.x >= s.chest.x ? 1 : -1;
+        Vec lieBase = add(s.pelvis, Vec{0, L.hipW * 0.25 * k});
+        Vec lieMid = add(lieBase, Vec{toFeet * 10 * k, 0});
+        Vec lieTip = add(lieBase, Vec{toFeet * 19 * k, -4 * k});
+        base = lerp(base, lieBase, down);
+        mid = lerp(mid, lieMid, down);
+        tip = lerp(tip, lieTip, down);
+    }
+    base.y = std::min(base.y, s.floorY - 3.5 * k);
+    mid.y = std::min(mid.y, s.floorY - 4.5 * k);
+    tip.y = std::min(tip.y, s.floorY - 1.5 * k);
     cairo_new_path(cr);
     capsulePath(cr, base, mid, 3.5 * k, 4.5 * k);
     fillLit(cr, L.hair, L.outline);
@@ -323,15 +344,20 @@ void drawTail(cairo_t* cr, const Look& L, const Skeleton& s) {
     fillLit(cr, L.hair, L.outline);
 }
 
-void drawRobe(cairo_t* cr, const Look& L, const Skeleton& s) {
+void drawRobe(cairo_t* cr, const Look& L, const Skeleton& s, const Pose& p) {
     double k = L.scale;
-    Vec kneeMid = lerp(s.kneeNear, s.kneeFar, 0.5);
     Vec fwd{std::cos(s.headAngle), std::sin(s.headAngle)};
     Vec hemF = add(lerp(s.kneeNear, s.ankleNear, 0.35), mul(fwd, 4 * k));
     Vec hemB = add(lerp(s.kneeFar, s.ankleFar, 0.35), mul(fwd, -4 * k));
+    // A swept hem trails behind the legs, its back corner furthest, and lifts a
+    // little as it flies out.
+    Vec swept = mul(fwd, -p.sway * k);
+    Vec lift{0, -std::fabs(p.sway) * 0.25 * k};
+    hemF = add(hemF, add(mul(swept, 0.5), lift));
+    Vec hemMid = add(lerp(hemF, hemB, 0.5), add(mul(swept, 0.8), lift));
+    hemB = add(hemB, add(mul(swept, 1.1), mul(lift, 1.6)));
     std::vector<Vec> pts = {add(s.pelvis, mul(fwd, -L.hipW * 0.55 * k)),
-                            add(s.pelvis, mul(fwd, L.hipW * 0.55 * k)), hemF, lerp(hemF, hemB, 0.5), hemB};
-    (void)kneeMid;
+                            add(s.pelvis, mul(fwd, L.hipW * 0.55 * k)), hemF, hemMid, hemB};
     smoothClosedPath(cr, pts);
     fillLit(cr, darker(L.top, 0.1), L.outline);
 }
@@ -364,7 +390,7 @@ void drawBody(cairo_t* cr, const Look& L, const Skeleton& s, const Pose& p) {
     drawLimb(cr, s.hipNear, s.kneeNear, L.thighW * 0.5 * k, L.shinW * 0.55 * k, L.pants, lw);
     drawLimb(cr, s.kneeNear, s.ankleNear, L.shinW * 0.55 * k, L.shinW * 0.4 * k, L.pants, lw);
     drawFoot(cr, L, s.ankleNear, s.toeNear, L.boots, lw);
-    if (L.robe) drawRobe(cr, L, s);
+    if (L.robe) drawRobe(cr, L, s, p);
     // The shield is carried on the far arm but held out before the body.
     if (L.shield) drawShield(cr, L, s);
     drawHead(cr, L, s, p);

@@ -118,6 +118,7 @@ struct Pose {
     double prop = 0;      // prop angle, radians, 0 = pointing forward, positive = up
     double spin = 0;      // whole-figure turn about the pelvis, radians, positive = backward
     double breath = 0;    // chest swell, 0..1
+    double sway = 0;      // robe hem swept back by this (running, falling), figure units; < 0 flares forward
     // in-frame effects
     double aura = 0;   // body aura strength, 0..1
     double glow = 0;   // glow on the lead part, 0..1
