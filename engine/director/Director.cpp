@@ -8,6 +8,7 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/UnusedPictures.h"
 #include "engine/ui/FocusRing.h"
 
 #include <SDL.h>
@@ -78,12 +79,14 @@ void Director::applyPendingScene() {
     }
     running_ = transition ? nullptr : next;
     if (running_) running_->onEnter();
+    releaseUnusedPictures(); // the old page's art, now that it is released
 }
 
 void Director::finishTransition() {
     if (outgoing_) outgoing_->cleanup();
     outgoing_.reset();
     transition_.reset();
+    releaseUnusedPictures(); // the old page's art, now that it is released
 }
 
 void Director::stepFrame(bool drawFrame) {

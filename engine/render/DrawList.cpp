@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -49,16 +50,41 @@ void DrawList::addQuad(Texture* texture, const Rect& source, bool rotated, const
     commands_.push_back(c);
 }
 
+namespace {
+
+// A rectangle of picture pixels in the pixels of a renderer copy that was
+// scaled down to fit the renderer (edges rounded, at least one pixel).
+SDL_Rect inUploadedPixels(const PixelRect& r, const Texture& texture) {
+    const double sx = static_cast<double>(texture.uploadedPixelsWide()) / texture.pixelsWide();
+    const double sy = static_cast<double>(texture.uploadedPixelsHigh()) / texture.pixelsHigh();
+    const int x0 = static_cast<int>(std::lround(r.x * sx)),
+              x1 = static_cast<int>(std::lround((r.x + r.w) * sx));
+    const int y0 = static_cast<int>(std::lround(r.y * sy)),
+              y1 = static_cast<int>(std::lround((r.y + r.h) * sy));
+    return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+}
+
+} // namespace
+
 void DrawList::submit(SDL_Renderer* renderer) const {
     if (!renderer) return;
     for (const DrawCommand& c : commands_) {
         SDL_Texture* t = c.texture->sdlTexture(renderer);
-        if (!t) continue;
+        SDL_Rect source{c.source.x, c.source.y, c.source.w, c.source.h};
+        if (!t) {
+            // A picture the renderer cannot take shows as the checkered
+            // stand-in over its place, never as nothing.
+            const auto placeholder = TextureCache::shared().placeholder();
+            t = placeholder->sdlTexture(renderer);
+            if (!t) continue;
+            source = {0, 0, placeholder->pixelsWide(), placeholder->pixelsHigh()};
+        } else if (c.texture->isUploadedSmaller()) {
+            source = inUploadedPixels(c.source, *c.texture);
+        }
         SDL_SetTextureAlphaMod(t, c.alpha);
         SDL_SetTextureColorMod(t, c.color.r, c.color.g, c.color.b);
         // One call for every draw: with filtered scaling the software renderer's
         // plain copy takes a slower stretch than its general path.
-        const SDL_Rect source{c.source.x, c.source.y, c.source.w, c.source.h};
         const SDL_FRect target{c.target.x, c.target.y, c.target.w, c.target.h};
         SDL_RenderCopyExF(renderer, t, &source, &target, c.angle, nullptr,
                           static_cast<SDL_RendererFlip>(c.flip));

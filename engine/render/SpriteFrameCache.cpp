@@ -47,20 +47,23 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
             static_cast<double>(kMaxResolutionFactor));
         factor = 1;
     }
-    addFrames(plist, atlas, TextureCache::shared().addImage(texName), factor);
+    LoadedSheet sheet;
+    addFrames(plist, atlas, TextureCache::shared().addImage(texName), factor, sheet);
     // Marked before its pages are read, so a page naming an earlier one ends the chain.
-    loadedSheets_.insert(plist);
+    loadedSheets_.emplace(plist, std::move(sheet));
     for (const std::string& page : atlas.pages) {
         const std::string pagePlist = (dir / page).string();
-        if (loadedSheets_.count(pagePlist)) continue;
-        if (!addSpriteFramesWithFile(pagePlist))
+        if (!loadedSheets_.count(pagePlist) && !addSpriteFramesWithFile(pagePlist)) {
             log("frame cache: sheet %s lacks its page %s", plist.c_str(), pagePlist.c_str());
+            continue;
+        }
+        loadedSheets_.at(plist).pages.push_back(pagePlist);
     }
     return true;
 }
 
 void SpriteFrameCache::addFrames(const std::string& plist, const AtlasDescription& atlas,
-                                 const std::shared_ptr<Texture>& texture, float factor) {
+                                 const std::shared_ptr<Texture>& texture, float factor, LoadedSheet& sheet) {
     const float texW = static_cast<float>(texture->pixelsWide());
     const float texH = static_cast<float>(texture->pixelsHigh());
     int skipped = 0;
@@ -84,6 +87,7 @@ void SpriteFrameCache::addFrames(const std::string& plist, const AtlasDescriptio
         else
             frame = SpriteFrame::createWithTexture(texture, e.rect, e.rotated, offset, original, factor);
         frame->setName(e.name);
+        sheet.frames.push_back({e.name, frame});
         frames_[e.name] = std::move(frame);
     }
     if (skipped)
@@ -105,6 +109,52 @@ void SpriteFrameCache::addSpriteFrame(std::shared_ptr<SpriteFrame> frame, const 
     if (!frame) return;
     frame->setName(name);
     frames_[name] = std::move(frame);
+}
+
+bool SpriteFrameCache::isInUse(const LoadedSheet& sheet) const {
+    for (const LoadedSheet::Made& made : sheet.frames) {
+        const std::shared_ptr<SpriteFrame> frame = made.frame.lock();
+        if (!frame) continue;
+        long holders = frame.use_count() - 1; // all but `frame` here
+        auto cached = frames_.find(made.name);
+        if (cached != frames_.end() && cached->second == frame) --holders;
+        if (holders > 0) return true;
+    }
+    return false;
+}
+
+std::size_t SpriteFrameCache::removeUnusedSpriteFrames() {
+    std::unordered_set<std::string> kept;
+    for (const auto& [plist, sheet] : loadedSheets_)
+        if (isInUse(sheet)) kept.insert(plist);
+    // A sheet and the pages loaded with it stay or go together: re-adding a
+    // sheet that stayed does not read its pages again.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [plist, sheet] : loadedSheets_)
+            for (const std::string& page : sheet.pages)
+                if (kept.count(plist) != kept.count(page)) {
+                    kept.insert(plist);
+                    kept.insert(page);
+                    grew = true;
+                }
+    }
+    std::size_t dropped = 0;
+    for (auto it = loadedSheets_.begin(); it != loadedSheets_.end();) {
+        if (kept.count(it->first)) {
+            ++it;
+            continue;
+        }
+        // Only the names still showing this sheet's own frames: another sheet
+        // may have cached a frame of the same name since.
+        for (const LoadedSheet::Made& made : it->second.frames) {
+            auto cached = frames_.find(made.name);
+            if (cached != frames_.end() && cached->second == made.frame.lock()) frames_.erase(cached);
+        }
+        it = loadedSheets_.erase(it);
+        ++dropped;
+    }
+    return dropped;
 }
 
 void SpriteFrameCache::clear() {

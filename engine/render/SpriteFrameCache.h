@@ -3,6 +3,14 @@
 // made the first time, so frames compare by identity across re-adds. A sheet
 // may be drawn at a resolution factor and split into pages (see AtlasPlist):
 // its frames come out in design units, and loading its first page loads all.
+//
+// When a page is replaced, the sheets none of whose frames anybody but the
+// cache holds any more (no sprite shows them, no animation plays them) are
+// dropped with their frames, so their textures can go too; a sheet with any
+// frame still in use stays whole with its other pages, so re-adding it
+// remains a hit that keeps the very frame objects. A dropped sheet added
+// again is read again. Depends on AtlasPlist, SpriteFrame, the texture cache,
+// the engine's file search paths and log.
 #pragma once
 
 #include "engine/render/AtlasPlist.h"
@@ -12,6 +20,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace engine {
 
@@ -32,16 +41,34 @@ class SpriteFrameCache {
     // Like getSpriteFrameByName but silent: for code that has its own stand-in.
     std::shared_ptr<SpriteFrame> findSpriteFrame(const std::string& name) const;
 
+    // A single frame under `name`, kept until clear() (it belongs to no sheet).
     void addSpriteFrame(std::shared_ptr<SpriteFrame> frame, const std::string& name);
+    // Drops every loaded sheet (with the pages loaded with it) none of whose
+    // frames is held outside the cache, and its frames; then their textures
+    // held by nobody else go at TextureCache::removeUnusedTextures. Called
+    // when a page has been replaced. Returns how many sheets were dropped.
+    std::size_t removeUnusedSpriteFrames();
     void clear();
 
   private:
+    // What the cache knows of one loaded sheet (one page of a paged sheet).
+    struct LoadedSheet {
+        struct Made {
+            std::string name;                 // the name it was cached under
+            std::weak_ptr<SpriteFrame> frame; // the frame object (the cache holds it while listed)
+        };
+        std::vector<Made> frames;       // the frame objects it made
+        std::vector<std::string> pages; // plists of the pages loaded with it
+    };
+
     // Adds the frames of one parsed sheet on `texture`, its pixels divided by `factor`.
     void addFrames(const std::string& plist, const AtlasDescription& atlas,
-                   const std::shared_ptr<Texture>& texture, float factor);
+                   const std::shared_ptr<Texture>& texture, float factor, LoadedSheet& sheet);
+    // True when a frame `sheet` made is held outside the cache.
+    bool isInUse(const LoadedSheet& sheet) const;
 
     std::unordered_map<std::string, std::shared_ptr<SpriteFrame>> frames_;
-    std::unordered_set<std::string> loadedSheets_;
+    std::unordered_map<std::string, LoadedSheet> loadedSheets_; // by plist
     std::unordered_set<std::string> failedSheets_;
 };
 

@@ -1,7 +1,8 @@
 // Texture: pictures decoded with SDL2_image, uploaded lazily to the renderer.
 // A picture's kind and size are read from its header first (PNG IHDR, JPEG
 // frame header): anything else, or a size beyond kLargestSide, is refused
-// before decoding.
+// before decoding. A file picture's decoded pixels live only until its upload;
+// a picture beyond the renderer's largest texture is uploaded scaled down.
 #include "engine/render/Texture.h"
 
 #include "engine/base/FileUtils.h"
@@ -11,6 +12,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -27,11 +30,69 @@ std::unordered_set<Texture*>& liveTextures() {
     static auto* all = new std::unordered_set<Texture*>;
     return *all;
 }
+
+// The largest texture side set for tests (0: the renderer's own), pixels.
+int gLargestTextureSide = 0;
+
+SDL_Surface* loadSurface(const std::string& name);
+
+// The largest texture the renderer takes, pixels each way (INT_MAX: no limit),
+// within the side set by setLargestTextureSide.
+void textureLimit(SDL_Renderer* renderer, int& maxW, int& maxH) {
+    maxW = maxH = INT_MAX;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        if (info.max_texture_width > 0) maxW = info.max_texture_width;
+        if (info.max_texture_height > 0) maxH = info.max_texture_height;
+    }
+    if (gLargestTextureSide > 0) {
+        maxW = std::min(maxW, gLargestTextureSide);
+        maxH = std::min(maxH, gLargestTextureSide);
+    }
+}
+
+// `source` (any format) scaled to w x h, RGBA32, filtered: halved (each pixel
+// the blend of about four) while more than twice too big, then stretched the
+// rest of the way, so that a large reduction keeps its detail smooth. Null
+// when a surface cannot be made.
+SDL_Surface* scaledSurface(SDL_Surface* source, int w, int h) {
+    SDL_Surface* current = source->format->format == SDL_PIXELFORMAT_RGBA32
+                               ? source
+                               : SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
+    while (current) {
+        const bool last = current->w <= 2 * w && current->h <= 2 * h;
+        const int stepW = last ? w : std::max(w, (current->w + 1) / 2);
+        const int stepH = last ? h : std::max(h, (current->h + 1) / 2);
+        SDL_Surface* step = SDL_CreateRGBSurfaceWithFormat(0, stepW, stepH, 32, SDL_PIXELFORMAT_RGBA32);
+        if (step && SDL_SoftStretchLinear(current, nullptr, step, nullptr) != 0) {
+            SDL_FreeSurface(step);
+            step = nullptr;
+        }
+        if (current != source) SDL_FreeSurface(current);
+        current = step;
+        if (last) break;
+    }
+    return current;
+}
 } // namespace
 
 void Texture::releaseCopiesFor(SDL_Renderer* renderer) {
-    for (Texture* t : liveTextures())
+    for (Texture* t : liveTextures()) {
         if (t->textureRenderer_ == renderer) t->releaseRendererCopy();
+        if (t->failedRenderer_ == renderer) t->failedRenderer_ = nullptr;
+    }
+}
+
+void Texture::setLargestTextureSide(int pixels) {
+    gLargestTextureSide = pixels > 0 ? pixels : 0;
+    for (Texture* t : liveTextures()) {
+        t->releaseRendererCopy();
+        t->failedRenderer_ = nullptr;
+    }
+}
+
+int Texture::largestTextureSide() {
+    return gLargestTextureSide;
 }
 
 Texture::Texture(SDL_Surface* surface, std::string path, bool placeholder)
@@ -43,6 +104,15 @@ Texture::Texture(SDL_Surface* surface, std::string path, bool placeholder)
     }
 }
 
+std::shared_ptr<Texture> Texture::fromFile(const std::string& name) {
+    SDL_Surface* surface = loadSurface(name);
+    if (!surface) return nullptr;
+    auto texture = std::make_shared<Texture>(surface, name);
+    texture->fromFile_ = true;
+    texture->factor_ = pictureFactorOfFile(FileUtils::shared().fullPathFor(name));
+    return texture;
+}
+
 Texture::~Texture() {
     liveTextures().erase(this);
     if (texture_) SDL_DestroyTexture(texture_);
@@ -50,26 +120,85 @@ Texture::~Texture() {
 }
 
 SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
-    if (!renderer || !surface_) return nullptr;
+    if (!renderer) return nullptr;
     if (texture_ && textureRenderer_ == renderer) return texture_;
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
-    textureRenderer_ = renderer;
-    if (!texture_) {
-        logOnce("texture: cannot upload %s: %s", path_.c_str(), SDL_GetError());
+    // A failed upload is not tried again every frame (a file picture would be
+    // decoded each time).
+    if (failedRenderer_ == renderer) return nullptr;
+    releaseRendererCopy();
+    if (!upload(renderer)) {
+        failedRenderer_ = renderer;
         return nullptr;
     }
-    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-    // Pictures are drawn scaled (fighters at 2.5 and more, every page by the
-    // screen's scale): filtered, so that enlarged art is smooth, not blocky.
-    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
     return texture_;
+}
+
+bool Texture::upload(SDL_Renderer* renderer) {
+    if (!surface_ && fromFile_) surface_ = copyPixels();
+    if (!surface_) return false;
+    SDL_Surface* source = surface_;
+    SDL_Surface* scaled = nullptr;
+    int maxW = 0, maxH = 0;
+    textureLimit(renderer, maxW, maxH);
+    if (width_ > maxW || height_ > maxH) {
+        // Fewer pixels, the same proportions: the picture keeps its size on screen.
+        int w = maxW, h = maxH;
+        if (static_cast<std::int64_t>(width_) * maxH >= static_cast<std::int64_t>(height_) * maxW)
+            h = std::max(1, static_cast<int>(static_cast<std::int64_t>(height_) * maxW / width_));
+        else
+            w = std::max(1, static_cast<int>(static_cast<std::int64_t>(width_) * maxH / height_));
+        scaled = scaledSurface(surface_, w, h);
+        if (scaled)
+            logOnce("texture: %s is %d x %d pixels, beyond the renderer's largest texture, %d x %d; "
+                    "uploaded scaled down to %d x %d",
+                    path_.c_str(), width_, height_, maxW, maxH, w, h);
+        else
+            logOnce("texture: cannot scale %s down to %d x %d: %s", path_.c_str(), w, h, SDL_GetError());
+        source = scaled;
+    }
+    if (source) {
+        texture_ = SDL_CreateTextureFromSurface(renderer, source);
+        if (texture_) {
+            uploadedW_ = source->w;
+            uploadedH_ = source->h;
+            textureRenderer_ = renderer;
+            SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+            // Pictures are drawn scaled (fighters at 2.5 and more, every page by
+            // the screen's scale): filtered, so that enlarged art is smooth.
+            SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+        } else {
+            logOnce("texture: cannot upload %s: %s", path_.c_str(), SDL_GetError());
+        }
+    }
+    if (scaled) SDL_FreeSurface(scaled);
+    // The renderer's copy is the one drawn: a file picture's decoded pixels
+    // go (they can be read from the file again).
+    if (fromFile_) {
+        SDL_FreeSurface(surface_);
+        surface_ = nullptr;
+    }
+    return texture_ != nullptr;
+}
+
+SDL_Surface* Texture::copyPixels() const {
+    if (surface_) return SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!fromFile_) return nullptr;
+    SDL_Surface* pixels = loadSurface(path_);
+    if (pixels && (pixels->w != width_ || pixels->h != height_)) {
+        // The frames made from it address its old size.
+        logOnce("texture: picture %s changed from %d x %d to %d x %d pixels while in use; not read again",
+                path_.c_str(), width_, height_, pixels->w, pixels->h);
+        SDL_FreeSurface(pixels);
+        pixels = nullptr;
+    }
+    return pixels;
 }
 
 void Texture::releaseRendererCopy() {
     if (texture_) SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     textureRenderer_ = nullptr;
+    uploadedW_ = uploadedH_ = 0;
 }
 
 TextureCache& TextureCache::shared() {
@@ -193,9 +322,8 @@ std::shared_ptr<Texture> TextureCache::placeholder() {
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
     auto it = textures_.find(name);
     if (it != textures_.end()) return it->second;
-    SDL_Surface* surface = loadSurface(name);
-    std::shared_ptr<Texture> texture = surface ? std::make_shared<Texture>(surface, name) : placeholder();
-    if (surface) texture->setResolutionFactor(pictureFactorOfFile(FileUtils::shared().fullPathFor(name)));
+    std::shared_ptr<Texture> texture = Texture::fromFile(name);
+    if (!texture) texture = placeholder();
     textures_.emplace(name, texture);
     return texture;
 }
@@ -206,12 +334,19 @@ std::shared_ptr<Texture> TextureCache::find(const std::string& name) const {
 }
 
 std::size_t TextureCache::decodedBytes() const {
+    // Decoded pixels are four bytes each (RGBA32).
     std::size_t bytes = 0;
     for (const auto& [name, texture] : textures_)
-        if (texture && texture->surface() && texture != placeholder_)
-            bytes += static_cast<std::size_t>(texture->surface()->pitch) *
-                     static_cast<std::size_t>(texture->surface()->h);
+        if (texture && texture != placeholder_ && texture->holdsPixels())
+            bytes += 4 * static_cast<std::size_t>(texture->pixelsWide()) *
+                     static_cast<std::size_t>(texture->pixelsHigh());
     return bytes;
+}
+
+std::size_t TextureCache::removeUnusedTextures() {
+    // The entries of missing pictures share the placeholder, which the cache
+    // holds itself: they stay, and are not looked for again.
+    return std::erase_if(textures_, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
 void TextureCache::clear() {

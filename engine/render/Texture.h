@@ -1,6 +1,22 @@
-// Texture: a decoded picture and its GPU (or software-renderer) copy, plus the
-// texture cache that loads each picture file once. A missing or corrupt file
-// is logged once with its path and replaced by a visible checkered placeholder.
+// Texture: a picture and its GPU (or software-renderer) copy, plus the texture
+// cache that loads each picture file once. A missing or corrupt file is
+// logged once with its path and replaced by a visible checkered placeholder.
+//
+// Memory: a picture read from a file keeps its decoded pixels only until its
+// renderer copy is made; after that the renderer's copy is the only one, and
+// a later upload (another renderer) or a request for the pixels decodes the
+// file again. Pictures made in memory (labels, the placeholder) keep theirs.
+// The cache drops the textures nobody else holds when a page is replaced
+// (removeUnusedTextures), so the art of earlier pages does not pile up.
+//
+// Size: a picture larger than the renderer's largest texture (older phones
+// take 4096 pixels a side) is scaled down to fit when it is uploaded, with one
+// log line: it keeps its size in picture pixels, and so in design units, and
+// only shows with fewer pixels (its effective resolution factor is smaller).
+// A picture that cannot be uploaded at all is drawn as the placeholder.
+//
+// Depends on SDL2 and SDL2_image, the engine's file search paths and log, and
+// PictureFactor.
 #pragma once
 
 #include <cstddef>
@@ -16,14 +32,20 @@ namespace engine {
 
 class Texture {
   public:
-    // The largest picture side, pixels, the engine takes: what the phones'
-    // graphics chips take and the largest screen the view draws. A picture
-    // whose header claims more is refused before it is decoded (logged once,
-    // the placeholder instead).
+    // The largest picture side, pixels, the engine decodes: the largest screen
+    // the view draws. A picture whose header claims more is refused before it
+    // is decoded (logged once, the placeholder instead); one within it but
+    // beyond the renderer's largest texture is scaled down when uploaded.
     static constexpr int kLargestSide = 8192;
 
-    // Takes ownership of the surface.
+    // Takes ownership of the surface, kept for the texture's life (a picture
+    // made in memory: nothing to read it back from).
     explicit Texture(SDL_Surface* surface, std::string path, bool placeholder = false);
+    // The picture file `name` (relative to the search paths), decoded, at the
+    // resolution factor the file carries; its pixels are dropped once
+    // uploaded and read from the file again when needed. Null (logged once)
+    // when the file is missing, unreadable or too large.
+    static std::shared_ptr<Texture> fromFile(const std::string& name);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -38,22 +60,55 @@ class Texture {
     // True when the file was missing or unreadable and this is the checkered stand-in.
     bool isPlaceholder() const { return placeholder_; }
 
-    // The renderer's copy, made on first use for the current renderer.
+    // The renderer's copy, made on first use for the current renderer (scaled
+    // down when the picture is larger than the renderer's largest texture).
+    // Null when it cannot be made; then it is not tried again for that
+    // renderer (the draw shows the placeholder).
     SDL_Texture* sdlTexture(SDL_Renderer* renderer);
-    SDL_Surface* surface() const { return surface_; }
+    // The renderer copy's size, pixels (0 before the first upload): smaller
+    // than pixelsWide() x pixelsHigh() when it was scaled down to fit.
+    int uploadedPixelsWide() const { return uploadedW_; }
+    int uploadedPixelsHigh() const { return uploadedH_; }
+    // True when the renderer copy has fewer pixels than the picture: picture
+    // pixel rectangles are scaled by uploadedPixelsWide() / pixelsWide() (and
+    // high) to address it.
+    bool isUploadedSmaller() const {
+        return uploadedW_ != 0 && (uploadedW_ != width_ || uploadedH_ != height_);
+    }
+    // Whether the decoded pixels are held right now (a file picture drops
+    // them once uploaded).
+    bool holdsPixels() const { return surface_ != nullptr; }
+    // A copy of the picture's pixels, RGBA32, pixelsWide() x pixelsHigh(),
+    // which the caller frees (SDL_FreeSurface): the held pixels, or the file
+    // decoded again. Null (logged) when neither is to be had.
+    SDL_Surface* copyPixels() const;
     // Destroys the renderer's copy (before that renderer goes away).
     void releaseRendererCopy();
     // Destroys the copies every live texture holds of `renderer`.
     static void releaseCopiesFor(SDL_Renderer* renderer);
 
+    // The largest texture side, pixels, pictures are uploaded within: 0 (the
+    // default) takes the renderer's own limit (SDL_RendererInfo, where 0 means
+    // none); a positive value is used instead when smaller. Tests use it to
+    // stand in for a phone's graphics chip. Changing it drops every renderer
+    // copy, so the next draw uploads within the new limit.
+    static void setLargestTextureSide(int pixels);
+    static int largestTextureSide();
+
   private:
-    SDL_Surface* surface_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    // Makes the renderer copy; false when it cannot be made.
+    bool upload(SDL_Renderer* renderer);
+
+    SDL_Surface* surface_ = nullptr;          // decoded pixels while held (a file's: RGBA32)
+    SDL_Texture* texture_ = nullptr;          // the renderer's copy
     SDL_Renderer* textureRenderer_ = nullptr; // renderer texture_ belongs to
-    int width_ = 0, height_ = 0;              // pixels
+    SDL_Renderer* failedRenderer_ = nullptr;  // renderer the last upload failed for
+    int width_ = 0, height_ = 0;              // picture pixels
+    int uploadedW_ = 0, uploadedH_ = 0;       // pixels of the renderer copy
     float factor_ = 1;                        // texture pixels per design unit
     std::string path_;
     bool placeholder_ = false;
+    bool fromFile_ = false; // pixels can be read again from the file `path_` names
 };
 
 class TextureCache {
@@ -67,9 +122,14 @@ class TextureCache {
     std::shared_ptr<Texture> find(const std::string& name) const;
     // The checkered stand-in shown for pictures that could not be read.
     std::shared_ptr<Texture> placeholder();
-    // Bytes of decoded pixels the cached pictures hold (renderer copies not
-    // counted): what the cache adds to the program's memory.
+    // Bytes of decoded pixels the cached pictures hold right now (renderer
+    // copies not counted; a drawn file picture holds none).
     std::size_t decodedBytes() const;
+    // Drops the cached textures nobody but the cache holds (no sprite, frame
+    // or label uses them): called when a page has been replaced, after the
+    // frame cache dropped its unused sheets. Asking for such a picture again
+    // loads it again. Returns how many were dropped.
+    std::size_t removeUnusedTextures();
     void clear();
 
   private:

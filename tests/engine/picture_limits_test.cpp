@@ -1,8 +1,14 @@
 // Pictures whose header claims more pixels than the renderer takes are
 // refused from the header alone, before anything is decoded: a log line that
 // names the file and its claimed size, and the placeholder. Pictures up to
-// the largest side load as they are.
+// the largest side load as they are. A picture larger than the renderer's
+// largest texture (a phone's 4096, say) is uploaded scaled down and shows at
+// its design size as it would at full size; one that cannot be uploaded at
+// all shows as the placeholder, never as nothing.
+#include "engine/director/Director.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
 #include "support/HeadlessEngine.h"
 #include "support/LogLines.h"
 
@@ -11,8 +17,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -75,6 +84,46 @@ void writeRealPicture(const std::string& path, int width, int height) {
     SDL_FreeSurface(s);
 }
 
+// What the screen shows, RGBA bytes row by row.
+std::vector<std::uint8_t> screenPixels() {
+    View* view = Director::shared().getOpenGLView();
+    const int w = static_cast<int>(view->getFrameSize().width),
+              h = static_cast<int>(view->getFrameSize().height);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
+    SDL_RenderReadPixels(view->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4);
+    return pixels;
+}
+
+// The mean difference of two screens, per colour channel (0..255).
+double meanDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    double sum = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (i % 4 != 3) sum += std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i]));
+    return sum / (static_cast<double>(a.size()) * 3 / 4);
+}
+
+// The colour at (x, y) of a screen of `width` pixels, y down.
+SDL_Color colourAt(const std::vector<std::uint8_t>& screen, int width, int x, int y) {
+    const std::uint8_t* p = &screen[(static_cast<std::size_t>(y) * width + x) * 4];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+// A page of one sprite, shown at once; the largest texture side back to the
+// renderer's own afterwards.
+class RendererLimitTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        testsupport::startHeadlessEngine();
+        testsupport::setScreenPixels(960, 640);
+    }
+    void TearDown() override { Texture::setLargestTextureSide(0); }
+    static void show(const std::shared_ptr<Sprite>& sprite) {
+        auto scene = testsupport::freshScene();
+        scene->addChild(sprite);
+        testsupport::stepFrames(1);
+    }
+};
+
 } // namespace
 
 TEST(PictureLimits, APictureBeyondTheLargestSideIsRefusedFromItsHeaderWithALogLine) {
@@ -122,5 +171,103 @@ TEST(PictureLimits, PicturesUpToTheLargestSideLoadAtTheirSize) {
         EXPECT_FALSE(texture->isPlaceholder());
         EXPECT_EQ(texture->pixelsWide(), c.width);
         EXPECT_EQ(texture->pixelsHigh(), c.height);
+    }
+}
+
+TEST_F(RendererLimitTest, APictureBeyondTheRenderersLargestTextureIsScaledToFitAndShowsAtItsDesignSize) {
+    struct Case {
+        const char* name;
+        const char* picture; // a plain picture, or
+        const char* frame;   // a frame of `sheet`
+        const char* sheet;
+        float scale;              // of the sprite
+        int limit;                // largest texture side, pixels
+        int uploadedW, uploadedH; // the renderer copy, pixels
+        double largestDifference; // from the full-size drawing, per channel
+    };
+    const Case cases[] = {
+        // A 5760 x 1280 battlefield on a phone's 4096, and far smaller (halved twice first).
+        {"battlefield in 4096", "battlescene1.jpg", nullptr, nullptr, 1, 4096, 4096, 910, 1.5},
+        {"battlefield in 1000", "battlescene1.jpg", nullptr, nullptr, 1, 1000, 1000, 222, 5},
+        // A frame in the middle of a 2048 x 2048 hero sheet, enlarged as in battle.
+        {"hero frame in 1024", nullptr, "Taluve_Skill02_07.png", "role1/Taluve.plist", 2.5f, 1024, 1024, 1024,
+         1.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto make = [&] {
+            if (c.picture) return Sprite::create(c.picture);
+            SpriteFrameCache::shared().addSpriteFramesWithFile(c.sheet);
+            return Sprite::createWithSpriteFrameName(c.frame);
+        };
+        auto place = [&](const std::shared_ptr<Sprite>& s) {
+            s->setScale(c.scale);
+            s->setAnchorPoint({0, 0.5f});
+            s->setPosition(c.picture ? 0 : 300, 320);
+        };
+        Texture::setLargestTextureSide(0);
+        auto full = make();
+        ASSERT_FALSE(full->getTexture()->isPlaceholder());
+        const Size designSize = full->getContentSize();
+        place(full);
+        show(full);
+        const auto fullScreen = screenPixels();
+
+        testsupport::LogLines log;
+        Texture::setLargestTextureSide(c.limit);
+        auto fitted = make();
+        place(fitted);
+        show(fitted);
+        const Texture& texture = *fitted->getTexture();
+        EXPECT_EQ(texture.uploadedPixelsWide(), c.uploadedW);
+        EXPECT_EQ(texture.uploadedPixelsHigh(), c.uploadedH);
+        EXPECT_EQ(fitted->getContentSize(), designSize);
+        const auto& drawn = Director::shared().lastDrawList().commands();
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_NEAR(drawn[0].target.w, fitted->getTextureRect().size.width * c.scale, 0.01f);
+        EXPECT_LE(meanDifference(screenPixels(), fullScreen), c.largestDifference);
+        const std::string line =
+            "uploaded scaled down to " + std::to_string(c.uploadedW) + " x " + std::to_string(c.uploadedH);
+        EXPECT_EQ(log.count(line), 1) << log.all();
+        EXPECT_EQ(log.count(texture.path()), 1) << log.all();
+    }
+}
+
+TEST_F(RendererLimitTest, APictureThatCannotBeUploadedShowsThePlaceholder) {
+    // The picture's file is gone, or holds another picture, by the time a new
+    // renderer needs it read again.
+    struct Case {
+        const char* name;
+        bool replaced; // the file holds a picture of another size (else it is removed)
+        const char* logged;
+    };
+    const Case cases[] = {{"file removed", false, "missing picture"},
+                          {"file replaced", true, "changed from"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = testsupport::tempDir() + "/gone-" + std::to_string(c.replaced) + ".png";
+        writeRealPicture(path, 64, 64);
+        auto sprite = Sprite::create(path);
+        sprite->setScale(3); // 192 pixels: the checker's 8-pixel squares become 48
+        sprite->setAnchorPoint({0, 1});
+        sprite->setPosition(100, 540); // top-left corner 100 pixels in from the screen's
+        show(sprite);
+        const SDL_Color green = colourAt(screenPixels(), 960, 124, 124);
+        EXPECT_EQ(green.g, 160);
+
+        if (c.replaced)
+            writeRealPicture(path, 32, 32);
+        else
+            std::filesystem::remove(path);
+        testsupport::LogLines log;
+        testsupport::setScreenPixels(961, 640); // a new renderer
+        testsupport::setScreenPixels(960, 640);
+        testsupport::stepFrames(1);
+        const auto screen = screenPixels();
+        const SDL_Color black = colourAt(screen, 960, 124, 124), magenta = colourAt(screen, 960, 172, 124);
+        EXPECT_TRUE(black.r < 20 && black.g < 20 && black.b < 20) << int(black.r) << "," << int(black.g);
+        EXPECT_TRUE(magenta.r > 235 && magenta.g < 20 && magenta.b > 235)
+            << int(magenta.r) << "," << int(magenta.g);
+        EXPECT_EQ(log.count(c.logged), 1) << log.all();
     }
 }

@@ -74,13 +74,13 @@ std::string text(Rect r) {
 Rect figureBox(const Sprite* sprite) {
     const auto& frame = sprite->getSpriteFrame();
     if (!frame || frame->isRotated()) return worldBox(sprite);
-    SDL_Surface* surface = frame->getTexture() ? frame->getTexture()->surface() : nullptr;
-    if (!surface) return worldBox(sprite);
+    // The texture keeps no pixels once drawn: a copy read for the test.
+    SDL_Surface* rgba = frame->getTexture() ? frame->getTexture()->copyPixels() : nullptr;
+    if (!rgba) return worldBox(sprite);
     const Rect source = frame->getRectInPixels();
     const Vec2 offset = frame->getOffset();
     const Size original = frame->getOriginalSize();
     const float factor = frame->getResolutionFactor();
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
     const int x0 = static_cast<int>(source.origin.x), y0 = static_cast<int>(source.origin.y);
     const int w = static_cast<int>(source.size.width), h = static_cast<int>(source.size.height);
     int minX = w, minY = h, maxX = -1, maxY = -1;
