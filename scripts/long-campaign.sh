@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Long run 1: the scripted player plays all 36 missions with each of the
 # three heroes, one after another in one process, built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, headless without drawing.
-# Passes when the run exits 0 with no sanitizer report, every battle
-# finished, the save file agrees with the results (frontier and coins), and
-# memory stays flat once every picture, sheet and sound has been loaded
-# (the last battle within 10 % of the battle where the picture cache
-# settled). Prints the time, the memory after the first and the last battle
-# and the results. Usage: scripts/long-campaign.sh [SEED] (default 1).
+# AddressSanitizer and UndefinedBehaviorSanitizer, headless without drawing;
+# the whole campaign twice (two rounds from the same seed play the same 108
+# battles), so that memory is compared like with like. Passes when the run
+# exits 0 with no sanitizer report, every battle finished, the save file
+# agrees with the results (frontier and coins), and the memory after the
+# second round's last battle is within 10 % of the memory after the first
+# round's. Prints the time, the results and the memory after the first
+# battle, after each round and at the end. Usage: scripts/long-campaign.sh
+# [SEED] (default 1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seed="${1:-1}"
@@ -19,7 +21,7 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 began=$(date +%s)
 status=0
-./build/sanitize/brawltide --headless --no-draw --autoplay-campaign --seed "$seed" \
+./build/sanitize/brawltide --headless --no-draw --autoplay-campaign --campaign-rounds 2 --seed "$seed" \
   --save-file "$work/save.sqlite" >"$work/results.txt" 2>"$work/log.txt" || status=$?
 seconds=$(( $(date +%s) - began ))
 
@@ -44,7 +46,7 @@ summary="$(awk -v seconds="$seconds" '
   }
   /^campaign / { final = $0 }
   END {
-    if (battles != 108) print "FAULT " battles " battles summed up, not 108"
+    if (battles != 216) print "FAULT " battles " battles summed up, not 216"
     if (final == "") { print "FAULT no campaign line"; exit }
     # The frontier is the first "frontier=", its expectation the first "expected=".
     n = split(final, w, " ")
@@ -56,19 +58,17 @@ summary="$(awk -v seconds="$seconds" '
     if (g["save"] != "readable") print "FAULT the save is not readable"
     if (g["frontier"] != expected[1]) print "FAULT frontier " g["frontier"] " in the save, " expected[1] " by the results"
     if (g["money"] != expected[2]) print "FAULT coins " g["money"] " in the save, " expected[2] " by the results"
-    first = g["rss_first_kb"]; last = g["rss_last_kb"]; settled = g["rss_settled_kb"]
+    if (g["memory_check"] != "passed") print "FAULT memory check " g["memory_check"]
+    first = g["rss_first_kb"]; last = g["rss_last_kb"]; round = g["rss_round_kb"]
     pf = g["pictures_first_kb"]; pl = g["pictures_last_kb"]
-    printf "time: %d s for 108 battles (%s frames a second)\n", seconds, g["fps"]
-    printf "results: %s victories, %s defeats, %s unfinished (hero 1: %d, hero 2: %d, hero 3: %d of 36 won)\n", \
+    printf "time: %d s for 216 battles (%s frames a second)\n", seconds, g["fps"]
+    printf "results: %s victories, %s defeats, %s unfinished (hero 1: %d, hero 2: %d, hero 3: %d of 72 won)\n", \
       g["victories"], g["defeats"], g["unfinished"], won[1], won[2], won[3]
     printf "save: frontier %s (expected %s), coins %s (expected %s)\n", g["frontier"], expected[1], g["money"], expected[2]
-    printf "memory (resident): after the first battle %d kB, after the last %d kB (%+.1f %%)\n", \
-      first, last, 100.0 * (last - first) / first
-    printf "  decoded pictures: %d kB first, %d kB last; less the pictures %d kB first, %d kB last\n", \
-      pf, pl, first - pf, last - pl
-    printf "  settled after battle %s (every picture loaded): %d kB; the last battle %+.1f %% from there\n", \
-      g["settled_at"], settled, 100.0 * (last - settled) / settled
-    if (last > settled * 1.10) printf "FAULT memory grew %.1f %% after it settled\n", 100.0 * (last - settled) / settled
+    printf "memory (resident): after the first battle %d kB (%d kB of it decoded pictures)\n", first, pf
+    printf "  after the last battle of round 1 %d kB, of round 2 %d kB (%+.1f %%; %d kB pictures)\n", \
+      round, last, 100.0 * (last - round) / round, pl
+    printf "  first battle to last: %+.1f %%\n", 100.0 * (last - first) / first
   }' "$work/results.txt")"
 echo "$summary" | grep -v '^FAULT'
 while IFS= read -r line; do faults+=("${line#FAULT }"); done < <(echo "$summary" | grep '^FAULT' || true)

@@ -60,6 +60,9 @@ const char* const kUsage =
     "                      of the map), one line each, then checks the save\n"
     "  --campaign-heroes LIST   heroes of the campaign, e.g. 1,3 (default 1,2,3)\n"
     "  --campaign-missions N    missions of the map per hero, 1..36 (default 36)\n"
+    "  --campaign-rounds N      play the campaign N times (1..100, default 1), each\n"
+    "                      round from the same seed; the memory after the last must\n"
+    "                      be within 10 % of the memory after the first round\n"
     "  --random-player     random taps, holds and slides of several fingers on\n"
     "                      every page for --frames frames (default 100000)\n"
     "  --no-draw           headless: step frames without drawing them (faster)\n"
@@ -211,6 +214,12 @@ int main(int argc, char** argv) {
             if (!v || !parseCount(v, missions) || missions > 36)
                 return usageError("--campaign-missions needs a count 1..36", v);
             play.campaignMissions = static_cast<int>(missions);
+        } else if (arg == "--campaign-rounds") {
+            const char* v = value();
+            unsigned rounds = 0;
+            if (!v || !parseCount(v, rounds) || rounds > 100)
+                return usageError("--campaign-rounds needs a count 1..100", v);
+            play.campaignRounds = static_cast<int>(rounds);
         } else if (arg == "--no-draw") {
             play.draw = false;
         } else if (arg == "--controller-db") {

@@ -144,7 +144,8 @@ void AutoRun::install(engine::RunOptions& run, std::uint32_t seed, const StartCh
         runner_ = BattleRun::replaying(replay_);
         break;
     case Mode::Campaign:
-        runner_ = std::make_unique<CampaignRun>(options_.campaignHeroes, options_.campaignMissions);
+        runner_ = std::make_unique<CampaignRun>(options_.campaignHeroes, options_.campaignMissions,
+                                                options_.campaignRounds, seed);
         break;
     case Mode::RandomPlayer:
         runner_ = std::make_unique<RandomPlayer>(seed);

@@ -4,7 +4,8 @@
 //  --record FILE         writes the battle's replay (with --start battle:...)
 //  --replay FILE         plays a replay back headless, on a store in memory
 //  --autoplay-campaign   mission after mission (--campaign-heroes,
-//                        --campaign-missions), the save checked at the end
+//                        --campaign-missions, --campaign-rounds), the save
+//                        checked at the end
 //  --random-player       random gestures on every page for --frames frames
 //  --no-draw             headless: frames are stepped without drawing
 // Headless, every mode runs as fast as the game's frame allows (no waiting
@@ -41,6 +42,7 @@ struct AutoRunOptions {
     bool draw = true;                         // false with --no-draw
     std::vector<int> campaignHeroes{1, 2, 3}; // --campaign-heroes
     int campaignMissions = 36;                // --campaign-missions: the first N of the map
+    int campaignRounds = 1;                   // --campaign-rounds: the campaign played this many times
     bool framesGiven = false;                 // --frames was given
     bool startGiven = false;                  // --start was given
     bool sizeGiven = false;                   // --size was given

@@ -6,11 +6,13 @@
 #include "autoplay/ProcessMemory.h"
 #include "autoplay/SaveCheck.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/render/Texture.h"
 #include "state/DateSave.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace autoplay {
 
@@ -21,14 +23,24 @@ constexpr int kLastStage = 6;
 
 } // namespace
 
-CampaignRun::CampaignRun(std::vector<int> heroes, int missions) {
-    for (int hero : heroes)
-        for (int i = 0; i < missions; ++i)
-            missions_.push_back({hero, i / kMissionsPerStage + 1, i % kMissionsPerStage + 1});
+CampaignRun::CampaignRun(std::vector<int> heroes, int missions, int rounds, std::uint32_t seed)
+    : seed_(seed) {
+    for (int round = 0; round < rounds; ++round) {
+        for (int hero : heroes)
+            for (int i = 0; i < missions; ++i)
+                missions_.push_back({hero, i / kMissionsPerStage + 1, i % kMissionsPerStage + 1, false});
+        if (round == 0) perRound_ = missions_.size();
+        if (perRound_ != 0) missions_[round * perRound_].roundBegins = true;
+    }
 }
 
 void CampaignRun::startMission(unsigned stepped) {
     const Mission& m = missions_[next_];
+    // Every round begins from the run's seed, so that it plays the same battles.
+    if (m.roundBegins) {
+        engine::seedRandom(seed_);
+        srand48(static_cast<long>(seed_));
+    }
     StartChoice choice;
     choice.page = sceneFlow::Page::Battle;
     choice.bigStage = m.stage;
@@ -148,22 +160,26 @@ void CampaignRun::checkSave() {
     saveAgrees_ = save.readable && save.money == moneyExpected_ &&
                   save.unlockBigStageNumber == bigExpected_ &&
                   save.unlockLittleMissionNumber == littleExpected_;
-    // The first battle after which the picture cache grew by less than 1 %.
-    std::size_t settled = 0;
     const MemoryAfter none{0, 0};
     const MemoryAfter& first = memory_.empty() ? none : memory_.front();
     const MemoryAfter& last = memory_.empty() ? none : memory_.back();
-    while (settled + 1 < memory_.size() && (last.pictures - memory_[settled].pictures) * 100 > last.pictures)
-        ++settled;
-    const long rssSettled = memory_.empty() ? 0 : memory_[settled].rss;
+    // The last battles of the first and the last round hold the same
+    // pictures and sounds: what more the last holds piled up in between.
+    const char* check = "off";
+    const bool rounds = perRound_ != 0 && memory_.size() > perRound_;
+    const long rssRound = perRound_ != 0 && memory_.size() >= perRound_ ? memory_[perRound_ - 1].rss : 0;
+    if (rounds) {
+        memoryAgrees_ = last.rss * 10 <= rssRound * 11;
+        check = memoryAgrees_ ? "passed" : "failed";
+    }
     const unsigned stepped = static_cast<unsigned>(engine::Director::shared().frameCount());
     std::printf("campaign missions=%zu victories=%d defeats=%d unfinished=%d frontier=%d,%d expected=%d,%d "
-                "money=%d expected=%d save=%s rss_first_kb=%ld rss_last_kb=%ld pictures_first_kb=%ld "
-                "pictures_last_kb=%ld settled_at=%zu rss_settled_kb=%ld fps=%.0f\n",
+                "money=%d expected=%d save=%s rss_first_kb=%ld rss_last_kb=%ld rss_round_kb=%ld "
+                "pictures_first_kb=%ld pictures_last_kb=%ld memory_check=%s fps=%.0f\n",
                 missions_.size(), victories_, defeats_, unfinished_, save.unlockBigStageNumber,
                 save.unlockLittleMissionNumber, bigExpected_, littleExpected_, save.money, moneyExpected_,
-                save.readable ? "readable" : "unreadable", first.rss, last.rss, first.pictures, last.pictures,
-                settled + 1, rssSettled, rate_.framesPerSecond(stepped));
+                save.readable ? "readable" : "unreadable", first.rss, last.rss, rssRound, first.pictures,
+                last.pictures, check, rate_.framesPerSecond(stepped));
     std::fflush(stdout);
 }
 
@@ -173,7 +189,7 @@ int CampaignRun::finish() {
         unfinished_ += static_cast<int>(missions_.size() - next_);
     }
     checkSave();
-    return unfinished_ == 0 && saveAgrees_ ? 0 : 1;
+    return unfinished_ == 0 && saveAgrees_ && memoryAgrees_ ? 0 : 1;
 }
 
 } // namespace autoplay

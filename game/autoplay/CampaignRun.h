@@ -13,16 +13,23 @@
 // results: the frontier must be where the victories moved it (the frontier
 // rule applied to them in order) and the coins what the campaign began with
 // plus every battle's coins. Each battle's line ends with the memory held
-// after it (rss_kb) and how much of it is decoded pictures (pictures_kb).
-// The engine keeps every picture, sheet and sound it has loaded, so memory
-// grows with each new stage, enemy kind and hero until all have been seen;
-// the battle from which on the picture cache grows by less than 1 % is where
-// memory has settled (rss_settled_kb, settled_at: its number), and from there
-// to the last battle memory must stay flat. One last line says it all:
+// after it (rss_kb) and how much of it is decoded pictures (pictures_kb):
+// the engine lets a page's pictures go when the page is replaced, so memory
+// rises and falls with the pictures of the battle on screen (stage 5's
+// enemies hold more than stage 1's), and its bounded holdings (the sounds
+// decoded once, the last hero page and map that the pages' own values keep
+// until they are built again) fill up while new stages and heroes come. To
+// compare like with like, the campaign can be played in rounds: each round
+// plays the same battles (the first round's seed again), and the memory after
+// the last round's last battle must be within 10 % of the memory after the
+// first round's. One last line says it all:
 //   campaign missions=108 victories=.. defeats=.. unfinished=0 frontier=6,6 expected=6,6
 //            money=.. expected=.. save=readable rss_first_kb=.. rss_last_kb=..
-//            pictures_first_kb=.. pictures_last_kb=.. settled_at=.. rss_settled_kb=.. fps=..
-// The exit status is 0 when every battle finished and the save agrees.
+//            rss_round_kb=.. pictures_first_kb=.. pictures_last_kb=.. memory_check=passed|failed|off fps=..
+// (missions counts every round's; rss_round_kb is the memory after the first
+// round's last battle; the check is off for one round).
+// The exit status is 0 when every battle finished, the save agrees and the
+// memory check (with rounds) passed.
 //
 // Depends on AutoPlayer, BattleWatch, FieldView, Fingers, ProcessMemory,
 // SaveCheck, StartChoice (the battle starts), DateSave and the director.
@@ -33,6 +40,7 @@
 #include "autoplay/Fingers.h"
 #include "autoplay/Runner.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,8 +54,9 @@ class CampaignRun : public Runner {
     // starts anyway.
     static constexpr unsigned kLeavingFrames = 150;
 
-    // `heroes` 1..3, each playing the first `missions` (1..36) of the map.
-    CampaignRun(std::vector<int> heroes, int missions);
+    // `heroes` 1..3, each playing the first `missions` (1..36) of the map,
+    // `rounds` times over; every round starts from `seed`, the run's seed.
+    CampaignRun(std::vector<int> heroes, int missions, int rounds, std::uint32_t seed);
 
     bool beforeFrame(unsigned frame) override;
     int finish() override;
@@ -55,6 +64,7 @@ class CampaignRun : public Runner {
   private:
     struct Mission {
         int hero, stage, mission;
+        bool roundBegins; // the first battle of a round (the random numbers start again from the seed)
     };
     enum class Phase { Start, Playing, Leaving, Waiting, Done };
 
@@ -87,6 +97,9 @@ class CampaignRun : public Runner {
     };
     std::vector<MemoryAfter> memory_;
     bool saveAgrees_ = false;
+    std::size_t perRound_ = 0; // battles of one round
+    bool memoryAgrees_ = true; // the last round ends within 10 % of the first's memory
+    std::uint32_t seed_ = 0;   // the run's seed
     bool checked_ = false;
 };
 

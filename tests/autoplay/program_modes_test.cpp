@@ -128,6 +128,7 @@ TEST(ProgramModes, FaultyReplaysAndOptionsThatDoNotGoTogetherAreRefused) {
         {{"--campaign-heroes", "1,4"}, "\"4\" is not a hero 1..3"},
         {{"--campaign-heroes", "2,2"}, "hero 2 is named twice"},
         {{"--campaign-missions", "37"}, "--campaign-missions needs a count 1..36"},
+        {{"--campaign-rounds", "0"}, "--campaign-rounds needs a count 1..100"},
         {{"--no-draw", "--start", "title"}, "--no-draw runs headless only"},
         {{"--headless", "--autoplay", "--start", "battle:1,1,1", "--record", "/no/such/folder/x.replay"},
          "cannot write"},
@@ -188,6 +189,25 @@ TEST(ProgramModes, AShortCampaignLeavesASaveThatAgreesWithItsResults) {
     EXPECT_EQ(f["money"], f["expected"]) << summary[0];
     EXPECT_EQ(f["unfinished"], "0");
     EXPECT_EQ(f["save"], "readable");
+}
+
+// Every round starts from the seed: the same battles, the same ends, and
+// the memory of the last round within 10 % of the first's.
+TEST(ProgramModes, ACampaignPlayedInRoundsPlaysTheSameBattlesEachRound) {
+    const ProgramRun r = programkit::run(
+        kHeadless + std::vector<std::string>{"--autoplay-campaign", "--campaign-heroes", "3",
+                                             "--campaign-missions", "2", "--campaign-rounds", "2", "--seed",
+                                             "12", "--save-file", freshPath("rounds")});
+    ASSERT_EQ(r.status, 0) << r.out << r.err.substr(0, 2000);
+    const auto results = linesStartingWith(r.out, "result=");
+    ASSERT_EQ(results.size(), 4u) << r.out;
+    auto battle = [](const std::string& line) { return line.substr(0, line.find(" rss_kb=")); };
+    EXPECT_EQ(battle(results[2]), battle(results[0]));
+    EXPECT_EQ(battle(results[3]), battle(results[1]));
+    const auto summary = linesStartingWith(r.out, "campaign ");
+    ASSERT_EQ(summary.size(), 1u);
+    EXPECT_EQ(fields(summary[0])["memory_check"], "passed") << summary[0];
+    EXPECT_EQ(fields(summary[0])["missions"], "4");
 }
 
 TEST(ProgramModes, TheRandomPlayerGoesAboutEveryPageAndLeavesAReadableSave) {
