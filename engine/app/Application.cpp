@@ -76,17 +76,24 @@ int Application::runHeadless(const RunOptions& options) {
         log("application: no view to draw on");
         return 1;
     }
+    bool lastDrawn = true; // the picture on the view is the last frame's
     EventPump::shared().setHooks({});
     for (unsigned frame = 1; frame <= options.frames && !director.isEndRequested(); ++frame) {
         // What SDL received (a quit asked by the system, keys and controllers) comes first.
         EventPump::shared().pump();
         for (const ScriptedTouch& t : options.touches)
             if (t.frame == frame) TouchDispatcher::shared().queue(t.phase, t.id, t.location);
-        director.stepFrame();
+        if (options.beforeFrame && !options.beforeFrame(frame)) break;
+        bool draw = options.drawEachFrame;
+        for (const auto& [at, path] : options.screenshotsAt)
+            draw = draw || at == frame;
+        director.stepFrame(draw);
+        lastDrawn = draw;
         for (const auto& [at, path] : options.screenshotsAt)
             if (at == frame) view->saveScreenshot(path);
     }
     if (!options.screenshotPath.empty() && director.getOpenGLView()) {
+        if (!lastDrawn) director.drawFrame();
         if (!director.getOpenGLView()->saveScreenshot(options.screenshotPath)) return 1;
         log("screenshot written to %s", options.screenshotPath.c_str());
     }
@@ -120,6 +127,11 @@ int Application::runWindow(const RunOptions& options) {
         while (backlog >= interval && steps < 5) {
             backlog -= interval;
             ++steps;
+            if (options.beforeFrame &&
+                !options.beforeFrame(static_cast<unsigned>(director.frameCount() + 1))) {
+                director.end();
+                break;
+            }
             director.stepFrame(backlog < interval || steps == 5);
             if (options.windowStopsAfterFrames && director.frameCount() >= options.frames) {
                 if (!options.screenshotPath.empty() && director.getOpenGLView())

@@ -12,6 +12,7 @@
 #include "engine/app/TouchScript.h"
 #include "engine/base/Geometry.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,14 @@ struct RunOptions {
     // Headless: touches fed at the start of their frames, in this order
     // within a frame (see TouchScript.h).
     std::vector<ScriptedTouch> touches;
+    // Called before each frame is stepped, with that frame's number (from 1),
+    // after its scripted touches were queued: a player program looks at the
+    // running scene and queues its own touches here. Returning false ends the
+    // run before that frame. Empty: no such player.
+    std::function<bool(unsigned frame)> beforeFrame;
+    // Headless: draw every frame. Off, frames are only stepped (as fast as the
+    // game's rules run); the last one is still drawn for a screenshot.
+    bool drawEachFrame = true;
 };
 
 class Application {

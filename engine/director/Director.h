@@ -54,6 +54,8 @@ class Director {
 
     // One fixed step of the frame loop (nothing while the animation is stopped).
     void stepFrame(bool draw = true);
+    // Draws the running scene (or transition) as it stands, without stepping.
+    void drawFrame() { draw(); }
     // Frames stepped since start (the frame counter of scripted input).
     unsigned long frameCount() const { return frames_; }
     // The last frame's drawing, for tests and benchmarks.

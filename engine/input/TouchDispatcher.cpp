@@ -75,6 +75,7 @@ TouchDispatcher& TouchDispatcher::shared() {
 }
 
 void TouchDispatcher::queue(TouchPhase phase, int id, Vec2 location) {
+    if (observer_) observer_(phase, id, location);
     queue_.push_back({phase, id, location});
 }
 

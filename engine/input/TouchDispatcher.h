@@ -9,6 +9,7 @@
 
 #include "engine/input/Touch.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -24,6 +25,10 @@ class TouchDispatcher {
 
     // An event from the platform (or a test), in design units.
     void queue(TouchPhase phase, int id, Vec2 location);
+    // Sees every event as it is queued, before it is dispatched (a recorder
+    // of the input); an empty function sees nothing.
+    using QueueObserver = std::function<void(TouchPhase phase, int id, Vec2 location)>;
+    void setQueueObserver(QueueObserver observer) { observer_ = std::move(observer); }
     // Sends everything queued to `scene`; with `blocked` it is dropped instead.
     // A touch that begins hides the focus ring (a finger or the mouse is in use).
     void dispatchQueued(Node* scene, bool blocked);
@@ -51,6 +56,7 @@ class TouchDispatcher {
 
     std::vector<Event> queue_;
     std::map<int, Active> touches_;
+    QueueObserver observer_;
 };
 
 } // namespace engine

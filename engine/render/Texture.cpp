@@ -333,6 +333,16 @@ std::shared_ptr<Texture> TextureCache::find(const std::string& name) const {
     return it == textures_.end() ? nullptr : it->second;
 }
 
+std::size_t TextureCache::decodedBytes() const {
+    // Decoded pixels are four bytes each (RGBA32).
+    std::size_t bytes = 0;
+    for (const auto& [name, texture] : textures_)
+        if (texture && texture != placeholder_ && texture->holdsPixels())
+            bytes += 4 * static_cast<std::size_t>(texture->pixelsWide()) *
+                     static_cast<std::size_t>(texture->pixelsHigh());
+    return bytes;
+}
+
 std::size_t TextureCache::removeUnusedTextures() {
     // The entries of missing pictures share the placeholder, which the cache
     // holds itself: they stay, and are not looked for again.

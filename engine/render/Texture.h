@@ -19,6 +19,7 @@
 // PictureFactor.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -121,6 +122,9 @@ class TextureCache {
     std::shared_ptr<Texture> find(const std::string& name) const;
     // The checkered stand-in shown for pictures that could not be read.
     std::shared_ptr<Texture> placeholder();
+    // Bytes of decoded pixels the cached pictures hold right now (renderer
+    // copies not counted; a drawn file picture holds none).
+    std::size_t decodedBytes() const;
     // Drops the cached textures nobody but the cache holds (no sprite, frame
     // or label uses them): called when a page has been replaced, after the
     // frame cache dropped its unused sheets. Asking for such a picture again

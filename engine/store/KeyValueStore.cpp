@@ -638,16 +638,17 @@ void KeyValueStore::beginBatch() {
     ++batchDepth_;
 }
 
-void KeyValueStore::commitBatch() {
+bool KeyValueStore::commitBatch() {
     if (batchDepth_ == 0) {
         log("KeyValueStore: commitBatch without beginBatch ignored");
-        return;
+        return false;
     }
-    if (--batchDepth_ > 0) return;
+    if (--batchDepth_ > 0) return false;
     for (auto& [key, value] : batch_)
         unsaved_[key] = std::move(value);
     batch_.clear();
-    flush();
+    // Written, and into the file (a store in memory keeps nothing).
+    return flush() && openPath_ != ":memory:";
 }
 
 } // namespace engine

@@ -95,9 +95,12 @@ class KeyValueStore {
     void setStringForKey(const char* key, const std::string& value);
 
     // Writes until the matching commitBatch form one transaction. Batches nest:
-    // only the outermost commit writes.
+    // only the outermost commit writes. commitBatch is true when it wrote the
+    // batch into the store's file (synced); false for an inner commit, for a
+    // store in memory, and for a batch the file refused (logged; the store
+    // keeps the values and writes them with the next save).
     void beginBatch();
-    void commitBatch();
+    bool commitBatch();
 
     // Closes the database (the next use reopens it). An unfinished batch is
     // dropped, so a half-made save never reaches the file; values an earlier

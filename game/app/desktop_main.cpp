@@ -5,6 +5,7 @@
 // display.
 #include "app/AppDelegate.h"
 #include "app/StartChoice.h"
+#include "autoplay/AutoRun.h"
 
 #include "engine/app/TouchScript.h"
 #include "engine/base/FileUtils.h"
@@ -46,6 +47,22 @@ const char* const kUsage =
     "  --start PAGE        start on a page without walking the menus: title,\n"
     "                      heroes, map, or battle:STAGE,MISSION,HERO (1..6, 1..6,\n"
     "                      1..3; saved as the mission and hero to play)\n"
+    "  --autoplay          a scripted player plays the battle of --start\n"
+    "                      battle:S,M,H to its end through the controls, prints\n"
+    "                      one line (result=... frames= kills= coins= hp= fps=)\n"
+    "                      and exits (status 0 when the battle was finished)\n"
+    "  --record FILE       with a battle start: write a replay of the battle (seed,\n"
+    "                      start, stored values, every touch with its frame)\n"
+    "  --replay FILE       play a replay back headless, on a store in memory, and\n"
+    "                      print the same line as the recorded run\n"
+    "  --autoplay-campaign the scripted player plays mission after mission (each\n"
+    "                      hero of --campaign-heroes, the first --campaign-missions\n"
+    "                      of the map), one line each, then checks the save\n"
+    "  --campaign-heroes LIST   heroes of the campaign, e.g. 1,3 (default 1,2,3)\n"
+    "  --campaign-missions N    missions of the map per hero, 1..36 (default 36)\n"
+    "  --random-player     random taps, holds and slides of several fingers on\n"
+    "                      every page for --frames frames (default 100000)\n"
+    "  --no-draw           headless: step frames without drawing them (faster)\n"
     "  --save-file FILE    the save file (default: the user's data folder,\n"
     "                      $XDG_DATA_HOME/BrawlTideChampion/UserDefault.sqlite)\n"
     "  --res DIR           the resource folder (default: \"res\" beside the program)\n"
@@ -115,6 +132,13 @@ int main(int argc, char** argv) {
     StartChoice start;
     std::uint32_t seed = 0;
     bool seeded = false;
+    autoplay::AutoRunOptions play;
+    // One playing mode at most.
+    auto chooseMode = [&](autoplay::Mode mode) {
+        if (play.mode != autoplay::Mode::None && play.mode != mode) return false;
+        play.mode = mode;
+        return true;
+    };
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
@@ -127,6 +151,7 @@ int main(int argc, char** argv) {
             const char* v = value();
             if (!v || !parseCount(v, options.frames)) return usageError("--frames needs a count", v);
             options.windowStopsAfterFrames = true;
+            play.framesGiven = true;
         } else if (arg == "--screenshot") {
             const char* v = value();
             if (!v) return usageError("--screenshot needs a file", nullptr);
@@ -135,6 +160,7 @@ int main(int argc, char** argv) {
             const char* v = value();
             if (!v || !parseSize(v, options.width, options.height))
                 return usageError("--size needs WxH, 64..8192 a side", v);
+            play.sizeGiven = true;
         } else if (arg == "--touches" || arg == "--taps") {
             const char* v = value();
             std::string error;
@@ -153,10 +179,40 @@ int main(int argc, char** argv) {
             std::string error;
             if (!v) return usageError("--start needs a page", nullptr);
             if (!parseStartChoice(v, start, error)) return usageError("--start", error.c_str());
+            play.startGiven = true;
         } else if (arg == "--save-file") {
             const char* v = value();
             if (!v) return usageError("--save-file needs a file", nullptr);
             engine::KeyValueStore::setFilePath(v);
+        } else if (arg == "--autoplay" || arg == "--autoplay-campaign" || arg == "--random-player") {
+            const autoplay::Mode mode = arg == "--autoplay"            ? autoplay::Mode::Autoplay
+                                        : arg == "--autoplay-campaign" ? autoplay::Mode::Campaign
+                                                                       : autoplay::Mode::RandomPlayer;
+            if (!chooseMode(mode)) return usageError("one playing mode at a time", arg.c_str());
+        } else if (arg == "--replay") {
+            const char* v = value();
+            if (!v) return usageError("--replay needs a file", nullptr);
+            if (!chooseMode(autoplay::Mode::Replay))
+                return usageError("one playing mode at a time", arg.c_str());
+            play.replayFile = v;
+        } else if (arg == "--record") {
+            const char* v = value();
+            if (!v) return usageError("--record needs a file", nullptr);
+            play.recordFile = v;
+        } else if (arg == "--campaign-heroes") {
+            const char* v = value();
+            std::string error;
+            if (!v) return usageError("--campaign-heroes needs a list of heroes", nullptr);
+            if (!autoplay::parseHeroList(v, play.campaignHeroes, error))
+                return usageError("--campaign-heroes", error.c_str());
+        } else if (arg == "--campaign-missions") {
+            const char* v = value();
+            unsigned missions = 0;
+            if (!v || !parseCount(v, missions) || missions > 36)
+                return usageError("--campaign-missions needs a count 1..36", v);
+            play.campaignMissions = static_cast<int>(missions);
+        } else if (arg == "--no-draw") {
+            play.draw = false;
         } else if (arg == "--controller-db") {
             const char* v = value();
             if (!v) return usageError("--controller-db needs a file", nullptr);
@@ -171,6 +227,23 @@ int main(int argc, char** argv) {
             return usageError("unknown option", arg.c_str());
         }
     }
+    play.seedGiven = seeded;
+    autoplay::AutoRun autoRun;
+    {
+        std::string error;
+        if (!autoRun.prepare(play, options, start, seed, error)) {
+            std::fprintf(stderr, "brawltide: %s\n", error.c_str());
+            return 2;
+        }
+        if (play.mode == autoplay::Mode::Replay) seeded = true;
+    }
+    if (!options.headless && !haveDisplay() && play.mode != autoplay::Mode::None) {
+        // A player program needs no display: it plays headless.
+        std::fprintf(stderr, "brawltide: no display found; playing headless\n");
+        options.headless = true;
+    }
+    if (!play.draw && !options.headless)
+        return usageError("--no-draw runs headless only (add --headless)", nullptr);
     if (!options.headless && !haveDisplay()) {
         std::fprintf(stderr, "brawltide: no display found; running headless for %u frames instead\n",
                      options.frames);
@@ -183,8 +256,12 @@ int main(int argc, char** argv) {
     if (!resDir.empty()) files.addSearchPath(std::filesystem::absolute(resDir).string());
     if (!seeded) seed = static_cast<std::uint32_t>(std::time(nullptr));
     engine::seedRandom(seed);
+    // The screen shake draws from the C library's generator: seeded alike,
+    // so that one seed plays one game.
+    srand48(static_cast<long>(seed));
     engine::log("random seed %u", static_cast<unsigned>(seed));
 
     setStartChoice(start);
-    return createApplicationDelegate().runDesktop(options);
+    autoRun.install(options, seed, start);
+    return autoRun.finish(createApplicationDelegate().runDesktop(options));
 }

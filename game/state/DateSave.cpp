@@ -135,7 +135,12 @@ void DateSave::saveData() {
             store.setBoolForKey(e.key, *e.flagMember);
         }
     }
-    store.commitBatch();
+    // One line per save that reached the file, with what a player would
+    // check first: coins and the frontier (tools that kill the game read it).
+    // A save the file refused is the store's to tell, once.
+    if (store.commitBatch())
+        engine::log("game saved: money %d, frontier %d,%d", money, unlockBigStageNumber,
+                    unlockLittleMissionNumber);
 }
 
 void DateSave::winMission() {

@@ -96,7 +96,8 @@ class DateSave {
     // logged with the key and the value). Unsaved changes in memory are lost.
     static void getData();
 
-    // Writes every persistent member under its key in one store batch.
+    // Writes every persistent member under its key in one store batch, and
+    // logs "game saved: money M, frontier B,L" once the file has it.
     static void saveData();
 
     // The victory step's frontier rule: winning the mission at the frontier

@@ -1,0 +1,102 @@
+// A whole mission played by the scripted player, headless, as fast as the
+// game's frame allows: stage 3 mission 1 with hero 1 (a battle of ten waves
+// that he wins), from the battle's build to its last coin counted. Measured
+// without drawing and with every frame drawn on the software renderer; the
+// figure that matters is the counter "x_real_time", seconds of play per
+// second of wall time (a battle plays at 30 frames a second). One mission is
+// played untimed first, so that the pictures, sheets and sounds are loaded.
+//
+// Depends on the scripted player (PlayBattle), StartChoice, the engine
+// (headless view, director, store, random numbers).
+#include "app/StartChoice.h"
+#include "autoplay/PlayBattle.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "engine/store/KeyValueStore.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr unsigned kMostFrames = 30 * 60 * 30; // a battle gives up after 30 minutes of play
+constexpr std::uint32_t kSeed = 7;
+
+void ensureEngine() {
+    Director& director = Director::shared();
+    if (director.getOpenGLView()) return;
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    FileUtils::shared().setSearchPaths({BT_RES_DIR});
+    View::setHeadless(true, 960, 640);
+    auto view = View::createHeadless(960, 640);
+    view->setDesignResolutionSize(960, 640, ResolutionPolicy::FixedHeight);
+    director.setOpenGLView(view);
+    director.setAnimationInterval(1.0 / 30.0);
+}
+
+// The same battle every time: a fresh save, the same seeds.
+StartChoice freshMission(const std::filesystem::path& save) {
+    KeyValueStore::setFilePath(save.string());
+    std::filesystem::remove(save);
+    KeyValueStore::setFilePath(save.string());
+    seedRandom(kSeed);
+    srand48(kSeed);
+    StartChoice mission;
+    mission.page = sceneFlow::Page::Battle;
+    mission.bigStage = 3;
+    mission.littleMission = 1;
+    mission.hero = 1;
+    return mission;
+}
+
+autoplay::BattleSummary play(const StartChoice& mission, bool draw) {
+    Director::shared().replaceScene(buildStartScene(mission));
+    return autoplay::playBattleOnScreen(draw, kMostFrames);
+}
+
+void playOneMission(benchmark::State& state, bool draw) {
+    ensureEngine();
+    const auto save = std::filesystem::temp_directory_path() /
+                      ("bt-bench-autoplay-" + std::to_string(static_cast<long>(getpid())) + ".sqlite");
+    // Once untimed: the pictures, sheets and sounds of the stage are loaded
+    // then and kept, as in a game that has played a while.
+    play(freshMission(save), draw);
+    double playedSeconds = 0;
+    unsigned frames = 0;
+    int victories = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const StartChoice mission = freshMission(save);
+        state.ResumeTiming();
+        const autoplay::BattleSummary summary = play(mission, draw);
+        frames = summary.frames;
+        playedSeconds += summary.frames / 30.0;
+        victories += summary.result == autoplay::Result::Victory ? 1 : 0;
+    }
+    state.counters["frames"] = frames;
+    state.counters["victories"] = victories;
+    state.counters["x_real_time"] = benchmark::Counter(playedSeconds, benchmark::Counter::kIsRate);
+    std::filesystem::remove(save);
+}
+
+void BM_MissionPlayedWithoutDrawing(benchmark::State& state) {
+    playOneMission(state, false);
+}
+BENCHMARK(BM_MissionPlayedWithoutDrawing)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
+
+void BM_MissionPlayedAndDrawn(benchmark::State& state) {
+    playOneMission(state, true);
+}
+BENCHMARK(BM_MissionPlayedAndDrawn)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+} // namespace

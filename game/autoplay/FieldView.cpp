@@ -1,0 +1,174 @@
+// FieldView: reading the battle page as a player sees it.
+#include "autoplay/FieldView.h"
+
+#include "battle/BattleScene.h"
+#include "battle/BattleValues.h"
+#include "engine/director/Director.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "fighters/Coin.h"
+#include "fighters/EnemyFighter.h"
+#include "fighters/EnemySkill.h"
+#include "fighters/RoleFighter.h"
+#include "state/DateSave.h"
+
+#include <memory>
+#include <typeinfo>
+
+namespace autoplay {
+
+namespace {
+
+// The pictures that tell what covers the field.
+constexpr const char* kVictoryPicture = "result_win.png";
+constexpr const char* kDefeatPicture = "result_loose.png";
+constexpr const char* kGoHintPicture = "finger_go.png";
+// An enemy's body still shows when it stands this far outside the screen's
+// edge (share of the visible width).
+constexpr float kBodyShowsOfWidth = 0.08f;
+
+// Where the centre of a node's picture is on screen.
+engine::Vec2 centreOnScreen(const engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    return node.convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
+}
+
+// Where a fighter, coin or shot stands on screen: its position (the point the
+// battle places it by) seen from the screen.
+engine::Vec2 standsAt(const engine::Node& node) {
+    const engine::Node* parent = node.getParent();
+    return parent ? parent->convertToWorldSpace(node.getPosition()) : node.getPosition();
+}
+
+// The cached picture `name` (null until it is first shown, or when it is
+// missing and only the placeholder shows).
+const engine::Texture* picture(const char* name) {
+    const auto texture = engine::TextureCache::shared().find(name);
+    return texture && texture->path() == name ? texture.get() : nullptr;
+}
+
+// A plain picture on the layer showing `texture` (the dialogs and the go
+// hint are plain sprites; fighters and coins are nodes of their own kinds,
+// passed over without a closer look, so a frame's look stays cheap).
+bool shows(const engine::Node& node, const engine::Texture* texture) {
+    if (!texture || typeid(node) != typeid(engine::Sprite)) return false;
+    return static_cast<const engine::Sprite&>(node).getTexture().get() == texture;
+}
+
+SeenControl control(const engine::Node& node) {
+    SeenControl c;
+    c.at = centreOnScreen(node);
+    if (const auto* button = dynamic_cast<const engine::Button*>(&node)) {
+        c.enabled = button->isEnabled();
+        c.title = button->getTitleText();
+    }
+    return c;
+}
+
+void readDialogButtons(const engine::Node& dialog, FieldView& view) {
+    for (const auto& child : dialog.getChildren())
+        if (dynamic_cast<const engine::Button*>(child.get()) && child->isVisible())
+            view.dialogButtons.push_back(control(*child));
+}
+
+void readHero(const RoleFighter& hero, FieldView& view) {
+    view.heroNumber = hero.roleType;
+    view.hero = standsAt(*hero.roleSprite);
+    view.heroFacesLeft = hero.isFaceLeft;
+    view.heroRunning = hero.roleState == RoleState::RunningRight || hero.roleState == RoleState::RunningLeft;
+    view.heroBusy = hero.isBusy;
+    view.heroHurt = hero.isBehit;
+    view.heroDown = hero.roleLife < 1;
+    view.heroLife = hero.roleLife;
+    view.heroMaxLife = hero.roleMaxLife;
+    view.heroEnergy = hero.roleEnergy;
+    view.heroMaxEnergy = hero.roleMaxEnergy;
+}
+
+void readField(const battle::Values& v, FieldView& view) {
+    for (const auto& enemy : v.enemyList) {
+        if (!enemy->enemySprite) continue;
+        SeenEnemy seen;
+        seen.at = standsAt(*enemy->enemySprite);
+        seen.kind = enemy->enemyType;
+        seen.dying = enemy->enemyLife <= 0;
+        seen.down = enemy->isFalldown;
+        seen.attacking = enemy->enemyState == EnemyState::Attacking;
+        const float w = view.screen.width;
+        seen.inSight = seen.at.x >= -kBodyShowsOfWidth * w && seen.at.x <= (1 + kBodyShowsOfWidth) * w;
+        view.enemies.push_back(seen);
+    }
+    for (const auto& coin : v.coinList)
+        if (coin->canCollect && coin->coinSprite) view.coins.push_back(standsAt(*coin->coinSprite));
+    for (const auto& shot : v.enemySkillList)
+        if (shot->skillSprite) view.shots.push_back(standsAt(*shot->skillSprite));
+}
+
+void readControls(const battle::Values& v, FieldView& view) {
+    if (v.btn_attackNormor) view.attackPicture = control(*v.btn_attackNormor);
+    if (v.btn_to_left) view.leftPad = control(*v.btn_to_left);
+    if (v.btn_to_right) view.rightPad = control(*v.btn_to_right);
+    const std::shared_ptr<engine::Button>* skills[4] = {&v.btn_skill1, &v.btn_skill2, &v.btn_skill3,
+                                                        &v.btn_skill4};
+    for (int k = 0; k < 4; ++k)
+        if (*skills[k]) view.skills[k] = control(**skills[k]);
+    if (v.btn_pause) view.pauseButton = control(*v.btn_pause);
+}
+
+void readLayer(const BattleScene& layer, const battle::Values& v, FieldView& view) {
+    if (v.gamePasue) {
+        view.dialog = Dialog::Pause;
+        readDialogButtons(*v.gamePasue, view);
+    }
+    const engine::Texture* goHint = picture(kGoHintPicture);
+    const engine::Texture* victory = picture(kVictoryPicture);
+    const engine::Texture* defeat = picture(kDefeatPicture);
+    for (const auto& child : layer.getChildren()) {
+        if (shows(*child, goHint)) view.goHint = true;
+        if (view.dialog != Dialog::None) continue;
+        if (shows(*child, victory)) view.dialog = Dialog::Victory;
+        if (shows(*child, defeat)) view.dialog = Dialog::Defeat;
+        if (view.dialog != Dialog::None) readDialogButtons(*child, view);
+    }
+    view.kills = layer.hasKillEnemyNumber;
+    view.money = DateSave::money;
+}
+
+// The battle layer on screen, or null.
+std::shared_ptr<BattleScene> battleLayer() {
+    const battle::Values& v = battle::values();
+    const engine::Director& director = engine::Director::shared();
+    if (director.isInTransition() || !v.scene || director.getRunningScene() != v.scene.get()) return nullptr;
+    auto layer = v.layer.lock();
+    if (!layer || !layer->isRunning() || !v.roleFighter || !v.roleFighter->roleSprite) return nullptr;
+    return layer;
+}
+
+} // namespace
+
+const SeenControl* FieldView::dialogButton(const std::string& title) const {
+    for (const SeenControl& b : dialogButtons)
+        if (b.title == title) return &b;
+    return nullptr;
+}
+
+const void* battleOnScreen() {
+    return battleLayer().get();
+}
+
+bool lookAtBattle(FieldView& view) {
+    view = FieldView();
+    const auto layer = battleLayer();
+    if (!layer) return false;
+    const battle::Values& v = battle::values();
+    view.battle = true;
+    view.screen = v.visibleSize;
+    readHero(*v.roleFighter, view);
+    readField(v, view);
+    readControls(v, view);
+    readLayer(*layer, v, view);
+    return true;
+}
+
+} // namespace autoplay

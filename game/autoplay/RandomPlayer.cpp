@@ -1,0 +1,223 @@
+// RandomPlayer: random gestures on every page.
+#include "autoplay/RandomPlayer.h"
+
+#include "autoplay/SaveCheck.h"
+#include "battle/BattleScene.h"
+#include "battle/BattleValues.h"
+#include "engine/director/Director.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "pages/FirstPage.h"
+#include "pages/MissionChoosePage.h"
+#include "pages/RoleChoosePage.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace autoplay {
+
+namespace {
+
+// --- the mix of gestures ------------------------------------------------------------------
+constexpr double kStartChance = 0.15;    // a new gesture starts in a frame with a free finger
+constexpr std::size_t kMostFingers = 3;  // fingers down at once
+constexpr int kFingers = 6;              // fingers 0 (the mouse) .. 5
+constexpr double kAtButton = 0.55;       // share of gestures aimed at a button
+constexpr double kAtBattlePicture = 0.2; // share aimed at the move pad or the attack picture (in a battle)
+constexpr double kTapShare = 0.5, kHoldShare = 0.25;                       // the rest are slides
+constexpr unsigned kLongestTap = 3, kLongestHold = 90, kLongestSlide = 30; // frames
+constexpr float kAimSpread = 6.0f;   // a finger lands up to this far from what it aims at, design units
+constexpr double kPauseShare = 0.05; // in a fight, a button gesture may aim at the pause button this often
+
+// The title page's exit button shows this picture.
+constexpr const char* kExitPicture = "select_mission_close.png";
+
+engine::Vec2 centreOnScreen(const engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    return node.convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
+}
+
+// Buttons that would take a touch now: enabled, in a visible chain. Walked
+// in drawing order, which is the same whether frames are drawn or not (the
+// order children were added in is not: drawing sorts them).
+void collectButtons(const std::shared_ptr<engine::Node>& node, std::vector<const engine::Button*>& out) {
+    if (!node->isVisible()) return;
+    if (const auto* button = dynamic_cast<const engine::Button*>(node.get()))
+        if (button->isEnabled()) out.push_back(button);
+    for (const auto& child : node->sortedChildren())
+        collectButtons(child, out);
+}
+
+bool showsPicture(const engine::Node& button, const char* picture) {
+    for (const auto& child : button.getChildren()) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(child.get());
+        if (sprite && sprite->getTexture() && sprite->getTexture()->path() == picture) return true;
+    }
+    return false;
+}
+
+engine::Node* pageLayer() {
+    engine::Scene* scene = engine::Director::shared().getRunningScene();
+    return scene && scene->getChildrenCount() ? scene->getChildren()[0].get() : nullptr;
+}
+
+std::string pageName(const engine::Node* layer) {
+    if (dynamic_cast<const FirstPage*>(layer)) return "title";
+    if (dynamic_cast<const RoleChoosePage*>(layer)) return "heroes";
+    if (dynamic_cast<const MissionChoosePage*>(layer)) return "map";
+    if (dynamic_cast<const BattleScene*>(layer)) return "battle";
+    return "other";
+}
+
+} // namespace
+
+RandomPlayer::RandomPlayer(std::uint32_t seed) : random_(seed) {}
+
+engine::Vec2 RandomPlayer::anywhere() {
+    const engine::Size size = engine::Director::shared().getVisibleSize();
+    std::uniform_real_distribution<float> x(0, size.width), y(0, size.height);
+    return {x(random_), y(random_)};
+}
+
+bool RandomPlayer::isExitButtonAt(engine::Vec2 at) const {
+    engine::Node* layer = pageLayer();
+    if (!dynamic_cast<FirstPage*>(layer)) return false;
+    std::vector<const engine::Button*> buttons;
+    collectButtons(layer->shared_from_this(), buttons);
+    for (const engine::Button* b : buttons)
+        if (showsPicture(*b, kExitPicture) && b->hitTest(at)) return true;
+    return false;
+}
+
+engine::Vec2 RandomPlayer::chooseTarget(bool& onButton) {
+    std::uniform_real_distribution<double> chance(0, 1);
+    std::uniform_real_distribution<float> spread(-kAimSpread, kAimSpread);
+    onButton = false;
+    const double pick = chance(random_);
+    engine::Scene* scene = engine::Director::shared().getRunningScene();
+    if (pick < kAtButton && scene) {
+        std::vector<const engine::Button*> buttons;
+        collectButtons(scene->shared_from_this(), buttons);
+        buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
+                                     [](const engine::Button* b) { return showsPicture(*b, kExitPicture); }),
+                      buttons.end());
+        // In a fight the pause button is pressed now and then, not as often
+        // as the skills: a battle lasts long enough to be played.
+        if (dynamic_cast<BattleScene*>(pageLayer()) && !battle::values().gamePasue &&
+            chance(random_) > kPauseShare) {
+            const engine::Button* pause = battle::values().btn_pause.get();
+            buttons.erase(std::remove(buttons.begin(), buttons.end(), pause), buttons.end());
+        }
+        if (!buttons.empty()) {
+            std::uniform_int_distribution<std::size_t> which(0, buttons.size() - 1);
+            onButton = true;
+            const engine::Vec2 c = centreOnScreen(*buttons[which(random_)]);
+            return {c.x + spread(random_), c.y + spread(random_)};
+        }
+    }
+    const battle::Values& v = battle::values();
+    if (pick < kAtButton + kAtBattlePicture && dynamic_cast<BattleScene*>(pageLayer())) {
+        const std::shared_ptr<engine::Sprite> pictures[3] = {v.btn_attackNormor, v.btn_to_left,
+                                                             v.btn_to_right};
+        std::uniform_int_distribution<int> which(0, 2);
+        if (const auto& p = pictures[which(random_)]) {
+            const engine::Vec2 c = centreOnScreen(*p);
+            return {c.x + spread(random_), c.y + spread(random_)};
+        }
+    }
+    return anywhere();
+}
+
+void RandomPlayer::startGesture(unsigned stepped) {
+    int finger = -1;
+    std::uniform_int_distribution<int> anyFinger(0, kFingers - 1);
+    for (int tries = 0; tries < kFingers && finger < 0; ++tries) {
+        const int f = anyFinger(random_);
+        if (!fingers_.isDown(f)) finger = f;
+    }
+    if (finger < 0) return;
+    bool onButton = false;
+    const engine::Vec2 from = chooseTarget(onButton);
+    // The one touch a player who wants to go on never makes.
+    if (isExitButtonAt(from)) return;
+
+    std::uniform_real_distribution<double> chance(0, 1);
+    const double kind = chance(random_);
+    Gesture g{finger, Kind::Tap, from, from, stepped, stepped};
+    if (kind < kTapShare) {
+        g.endFrame = stepped + std::uniform_int_distribution<unsigned>(1, kLongestTap)(random_);
+    } else if (kind < kTapShare + kHoldShare) {
+        g.kind = Kind::Hold;
+        g.endFrame = stepped + std::uniform_int_distribution<unsigned>(kLongestTap, kLongestHold)(random_);
+    } else {
+        g.kind = Kind::Slide;
+        g.to = anywhere();
+        g.endFrame = stepped + std::uniform_int_distribution<unsigned>(2, kLongestSlide)(random_);
+    }
+    fingers_.press(finger, from);
+    gestures_.push_back(g);
+    ++gestureCount_;
+    if (onButton) ++onButtons_;
+}
+
+void RandomPlayer::moveGestures(unsigned stepped) {
+    for (auto it = gestures_.begin(); it != gestures_.end();) {
+        Gesture& g = *it;
+        if (g.kind == Kind::Slide && stepped < g.endFrame) {
+            const float t =
+                static_cast<float>(stepped - g.startFrame) / static_cast<float>(g.endFrame - g.startFrame);
+            fingers_.slide(g.finger,
+                           {g.from.x + (g.to.x - g.from.x) * t, g.from.y + (g.to.y - g.from.y) * t});
+        }
+        if (stepped >= g.endFrame) {
+            if (g.kind == Kind::Slide) fingers_.slide(g.finger, g.to);
+            fingers_.lift(g.finger);
+            it = gestures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void RandomPlayer::notePage() {
+    engine::Scene* scene = engine::Director::shared().getRunningScene();
+    if (scene == scene_) return;
+    scene_ = scene;
+    // A new page: the fingers on the old one are gone with it.
+    fingers_.forgetAll();
+    gestures_.clear();
+    ++pages_[pageName(pageLayer())];
+}
+
+bool RandomPlayer::beforeFrame(unsigned) {
+    const auto stepped = static_cast<unsigned>(engine::Director::shared().frameCount());
+    rate_.beforeFrame(stepped);
+    notePage();
+    ++pageFrames_[pageName(pageLayer())];
+    moveGestures(stepped);
+    std::uniform_real_distribution<double> chance(0, 1);
+    if (fingers_.downCount() < kMostFingers && chance(random_) < kStartChance) startGesture(stepped);
+    return true;
+}
+
+int RandomPlayer::finish() {
+    const auto stepped = static_cast<unsigned>(engine::Director::shared().frameCount());
+    std::string pages, frames;
+    for (const char* name : {"title", "heroes", "map", "battle", "other"}) {
+        if (!pages.empty()) pages += ",";
+        pages += std::string(name) + ":" + std::to_string(pages_[name]);
+        if (!frames.empty()) frames += ",";
+        frames += std::string(name) + ":" + std::to_string(pageFrames_[name]);
+    }
+    const SaveOnDisk save = readSaveFromDisk();
+    std::printf(
+        "random-player frames=%u gestures=%ld on_buttons=%ld pages=%s frames_on=%s save=%s fps=%.0f\n",
+        stepped, gestureCount_, onButtons_, pages.c_str(), frames.c_str(), describe(save).c_str(),
+        rate_.framesPerSecond(stepped));
+    std::fflush(stdout);
+    return save.readable ? 0 : 1;
+}
+
+} // namespace autoplay

@@ -1,0 +1,94 @@
+// ReplayFile: a recorded battle as a small text file, and its reading. A
+// replay holds what makes a battle play the same again: the seed of the
+// random numbers, the screen size, the mission and hero, the stored values
+// the battle reads (the hero's hit points, attack, defence and levels, the
+// coins, the frontier, the sound switches) and every touch with the frame it
+// was dispatched in. Lines, in this order ('#' lines and blank lines are
+// skipped):
+//
+//   brawltide-replay 1                  the format and its version
+//   seed 1798103885                     seed of the game's random numbers
+//   screen 960 640                      screen size, pixels
+//   start 1 3 2                         big stage, little mission, hero
+//   store role2_life 2000               a stored value (integer or true/false)
+//   touch 15 down 1 288 76.8000031      frame, down|move|up, finger, x, y
+//   end 2400                            frame the recording ended at (optional, last)
+//
+// Touches come in frame order, and within a frame in the order they were
+// queued; x and y are design units written so that they read back exactly.
+// A file that is not of this form, or of another version, is refused with a
+// message naming the line.
+//
+// Depends on the engine's touch phases and geometry.
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/input/Touch.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace autoplay {
+
+constexpr const char* kReplayFormat = "brawltide-replay";
+constexpr int kReplayVersion = 1;
+
+struct ReplayTouch {
+    unsigned frame = 1; // director frame it is dispatched in, from 1
+    engine::TouchPhase phase = engine::TouchPhase::Began;
+    int finger = 0;  // touch id
+    engine::Vec2 at; // design units
+};
+
+struct StoredValue {
+    std::string key;   // the store's key (a DateSave member's name)
+    int value = 0;     // the integer, or 0 / 1 for a flag
+    bool flag = false; // written as true / false
+};
+
+struct Replay {
+    std::uint32_t seed = 0;
+    int screenWidth = 960;  // pixels
+    int screenHeight = 640; // pixels
+    int stage = 1;          // big stage 1..6
+    int mission = 1;        // little mission 1..6
+    int hero = 1;           // hero 1..3
+    std::vector<StoredValue> stored;
+    std::vector<ReplayTouch> touches;
+    // The frame the recording ended at (frames stepped when it last looked at
+    // the battle); 0 when not known (cut short).
+    unsigned endFrame = 0;
+};
+
+// The stored values a replay of a battle of `hero` holds, as (key, is a flag).
+std::vector<std::pair<std::string, bool>> replayedKeys(int hero);
+
+// Reads a replay; false with `error` saying what and where when the file
+// cannot be read, is not a replay, is of another version or is malformed.
+bool readReplay(const std::string& path, Replay& out, std::string& error);
+
+// Writes a replay as the battle goes: the start when it is known, each touch
+// as it is queued, the end when the run ends. Each line is flushed, so a run
+// cut short leaves every touch it had.
+class ReplayWriter {
+  public:
+    ReplayWriter() = default;
+    ~ReplayWriter();
+    ReplayWriter(const ReplayWriter&) = delete;
+    ReplayWriter& operator=(const ReplayWriter&) = delete;
+
+    // False with `error` when the file cannot be written.
+    bool open(const std::string& path, std::string& error);
+    bool isOpen() const { return file_ != nullptr; }
+    // The lines before the touches (seed, screen, start, stored values).
+    void writeStart(const Replay& start);
+    void writeTouch(const ReplayTouch& touch);
+    void writeEnd(unsigned frames);
+
+  private:
+    std::FILE* file_ = nullptr;
+};
+
+} // namespace autoplay

@@ -1,0 +1,212 @@
+// The desktop program's playing modes, run as a player's tools run them:
+// a recorded battle replays to exactly the same end, on a store in memory;
+// malformed replays and options that do not go together are refused with
+// exit status 2 and a message; a short campaign leaves a save that agrees
+// with its results; the random player leaves a readable save.
+#include "program_kit.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using programkit::fields;
+using programkit::freshPath;
+using programkit::linesStartingWith;
+using programkit::ProgramRun;
+using programkit::withoutFrameRate;
+
+const std::vector<std::string> kHeadless = {"--headless", "--no-draw"};
+
+std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// A battle recorded as the scripted player played it, and its replay: the
+// same result at the same frame with the same kills, coins and hit points.
+// The rows cover the three heroes, a wide screen, a recording drawn and
+// replayed without drawing, and (with these seeds) a defeat as well as wins.
+TEST(ProgramModes, ARecordedBattleReplaysToExactlyTheSameEnd) {
+    struct Case {
+        const char* start;
+        const char* seed;
+        std::vector<std::string> recordOptions; // besides --autoplay and --record
+    };
+    const Case cases[] = {
+        {"battle:1,1,1", "7", kHeadless},
+        {"battle:2,3,2", "11", {"--headless", "--size", "1920x1080", "--no-draw"}},
+        {"battle:4,5,3", "8", kHeadless},
+        {"battle:3,2,3", "5", {"--headless", "--size", "240x160"}}, // drawn, on a small screen
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        const std::string replay = freshPath("battle") + ".replay";
+        const ProgramRun recorded = programkit::run(
+            c.recordOptions + std::vector<std::string>{"--autoplay", "--start", c.start, "--seed", c.seed,
+                                                       "--record", replay, "--save-file",
+                                                       freshPath("save") + ".sqlite"});
+        ASSERT_EQ(recorded.status, 0) << recorded.err.substr(0, 2000);
+        const auto recordedLines = linesStartingWith(recorded.out, "result=");
+        ASSERT_EQ(recordedLines.size(), 1u) << recorded.out;
+        const auto f = fields(recordedLines[0]);
+        EXPECT_TRUE(f.at("result") == "victory" || f.at("result") == "defeat") << recordedLines[0];
+        EXPECT_NE(f.at("frames"), "0");
+
+        const ProgramRun replayed = programkit::run({"--replay", replay, "--no-draw"});
+        ASSERT_EQ(replayed.status, 0) << replayed.err.substr(0, 2000);
+        const auto replayedLines = linesStartingWith(replayed.out, "result=");
+        ASSERT_EQ(replayedLines.size(), 1u) << replayed.out;
+        EXPECT_EQ(withoutFrameRate(replayedLines[0]), withoutFrameRate(recordedLines[0]));
+        EXPECT_NE(replayed.err.find("random seed " + std::string(c.seed) + "\n"), std::string::npos);
+    }
+}
+
+TEST(ProgramModes, ABattleCutShortByItsFramesReplaysToTheSameUnfinishedLine) {
+    const std::string replay = freshPath("cut") + ".replay";
+    const ProgramRun recorded = programkit::run(
+        kHeadless + std::vector<std::string>{"--autoplay", "--start", "battle:2,1,3", "--seed", "9",
+                                             "--frames", "400", "--record", replay, "--save-file",
+                                             freshPath("save") + ".sqlite"});
+    EXPECT_EQ(recorded.status, 1) << "a battle not finished";
+    const auto recordedLines = linesStartingWith(recorded.out, "result=unfinished");
+    ASSERT_EQ(recordedLines.size(), 1u) << recorded.out;
+    EXPECT_NE(fields(recordedLines[0]).at("kills"), "0");
+    const ProgramRun replayed = programkit::run({"--replay", replay, "--no-draw"});
+    EXPECT_EQ(replayed.status, 1);
+    const auto replayedLines = linesStartingWith(replayed.out, "result=");
+    ASSERT_EQ(replayedLines.size(), 1u) << replayed.out;
+    EXPECT_EQ(withoutFrameRate(replayedLines[0]), withoutFrameRate(recordedLines[0]));
+}
+
+TEST(ProgramModes, AReplayPlaysOnAStoreInMemoryAndLeavesThePlayersSaveAlone) {
+    const std::string replay = freshPath("quiet") + ".replay";
+    const ProgramRun recorded =
+        programkit::run(kHeadless + std::vector<std::string>{"--autoplay", "--start", "battle:1,2,2",
+                                                             "--seed", "3", "--record", replay, "--save-file",
+                                                             freshPath("save") + ".sqlite"});
+    ASSERT_EQ(recorded.status, 0);
+    // Without --save-file the program would use the user's data folder.
+    const std::string home = freshPath("home");
+    std::filesystem::create_directories(home);
+    const ProgramRun replayed = programkit::run({"--replay", replay, "--no-draw"},
+                                                {"XDG_DATA_HOME=" + home + "/data", "HOME=" + home});
+    ASSERT_EQ(replayed.status, 0) << replayed.err.substr(0, 2000);
+    EXPECT_FALSE(std::filesystem::exists(home + "/data")) << "the replay wrote a save";
+    EXPECT_EQ(std::filesystem::directory_iterator(home), std::filesystem::directory_iterator());
+    EXPECT_EQ(linesStartingWith(replayed.out, "result=victory").size(), 1u) << replayed.out;
+}
+
+TEST(ProgramModes, FaultyReplaysAndOptionsThatDoNotGoTogetherAreRefused) {
+    const std::string garbage = freshPath("garbage") + ".replay";
+    std::ofstream(garbage) << "\x89PNG\r\n\x1a\n";
+    const std::string later = freshPath("later") + ".replay";
+    std::ofstream(later) << "brawltide-replay 9\nseed 1\n";
+    const std::string badTouch = freshPath("bad-touch") + ".replay";
+    std::ofstream(badTouch)
+        << "brawltide-replay 1\nseed 1\nscreen 960 640\nstart 1 1 1\ntouch 4 press 1 2 3\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* complaint;
+    };
+    const Case cases[] = {
+        {{"--replay", garbage}, "not a replay"},
+        {{"--replay", later}, "version 9 is not one this game reads"},
+        {{"--replay", badTouch}, "line 5: unknown touch \"press\""},
+        {{"--replay", freshPath("missing")}, "cannot read"},
+        {{"--replay", badTouch, "--seed", "3"}, "--replay brings its own"},
+        {{"--headless", "--autoplay"}, "--autoplay needs --start battle:STAGE,MISSION,HERO"},
+        {{"--headless", "--autoplay", "--start", "map"}, "--autoplay needs --start battle"},
+        {{"--headless", "--start", "heroes", "--record", freshPath("r")}, "--record needs --start battle"},
+        {{"--headless", "--autoplay-campaign", "--record", freshPath("r")}, "--record records one battle"},
+        {{"--headless", "--autoplay-campaign", "--start", "battle:1,1,1"}, "chooses its own battles"},
+        {{"--headless", "--autoplay", "--random-player"}, "one playing mode at a time"},
+        {{"--campaign-heroes", "1,4"}, "\"4\" is not a hero 1..3"},
+        {{"--campaign-heroes", "2,2"}, "hero 2 is named twice"},
+        {{"--campaign-missions", "37"}, "--campaign-missions needs a count 1..36"},
+        {{"--no-draw", "--start", "title"}, "--no-draw runs headless only"},
+        {{"--headless", "--autoplay", "--start", "battle:1,1,1", "--record", "/no/such/folder/x.replay"},
+         "cannot write"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.complaint);
+        const ProgramRun r =
+            programkit::run(c.arguments + std::vector<std::string>{"--save-file", freshPath("s")});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find(c.complaint), std::string::npos) << r.err;
+        EXPECT_TRUE(linesStartingWith(r.out, "result=").empty());
+    }
+}
+
+// The frontier rule, applied to a victory in the order played.
+void applyVictory(int stage, int mission, int& big, int& little) {
+    if (little <= 5 && mission == little && stage == big) little = mission + 1;
+    if (mission == 6 && little == 6 && stage == big && stage <= 5) {
+        little = 1;
+        big = stage + 1;
+    }
+}
+
+TEST(ProgramModes, AShortCampaignLeavesASaveThatAgreesWithItsResults) {
+    const std::string save = freshPath("campaign") + ".sqlite";
+    const ProgramRun r = programkit::run(
+        kHeadless + std::vector<std::string>{"--autoplay-campaign", "--campaign-heroes", "2,1",
+                                             "--campaign-missions", "3", "--seed", "5", "--save-file", save});
+    ASSERT_EQ(r.status, 0) << r.out << r.err.substr(0, 2000);
+    const auto results = linesStartingWith(r.out, "result=");
+    ASSERT_EQ(results.size(), 6u) << r.out;
+    // Hero 2's three missions, then hero 1's, each with its memory figures.
+    const char* const order[6][3] = {{"1", "1", "2"}, {"1", "2", "2"}, {"1", "3", "2"},
+                                     {"1", "1", "1"}, {"1", "2", "1"}, {"1", "3", "1"}};
+    int money = 5000, big = 1, little = 1;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        SCOPED_TRACE(results[i]);
+        auto f = fields(results[i]);
+        EXPECT_EQ(f["stage"], order[i][0]);
+        EXPECT_EQ(f["mission"], order[i][1]);
+        EXPECT_EQ(f["hero"], order[i][2]);
+        EXPECT_NE(f["result"], "unfinished");
+        EXPECT_GT(std::stol(f["rss_kb"]), 0);
+        EXPECT_GT(std::stol(f["pictures_kb"]), 0);
+        money += std::stoi(f["coins"]);
+        if (f["result"] == "victory")
+            applyVictory(std::stoi(f["stage"]), std::stoi(f["mission"]), big, little);
+    }
+    const auto saved =
+        programkit::readSave(save, {"money", "unlockBigStageNumber", "unlockLittleMissionNumber"});
+    EXPECT_FALSE(saved.movedAside);
+    EXPECT_EQ(saved.values.at("money"), money);
+    EXPECT_EQ(saved.values.at("unlockBigStageNumber"), big);
+    EXPECT_EQ(saved.values.at("unlockLittleMissionNumber"), little);
+    const auto summary = linesStartingWith(r.out, "campaign ");
+    ASSERT_EQ(summary.size(), 1u);
+    auto f = fields(summary[0]);
+    EXPECT_EQ(f["money"], f["expected"]) << summary[0];
+    EXPECT_EQ(f["unfinished"], "0");
+    EXPECT_EQ(f["save"], "readable");
+}
+
+TEST(ProgramModes, TheRandomPlayerGoesAboutEveryPageAndLeavesAReadableSave) {
+    const std::string save = freshPath("random") + ".sqlite";
+    // Drawn (on a small screen, for speed), so that every page is drawn as it is touched.
+    const ProgramRun r = programkit::run({"--headless", "--size", "240x160", "--random-player", "--frames",
+                                          "3000", "--seed", "31", "--save-file", save});
+    ASSERT_EQ(r.status, 0) << r.out << r.err.substr(0, 2000);
+    const auto lines = linesStartingWith(r.out, "random-player ");
+    ASSERT_EQ(lines.size(), 1u) << r.out;
+    auto f = fields(lines[0]);
+    EXPECT_EQ(f["frames"], "3000");
+    EXPECT_EQ(f["save"], "readable");
+    EXPECT_GT(std::stoi(f["gestures"]), 100);
+    // The title page first, and other pages reached from it by touches.
+    const std::string pages = f["pages"];
+    EXPECT_NE(pages.find("title:1"), std::string::npos) << pages;
+    EXPECT_EQ(pages.find("heroes:0"), std::string::npos) << pages;
+    EXPECT_FALSE(programkit::readSave(save, {"money"}).movedAside);
+}
+
+} // namespace
