@@ -35,6 +35,6 @@ const StartChoice& startChoice();
 // The first scene of the run. A battle start loads the game state, puts the
 // stage, mission and hero in as the map's play button does (saved, because
 // the battle loads the state again when it is built) and builds the battle;
-// while there is no battle page it logs that and builds the mission map
+// when the battle cannot be built it logs that and builds the mission map
 // instead. Null only when no page at all could be built.
 std::shared_ptr<engine::Scene> buildStartScene(const StartChoice& choice);

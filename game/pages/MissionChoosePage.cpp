@@ -108,13 +108,6 @@ bool isLittleMissionOpen(int bigStage, int k) {
 
 using namespace missionChoose;
 
-// --- the battle hand-over --------------------------------------------------------
-
-std::shared_ptr<Scene> createChosenBattleScene() {
-    // The battle page is not part of the game yet; the map stays on screen.
-    return nullptr;
-}
-
 // --- building the map ------------------------------------------------------------
 
 std::shared_ptr<Scene> MissionChoosePage::createRMissionChooseScene() {
@@ -316,8 +309,8 @@ void MissionChoosePage::btnPlaySmallMissionCallback(Node*, TouchEventType type) 
     // for the chosen stage and mission.
     if (sceneFlow::change(sceneFlow::Change::MapToBattle)) return;
     // No battle could be built: the map stays and its music plays again.
-    log("no battle page yet: stage %d mission %d saved, staying on the map", DateSave::nowPlayBigStageNumber,
-        DateSave::nowPlayLittleMissionNumber);
+    log("the battle could not be built: stage %d mission %d saved, staying on the map",
+        DateSave::nowPlayBigStageNumber, DateSave::nowPlayLittleMissionNumber);
     gameSound::playMusic(kMapMusic);
 }
 

@@ -94,7 +94,3 @@ class MissionChoosePage : public engine::Layer {
     void handleMapTouch(engine::Vec2 location);
 };
 
-// The battle for DateSave's chosen stage, mission and hero, or null while the
-// game has no battle page. The map's play button leaves through it: wiring the
-// battle in means making this return BattleScene::createBattleScene().
-std::shared_ptr<engine::Scene> createChosenBattleScene();

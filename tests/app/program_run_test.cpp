@@ -106,7 +106,7 @@ TEST_F(ProgramRunTest, WithoutASeedTheClocksSeedIsLogged) {
 TEST_F(ProgramRunTest, ABattleStartSavesItsMissionAndHeroAndStartsTheirBattle) {
     ProgramRun r = run("--headless --start battle:4,3,2 --frames 5");
     ASSERT_EQ(r.status, 0) << r.log;
-    EXPECT_EQ(r.log.find("no battle page yet"), std::string::npos) << r.log;
+    EXPECT_EQ(r.log.find("could not be built"), std::string::npos) << r.log;
     // The battle's hero and its first wave.
     EXPECT_NE(r.log.find("roleType =2"), std::string::npos) << r.log;
     EXPECT_NE(r.log.find("addEnemy"), std::string::npos) << r.log;
