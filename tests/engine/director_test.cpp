@@ -6,23 +6,16 @@
 #include "engine/ui/Button.h"
 #include "support/HeadlessEngine.h"
 
+#include "support/TransitionKinds.h"
+
 #include <gtest/gtest.h>
 
 using namespace engine;
 
 namespace {
 
-using Factory = std::shared_ptr<TransitionScene> (*)(float, std::shared_ptr<Scene>);
-
-struct Kind {
-    const char* name;
-    Factory make;
-};
-
-const Kind kKinds[] = {{"radial", &TransitionProgressRadialCW::create},
-                       {"cross-fade", &TransitionCrossFade::create},
-                       {"move-in", &TransitionMoveInL::create},
-                       {"out-in", &TransitionProgressOutIn::create}};
+using Kind = testsupport::TransitionKind;
+const auto& kKinds = testsupport::kTransitionKinds;
 
 } // namespace
 

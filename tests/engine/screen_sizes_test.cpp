@@ -10,6 +10,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "support/TransitionKinds.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -19,17 +21,8 @@ using namespace engine;
 
 namespace {
 
-using Factory = std::shared_ptr<TransitionScene> (*)(float, std::shared_ptr<Scene>);
-
-struct Kind {
-    const char* name;
-    Factory make;
-};
-
-const Kind kKinds[] = {{"radial", &TransitionProgressRadialCW::create},
-                       {"cross-fade", &TransitionCrossFade::create},
-                       {"move-in", &TransitionMoveInL::create},
-                       {"out-in", &TransitionProgressOutIn::create}};
+using Kind = testsupport::TransitionKind;
+const auto& kKinds = testsupport::kTransitionKinds;
 
 struct Screen {
     int width, height; // pixels
