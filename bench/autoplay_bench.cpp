@@ -4,7 +4,9 @@
 // without drawing and with every frame drawn on the software renderer; the
 // figure that matters is the counter "x_real_time", seconds of play per
 // second of wall time (a battle plays at 30 frames a second). One mission is
-// played untimed first, so that the pictures, sheets and sounds are loaded.
+// played untimed first, so that its sounds are decoded (they are kept); the
+// pictures and sheets a battle loads go when its page is replaced, and the
+// next battle decodes them again, as in the game.
 //
 // Depends on the scripted player (PlayBattle), StartChoice, the engine
 // (headless view, director, store, random numbers).
@@ -68,8 +70,8 @@ void playOneMission(benchmark::State& state, bool draw) {
     ensureEngine();
     const auto save = std::filesystem::temp_directory_path() /
                       ("bt-bench-autoplay-" + std::to_string(static_cast<long>(getpid())) + ".sqlite");
-    // Once untimed: the pictures, sheets and sounds of the stage are loaded
-    // then and kept, as in a game that has played a while.
+    // Once untimed: the sounds of the stage are decoded then and kept, as in
+    // a game that has played a while.
     play(freshMission(save), draw);
     double playedSeconds = 0;
     unsigned frames = 0;
