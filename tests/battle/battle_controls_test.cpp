@@ -15,11 +15,7 @@ namespace {
 
 class BattleControlsTest : public BattleTest {
   protected:
-    BattleScene* startQuiet(int heroNumber) {
-        BattleScene* battle = startBattle(1, 1, heroNumber);
-        clearEnemies();
-        return battle;
-    }
+    BattleScene* startQuiet(int heroNumber) { return startWithoutEnemies(1, 1, heroNumber); }
     // Steps until the hero waits again; false when he still acts after `limit` frames.
     static bool waitUntilIdle(int limit = 300) {
         for (int i = 0; i < limit; ++i) {

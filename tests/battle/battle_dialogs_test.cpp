@@ -18,9 +18,7 @@ namespace {
 class BattleDialogsTest : public BattleTest {
   protected:
     BattleScene* startQuiet(int stage = 1, int mission = 1, const Stored& extra = {}) {
-        BattleScene* battle = startBattle(stage, mission, 1, extra);
-        clearEnemies();
-        return battle;
+        return startWithoutEnemies(stage, mission, 1, extra);
     }
     static Node* pauseDialog() { return v().gamePasue.get(); }
     static void openPause() { tapButton(v().btn_pause.get()); }

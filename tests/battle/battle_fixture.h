@@ -93,6 +93,14 @@ class BattleTest : public ::testing::Test {
         return layer();
     }
 
+    // startBattle with the first wave taken off the field, so that a test
+    // places the enemies it needs itself.
+    BattleScene* startWithoutEnemies(int stage, int mission, int hero, const Stored& extra = {}) {
+        BattleScene* battle = startBattle(stage, mission, hero, extra);
+        clearEnemies();
+        return battle;
+    }
+
     // The battle layer built last (null when none).
     static BattleScene* layer() { return battle::values().layer.lock().get(); }
     static battle::Values& v() { return battle::values(); }

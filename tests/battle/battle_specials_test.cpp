@@ -12,11 +12,7 @@ namespace {
 
 class BattleSpecialsTest : public BattleTest {
   protected:
-    BattleScene* startQuiet(int heroNumber) {
-        BattleScene* battle = startBattle(1, 1, heroNumber);
-        clearEnemies();
-        return battle;
-    }
+    BattleScene* startQuiet(int heroNumber) { return startWithoutEnemies(1, 1, heroNumber); }
     // Puts the hero's body (and ground x and shadow) at screen x `x`.
     static void standHeroAt(float x) {
         hero().roleSprite->setPositionX(x);

@@ -17,11 +17,7 @@ namespace {
 
 class BattleUpdateTest : public BattleTest {
   protected:
-    BattleScene* startQuiet(int stage = 1, int mission = 1) {
-        BattleScene* battle = startBattle(stage, mission, 1);
-        clearEnemies();
-        return battle;
-    }
+    BattleScene* startQuiet(int stage = 1, int mission = 1) { return startWithoutEnemies(stage, mission, 1); }
     static float step() { return 0.006f * w(); }
     static float margin() { return 0.2f * hero().roleSprite->getContentSize().width; }
     static float scrollLimit() {
