@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: first the
+# Installs what is missing, checks that every C++ source keeps the project's
+# format (.clang-format), builds everything and runs every test: first the
 # optimised build, then the whole suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then a bounded fuzzing run of the sprite-sheet
 # reader. Set BT_SKIP_SANITIZE=1 or BT_SKIP_FUZZ=1 to leave a stage out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
+
+./scripts/setup.sh
+find engine game tests bench tools fuzz -name '*.cpp' -o -name '*.h' | sort |
+  xargs clang-format --dry-run -Werror
 
 ./scripts/build.sh release
 ctest --preset release -j "$jobs"

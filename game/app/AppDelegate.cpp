@@ -1,10 +1,12 @@
 // AppDelegate: launch steps and lifecycle of the game.
 #include "app/AppDelegate.h"
 
+#include "app/GamePages.h"
 #include "app/StartChoice.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/ui/FocusRing.h"
 
 using namespace engine;
 
@@ -25,6 +27,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
                                                       ResolutionPolicy::FixedHeight);
     director.setAnimationInterval(appconfig::kFrameInterval);
     FileUtils::shared().addSearchPath(appconfig::kResourceFolder);
+    // The scene flow builds the pages from the factories registered here.
+    gamePages::registerAll();
+    // Every page can be walked with keys and controllers: the focus ring
+    // draws over the pages and hears the keys they leave.
+    FocusRing::shared().install();
     // The title page, or the page the desktop program was asked to start on;
     // the first page comes without a transition.
     director.runWithScene(buildStartScene(startChoice()));

@@ -1,7 +1,8 @@
 // AppDelegate: the game's one application delegate. The engine calls it before
 // the drawing surface is made (surface attributes), when launching has
 // finished (view, design resolution 960 × 640 with the fixed-height policy,
-// 1/30 s frames, "res" on the search paths, the title page — or the page
+// 1/30 s frames, "res" on the search paths, the pages registered with the
+// scene flow (GamePages), the focus ring installed, the title page — or the page
 // chosen by StartChoice before the run), and when the app
 // goes to the background and returns (the frame loop stops and starts again;
 // nothing else). Exactly one is created per process and never freed.

@@ -13,10 +13,10 @@
 // PageKit, SceneFlow, the ad bridge and the coins' collection at victory.
 #include "battle/BattleScene.h"
 
-#include "app/SceneFlow.h"
 #include "audio/GameSound.h"
 #include "battle/BattleValues.h"
 #include "engine/audio/AudioPlayer.h"
+#include "flow/SceneFlow.h"
 #include "platform/AdmobHelper.h"
 #include "state/DateSave.h"
 #include "ui/PageKit.h"

@@ -1,10 +1,10 @@
 // FirstPage: the title page.
 #include "pages/FirstPage.h"
 
-#include "app/SceneFlow.h"
 #include "audio/GameSound.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
+#include "flow/SceneFlow.h"
 #include "state/DateSave.h"
 #include "ui/ScreenCover.h"
 
@@ -24,8 +24,10 @@ void resetValues() {
 } // namespace firstPage
 
 std::shared_ptr<Scene> FirstPage::createFirstPageScene() {
+    auto layer = makeNode<FirstPage>();
+    if (!layer) return nullptr;
     auto scene = Scene::create();
-    if (auto layer = makeNode<FirstPage>()) scene->addChild(layer);
+    scene->addChild(layer);
     return scene;
 }
 

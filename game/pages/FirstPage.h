@@ -26,7 +26,7 @@ void resetValues();
 
 class FirstPage : public engine::Layer {
   public:
-    // A new scene holding a new title page (without it if the page fails to build).
+    // A new scene holding a new title page (null when the page fails to build).
     static std::shared_ptr<engine::Scene> createFirstPageScene();
     bool init() override;
 

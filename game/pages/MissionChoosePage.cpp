@@ -2,11 +2,11 @@
 // handler.
 #include "pages/MissionChoosePage.h"
 
-#include "app/SceneFlow.h"
 #include "audio/GameSound.h"
 #include "effects/SheetAnimation.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "flow/SceneFlow.h"
 #include "state/DateSave.h"
 #include "ui/PageKit.h"
 #include "ui/ScreenCover.h"
@@ -111,8 +111,10 @@ using namespace missionChoose;
 // --- building the map ------------------------------------------------------------
 
 std::shared_ptr<Scene> MissionChoosePage::createRMissionChooseScene() {
+    auto layer = makeNode<MissionChoosePage>();
+    if (!layer) return nullptr;
     auto scene = Scene::create();
-    if (auto layer = makeNode<MissionChoosePage>()) scene->addChild(layer);
+    scene->addChild(layer);
     return scene;
 }
 

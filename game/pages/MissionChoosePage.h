@@ -71,7 +71,7 @@ inline constexpr const char* kPanelVeilName = "panel_veil";
 
 class MissionChoosePage : public engine::Layer {
   public:
-    // A new scene holding a new map (without it if the page fails to build).
+    // A new scene holding a new map (null when the page fails to build).
     static std::shared_ptr<engine::Scene> createRMissionChooseScene();
     bool init() override;
 
@@ -93,4 +93,3 @@ class MissionChoosePage : public engine::Layer {
     // The stage and mission tests for one touch at `location` (page coordinates).
     void handleMapTouch(engine::Vec2 location);
 };
-

@@ -3,13 +3,13 @@
 // the purchase and the unlock live in their own files.
 #include "pages/RoleChoosePage.h"
 
-#include "app/SceneFlow.h"
 #include "audio/GameSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "fighters/RoleCatalogue.h"
 #include "fighters/RoleFighter.h"
+#include "flow/SceneFlow.h"
 #include "platform/AdmobHelper.h"
 #include "state/DateSave.h"
 #include "state/HeroRecords.h"
@@ -147,8 +147,10 @@ using namespace roleChoose;
 // --- building the page -------------------------------------------------------------
 
 std::shared_ptr<Scene> RoleChoosePage::createRoleChooseScene() {
+    auto layer = makeNode<RoleChoosePage>();
+    if (!layer) return nullptr;
     auto scene = Scene::create();
-    if (auto layer = makeNode<RoleChoosePage>()) scene->addChild(layer);
+    scene->addChild(layer);
     return scene;
 }
 

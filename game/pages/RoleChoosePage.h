@@ -131,7 +131,7 @@ engine::Sprite* smallIconOf(int k);
 
 class RoleChoosePage : public engine::Layer {
   public:
-    // A new scene holding a new page (without it if the page fails to build).
+    // A new scene holding a new page (null when the page fails to build).
     static std::shared_ptr<engine::Scene> createRoleChooseScene();
     bool init() override;
 

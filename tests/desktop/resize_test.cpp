@@ -6,9 +6,9 @@
 // X server: tests/window.)
 #include "battle/battle_fixture.h"
 
-#include "app/SceneFlow.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/FocusRing.h"
+#include "flow/SceneFlow.h"
 #include "pages/MissionChoosePage.h"
 #include "pages/RoleChoosePage.h"
 #include "support/InputKit.h"

@@ -1,11 +1,13 @@
 // HeadlessEngine: engine start-up and stepping helpers for tests.
 #include "support/HeadlessEngine.h"
 
+#include "app/GamePages.h"
 #include "engine/app/EventPump.h"
 #include "engine/base/FileUtils.h"
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/FocusRing.h"
 
 #include <SDL.h>
 
@@ -61,6 +63,10 @@ void startHeadlessEngine() {
         d.setOpenGLView(View::createHeadless(960, 640));
         d.getOpenGLView()->setDesignResolutionSize(960, 640, ResolutionPolicy::FixedHeight);
         d.setAnimationInterval(1.0 / 30.0);
+        // The pages the scene flow builds and the focus ring, as the launch
+        // registers them.
+        gamePages::registerAll();
+        FocusRing::shared().install();
     }
     Director::shared().startAnimation();
 }

@@ -9,7 +9,7 @@
 //    the page); the choice and the windowed size are remembered in the store.
 //  - A new window opens at the remembered size; a remembered size out of
 //    bounds gives the default.
-#include "app/SceneFlow.h"
+#include "app/GamePages.h"
 #include "battle/BattleScene.h"
 #include "battle/BattleValues.h"
 #include "engine/base/FileUtils.h"
@@ -20,6 +20,7 @@
 #include "engine/render/Texture.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/FocusRing.h"
+#include "flow/SceneFlow.h"
 #include "pages/MissionChoosePage.h"
 #include "pages/RoleChoosePage.h"
 #include "state/DateSave.h"
@@ -120,6 +121,9 @@ class WindowTest : public ::testing::Test {
         d.setOpenGLView(view);
         view->setDesignResolutionSize(960, 640, ResolutionPolicy::FixedHeight);
         d.setAnimationInterval(1.0 / 30.0);
+        // The pages and the focus ring, as the launch registers them.
+        gamePages::registerAll();
+        FocusRing::shared().install();
     }
     static void TearDownTestSuite() {
         // The view and the pages go; SDL's video stays loaded to the end, so
