@@ -72,28 +72,34 @@ constexpr std::array<SpriteMember, kMissionCount> kLittleMissions = {
 } // namespace
 
 Values& values() {
-    static Values current;
-    return current;
+    if (MissionChoosePage* map = pageKit::pageOnScreen<MissionChoosePage>()) return map->pageValues();
+    static Values none;
+    none = Values{};
+    return none;
 }
 
-void resetValues() {
-    values() = Values{};
-}
-
-Sprite* bigStageIcon(int k) {
+Sprite* bigStageIconOf(const Values& v, int k) {
     if (k < 1 || k > kStageCount) {
         log("map: no big stage %d, only 1..%d", k, kStageCount);
         return nullptr;
     }
-    return (values().*kBigStages[static_cast<std::size_t>(k - 1)]).get();
+    return (v.*kBigStages[static_cast<std::size_t>(k - 1)]).get();
 }
 
-Sprite* littleMissionIcon(int k) {
+Sprite* littleMissionIconOf(const Values& v, int k) {
     if (k < 1 || k > kMissionCount) {
         log("map: no little mission %d, only 1..%d", k, kMissionCount);
         return nullptr;
     }
-    return (values().*kLittleMissions[static_cast<std::size_t>(k - 1)]).get();
+    return (v.*kLittleMissions[static_cast<std::size_t>(k - 1)]).get();
+}
+
+Sprite* bigStageIcon(int k) {
+    return bigStageIconOf(values(), k);
+}
+
+Sprite* littleMissionIcon(int k) {
+    return littleMissionIconOf(values(), k);
 }
 
 bool isBigStageOpen(int k) {
@@ -120,14 +126,13 @@ std::shared_ptr<Scene> MissionChoosePage::createRMissionChooseScene() {
 
 bool MissionChoosePage::init() {
     if (!Layer::init()) return false;
-    resetValues();
-    values().missionChooseVisibleSize = Director::shared().getVisibleSize();
+    values_.missionChooseVisibleSize = Director::shared().getVisibleSize();
     initMissionChoosePage();
     return true;
 }
 
 void MissionChoosePage::initMissionChoosePage() {
-    Values& v = values();
+    Values& v = values_;
     const float w = v.missionChooseVisibleSize.width, h = v.missionChooseVisibleSize.height;
 
     v.bigStageNumber = 1;
@@ -188,7 +193,7 @@ void MissionChoosePage::addMissionChooseTouchListener() {
 // --- the little-mission panel ------------------------------------------------------
 
 void MissionChoosePage::addLittleMissionUi() {
-    Values& v = values();
+    Values& v = values_;
     if (v.secondMissionBg) v.secondMissionBg->removeFromParent();
     v.secondMissionBg = Sprite::create(kPanelPicture);
     pageKit::keepPanelSize(*v.secondMissionBg, kPanelPictureSize);
@@ -208,7 +213,7 @@ void MissionChoosePage::addLittleMissionUi() {
 }
 
 void MissionChoosePage::initSmallMission() {
-    Values& v = values();
+    Values& v = values_;
     const Size panel = v.secondMissionBg->getContentSize();
     const float pw = panel.width, ph = panel.height;
 
@@ -263,11 +268,11 @@ void MissionChoosePage::onTouchesBegan(const std::vector<Touch*>& touches) {
 }
 
 void MissionChoosePage::handleMapTouch(Vec2 location) {
-    Values& v = values();
+    Values& v = values_;
     // Stage test: a stage touched always clicks; it opens only when it is open
     // and no panel is, so another stage needs the panel closed first.
     for (int k = 1; k <= kStageCount; ++k) {
-        Sprite* icon = bigStageIcon(k);
+        Sprite* icon = bigStageIconOf(v, k);
         if (!icon || !icon->getBoundingBox().containsPoint(location)) continue;
         gameSound::playEffect(kClickSound);
         if (isBigStageOpen(k) && !v.isAddSmallMissionUi) {
@@ -284,7 +289,7 @@ void MissionChoosePage::handleMapTouch(Vec2 location) {
     if (!v.isAddSmallMissionUi || !v.secondMissionBg) return;
     const Vec2 onPanel = v.secondMissionBg->convertToNodeSpace(convertToWorldSpace(location));
     for (int k = 1; k <= kMissionCount; ++k) {
-        Sprite* icon = littleMissionIcon(k);
+        Sprite* icon = littleMissionIconOf(v, k);
         if (!icon || !icon->getBoundingBox().containsPoint(onPanel)) continue;
         gameSound::playEffect(kClickSound);
         if (isLittleMissionOpen(v.bigStageNumber, k)) {
@@ -298,7 +303,7 @@ void MissionChoosePage::handleMapTouch(Vec2 location) {
 // --- buttons ------------------------------------------------------------------------
 
 void MissionChoosePage::btnCloseSmallMissionCallback(Node*, TouchEventType type) {
-    Values& v = values();
+    Values& v = values_;
     if (type != TouchEventType::ENDED) return;
     gameSound::playEffect(kCloseSound);
     v.isAddSmallMissionUi = false;

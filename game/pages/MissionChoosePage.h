@@ -20,9 +20,9 @@
 #include <memory>
 #include <vector>
 
-// The page's state, side by side in one struct. It persists from one visit
-// to the next; the next build replaces it whole with a fresh struct
-// (resetValues), so a new map never sees a value of the last.
+// The page's state, side by side in one struct. It belongs to the map's layer:
+// made fresh with each map and gone with it when the page is replaced, so a
+// new map never sees a value of the last and a replaced map holds nothing.
 namespace missionChoose {
 
 struct Values {
@@ -48,16 +48,15 @@ struct Values {
     std::shared_ptr<engine::Button> btn_playSmallMission;  // the panel's play button
 };
 
-// The values of the map built last.
+// The values of the map on screen (during a transition: the incoming one);
+// when no map is on screen, fresh values with no node.
 Values& values();
 
-// Replaces every value with a fresh one (no panel, stage 1, no node); called
-// first by every build.
-void resetValues();
-
-// Big-stage icon k (1..6), or null.
+// Big-stage icon k (1..6) of `v` (of the map on screen), or null.
+engine::Sprite* bigStageIconOf(const Values& v, int k);
 engine::Sprite* bigStageIcon(int k);
-// Little-mission icon k (1..6) of the open panel, or null.
+// Little-mission icon k (1..6) of the open panel of `v` (of the map on screen), or null.
+engine::Sprite* littleMissionIconOf(const Values& v, int k);
 engine::Sprite* littleMissionIcon(int k);
 // The frontier rule: big stage k may be opened.
 bool isBigStageOpen(int k);
@@ -88,7 +87,11 @@ class MissionChoosePage : public engine::Layer {
     // Registers the page's touch handler (stage and mission tests).
     void addMissionChooseTouchListener();
 
+    // This map's values.
+    missionChoose::Values& pageValues() { return values_; }
+
   private:
+    missionChoose::Values values_;
     void onTouchesBegan(const std::vector<engine::Touch*>& touches);
     // The stage and mission tests for one touch at `location` (page coordinates).
     void handleMapTouch(engine::Vec2 location);

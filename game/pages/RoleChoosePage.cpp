@@ -107,37 +107,46 @@ bool isHeroSlot(int slot) {
 namespace roleChoose {
 
 namespace {
-Sprite* pick(const std::array<SpriteMember, 6>& members, int k, const char* what) {
+Sprite* pick(const Values& v, const std::array<SpriteMember, 6>& members, int k, const char* what) {
     if (k < 1 || k > 6) {
         log("hero page: no %s %d, only 1..6", what, k);
         return nullptr;
     }
-    return (values().*members[static_cast<std::size_t>(k - 1)]).get();
+    return (v.*members[static_cast<std::size_t>(k - 1)]).get();
 }
 } // namespace
 
 Values& values() {
-    static Values current;
-    return current;
+    if (RoleChoosePage* page = pageKit::pageOnScreen<RoleChoosePage>()) return page->pageValues();
+    static Values none;
+    none = Values{};
+    return none;
 }
 
-void resetValues() {
-    values() = Values{};
+Sprite* roleIntroIconIn(const Values& v, int k) {
+    return pick(v, kRoleIntroIcons, k, "skill picture");
+}
+Sprite* smallIconBgIn(const Values& v, int k) {
+    return pick(v, kSmallIconBgs, k, "upgrade slot frame");
+}
+Sprite* smallIconIn(const Values& v, int k) {
+    return pick(v, kSmallIcons, k, "upgrade item picture");
+}
+Sprite* heroPictureIn(const Values& v) {
+    return v.chooseRoleFighter ? v.chooseRoleFighter->roleSprite.get() : nullptr;
 }
 
 Sprite* roleIntroIcon(int k) {
-    return pick(kRoleIntroIcons, k, "skill picture");
+    return roleIntroIconIn(values(), k);
 }
 Sprite* smallIconBg(int k) {
-    return pick(kSmallIconBgs, k, "upgrade slot frame");
+    return smallIconBgIn(values(), k);
 }
 Sprite* smallIconOf(int k) {
-    return pick(kSmallIcons, k, "upgrade item picture");
+    return smallIconIn(values(), k);
 }
-
 Sprite* heroPicture() {
-    const auto& figure = values().chooseRoleFighter;
-    return figure ? figure->roleSprite.get() : nullptr;
+    return heroPictureIn(values());
 }
 
 } // namespace roleChoose
@@ -156,14 +165,13 @@ std::shared_ptr<Scene> RoleChoosePage::createRoleChooseScene() {
 
 bool RoleChoosePage::init() {
     if (!Layer::init()) return false;
-    resetValues();
-    values().roleUiVisibleSize = Director::shared().getVisibleSize();
+    values_.roleUiVisibleSize = Director::shared().getVisibleSize();
     initRoleChoosePage();
     return true;
 }
 
 void RoleChoosePage::initRoleChoosePage() {
-    Values& v = values();
+    Values& v = values_;
     const Size vs = v.roleUiVisibleSize;
 
     DateSave::getData();
@@ -231,7 +239,7 @@ void RoleChoosePage::initRoleChoosePage() {
 }
 
 void RoleChoosePage::buildTopBanner() {
-    Values& v = values();
+    Values& v = values_;
     const Size vs = v.roleUiVisibleSize;
     v.top_bg = Sprite::create("role_upgrade_top_banner.png");
     pageKit::keepPanelSize(*v.top_bg, {960, 60});
@@ -255,7 +263,7 @@ void RoleChoosePage::buildTopBanner() {
 }
 
 void RoleChoosePage::buildRightPanel() {
-    Values& v = values();
+    Values& v = values_;
     const Size vs = v.roleUiVisibleSize;
     v.right_bg = Sprite::create("choose_rightbg.png");
     pageKit::keepPanelSize(*v.right_bg, {340, 380});
@@ -301,7 +309,7 @@ void RoleChoosePage::buildRightPanel() {
 }
 
 void RoleChoosePage::updateTheLeftBg() {
-    Values& v = values();
+    Values& v = values_;
     if (!v.left_bg) return;
     if (v.label_roleName) v.label_roleName->removeFromParent();
     if (v.label_roleIntro) v.label_roleIntro->removeFromParent();
@@ -335,7 +343,7 @@ void RoleChoosePage::updateTheLeftBg() {
         }
     } else {
         for (int k = 1; k <= 6; ++k)
-            if (Sprite* icon = roleIntroIcon(k)) icon->setVisible(false);
+            if (Sprite* icon = roleIntroIconIn(values_, k)) icon->setVisible(false);
         v.label_roleName->setString(kBlankText);
         v.label_roleIntro->setString(kBlankText);
     }
@@ -348,8 +356,7 @@ struct SkillRowEdges {
     float right; // x of the last picture's right edge
     float top;   // y of the pictures' top edge
 };
-SkillRowEdges skillRowEdges() {
-    const Values& v = values();
+SkillRowEdges skillRowEdges(const Values& v) {
     const Size vs = v.roleUiVisibleSize;
     const Size panel = v.left_bg ? v.left_bg->getContentSize() : Size();
     const Vec2 home = share(vs, panelSlides::kLeftHome.x, panelSlides::kLeftHome.y);
@@ -358,9 +365,9 @@ SkillRowEdges skillRowEdges() {
 }
 } // namespace
 
-float RoleChoosePage::carouselBodyScale() {
-    const Size vs = values().roleUiVisibleSize;
-    const SkillRowEdges row = skillRowEdges();
+float RoleChoosePage::carouselBodyScale() const {
+    const Size vs = values_.roleUiVisibleSize;
+    const SkillRowEdges row = skillRowEdges(values_);
     // From 16:9 on the skill row ends left of the hero at full size; on a
     // narrower screen it runs under him, and he is drawn just small enough
     // for his feet to stay above it.
@@ -369,15 +376,15 @@ float RoleChoosePage::carouselBodyScale() {
     return std::clamp(room / kFigureFeetBelow, 1.0f, kBodyScale);
 }
 
-float RoleChoosePage::upgradeBodyScale() {
+float RoleChoosePage::upgradeBodyScale() const {
     // On the upgrade page the hero stands at 0.9 of the height: drawn small
     // enough that his head stays on the screen.
-    const float room = 0.1f * values().roleUiVisibleSize.height - kClearance;
+    const float room = 0.1f * values_.roleUiVisibleSize.height - kClearance;
     return std::clamp(room / kFigureHeadAbove, 0.5f, carouselBodyScale());
 }
 
-float RoleChoosePage::introWidth() {
-    const Values& v = values();
+float RoleChoosePage::introWidth() const {
+    const Values& v = values_;
     const Size vs = v.roleUiVisibleSize;
     const Size panel = v.left_bg ? v.left_bg->getContentSize() : Size();
     const float panelLeft = panelSlides::kLeftHome.x * vs.width - 0.5f * panel.width;
@@ -387,7 +394,7 @@ float RoleChoosePage::introWidth() {
 }
 
 void RoleChoosePage::makeRoleFighter(int hero) {
-    Values& v = values();
+    Values& v = values_;
     if (!isHeroSlot(hero)) return;
     v.chooseRoleFighter = createHeroFromCatalogue(hero, share(v.roleUiVisibleSize, 0.5f, 0.5f), kStanceIdle);
     if (!v.chooseRoleFighter) return;
@@ -401,15 +408,13 @@ void RoleChoosePage::makeRoleFighter(int hero) {
 
 namespace {
 
-void setAttributesVisible(bool visible) {
-    Values& v = values();
+void setAttributesVisible(Values& v, bool visible) {
     for (auto* label : {&v.label_rolePower_titel, &v.label_rolePower, &v.label_roleAttack_titel,
                         &v.label_roleAttack, &v.label_roleDefence_titel, &v.label_roleDefence})
         if (*label) (*label)->setVisible(visible);
 }
 
-void setUnlockPriceVisible(bool visible) {
-    Values& v = values();
+void setUnlockPriceVisible(Values& v, bool visible) {
     if (v.unLockHeroNeedMoney) v.unLockHeroNeedMoney->setVisible(visible);
     if (v.unLockHeroMoneyIcon) v.unLockHeroMoneyIcon->setVisible(visible);
 }
@@ -417,7 +422,7 @@ void setUnlockPriceVisible(bool visible) {
 } // namespace
 
 void RoleChoosePage::showAttributes(int hero) {
-    Values& v = values();
+    Values& v = values_;
     const auto shown = heroRecords::heroAttributes(hero);
     if (!shown) return;
     if (v.label_rolePower) v.label_rolePower->setString(decimalText(*shown->life));
@@ -426,20 +431,20 @@ void RoleChoosePage::showAttributes(int hero) {
 }
 
 void RoleChoosePage::showRoleStatus(int slot) {
-    Values& v = values();
-    Sprite* picture = heroPicture();
+    Values& v = values_;
+    Sprite* picture = heroPictureIn(values_);
     if (!isHeroSlot(slot)) {
-        setAttributesVisible(false);
-        setUnlockPriceVisible(false);
+        setAttributesVisible(values_, false);
+        setUnlockPriceVisible(values_, false);
         if (v.roleChoosePlayBtn) v.roleChoosePlayBtn->setVisible(false);
         if (v.btn_upgrade) v.btn_upgrade->setVisible(false);
         return;
     }
     if (heroRecords::isHeroUnlocked(slot)) {
         if (picture) picture->removeAllChildren();
-        setAttributesVisible(true);
+        setAttributesVisible(values_, true);
         showAttributes(slot);
-        setUnlockPriceVisible(false);
+        setUnlockPriceVisible(values_, false);
         if (v.roleChoosePlayBtn) v.roleChoosePlayBtn->setVisible(true);
         bindUpgradeButtonToUpgrade();
     } else {
@@ -448,29 +453,29 @@ void RoleChoosePage::showRoleStatus(int slot) {
             lock->setPosition(share(picture->getContentSize(), 0.5f, 0.5f));
             picture->addChild(lock);
         }
-        setAttributesVisible(false);
-        setUnlockPriceVisible(true);
+        setAttributesVisible(values_, false);
+        setUnlockPriceVisible(values_, true);
         if (v.roleChoosePlayBtn) v.roleChoosePlayBtn->setVisible(false);
         bindUpgradeButtonToUnlock();
     }
 }
 
 void RoleChoosePage::bindUpgradeButtonToUpgrade() {
-    Values& v = values();
+    Values& v = values_;
     if (!v.btn_upgrade) return;
     v.btn_upgrade->setTitleText("UPGRADE");
     v.btn_upgrade->addTouchEventListener([this](Node* s, TouchEventType t) { btnUpgradeCallback(s, t); });
 }
 
 void RoleChoosePage::bindUpgradeButtonToUnlock() {
-    Values& v = values();
+    Values& v = values_;
     if (!v.btn_upgrade) return;
     v.btn_upgrade->setTitleText("UNLOCK");
     v.btn_upgrade->addTouchEventListener([this](Node* s, TouchEventType t) { btnUnlockCallback(s, t); });
 }
 
 void RoleChoosePage::enableArrowsBySlot() {
-    Values& v = values();
+    Values& v = values_;
     if (v.btn_left) v.btn_left->setEnabled(v.roleIndex != 1);
     if (v.btn_right) v.btn_right->setEnabled(v.roleIndex != kSlotCount);
 }
@@ -478,22 +483,22 @@ void RoleChoosePage::enableArrowsBySlot() {
 // --- turns ---------------------------------------------------------------------------
 
 void RoleChoosePage::btnRoleToLeftCallback(Node*, TouchEventType type) {
-    if (type != TouchEventType::ENDED || values().isMoving) return;
+    if (type != TouchEventType::ENDED || values_.isMoving) return;
     // The disabled arrow keeps the slot in range; the test keeps it so even
     // if a press arrives through some other way.
-    if (values().roleIndex >= kSlotCount) return;
+    if (values_.roleIndex >= kSlotCount) return;
     startTurn(+1);
 }
 
 void RoleChoosePage::btnRoleToRightCallback(Node*, TouchEventType type) {
-    if (type != TouchEventType::ENDED || values().isMoving) return;
-    if (values().roleIndex <= 1) return;
+    if (type != TouchEventType::ENDED || values_.isMoving) return;
+    if (values_.roleIndex <= 1) return;
     startTurn(-1);
 }
 
 // Step 1: the old slot slides away; the far side is left for next, right for previous.
 void RoleChoosePage::startTurn(int direction) {
-    Values& v = values();
+    Values& v = values_;
     const Size vs = v.roleUiVisibleSize;
     const float far = direction > 0 ? -0.5f : 1.5f;
     gameSound::playEffect(kTurnSound);
@@ -504,7 +509,7 @@ void RoleChoosePage::startTurn(int direction) {
 
     panelSlides::slideOut(v.left_bg.get(), v.right_bg.get(), vs);
     slideNode(v.role_roof.get(), kHeroSlide, share(vs, far, 0.3f));
-    if (Sprite* picture = heroPicture())
+    if (Sprite* picture = heroPictureIn(values_))
         slideNode(picture, kHeroSlide, {far * vs.width, picture->getPositionY()},
                   direction > 0 ? std::function<void(Node*)>([this](Node* n) { moveRoleStep2(n); })
                                 : std::function<void(Node*)>([this](Node* n) { moveRoleStep2_To_Right(n); }));
@@ -525,7 +530,7 @@ void RoleChoosePage::moveRoleStep3_To_Right(Node*) {
 
 // Step 2: the old hero has left; the new slot's still picture comes in from the near side.
 void RoleChoosePage::turnStep2(int direction) {
-    Values& v = values();
+    Values& v = values_;
     const Size vs = v.roleUiVisibleSize;
     const float near = direction > 0 ? 1.5f : -0.5f;
     if (v.btn_upgrade) {
@@ -536,7 +541,7 @@ void RoleChoosePage::turnStep2(int direction) {
             v.btn_upgrade->setVisible(false);
         }
     }
-    Sprite* picture = heroPicture();
+    Sprite* picture = heroPictureIn(values_);
     if (!picture) return;
     picture->removeAllChildren();
     if (v.role_roof) v.role_roof->setPosition(share(vs, near, 0.3f));
@@ -556,7 +561,7 @@ void RoleChoosePage::turnStep2(int direction) {
 // Step 3: the new picture has arrived; the slot's content is put in place and
 // the side panels slide back in.
 void RoleChoosePage::turnStep3(int direction) {
-    Values& v = values();
+    Values& v = values_;
     gameSound::playEffect(kTurnSound);
 
     if (!isHeroSlot(v.roleIndex)) {
@@ -569,7 +574,7 @@ void RoleChoosePage::turnStep3(int direction) {
             comingSoon->setPosition(share(v.left_bg->getContentSize(), 0.5f, 0.5f));
             v.left_bg->addChild(comingSoon);
         }
-        if (Sprite* picture = heroPicture()) {
+        if (Sprite* picture = heroPictureIn(values_)) {
             auto mark = Sprite::create(kComingSoonMark);
             mark->setPosition(share(picture->getContentSize(), 0.5f, direction > 0 ? 0.3f : 0.5f));
             picture->addChild(mark);
@@ -577,7 +582,7 @@ void RoleChoosePage::turnStep3(int direction) {
         showRoleStatus(v.roleIndex);
     } else {
         if (v.left_bg) v.left_bg->removeAllChildren();
-        if (Sprite* picture = heroPicture()) picture->removeAllChildren();
+        if (Sprite* picture = heroPictureIn(values_)) picture->removeAllChildren();
         if (v.chooseRoleFighter) v.chooseRoleFighter->removeFromParent();
         makeRoleFighter(v.roleIndex);
         showRoleStatus(v.roleIndex);
@@ -588,20 +593,20 @@ void RoleChoosePage::turnStep3(int direction) {
 }
 
 void RoleChoosePage::slidePanelsHome() {
-    Values& v = values();
+    Values& v = values_;
     panelSlides::slideIn(v.left_bg.get(), v.right_bg.get(), v.roleUiVisibleSize,
                          [this](Node* n) { moveDone(n); });
 }
 
 void RoleChoosePage::moveDone(Node*) {
-    values().isMoving = false;
+    values_.isMoving = false;
     enableArrowsBySlot();
 }
 
 // --- leaving ---------------------------------------------------------------------------
 
 void RoleChoosePage::btnStartCallback(Node*, TouchEventType type) {
-    Values& v = values();
+    Values& v = values_;
     if (type != TouchEventType::ENDED) return;
     // During a turn roleNumber already names the slot coming in, which may be
     // locked or coming soon: the play button waits for the turn to end.

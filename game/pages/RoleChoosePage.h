@@ -28,9 +28,10 @@
 
 class RoleFighter;
 
-// The page's state and widgets, side by side in one struct. They persist
-// after the page is replaced; the next build replaces them all with a fresh
-// struct (resetValues), so a new page never sees a value of the last.
+// The page's state and widgets, side by side in one struct. It belongs to the
+// page's layer: made fresh with each page and gone with it when the page is
+// replaced, so a new page never sees a value of the last and a replaced page
+// holds nothing (not its hero figure's sheets either).
 namespace roleChoose {
 
 struct Values {
@@ -99,12 +100,9 @@ struct Values {
     bool isUpgradeTouchListenerAdded = false; // the upgrade page's touch handler is registered on this page
 };
 
-// The values of the hero page built last.
+// The values of the hero page on screen (during a transition: the incoming
+// one); when no hero page is on screen, fresh values with no widget.
 Values& values();
-
-// Replaces every value with a fresh one (no turn running, upgrade page
-// closed, its handler not registered, no widget); called first by every build.
-void resetValues();
 
 // The six skill pictures of the left panel, slot frames and item pictures of
 // the upgrade page, as members in order 1..6.
@@ -119,10 +117,16 @@ inline constexpr std::array<SpriteMember, 6> kSmallIcons = {&Values::smallIcon_1
                                                             &Values::smallIcon_3, &Values::smallIcon_4,
                                                             &Values::smallIcon_5, &Values::smallIcon_6};
 
-// The hero picture: the body sprite of the carousel figure (null before any).
+// The hero picture: the body sprite of the carousel figure (null before any),
+// of `v` or of the page on screen.
+engine::Sprite* heroPictureIn(const Values& v);
 engine::Sprite* heroPicture();
 // Skill picture k (1..6) of the left panel, slot frame k and item picture k of
-// the upgrade page; null when not built, and null (logged) for k outside 1..6.
+// the upgrade page, of `v` or of the page on screen; null when not built, and
+// null (logged) for k outside 1..6.
+engine::Sprite* roleIntroIconIn(const Values& v, int k);
+engine::Sprite* smallIconBgIn(const Values& v, int k);
+engine::Sprite* smallIconIn(const Values& v, int k);
 engine::Sprite* roleIntroIcon(int k);
 engine::Sprite* smallIconBg(int k);
 engine::Sprite* smallIconOf(int k);
@@ -165,18 +169,23 @@ class RoleChoosePage : public engine::Layer {
     void addUpgradeTouchListener();
     void changeDetailRelationPart();
 
+    // This page's values.
+    roleChoose::Values& pageValues() { return values_; }
+
   private:
+    roleChoose::Values values_;
+
     // Carousel steps.
     void buildTopBanner();
     void buildRightPanel();
     void makeRoleFighter(int hero);
     // The hero's body scale on the carousel: 2.8, or less on a screen too
     // narrow for the left panel's skill row to end before him.
-    static float carouselBodyScale();
+    float carouselBodyScale() const;
     // The hero's body scale on the upgrade page, where he stands higher.
-    static float upgradeBodyScale();
+    float upgradeBodyScale() const;
     // The width the intro is broken into lines at, design units.
-    static float introWidth();
+    float introWidth() const;
     // Shows slot `slot`'s status: unlocked, locked or coming soon.
     void showRoleStatus(int slot);
     void showAttributes(int hero);

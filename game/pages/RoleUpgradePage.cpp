@@ -58,7 +58,7 @@ void keepProportions(Node* child) {
 // --- opening ---------------------------------------------------------------------------
 
 void RoleChoosePage::btnUpgradeCallback(Node*, TouchEventType type) {
-    Values& v = values();
+    Values& v = values_;
     if (type != TouchEventType::ENDED) return;
     // The button rides on the right panel, which is still on screen for the
     // first moments of a turn: the page opens only for a hero at rest.
@@ -90,9 +90,10 @@ void RoleChoosePage::btnUpgradeCallback(Node*, TouchEventType type) {
 
     panelSlides::slideOut(v.left_bg.get(), v.right_bg.get(), vs);
     slideNode(v.role_roof.get(), kPageSlide, share(vs, 0.5f, 0.76f));
-    slideNode(heroPicture(), kPageSlide, share(vs, 0.5f, 0.9f), [this](Node* n) { UpgradeShowStep2(n); });
+    slideNode(heroPictureIn(values_), kPageSlide, share(vs, 0.5f, 0.9f),
+              [this](Node* n) { UpgradeShowStep2(n); });
     // He rises to where his head would leave the screen at the carousel's size.
-    resizeNode(heroPicture(), kPageSlide, upgradeBodyScale());
+    resizeNode(heroPictureIn(values_), kPageSlide, upgradeBodyScale());
     slideNode(v.upgrade_banner_bg.get(), kPageSlide, share(vs, 0.5f, 0.3f));
 
     v.isNowUpgradePage = true;
@@ -108,7 +109,7 @@ void RoleChoosePage::btnUpgradeCallback(Node*, TouchEventType type) {
 // The close button in the banner's top right corner, made with the page and
 // again at every opening (which clears the banner first).
 void RoleChoosePage::buildUpgradeCloseButton() {
-    Values& v = values();
+    Values& v = values_;
     if (!v.upgrade_banner_bg) return;
     v.btn_upgrade_close = Button::create("select_mission_close.png", "", "");
     v.btn_upgrade_close->setScale(1.0f);
@@ -125,7 +126,7 @@ void RoleChoosePage::buildUpgradeCloseButton() {
 
 // The six slots in one row on the top banner: a frame, then the item's picture over it.
 void RoleChoosePage::buildUpgradeSlots() {
-    Values& v = values();
+    Values& v = values_;
     const Size top = v.topBannerBg->getContentSize();
     float itemWidth = 0, frameWidth = 0; // widths of item picture 1 and frame 1
     for (int k = 1; k <= roleUpgrade::kItemCount; ++k) {
@@ -148,7 +149,7 @@ void RoleChoosePage::buildUpgradeSlots() {
 
 // The detail row: the selected item's picture, its price with a coin, the confirm button.
 void RoleChoosePage::buildUpgradeDetail() {
-    Values& v = values();
+    Values& v = values_;
     const Size bottom = v.bottomBannerBg->getContentSize();
     v.detailIcon = Sprite::create("nobg_small_icon_1_1.png");
     v.detailIcon->setTexture(roleUpgrade::itemPicture(v.roleType, 1)); // the picture of slot 1
@@ -175,7 +176,7 @@ void RoleChoosePage::buildUpgradeDetail() {
 }
 
 void RoleChoosePage::UpgradeShowStep2(Node*) {
-    if (!values().isUpgradeTouchListenerAdded) addUpgradeTouchListener();
+    if (!values_.isUpgradeTouchListenerAdded) addUpgradeTouchListener();
 }
 
 void RoleChoosePage::addUpgradeTouchListener() {
@@ -185,13 +186,13 @@ void RoleChoosePage::addUpgradeTouchListener() {
     listener->onTouchesEnded = [](const std::vector<Touch*>&) {};
     listener->onTouchesCancelled = [](const std::vector<Touch*>&) {};
     addTouchesListener(listener);
-    values().isUpgradeTouchListenerAdded = true;
+    values_.isUpgradeTouchListenerAdded = true;
 }
 
 // --- selection ---------------------------------------------------------------------------
 
 void RoleChoosePage::onUpgradeTouchesBegan(const std::vector<Touch*>& touches) {
-    Values& v = values();
+    Values& v = values_;
     for (Touch* touch : touches) {
         if (!v.topBannerBg) return;
         const Vec2 point = v.topBannerBg->convertToNodeSpace(touch->getLocation());
@@ -199,7 +200,7 @@ void RoleChoosePage::onUpgradeTouchesBegan(const std::vector<Touch*>& touches) {
         log("location Y = %f", point.y);
         if (!v.isNowUpgradePage) continue;
         for (int k = 1; k <= roleUpgrade::kItemCount; ++k) {
-            const Sprite* item = smallIconOf(k);
+            const Sprite* item = smallIconIn(values_, k);
             if (!item || !item->getBoundingBox().containsPoint(point)) continue;
             selectUpgradeItem(k);
             break; // the slots do not overlap
@@ -209,11 +210,11 @@ void RoleChoosePage::onUpgradeTouchesBegan(const std::vector<Touch*>& touches) {
 }
 
 void RoleChoosePage::selectUpgradeItem(int item) {
-    Values& v = values();
+    Values& v = values_;
     gameSound::playEffect(kClickSound);
     if (v.label_detailName) v.label_detailName->setString(roleUpgrade::itemName(item));
-    popNode(smallIconBg(item));
-    popNode(smallIconOf(item));
+    popNode(smallIconBgIn(values_, item));
+    popNode(smallIconIn(values_, item));
     popNode(v.detailIcon.get());
     v.detailIconIndex = item;
     if (item == 1) log("smallIcon_1");
@@ -224,11 +225,11 @@ void RoleChoosePage::selectUpgradeItem(int item) {
 // --- refresh ------------------------------------------------------------------------------
 
 void RoleChoosePage::rebuildPips(int item) {
-    Sprite* picture = smallIconOf(item);
+    Sprite* picture = smallIconIn(values_, item);
     if (!picture) return;
     while (auto old = picture->getChildByTag(kPipTag))
         old->removeFromParent();
-    const int* level = roleUpgrade::levelOf(values().roleIndex, item);
+    const int* level = roleUpgrade::levelOf(values_.roleIndex, item);
     const int pips = roleUpgrade::maxLevel(item);
     const Size size = picture->getContentSize();
     for (int i = 1; i <= pips; ++i) {
@@ -241,7 +242,7 @@ void RoleChoosePage::rebuildPips(int item) {
 }
 
 void RoleChoosePage::changeDetailRelationPart() {
-    Values& v = values();
+    Values& v = values_;
     for (int k = 1; k <= roleUpgrade::kItemCount; ++k)
         rebuildPips(k);
     if (!v.label_detailNeedMoney) return;
@@ -264,7 +265,7 @@ void RoleChoosePage::changeDetailRelationPart() {
 // --- closing ------------------------------------------------------------------------------
 
 void RoleChoosePage::btnUpgradeCloseCallback(Node*, TouchEventType type) {
-    Values& v = values();
+    Values& v = values_;
     // The close button stays in reach while the banner slides away, and the
     // arrows are back at once: a second press during the turn that follows
     // would take over the turn's slides and leave the old hero on show.
@@ -273,8 +274,8 @@ void RoleChoosePage::btnUpgradeCloseCallback(Node*, TouchEventType type) {
     gameSound::playEffect(kCloseSound);
     slidePanelsHome();
     slideNode(v.role_roof.get(), kPageSlide, share(vs, 0.5f, 0.3f));
-    slideNode(heroPicture(), kPageSlide, share(vs, 0.5f, 0.5f));
-    resizeNode(heroPicture(), kPageSlide, carouselBodyScale());
+    slideNode(heroPictureIn(values_), kPageSlide, share(vs, 0.5f, 0.5f));
+    resizeNode(heroPictureIn(values_), kPageSlide, carouselBodyScale());
     slideNode(v.upgrade_banner_bg.get(), kPageSlide, share(vs, 0.5f, -0.5f));
     v.isNowUpgradePage = false;
     for (auto* button : {&v.btn_left, &v.btn_right, &v.roleChoosePlayBtn})
