@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "engine/scene/NodeRef.h"
 #include "engine/ui/Button.h"
 
 // The title page's values: they belong to its layer, made with it and gone with it.
@@ -15,8 +16,8 @@ namespace firstPage {
 struct Values {
     engine::Size
         firstUiVisibleSize; // visible size captured at build, design units; positions are shares of it
-    std::shared_ptr<engine::Button> btn_start; // the start button
-    std::shared_ptr<engine::Button> btn_exit;  // the exit button
+    engine::NodeRef<engine::Button> btn_start; // the start button
+    engine::NodeRef<engine::Button> btn_exit;  // the exit button
 };
 // The values of the title page on screen (during a transition: the incoming
 // one); when no title page is on screen, fresh values with no node.

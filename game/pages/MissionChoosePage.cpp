@@ -61,7 +61,7 @@ const char* const kCloseSound = "sound/updateclose.mp3";
 namespace missionChoose {
 
 namespace {
-using SpriteMember = std::shared_ptr<Sprite> Values::*;
+using SpriteMember = NodeRef<Sprite> Values::*;
 // The big-stage icons and the little-mission icons as members, in order 1..6.
 constexpr std::array<SpriteMember, kStageCount> kBigStages = {&Values::bigStage1, &Values::bigStage2,
                                                               &Values::bigStage3, &Values::bigStage4,
@@ -171,7 +171,8 @@ void MissionChoosePage::initMissionChoosePage() {
         }
     }
 
-    v.btn_map_back = Button::create("btn_map_back.png", "", "");
+    auto btn_map_back = Button::create("btn_map_back.png", "", "");
+    v.btn_map_back = btn_map_back;
     const Size back = v.btn_map_back->getContentSize();
     v.btn_map_back->setPosition(0.6f * back.width, h - 0.6f * back.height);
     addChild(v.btn_map_back, 0);
@@ -195,7 +196,8 @@ void MissionChoosePage::addMissionChooseTouchListener() {
 void MissionChoosePage::addLittleMissionUi() {
     Values& v = values_;
     if (v.secondMissionBg) v.secondMissionBg->removeFromParent();
-    v.secondMissionBg = Sprite::create(kPanelPicture);
+    auto secondMissionBg = Sprite::create(kPanelPicture);
+    v.secondMissionBg = secondMissionBg;
     pageKit::keepPanelSize(*v.secondMissionBg, kPanelPictureSize);
     v.secondMissionBg->setPosition(0.5f * v.missionChooseVisibleSize.width,
                                    0.5f * v.missionChooseVisibleSize.height);
@@ -238,7 +240,8 @@ void MissionChoosePage::initSmallMission() {
         }
     }
 
-    v.effectSprite = Sprite::create("emptySprite.png");
+    auto effectSprite = Sprite::create("emptySprite.png");
+    v.effectSprite = effectSprite;
     v.effectSprite->setPosition(v.littleMission1->getPosition());
     v.effectSprite->setScale(3.0f, 2.0f);
     v.secondMissionBg->addChild(v.effectSprite);
@@ -247,13 +250,15 @@ void MissionChoosePage::initSmallMission() {
     // The selected mission starts where the marker does.
     DateSave::nowPlayLittleMissionNumber = 1;
 
-    v.btn_closeSmallMission = Button::create("select_mission_close.png", "", "");
+    auto btn_closeSmallMission = Button::create("select_mission_close.png", "", "");
+    v.btn_closeSmallMission = btn_closeSmallMission;
     v.btn_closeSmallMission->setPosition(0.9f * pw, 0.86f * ph);
     v.btn_closeSmallMission->addTouchEventListener(
         [this](Node* sender, TouchEventType type) { btnCloseSmallMissionCallback(sender, type); });
     v.secondMissionBg->addChild(v.btn_closeSmallMission);
 
-    v.btn_playSmallMission = Button::create("btn_mission_play.png", "", "");
+    auto btn_playSmallMission = Button::create("btn_mission_play.png", "", "");
+    v.btn_playSmallMission = btn_playSmallMission;
     v.btn_playSmallMission->setPosition(0.86f * pw, 0.1f * ph);
     v.btn_playSmallMission->addTouchEventListener(
         [this](Node* sender, TouchEventType type) { btnPlaySmallMissionCallback(sender, type); });

@@ -14,6 +14,7 @@
 
 #include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/NodeRef.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 
@@ -27,25 +28,25 @@ namespace missionChoose {
 
 struct Values {
     engine::Size missionChooseVisibleSize;                 // visible size captured at build, design units
-    std::shared_ptr<engine::Sprite> bigStage1;             // big-stage icon 1
-    std::shared_ptr<engine::Sprite> bigStage2;             // big-stage icon 2
-    std::shared_ptr<engine::Sprite> bigStage3;             // big-stage icon 3
-    std::shared_ptr<engine::Sprite> bigStage4;             // big-stage icon 4
-    std::shared_ptr<engine::Sprite> bigStage5;             // big-stage icon 5
-    std::shared_ptr<engine::Sprite> bigStage6;             // big-stage icon 6
-    std::shared_ptr<engine::Button> btn_map_back;          // back to the hero selection page
+    engine::NodeRef<engine::Sprite> bigStage1;             // big-stage icon 1
+    engine::NodeRef<engine::Sprite> bigStage2;             // big-stage icon 2
+    engine::NodeRef<engine::Sprite> bigStage3;             // big-stage icon 3
+    engine::NodeRef<engine::Sprite> bigStage4;             // big-stage icon 4
+    engine::NodeRef<engine::Sprite> bigStage5;             // big-stage icon 5
+    engine::NodeRef<engine::Sprite> bigStage6;             // big-stage icon 6
+    engine::NodeRef<engine::Button> btn_map_back;          // back to the hero selection page
     int bigStageNumber = 1;                                // stage whose panel is (or was last) open, 1..6
     bool isAddSmallMissionUi = false;                      // the little-mission panel is open
-    std::shared_ptr<engine::Sprite> secondMissionBg;       // the little-mission panel (null: none built)
-    std::shared_ptr<engine::Sprite> littleMission1;        // little-mission icon 1 on the panel
-    std::shared_ptr<engine::Sprite> littleMission2;        // little-mission icon 2 on the panel
-    std::shared_ptr<engine::Sprite> littleMission3;        // little-mission icon 3 on the panel
-    std::shared_ptr<engine::Sprite> littleMission4;        // little-mission icon 4 on the panel
-    std::shared_ptr<engine::Sprite> littleMission5;        // little-mission icon 5 on the panel
-    std::shared_ptr<engine::Sprite> littleMission6;        // little-mission icon 6 on the panel
-    std::shared_ptr<engine::Sprite> effectSprite;          // the animated selection marker on the panel
-    std::shared_ptr<engine::Button> btn_closeSmallMission; // the panel's close button
-    std::shared_ptr<engine::Button> btn_playSmallMission;  // the panel's play button
+    engine::NodeRef<engine::Sprite> secondMissionBg;       // the little-mission panel (null: none built)
+    engine::NodeRef<engine::Sprite> littleMission1;        // little-mission icon 1 on the panel
+    engine::NodeRef<engine::Sprite> littleMission2;        // little-mission icon 2 on the panel
+    engine::NodeRef<engine::Sprite> littleMission3;        // little-mission icon 3 on the panel
+    engine::NodeRef<engine::Sprite> littleMission4;        // little-mission icon 4 on the panel
+    engine::NodeRef<engine::Sprite> littleMission5;        // little-mission icon 5 on the panel
+    engine::NodeRef<engine::Sprite> littleMission6;        // little-mission icon 6 on the panel
+    engine::NodeRef<engine::Sprite> effectSprite;          // the animated selection marker on the panel
+    engine::NodeRef<engine::Button> btn_closeSmallMission; // the panel's close button
+    engine::NodeRef<engine::Button> btn_playSmallMission;  // the panel's play button
 };
 
 // The values of the map on screen (during a transition: the incoming one);

@@ -189,7 +189,8 @@ void RoleChoosePage::initRoleChoosePage() {
 
     buildTopBanner();
 
-    v.left_bg = Sprite::create("choose_leftbg.png");
+    auto left_bg = Sprite::create("choose_leftbg.png");
+    v.left_bg = left_bg;
     pageKit::keepPanelSize(*v.left_bg, {370, 620});
     v.left_bg->setPosition(share(vs, panelSlides::kLeftHome.x, panelSlides::kLeftHome.y));
     addChild(v.left_bg);
@@ -197,20 +198,24 @@ void RoleChoosePage::initRoleChoosePage() {
 
     buildRightPanel();
 
-    v.role_roof = Sprite::create("choose_role_under.png");
+    auto role_roof = Sprite::create("choose_role_under.png");
+    v.role_roof = role_roof;
     v.role_roof->setPosition(share(vs, 0.5f, 0.36f));
     addChild(v.role_roof);
 
-    v.btn_left = Button::create("choose_to_left.png", "", "");
+    auto btn_left = Button::create("choose_to_left.png", "", "");
+    v.btn_left = btn_left;
     v.btn_left->setPosition(share(vs, 0.25f, 0.16f));
     v.btn_left->addTouchEventListener([this](Node* s, TouchEventType t) { btnRoleToRightCallback(s, t); });
     addChild(v.btn_left);
-    v.btn_right = Button::create("choose_to_right.png", "", "");
+    auto btn_right = Button::create("choose_to_right.png", "", "");
+    v.btn_right = btn_right;
     v.btn_right->setPosition(share(vs, 0.75f, 0.16f));
     v.btn_right->addTouchEventListener([this](Node* s, TouchEventType t) { btnRoleToLeftCallback(s, t); });
     addChild(v.btn_right);
 
-    v.roleChoosePlayBtn = Button::create("btn_mission_play_2.png", "", "");
+    auto roleChoosePlayBtn = Button::create("btn_mission_play_2.png", "", "");
+    v.roleChoosePlayBtn = roleChoosePlayBtn;
     v.roleChoosePlayBtn->setPosition(share(vs, 0.5f, 0.16f));
     v.roleChoosePlayBtn->addTouchEventListener([this](Node* s, TouchEventType t) { btnStartCallback(s, t); });
     addChild(v.roleChoosePlayBtn, kPlayButtonZ);
@@ -220,7 +225,8 @@ void RoleChoosePage::initRoleChoosePage() {
         showRoleStatus(v.roleIndex);
     }
 
-    v.upgrade_banner_bg = Sprite::create("role_upgrade_banner_bg.png");
+    auto upgrade_banner_bg = Sprite::create("role_upgrade_banner_bg.png");
+    v.upgrade_banner_bg = upgrade_banner_bg;
     pageKit::keepPanelSize(*v.upgrade_banner_bg, {960, 360});
     v.upgrade_banner_bg->setPosition(share(vs, 0.5f, -0.5f));
     const float bannerWidth = v.upgrade_banner_bg->getContentSize().width;
@@ -228,7 +234,8 @@ void RoleChoosePage::initRoleChoosePage() {
     addChild(v.upgrade_banner_bg);
     buildUpgradeCloseButton();
 
-    v.btn_roleChoose_back = Button::create("btn_map_back.png", "", "");
+    auto btn_roleChoose_back = Button::create("btn_map_back.png", "", "");
+    v.btn_roleChoose_back = btn_roleChoose_back;
     v.btn_roleChoose_back->setPosition(0.8f * vs.width,
                                        vs.height - 0.6f * v.btn_roleChoose_back->getContentSize().height);
     v.btn_roleChoose_back->addTouchEventListener(
@@ -241,23 +248,27 @@ void RoleChoosePage::initRoleChoosePage() {
 void RoleChoosePage::buildTopBanner() {
     Values& v = values_;
     const Size vs = v.roleUiVisibleSize;
-    v.top_bg = Sprite::create("role_upgrade_top_banner.png");
+    auto top_bg = Sprite::create("role_upgrade_top_banner.png");
+    v.top_bg = top_bg;
     pageKit::keepPanelSize(*v.top_bg, {960, 60});
     v.top_bg->setPosition(share(vs, 0.5f, 0.92f));
     addChild(v.top_bg);
     const Size top = v.top_bg->getContentSize();
 
-    v.moneyIconSprite = Sprite::create("money_icon_little.png");
+    auto moneyIconSprite = Sprite::create("money_icon_little.png");
+    v.moneyIconSprite = moneyIconSprite;
     v.moneyIconSprite->setPosition(share(top, 0.1f, 0.5f));
     v.top_bg->addChild(v.moneyIconSprite);
 
     v.totalMoney = DateSave::money;
-    v.label_moneyTotal = makeLabel(decimalText(v.totalMoney), 36, {255, 255, 255, 255}, {1.0f, 0.5f});
+    auto label_moneyTotal = makeLabel(decimalText(v.totalMoney), 36, {255, 255, 255, 255}, {1.0f, 0.5f});
+    v.label_moneyTotal = label_moneyTotal;
     v.label_moneyTotal->setPosition(share(top, 0.3f, 0.5f));
     v.top_bg->addChild(v.label_moneyTotal);
 
     // The add-coins button is shown but sells nothing.
-    v.btn_addMoney = Button::create("btn_add_more.png", "", "");
+    auto btn_addMoney = Button::create("btn_add_more.png", "", "");
+    v.btn_addMoney = btn_addMoney;
     v.btn_addMoney->setPosition(share(top, 0.35f, 0.5f));
     v.top_bg->addChild(v.btn_addMoney);
 }
@@ -265,13 +276,15 @@ void RoleChoosePage::buildTopBanner() {
 void RoleChoosePage::buildRightPanel() {
     Values& v = values_;
     const Size vs = v.roleUiVisibleSize;
-    v.right_bg = Sprite::create("choose_rightbg.png");
+    auto right_bg = Sprite::create("choose_rightbg.png");
+    v.right_bg = right_bg;
     pageKit::keepPanelSize(*v.right_bg, {340, 380});
     v.right_bg->setPosition(share(vs, panelSlides::kRightHome.x, panelSlides::kRightHome.y));
     addChild(v.right_bg);
     const Size panel = v.right_bg->getContentSize();
 
-    v.btn_upgrade = Button::create("btn_bg.png", "", "");
+    auto btn_upgrade = Button::create("btn_bg.png", "", "");
+    v.btn_upgrade = btn_upgrade;
     v.btn_upgrade->setTitleText("UPGRADE");
     v.btn_upgrade->setTitleFontSize(32);
     v.btn_upgrade->setPosition(share(panel, 0.5f, 0.2f));
@@ -280,11 +293,11 @@ void RoleChoosePage::buildRightPanel() {
 
     const Color4B white{255, 255, 255, 255}, green{0, 255, 0, 255};
     struct AttributeRow {
-        std::shared_ptr<Label>* title; // the title label's reference
-        std::shared_ptr<Label>* value; // the value label's reference
-        const char* text;              // the title
-        int value1;                    // hero 1's figure, shown until a status says otherwise
-        float y;                       // height on the panel, share
+        NodeRef<Label>* title; // the title label's reference
+        NodeRef<Label>* value; // the value label's reference
+        const char* text;      // the title
+        int value1;            // hero 1's figure, shown until a status says otherwise
+        float y;               // height on the panel, share
     };
     const AttributeRow rows[] = {
         {&v.label_rolePower_titel, &v.label_rolePower, "HP :", DateSave::role1_life, 0.8f},
@@ -292,18 +305,22 @@ void RoleChoosePage::buildRightPanel() {
         {&v.label_roleDefence_titel, &v.label_roleDefence, "DEF:", DateSave::role1_defence, 0.52f},
     };
     for (const AttributeRow& row : rows) {
-        *row.title = makeLabel(row.text, 36, white, {1.0f, 0.5f});
-        (*row.title)->setPosition(share(panel, 0.5f, row.y));
-        v.right_bg->addChild(*row.title);
-        *row.value = makeLabel(decimalText(row.value1), 30, green, {0.0f, 0.5f});
-        (*row.value)->setPosition(share(panel, 0.6f, row.y));
-        v.right_bg->addChild(*row.value);
+        auto title = makeLabel(row.text, 36, white, {1.0f, 0.5f});
+        title->setPosition(share(panel, 0.5f, row.y));
+        v.right_bg->addChild(title);
+        *row.title = title;
+        auto value = makeLabel(decimalText(row.value1), 30, green, {0.0f, 0.5f});
+        value->setPosition(share(panel, 0.6f, row.y));
+        v.right_bg->addChild(value);
+        *row.value = value;
     }
 
-    v.unLockHeroNeedMoney = makeLabel(decimalText(heroRecords::kHeroUnlockPrice), 36, white, {0.5f, 0.5f});
+    auto unLockHeroNeedMoney = makeLabel(decimalText(heroRecords::kHeroUnlockPrice), 36, white, {0.5f, 0.5f});
+    v.unLockHeroNeedMoney = unLockHeroNeedMoney;
     v.unLockHeroNeedMoney->setPosition(share(panel, 0.5f, 0.5f));
     v.right_bg->addChild(v.unLockHeroNeedMoney);
-    v.unLockHeroMoneyIcon = Sprite::create("money_icon_little.png");
+    auto unLockHeroMoneyIcon = Sprite::create("money_icon_little.png");
+    v.unLockHeroMoneyIcon = unLockHeroMoneyIcon;
     v.unLockHeroMoneyIcon->setPosition(share(panel, 0.7f, 0.5f));
     v.right_bg->addChild(v.unLockHeroMoneyIcon);
 }
@@ -315,13 +332,15 @@ void RoleChoosePage::updateTheLeftBg() {
     if (v.label_roleIntro) v.label_roleIntro->removeFromParent();
     const Size panel = v.left_bg->getContentSize();
 
-    v.label_roleName = makeLabel("NAME", 56, {255, 255, 255, 255}, {0.0f, 0.5f});
+    auto label_roleName = makeLabel("NAME", 56, {255, 255, 255, 255}, {0.0f, 0.5f});
+    v.label_roleName = label_roleName;
     v.label_roleName->enableShadow({0, 0, 0, 255}, {2, -2});
     v.label_roleName->enableOutline({1, 204, 243, 255}, 2);
     v.label_roleName->setPosition(share(panel, 0.15f, 0.76f));
     v.left_bg->addChild(v.label_roleName);
 
-    v.label_roleIntro = makeLabel("Role Intro", 30, {1, 204, 243, 255}, {0.0f, 0.5f});
+    auto label_roleIntro = makeLabel("Role Intro", 30, {1, 204, 243, 255}, {0.0f, 0.5f});
+    v.label_roleIntro = label_roleIntro;
     v.label_roleIntro->setAlignment(TextHAlignment::LEFT); // its lines start where it does
     v.label_roleIntro->setPosition(share(panel, 0.15f, 0.56f));
     v.left_bg->addChild(v.label_roleIntro);
@@ -396,7 +415,9 @@ float RoleChoosePage::introWidth() const {
 void RoleChoosePage::makeRoleFighter(int hero) {
     Values& v = values_;
     if (!isHeroSlot(hero)) return;
-    v.chooseRoleFighter = createHeroFromCatalogue(hero, share(v.roleUiVisibleSize, 0.5f, 0.5f), kStanceIdle);
+    auto chooseRoleFighter =
+        createHeroFromCatalogue(hero, share(v.roleUiVisibleSize, 0.5f, 0.5f), kStanceIdle);
+    v.chooseRoleFighter = chooseRoleFighter;
     if (!v.chooseRoleFighter) return;
     if (v.chooseRoleFighter->roleSprite) v.chooseRoleFighter->roleSprite->setScale(carouselBodyScale());
     addChild(v.chooseRoleFighter, kFighterZ);

@@ -74,12 +74,14 @@ void RoleChoosePage::btnUpgradeCallback(Node*, TouchEventType type) {
     buildUpgradeCloseButton();
     const Size banner = v.upgrade_banner_bg->getContentSize();
 
-    v.topBannerBg = Sprite::create("upgrade_banner_top_bg.png");
+    auto topBannerBg = Sprite::create("upgrade_banner_top_bg.png");
+    v.topBannerBg = topBannerBg;
     pageKit::keepPanelSize(*v.topBannerBg, {440, 96});
     v.topBannerBg->setPosition(share(banner, 0.5f, 0.6f));
     v.upgrade_banner_bg->addChild(v.topBannerBg);
     keepProportions(v.topBannerBg.get());
-    v.bottomBannerBg = Sprite::create("upgrade_banner_bottom_bg.png");
+    auto bottomBannerBg = Sprite::create("upgrade_banner_bottom_bg.png");
+    v.bottomBannerBg = bottomBannerBg;
     pageKit::keepPanelSize(*v.bottomBannerBg, {760, 110});
     v.bottomBannerBg->setPosition(share(banner, 0.5f, 0.3f));
     v.upgrade_banner_bg->addChild(v.bottomBannerBg);
@@ -98,7 +100,8 @@ void RoleChoosePage::btnUpgradeCallback(Node*, TouchEventType type) {
 
     v.isNowUpgradePage = true;
 
-    v.label_detailName = makeLabel("HP", 32, {255, 255, 255, 255}, {0.0f, 0.5f});
+    auto label_detailName = makeLabel("HP", 32, {255, 255, 255, 255}, {0.0f, 0.5f});
+    v.label_detailName = label_detailName;
     v.label_detailName->setPosition(share(v.bottomBannerBg->getContentSize(), 0.2f, 0.5f));
     v.bottomBannerBg->addChild(v.label_detailName);
     v.detailIconIndex = 1;
@@ -111,7 +114,8 @@ void RoleChoosePage::btnUpgradeCallback(Node*, TouchEventType type) {
 void RoleChoosePage::buildUpgradeCloseButton() {
     Values& v = values_;
     if (!v.upgrade_banner_bg) return;
-    v.btn_upgrade_close = Button::create("select_mission_close.png", "", "");
+    auto btn_upgrade_close = Button::create("select_mission_close.png", "", "");
+    v.btn_upgrade_close = btn_upgrade_close;
     v.btn_upgrade_close->setScale(1.0f);
     const Size banner = v.upgrade_banner_bg->getContentSize();
     const Size close = v.btn_upgrade_close->getContentSize();
@@ -151,12 +155,14 @@ void RoleChoosePage::buildUpgradeSlots() {
 void RoleChoosePage::buildUpgradeDetail() {
     Values& v = values_;
     const Size bottom = v.bottomBannerBg->getContentSize();
-    v.detailIcon = Sprite::create("nobg_small_icon_1_1.png");
+    auto detailIcon = Sprite::create("nobg_small_icon_1_1.png");
+    v.detailIcon = detailIcon;
     v.detailIcon->setTexture(roleUpgrade::itemPicture(v.roleType, 1)); // the picture of slot 1
     v.detailIcon->setPosition(0.1f * v.topBannerBg->getContentSize().width, 0.38f * bottom.height);
     v.bottomBannerBg->addChild(v.detailIcon);
 
-    v.btn_confirmUpgrade = Button::create("btn_bg.png", "", "");
+    auto btn_confirmUpgrade = Button::create("btn_bg.png", "", "");
+    v.btn_confirmUpgrade = btn_confirmUpgrade;
     v.btn_confirmUpgrade->setTitleText("UPGRADE");
     v.btn_confirmUpgrade->setTitleFontSize(26);
     v.btn_confirmUpgrade->setPosition(share(bottom, 0.8f, 0.5f));
@@ -165,12 +171,14 @@ void RoleChoosePage::buildUpgradeDetail() {
     v.bottomBannerBg->addChild(v.btn_confirmUpgrade);
 
     const auto price = roleUpgrade::nextLevelPrice(v.roleIndex, roleUpgrade::kPowerItem);
-    v.label_detailNeedMoney =
+    auto label_detailNeedMoney =
         makeLabel(price ? decimalText(*price) : "MAX", 36, {255, 255, 255, 255}, {1.0f, 0.5f});
+    v.label_detailNeedMoney = label_detailNeedMoney;
     v.label_detailNeedMoney->setPosition(share(bottom, 0.45f, 0.5f));
     v.bottomBannerBg->addChild(v.label_detailNeedMoney);
 
-    v.detailMoneyIcon = Sprite::create("money_icon_little.png");
+    auto detailMoneyIcon = Sprite::create("money_icon_little.png");
+    v.detailMoneyIcon = detailMoneyIcon;
     v.detailMoneyIcon->setPosition(share(bottom, 0.55f, 0.5f));
     v.bottomBannerBg->addChild(v.detailMoneyIcon);
 }

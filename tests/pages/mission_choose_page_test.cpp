@@ -268,7 +268,7 @@ TEST_F(MissionChoosePageTest, CloseKeepsTheChoiceAndAnotherStageStartsOnMissionO
     tapNode(values().btn_closeSmallMission.get());
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/updateclose.mp3"});
     EXPECT_FALSE(values().isAddSmallMissionUi);
-    EXPECT_EQ(values().secondMissionBg->getParent(), nullptr);
+    EXPECT_EQ(values().secondMissionBg, nullptr); // the closed panel is gone, not kept aside
     EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, 5);
     tapNode(bigStageIcon(3)); // stage 3's icon lies over none of its panel's missions
     EXPECT_EQ(DateSave::nowPlayBigStageNumber, 3);

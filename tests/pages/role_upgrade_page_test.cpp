@@ -303,7 +303,7 @@ TEST_F(RoleUpgradePageTest, ThePageSlidingAwayIgnoresPressesOnceATurnHasBegun) {
     // hero 2.
     struct Case {
         const char* what;
-        std::shared_ptr<Button> roleChoose::Values::*button; // pressed during the turn
+        NodeRef<Button> roleChoose::Values::*button; // pressed during the turn
     };
     const Case cases[] = {{"close again", &roleChoose::Values::btn_upgrade_close},
                           {"confirm", &roleChoose::Values::btn_confirmUpgrade}};
