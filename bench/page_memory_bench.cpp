@@ -71,8 +71,8 @@ std::array<double, kWalk.size() + 1> walkPages() {
     KeyValueStore::setFilePath(save.string());
     View::setHeadless(true, 1920, 1080);
     Director& director = Director::shared();
-    director.setOpenGLView(View::createHeadless(1920, 1080));
-    director.getOpenGLView()->setDesignResolutionSize(960, 640, ResolutionPolicy::FixedHeight);
+    director.setView(View::createHeadless(1920, 1080));
+    director.getView()->setDesignResolutionSize(960, 640, ResolutionPolicy::FixedHeight);
     director.setAnimationInterval(1.0 / 30.0);
     gamePages::registerAll();
     seedRandom(7);

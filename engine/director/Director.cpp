@@ -39,7 +39,7 @@ void Director::addOverlay(Overlay* overlay) {
         overlays_.push_back(overlay);
 }
 
-void Director::setOpenGLView(std::shared_ptr<View> view) {
+void Director::setView(std::shared_ptr<View> view) {
     view_ = std::move(view);
 }
 

@@ -27,8 +27,8 @@ class Director : private ScreenSource {
     static Director& shared();
     ~Director() override;
 
-    void setOpenGLView(std::shared_ptr<View> view);
-    View* getOpenGLView() const { return view_.get(); }
+    void setView(std::shared_ptr<View> view);
+    View* getView() const { return view_.get(); }
     // Design units seen on screen; 960 × 640 until a view exists.
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;

@@ -10,20 +10,20 @@
 
 using namespace engine;
 
-void AppDelegate::initGLContextAttrs() {
+void AppDelegate::chooseSurfaceAttributes() {
     // Red, green, blue and alpha 8 bits each, depth 24, stencil 8.
     View::setSurfaceAttributes(SurfaceAttributes{8, 8, 8, 8, 24, 8});
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {
     Director& director = Director::shared();
-    if (!director.getOpenGLView()) {
+    if (!director.getView()) {
         auto view = View::createWithRect(appconfig::kViewName,
                                          Rect(0, 0, appconfig::kDesignWidth, appconfig::kDesignHeight), 1.0f);
         if (!view) return false;
-        director.setOpenGLView(view);
+        director.setView(view);
     }
-    director.getOpenGLView()->setDesignResolutionSize(appconfig::kDesignWidth, appconfig::kDesignHeight,
+    director.getView()->setDesignResolutionSize(appconfig::kDesignWidth, appconfig::kDesignHeight,
                                                       ResolutionPolicy::FixedHeight);
     director.setAnimationInterval(appconfig::kFrameInterval);
     FileUtils::shared().addSearchPath(appconfig::kResourceFolder);

@@ -19,7 +19,7 @@ class AppDelegate : private engine::Application {
     int runDesktop(const engine::RunOptions& options) { return run(options); }
 
   private:
-    void initGLContextAttrs() override;
+    void chooseSurfaceAttributes() override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

@@ -82,7 +82,7 @@ TEST_F(ResizeTest, MidBattleTheBattleGoesOnAtTheNewScaleAndTheNextPageLaysOutFor
     clearEnemies();
     const float attackX = v().btn_attackNormor->getPositionX();
     resizeTo(1120, 700);
-    View* view = Director::shared().getOpenGLView();
+    View* view = Director::shared().getView();
     EXPECT_FLOAT_EQ(view->getFrameSize().width, 1120);
     EXPECT_FLOAT_EQ(Director::shared().getVisibleSize().width, 1024);
     EXPECT_FLOAT_EQ(Director::shared().getVisibleSize().height, 640);

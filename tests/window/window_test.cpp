@@ -118,7 +118,7 @@ class WindowTest : public ::testing::Test {
             return;
         }
         Director& d = Director::shared();
-        d.setOpenGLView(view);
+        d.setView(view);
         view->setDesignResolutionSize(960, 640, ResolutionPolicy::FixedHeight);
         d.setAnimationInterval(1.0 / 30.0);
         // The pages and the focus ring, as the launch registers them.
@@ -140,7 +140,7 @@ class WindowTest : public ::testing::Test {
         setWindow(960, 640);
     }
 
-    static View* view() { return Director::shared().getOpenGLView(); }
+    static View* view() { return Director::shared().getView(); }
     // Steps frames (each after SDL's events, as the program's loop) until
     // `done` holds, giving the X server time between them; false after 3 s.
     template <class Done> static bool stepUntil(Done done) {

@@ -98,7 +98,7 @@ bool stepUntil(const std::function<bool()>& done, int budget) {
 
 void shoot(const Options& o, const char* name) {
     const std::string path = (std::filesystem::path(o.out) / name).string();
-    if (engine::Director::shared().getOpenGLView()->saveScreenshot(path))
+    if (engine::Director::shared().getView()->saveScreenshot(path))
         std::printf("wrote %s\n", path.c_str());
 }
 
@@ -314,7 +314,7 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     gallery::startHeadlessEngine({o.res});
-    engine::Director::shared().getOpenGLView()->setFrameSize(static_cast<float>(o.width), kScreenHeight);
+    engine::Director::shared().getView()->setFrameSize(static_cast<float>(o.width), kScreenHeight);
 
     coinsFlying(o);
     goHint(o);
