@@ -24,7 +24,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
         director.setView(view);
     }
     director.getView()->setDesignResolutionSize(appconfig::kDesignWidth, appconfig::kDesignHeight,
-                                                      ResolutionPolicy::FixedHeight);
+                                                ResolutionPolicy::FixedHeight);
     director.setAnimationInterval(appconfig::kFrameInterval);
     FileUtils::shared().addSearchPath(appconfig::kResourceFolder);
     // The scene flow builds the pages from the factories registered here.

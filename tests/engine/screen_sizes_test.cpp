@@ -57,8 +57,7 @@ std::shared_ptr<Scene> solidPage(const std::string& picture) {
 SDL_Color pixelAt(int x, int y) {
     Uint32 value = 0;
     SDL_Rect one{x, y, 1, 1};
-    SDL_RenderReadPixels(Director::shared().getView()->renderer(), &one, SDL_PIXELFORMAT_RGBA32, &value,
-                         4);
+    SDL_RenderReadPixels(Director::shared().getView()->renderer(), &one, SDL_PIXELFORMAT_RGBA32, &value, 4);
     SDL_Color c;
     SDL_memcpy(&c, &value, 4);
     return c;

@@ -33,8 +33,7 @@ inline void startHeadlessEngine(const std::vector<std::string>& searchPaths) {
     engine::View::setHeadless(true, kScreenWidth, kScreenHeight);
     engine::Director& d = engine::Director::shared();
     d.setView(engine::View::createHeadless(kScreenWidth, kScreenHeight));
-    d.getView()->setDesignResolutionSize(kScreenWidth, kScreenHeight,
-                                               engine::ResolutionPolicy::FixedHeight);
+    d.getView()->setDesignResolutionSize(kScreenWidth, kScreenHeight, engine::ResolutionPolicy::FixedHeight);
     d.setAnimationInterval(1.0 / 30.0);
     d.startAnimation();
     DateSave::isPlayEffect = false; // a gallery is silent

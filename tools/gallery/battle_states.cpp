@@ -98,8 +98,7 @@ bool stepUntil(const std::function<bool()>& done, int budget) {
 
 void shoot(const Options& o, const char* name) {
     const std::string path = (std::filesystem::path(o.out) / name).string();
-    if (engine::Director::shared().getView()->saveScreenshot(path))
-        std::printf("wrote %s\n", path.c_str());
+    if (engine::Director::shared().getView()->saveScreenshot(path)) std::printf("wrote %s\n", path.c_str());
 }
 
 // A fresh battle of the chosen mission, as the map's play button starts one.
