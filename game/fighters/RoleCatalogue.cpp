@@ -140,7 +140,8 @@ const std::array<HeroRow, 3> kHeroes{{
             {"Durno_NAttack_", 1, 4, 0.1f, {2, 3, 4}, kNoLunge, kStagger},
             {"Durno_NAttack_", 5, 8, 0.1f, {6, 7, 8}, kNoLunge, kStagger},
             {"Durno_NAttack_", 9, 14, 0.1f, {10, 11, 12, 13}, kNoLunge, kStagger},
-            {}, // Durno has no fourth attack
+            {"", 0, 0, 0, {}, kNoLunge, kFloor}, // Durno has no fourth attack; a blow in state 4 floors for
+                                                 // every hero
         }},
         .special = {{
             {"Durno_Skill01_", 1, 6, 0.1f, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, kNoLunge, kStagger},

@@ -33,10 +33,10 @@ TEST_F(HeroRules, EachAttackTellsWhatItsBlowDoesToAnEnemy) {
     };
     using enum HitReaction;
     const Case cases[] = {
-        {1, 1, 1, Stagger}, {1, 3, 1, Stagger},  {1, 4, 1, Floor},   {2, 4, 1, Floor},   {3, 3, 1, Stagger},
-        {1, 6, 1, Juggle},  {2, 6, 1, Stagger},  {3, 6, 1, Stagger}, {1, 5, 1, Stagger}, {3, 5, 1, Stagger},
-        {2, 5, 1, Floor},   {2, 5, 2, Stagger},  {2, 5, 4, Stagger}, {1, 7, 1, Stagger}, {2, 8, 1, Stagger},
-        {1, 0, 1, Stagger}, {2, 61, 1, Stagger},
+        {1, 1, 1, Stagger}, {1, 3, 1, Stagger}, {1, 4, 1, Floor},    {2, 4, 1, Floor},   {3, 4, 1, Floor},
+        {3, 3, 1, Stagger}, {1, 6, 1, Juggle},  {2, 6, 1, Stagger},  {3, 6, 1, Stagger}, {1, 5, 1, Stagger},
+        {3, 5, 1, Stagger}, {2, 5, 1, Floor},   {2, 5, 2, Stagger},  {2, 5, 4, Stagger}, {1, 7, 1, Stagger},
+        {2, 8, 1, Stagger}, {1, 0, 1, Stagger}, {2, 61, 1, Stagger},
     };
     for (const Case& c : cases) {
         DateSave::role2_specialAttack_1_level = c.special1Level;
