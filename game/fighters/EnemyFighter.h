@@ -135,6 +135,9 @@ class EnemyFighter : public Fighter {
     bool shoots() const { return row().shoots; }
     // Coins it drops when defeated.
     std::int32_t coins() const { return row().coins; }
+    // The hit entry (1..3) of its attack on display, or passed over this
+    // frame (hitEntryShownOf); 0 for none.
+    int hitEntryShown() const { return hitEntryShownOf(hitSpriteFrames, true); }
 
     // --- states --------------------------------------------------------------
     // Clears isBusy and plays the wait loop (state 0).

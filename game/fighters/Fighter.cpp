@@ -3,6 +3,8 @@
 
 #include "engine/director/Director.h"
 
+#include <algorithm>
+
 namespace {
 constexpr const char* kBlankPicture = "emptySprite.png";
 } // namespace
@@ -24,6 +26,24 @@ void Fighter::setFacing(bool left) {
 
 void Fighter::effectEnd(engine::Node* node) {
     if (node) node->removeFromParent();
+}
+
+int Fighter::hitEntryShownOf(std::span<const std::shared_ptr<engine::SpriteFrame>> slots,
+                             bool acceptPassed) const {
+    if (!body) return 0;
+    auto shown = [&](const std::shared_ptr<engine::SpriteFrame>& frame, bool orPassed) {
+        if (!frame) return false;
+        if (body->getSpriteFrame() == frame) return true;
+        if (!orPassed) return false;
+        const auto& passed = body->framesPassedThisFrame();
+        return std::find(passed.begin(), passed.end(), frame) != passed.end();
+    };
+    for (std::size_t k = 0; k < slots.size(); ++k)
+        if (shown(slots[k], false)) return static_cast<int>(k) + 1;
+    if (!acceptPassed) return 0;
+    for (std::size_t k = 0; k < slots.size(); ++k)
+        if (shown(slots[k], true)) return static_cast<int>(k) + 1;
+    return 0;
 }
 
 void Fighter::throwAlongArc(const std::shared_ptr<engine::Node>& node, engine::Vec2 from, engine::Vec2 to,

@@ -33,6 +33,13 @@ class Fighter : public engine::Node {
     // End of an effect: removes the effect sprite from its parent.
     void effectEnd(engine::Node* node);
 
+    // The entry (1..N) of hit slots `slots` that the body shows: the first
+    // slot whose frame is on display; when none is and `acceptPassed`, the
+    // first slot whose frame an animation of the body passed over during this
+    // director frame (so a hit frame the fixed 1/30 s step skips still lands
+    // in the frame that went past it). 0 when there is none; null slots are free.
+    int hitEntryShownOf(std::span<const std::shared_ptr<engine::SpriteFrame>> slots, bool acceptPassed) const;
+
   protected:
     Fighter();
 

@@ -141,6 +141,11 @@ class RoleFighter : public Fighter {
     int specialNumber() const { return inSpecial() ? roleState - RoleState::SpecialAttack1 + 1 : 0; }
     // Out of life: knocked down for good (the battle is lost).
     bool hasFallen() const { return roleLife < 1; }
+    // The hit entry (1..16) of the running attack on display, or passed over
+    // this frame (hitEntryShownOf); 0 for none. A passed frame counts only
+    // while he is neither hurt nor down: a hurt or a fall started this frame
+    // replaced the attack, and the frames it had passed must not strike.
+    int hitEntryShown() const { return hitEntryShownOf(hitSpriteFrames, !isBehit && !hasFallen()); }
 
     // --- the blow of the attack being played ---------------------------------
     // Power: roleAttack in a normal attack, the special's power in a special, 0 otherwise.

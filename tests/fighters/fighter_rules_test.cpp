@@ -186,3 +186,28 @@ TEST_F(EnemyRules, TheEnemyAnswersWhatItsStateAndFlagsMean) {
             << "down " << s.falldown << " hurt " << s.behit << " life " << s.life;
     }
 }
+
+TEST_F(EnemyRules, TheHitEntryShownIsTheFirstSlotHoldingTheFrameOnDisplay) {
+    auto enemy = spawn(1);
+    enemy->enemySprite->stopAllActions();
+    const auto a = FighterAnimation::blankFrame(), b = FighterAnimation::blankFrame(),
+               other = FighterAnimation::blankFrame();
+    using Slots = std::array<std::shared_ptr<engine::SpriteFrame>, 3>;
+    struct Case {
+        const char* what;
+        Slots slots;
+        std::shared_ptr<engine::SpriteFrame> shown;
+        int entry;
+    };
+    const Case cases[] = {
+        {"second slot", {a, b, nullptr}, b, 2},
+        {"first of two slots with the frame", {nullptr, a, a}, a, 2},
+        {"a frame in no slot", {a, b, nullptr}, other, 0},
+        {"free slots match nothing", {nullptr, nullptr, nullptr}, other, 0},
+    };
+    for (const Case& c : cases) {
+        enemy->hitSpriteFrames = c.slots;
+        enemy->enemySprite->setSpriteFrame(c.shown);
+        EXPECT_EQ(enemy->hitEntryShown(), c.entry) << c.what;
+    }
+}
