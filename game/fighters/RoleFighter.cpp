@@ -6,7 +6,6 @@
 #include "audio/GameSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
 #include "fighters/FighterAnimation.h"
 
 #include <algorithm>

@@ -93,8 +93,8 @@ TEST_F(EnemyCreation, EveryFrameTheCatalogueNamesIsInTheSheets) {
         auto loop = [](const LoopAnimDesc& d) {
             return FrameRequest{d.plist, d.png, d.framePrefix, 1, d.frameCount};
         };
-        const auto& a = enemy->attackBody;
-        const auto& e = enemy->attackEffect;
+        const BodyAnimDesc a = enemy->attackBodyAnim();
+        const EnemyEffectDesc e = enemy->attackEffectAnim();
         std::vector<Named> motions = {
             {"stand", loop(enemy->standAnim()), 30},
             {"run", loop(enemy->runAnim()), 24},
@@ -126,7 +126,7 @@ TEST_F(EnemyCreation, LoopsFollowOnePatternForEveryKind) {
         EXPECT_STREQ(enemy->upAnim().framePrefix, motionPrefix(kind, kUpMotion).c_str());
         EXPECT_FLOAT_EQ(enemy->runAnim().delay, 0.03f);
         EXPECT_FLOAT_EQ(enemy->hitAnim().delay, 0.015f);
-        EXPECT_FLOAT_EQ(enemy->attackBody.delay, 0.03f);
+        EXPECT_FLOAT_EQ(enemy->attackBodyAnim().delay, 0.03f);
     }
 }
 
@@ -164,8 +164,8 @@ TEST_F(EnemyCreation, AKindWithoutARowHasAnEmptyCatalogue) {
         enemy->initStringOfPicName(kind);
         EXPECT_EQ(enemy->standAnim().frameCount, 0);
         EXPECT_EQ(enemy->upAnim().frameCount, 0);
-        EXPECT_EQ(enemy->attackBody.lastFrame, 0);
-        EXPECT_EQ(enemy->attackEffect.lastFrame, 0);
+        EXPECT_EQ(enemy->attackBodyAnim().lastFrame, 0);
+        EXPECT_EQ(enemy->attackEffectAnim().lastFrame, 0);
         EXPECT_EQ(enemy->row().attackRow.hits, (std::array<std::int32_t, 3>{}));
     }
 }

@@ -325,7 +325,7 @@ TEST_F(HeroAttacksTest, YulsSecondSpecialSendsItsEffectAheadAfterOneSecond) {
             f->RoleToWait();
         }
         f->RoleFighterSpecialAttack2();
-        f->addSpecialAttack2Effect(f->specialEffectScale[1]);
+        f->addSpecialAttack2Effect(f->specialEffectScaleOf(2));
         auto effect = effectOf(*f);
         ASSERT_NE(effect, nullptr);
         EXPECT_NEAR(effect->getPositionX(), f->roleSprite->getPositionX() + (left ? -0.21f : 0.21f) * w,

@@ -190,8 +190,8 @@ TEST_F(HeroCatalogueTest, ScalesReachesAndFreeHitSlotsPerHero) {
     struct Case {
         int hero;                          // hero number
         std::array<float, 4> effectScale;  // specialEffectScale 1..4
-        float normalRange;                 // normalAttackRange
-        std::array<float, 4> specialRange; // specialAttackRange 1..4
+        float normalRange;                 // the row's normal reach
+        std::array<float, 4> specialRange; // the row's special reaches 1..4
     };
     const Case cases[] = {
         {1, {1, 1, 0.6f, 1}, 0.5f, {0.5f, 0.5f, 0.5f, 0.5f}},

@@ -398,8 +398,8 @@ std::vector<Motion> motionsOf(int kind) {
         s.enemy->addAttack1Effect();
     };
     auto attackSeconds = [](const Subject& s) {
-        const auto& a = s.enemy->attackBody;
-        const auto& e = s.enemy->attackEffect;
+        const BodyAnimDesc a = s.enemy->attackBodyAnim();
+        const EnemyEffectDesc e = s.enemy->attackEffectAnim();
         return std::max((a.lastFrame - a.firstFrame + 1) * a.delay, e.lastFrame * e.delay);
     };
     std::vector<Motion> motions = {
@@ -444,11 +444,11 @@ std::vector<Motion> motionsOf(int kind) {
                            [](Subject& s, engine::Scene&) {
                                s.skill = EnemySkill::create();
                                auto enemy = makeEnemy(3);
-                               const EnemyEffectDesc& e = enemy->attackEffect;
+                               const EnemyEffectDesc e = enemy->attackEffectAnim();
                                s.skill->initEnemyAnimationSkill(
                                    kEnemyX + e.offsetX, kEnemyY + e.offsetY, e.plist, e.png, e.framePrefix,
                                    e.lastFrame, 1, true, 0.015f * kScreenWidth, 0, enemy->effectScale,
-                                   enemy->enemyAttack, enemy->attackBody.delay);
+                                   enemy->enemyAttack, enemy->attackBodyAnim().delay);
                            },
                            [](Subject& s) {
                                // The battle's flight: speedX per frame.
