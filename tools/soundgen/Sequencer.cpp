@@ -2,9 +2,9 @@
 #include "Sequencer.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -94,8 +94,7 @@ std::vector<char> drumSteps(std::string_view text) {
 
 std::optional<int> parseInt(std::string_view text) {
     int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    if (!engine::parseWhole(text, value)) return std::nullopt;
     return value;
 }
 
