@@ -22,8 +22,8 @@
 // Holders are touch ids (0 the mouse, 1.. fingers) or the ids of BattleKeys
 // (the keyboard, each controller), never kNoMoveHolder.
 //
-// Depends on the hero, the battle's values (bar, skill buttons), DateSave's
-// hero number, GameSound and the battle's dashes (BattleSpecials.cpp).
+// Depends on the hero, the battle's controls (bar, skill buttons), DateSave's
+// hero number, GameSound and the battle's dashes (SpecialMoves.h).
 #pragma once
 
 class BattleScene;

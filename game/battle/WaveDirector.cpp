@@ -1,14 +1,12 @@
-// BattleWaves: the ten waves of a mission. addEnemy spawns enemies of the
-// mission's kinds just off the left or right edge of the screen and sends
-// them running; the wave step sends the next wave when the last enemy of a
-// wave falls, opens more of the field to scrolling, points the player on at
-// waves 3 and 6 and wins the mission once wave 10 is cleared.
+// WaveDirector: the spawns, the kill count, the wave step and the go hint.
 //
 // Depends on the engine's random numbers and actions, DateSave's mission
-// numbers, the enemies, the victory step and removeGoSprite.
-#include "battle/BattleScene.h"
+// numbers, the enemies and the hit show's removeGoSprite.
+#include "battle/WaveDirector.h"
 
-#include "battle/BattleValues.h"
+#include "battle/BattleField.h"
+#include "battle/HitShow.h"
+#include "battle/LayerCall.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -19,7 +17,6 @@
 #include <cstdio>
 
 using namespace engine;
-using battle::values;
 
 namespace {
 
@@ -52,8 +49,8 @@ float baseKind() {
 
 } // namespace
 
-void BattleScene::addEnemy(int count) {
-    const float w = values().visibleSize.width, h = values().visibleSize.height;
+void WaveDirector::addEnemy(int count) {
+    const float w = field_.visibleSize.width, h = field_.visibleSize.height;
     for (int i = 0; i < count; ++i) {
         log("addEnemy");
         auto enemy = EnemyFighter::create();
@@ -63,7 +60,7 @@ void BattleScene::addEnemy(int count) {
         const bool fromLeft = static_cast<int>(std::floor(2.0f * random0To1())) == 1;
         int kind = static_cast<int>(std::floor(baseKind() + 3.0f * random0To1()));
         const float reach = kSpawnReach * w * random0To1();
-        const float worldX = fromLeft ? -reach - scrollOffset : w + reach - scrollOffset;
+        const float worldX = fromLeft ? -reach - field_.scrollOffset : w + reach - field_.scrollOffset;
         if (kind < kFirstKind || kind > kLastKind) kind = fromLeft ? kLeftStandIn : kRightStandIn;
 
         char plist[32], png[32], prefix[8];
@@ -75,20 +72,25 @@ void BattleScene::addEnemy(int count) {
         // On screen at once where the frame update will place it: an enemy
         // spawned on a scrolled field would otherwise show for a frame at its
         // world x, in the middle of the screen.
-        enemy->enemySprite->setPositionX(worldX + scrollOffset);
+        enemy->enemySprite->setPositionX(worldX + field_.scrollOffset);
         // Both start running away from the screen; the next frame turns them.
         enemy->EnemyRun(fromLeft ? 2 : 1);
         // So that the enemies of a wave do not all decide in the same frame.
         enemy->aiTick = static_cast<int>(std::floor(100.0f * random0To1()));
 
-        addChild(enemy, static_cast<int>(std::floor(640.0f - y)));
-        values().enemyList.push_back(enemy);
+        layer_.addChild(enemy, static_cast<int>(std::floor(640.0f - y)));
+        field_.enemyList.push_back(enemy);
     }
 }
 
-void BattleScene::waveStep() {
+void WaveDirector::enemyDefeated() {
+    ++hasKillEnemyNumber;
+    if (hasKillEnemyNumber == needKillEnemyNumber) waveStep();
+}
+
+void WaveDirector::waveStep() {
     if (waveNumber >= kLastWave) {
-        victoryStep();
+        if (onLastWaveCleared) onLastWaveCleared();
         return;
     }
     ++waveNumber;
@@ -103,8 +105,8 @@ void BattleScene::waveStep() {
 
 // --- the go hint -------------------------------------------------------------------------
 
-void BattleScene::showGoHint() {
-    const float w = values().visibleSize.width, h = values().visibleSize.height;
+void WaveDirector::showGoHint() {
+    const float w = field_.visibleSize.width, h = field_.visibleSize.height;
     struct HintPicture {
         const char* file;
         float x; // share of w
@@ -115,27 +117,30 @@ void BattleScene::showGoHint() {
     for (const auto& p : pictures) {
         auto sprite = Sprite::create(p.file);
         sprite->setPosition(p.x * w, kHintY * h);
-        addChild(sprite, p.z);
+        layer_.addChild(sprite, p.z);
         const Vec2 out{(p.x + kSwayStep) * w, kHintY * h};
         sprite->runAction(Sequence::create(
-            {MoveTo::create(kSwaySeconds, out), CallFuncN::create([this](Node* n) { addGoToLeft(n); })}));
+            {MoveTo::create(kSwaySeconds, out),
+             CallFuncN::create(battle::whileLayerLives(layer_, [this](Node* n) { addGoToLeft(n); }))}));
         sprite->runAction(Sequence::create(
-            {FadeOut::create(kHintFadeSeconds), CallFuncN::create([this](Node* n) { removeGoSprite(n); })}));
+            {FadeOut::create(kHintFadeSeconds), CallFuncN::create(HitShow::removeGoSprite)}));
     }
 }
 
 // The two halves of the sway call each other until the hint is removed
 // (which stops its actions).
-void BattleScene::addGoToLeft(Node* node) {
-    const float step = kSwayStep * values().visibleSize.width;
+void WaveDirector::addGoToLeft(Node* node) {
+    const float step = kSwayStep * field_.visibleSize.width;
     const Vec2 to{node->getPositionX() - step, node->getPositionY()};
     node->runAction(Sequence::create(
-        {MoveTo::create(kSwaySeconds, to), CallFuncN::create([this](Node* n) { addGoToRight(n); })}));
+        {MoveTo::create(kSwaySeconds, to),
+         CallFuncN::create(battle::whileLayerLives(layer_, [this](Node* n) { addGoToRight(n); }))}));
 }
 
-void BattleScene::addGoToRight(Node* node) {
-    const float step = kSwayStep * values().visibleSize.width;
+void WaveDirector::addGoToRight(Node* node) {
+    const float step = kSwayStep * field_.visibleSize.width;
     const Vec2 to{node->getPositionX() + step, node->getPositionY()};
     node->runAction(Sequence::create(
-        {MoveTo::create(kSwaySeconds, to), CallFuncN::create([this](Node* n) { addGoToLeft(n); })}));
+        {MoveTo::create(kSwaySeconds, to),
+         CallFuncN::create(battle::whileLayerLives(layer_, [this](Node* n) { addGoToLeft(n); }))}));
 }
