@@ -224,6 +224,26 @@ TEST_F(BattleDialogsTest, ContinueGoesToTheMapWithTheSoundStopped) {
     EXPECT_NE(runningPage<MissionChoosePage>(), nullptr);
 }
 
+TEST_F(BattleDialogsTest, OnTheMapAfterABattleNoneOfTheBattlesPicturesIsHeld) {
+    // Pictures only a battle shows: the field, the hero's and an enemy's
+    // sheets, the portrait with its bar, a skill button, the result dialog.
+    const char* const battleOnly[] = {"battlescene1.jpg", "role1/Taluve.png",    "mon1/mstand_1.png",
+                                      "role_icon_bg.png", "hero_life_red.png",   "btn_role1_skill_1.png",
+                                      "result_win.png",   "gamesceneMoneyBg.png"};
+    startBattle(1, 1, 1);
+    placeEnemy(1, 0.9f * w());
+    winBattle();
+    for (const char* picture : battleOnly)
+        ASSERT_NE(TextureCache::shared().find(picture), nullptr)
+            << picture << " is not a picture of the battle";
+    scene.reset(); // the test's own hold on the battle's scene
+    tapButton(dialogButton(onlyDialog("result_win.png"), "CONTINUE"));
+    finishTransition();
+    ASSERT_NE(runningPage<MissionChoosePage>(), nullptr);
+    for (const char* picture : battleOnly)
+        EXPECT_EQ(TextureCache::shared().find(picture), nullptr) << picture << " is still held on the map";
+}
+
 TEST_F(BattleDialogsTest, AHeroWhoFallsInTheFrameOfTheLastKillHasLost) {
     BattleScene* battle =
         startQuiet(1, 1, {{{"unlockBigStageNumber", 1}, {"unlockLittleMissionNumber", 1}}, {}});
