@@ -2,8 +2,12 @@
 // relighting of the skill buttons and the controls put away at the end.
 #include "battle/BattleControls.h"
 
+#include "battle/BattleRules.h"
 #include "battle/BattleScene.h"
 #include "battle/HeroCommands.h"
+
+#include <array>
+#include <cstddef>
 
 using namespace engine;
 
@@ -95,20 +99,10 @@ void BattleControls::btn_Skill4_Callback(Node*, TouchEventType type) {
 
 // --- the skills light up again -----------------------------------------------------------
 
-namespace {
-
-// Energy needed for each skill button to light up again after a kill.
-constexpr int kSkill12Lights = 20;
-constexpr int kSkill3Lights = 30;
-constexpr int kSkill4Lights = 50;
-
-} // namespace
-
 void BattleControls::updateSkillButtons(int energy) {
-    if (energy >= kSkill12Lights) {
-        btn_skill1->setEnabled(true);
-        btn_skill2->setEnabled(true);
-    }
-    if (energy >= kSkill3Lights) btn_skill3->setEnabled(true);
-    if (energy >= kSkill4Lights) btn_skill4->setEnabled(true);
+    const std::array<Button*, 4> buttons = {btn_skill1.get(), btn_skill2.get(), btn_skill3.get(),
+                                            btn_skill4.get()};
+    const std::array<bool, 4> lit = battleRules::skillsLitAt(energy);
+    for (std::size_t k = 0; k < buttons.size(); ++k)
+        if (lit[k]) buttons[k]->setEnabled(true);
 }

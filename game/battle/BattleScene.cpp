@@ -20,6 +20,7 @@
 
 #include "audio/GameSound.h"
 #include "battle/BattleKeys.h"
+#include "battle/BattleRules.h"
 #include "battle/ProgressView.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
@@ -361,10 +362,8 @@ constexpr float kScrollSlack = 0.015f;   // slack of the scroll at both ends, sh
 constexpr float kEdgeMargin = 0.2f;      // hero's margin from the screen edges, share of his body width
 constexpr float kMiddle = 0.5f;          // the hero stands here while the field scrolls, share of w
 constexpr int kDecisionPeriod = 200;     // frames of an enemy's own counter between its decisions
-constexpr int kEnergyPerEnemy = 6;       // energy for each defeated enemy
 constexpr float kShooterDistance = 0.3f; // a kind-3 enemy shoots closer than this, share of w
 constexpr int kShooterKind = 3;          // the one kind that shoots instead of striking
-constexpr int kCoinsPerKind = 2;         // coins dropped: this times the enemy's kind
 
 // The muzzle spark of a kind-3 shot.
 constexpr const char* kMuzzleSheet = "mon3/meffect_3_1.plist";
@@ -540,12 +539,12 @@ void BattleScene::defeatEnemy(EnemyFighter& e, RoleFighter& hero) {
     // Keeps the enemy alive until it is off the list and the layer.
     const auto keep = std::static_pointer_cast<EnemyFighter>(e.shared_from_this());
 
-    hero.roleEnergy = std::min(hero.roleEnergy + kEnergyPerEnemy, hero.roleMaxEnergy);
+    hero.roleEnergy = battleRules::energyAfterKill(hero.roleEnergy, hero.roleMaxEnergy);
     controls.blueEnegy_pProgressView->setCurrentProgress(static_cast<float>(hero.roleEnergy));
     controls.updateSkillButtons(hero.roleEnergy);
 
     coinField.addCoin(e.enemySprite->getPositionX(), e.enemySprite->getPositionY(), e.enemyX, e.enemyY,
-                      kCoinsPerKind * e.enemyType);
+                      battleRules::coinsDropped(e.enemyType));
 
     waveDirector.enemyDefeated();
 

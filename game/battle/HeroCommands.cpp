@@ -13,11 +13,8 @@
 
 namespace {
 
-// What a skill costs: the energy it needs to start and the energy it spends.
-struct SkillCost {
-    int need;  // energy at least
-    int spent; // energy taken
-};
+using heroCommands::SkillCost;
+
 constexpr std::array<SkillCost, 4> kSkillCosts = {{{20, 20}, {20, 20}, {20, 20}, {35, 35}}};
 
 // Below these the buttons go dark after a skill.
@@ -45,16 +42,15 @@ void turnWhileRunning(RoleFighter& hero, bool right) {
 // Spends the energy of skill k (1..4) when the hero may fire it; false when
 // he may not (busy, or too little energy), which changes nothing.
 bool payForSkill(BattleControls& controls, RoleFighter& hero, int k) {
-    const SkillCost cost = kSkillCosts[static_cast<std::size_t>(k - 1)];
+    const SkillCost cost = heroCommands::skillCost(k);
     if (hero.isBusy || hero.roleEnergy < cost.need) return false;
     hero.roleEnergy -= cost.spent;
     controls.blueEnegy_pProgressView->setCurrentProgress(static_cast<float>(hero.roleEnergy));
-    if (hero.roleEnergy < kSkills123Floor) {
-        controls.btn_skill1->setEnabled(false);
-        controls.btn_skill2->setEnabled(false);
-        controls.btn_skill3->setEnabled(false);
-    }
-    if (hero.roleEnergy < kSkill4Floor) controls.btn_skill4->setEnabled(false);
+    const std::array<engine::Button*, 4> buttons = {controls.btn_skill1.get(), controls.btn_skill2.get(),
+                                                    controls.btn_skill3.get(), controls.btn_skill4.get()};
+    const std::array<bool, 4> dark = heroCommands::skillsDarkAt(hero.roleEnergy);
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (dark[i]) buttons[i]->setEnabled(false);
     return true;
 }
 
@@ -73,6 +69,15 @@ void addSpecialEffect(RoleFighter& hero, int k) {
 } // namespace
 
 namespace heroCommands {
+
+SkillCost skillCost(int k) {
+    return kSkillCosts[static_cast<std::size_t>(k - 1)];
+}
+
+std::array<bool, 4> skillsDarkAt(int energy) {
+    const bool below123 = energy < kSkills123Floor;
+    return {below123, below123, below123, energy < kSkill4Floor};
+}
 
 void attack(BattleScene& battle) {
     RoleFighter& hero = *battle.field.roleFighter;

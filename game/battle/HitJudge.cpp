@@ -12,6 +12,7 @@
 #include "battle/HitJudge.h"
 
 #include "battle/BattleField.h"
+#include "battle/BattleRules.h"
 #include "battle/HitShow.h"
 #include "battle/ProgressView.h"
 #include "battle/Shake.h"
@@ -35,8 +36,6 @@ constexpr double kHeroBodyShare =
 constexpr double kAttackAheadShare = 0.1;    // hero attack box centre ahead of the body, share of its width
 constexpr double kEnemyBodyShare = 0.5;      // enemy body box width, share of the body's width
 constexpr double kEnemyReachFactor = 1.5;    // enemy attack box width, times its attackRange
-constexpr float kDamageSpread = 0.2f;        // a blow loses up to this share of its power at random
-constexpr float kDefenceShare = 0.1f;        // each point of the hero's defence takes this share off a hit
 constexpr float kShakeSeconds = 0.05f;       // screen shake of a floored or defeated enemy, seconds
 constexpr float kShakeOfWidth = 0.005f;      // its strength, share of the visible width
 constexpr float kNumberAboveOfHeight = 0.1f; // damage number above the fighter, share of the visible height
@@ -160,11 +159,9 @@ bool inSpecialAttack(const RoleFighter& hero) {
     return hero.roleState >= RoleState::SpecialAttack1 && hero.roleState < RoleState::SpecialAttack1 + 4;
 }
 
-// ⌊A − A × (D × 0.1) − A × 0.2 × r⌋: what a hit of power A costs a hero of defence D.
+// What a hit of power `attack` costs a hero of `defence`, with its random spread.
 int damageToHero(float attack, float defence) {
-    const float r = engine::random0To1();
-    return static_cast<int>(
-        std::floor(attack - attack * (defence * kDefenceShare) - attack * kDamageSpread * r));
+    return battleRules::damageToHero(attack, defence, engine::random0To1());
 }
 
 } // namespace
@@ -209,7 +206,7 @@ void HitJudge::doSometingWithHitEnemy(int /*hitFrame*/, const RoleFighter& hero,
     // A knocked-down enemy loses nothing, yet the full power is shown.
     float damage = power;
     if (!enemy.isFalldown) {
-        damage = power - kDamageSpread * power * engine::random0To1();
+        damage = battleRules::heroBlowDamage(power, engine::random0To1());
         enemy.enemyLife -= damage;
     }
 

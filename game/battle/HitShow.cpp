@@ -8,6 +8,7 @@
 #include "battle/HitShow.h"
 
 #include "battle/BattleField.h"
+#include "battle/BattleRules.h"
 #include "battle/LayerCall.h"
 #include "effects/SheetAnimation.h"
 #include "engine/actions/Actions.h"
@@ -42,7 +43,6 @@ constexpr int kComboShownFrom = 3;     // the combo labels show from the third s
 constexpr float kComboPopScale = 3.0f; // the labels swell to this
 constexpr float kComboPopSeconds = 0.1f;
 constexpr float kComboShownSeconds = 1.5f; // then stay this long before hiding
-constexpr int kComboPeriod = 100;          // the combo ends when hitTimer reaches a multiple of this
 
 // A call-back on a node that runs `step` while the battle layer still exists.
 std::shared_ptr<engine::CallFuncN> layerStep(engine::Node& layer, void (*step)(engine::Node*)) {
@@ -56,8 +56,9 @@ std::shared_ptr<engine::CallFuncN> layerStep(engine::Node& layer, void (*step)(e
 
 void HitShow::advanceComboTimer() {
     // Every spark sets hitTimer to 1, so a combo ends 99 frames after its last spark.
-    ++hitTimer;
-    if (hitTimer % kComboPeriod == 0) comboCount = 0;
+    const battleRules::Combo next = battleRules::comboAfterFrame({hitTimer, comboCount});
+    hitTimer = next.hitTimer;
+    comboCount = next.comboCount;
 }
 
 // --- damage numbers ----------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "battle/WaveDirector.h"
 
 #include "battle/BattleField.h"
+#include "battle/BattleRules.h"
 #include "battle/HitShow.h"
 #include "battle/LayerCall.h"
 #include "engine/actions/Actions.h"
@@ -20,16 +21,10 @@ using namespace engine;
 
 namespace {
 
-constexpr int kLastWave = 10;
-constexpr float kScrollShareStep = 0.1f; // more of the field opens with every wave
-constexpr float kSpawnReach = 0.35f;     // enemies enter up to this far outside the screen, share of w
-constexpr int kSpawnFirstFrame = 1;      // the spawn animation: the kind's wait frames 1..30
+constexpr float kSpawnReach = 0.35f; // enemies enter up to this far outside the screen, share of w
+constexpr int kSpawnFirstFrame = 1;  // the spawn animation: the kind's wait frames 1..30
 constexpr int kSpawnLastFrame = 30;
 constexpr float kSpawnDelay = 0.05f; // seconds per frame of the spawn animation
-constexpr int kFirstKind = 1;        // kinds with assets of their own: 1..9
-constexpr int kLastKind = 9;
-constexpr int kLeftStandIn = 1;  // kind entering from the left in place of one without assets
-constexpr int kRightStandIn = 2; // the same from the right
 
 // The go hint: where its two pictures start and how they sway.
 constexpr float kHintY = 0.6f;   // share of h
@@ -40,12 +35,6 @@ constexpr int kArrowZ = 0;
 constexpr float kSwayStep = 0.05f; // share of w
 constexpr float kSwaySeconds = 0.3f;
 constexpr float kHintFadeSeconds = 5.0f;
-
-// The first kind of the mission's three (a fourth only for a random value of exactly 1).
-float baseKind() {
-    return static_cast<float>((DateSave::nowPlayBigStageNumber - 1) * 2 +
-                              DateSave::nowPlayLittleMissionNumber / 3);
-}
 
 } // namespace
 
@@ -58,10 +47,11 @@ void WaveDirector::addEnemy(int count) {
         // The random values are drawn in this order: ground line, side, kind, distance, counter.
         const float y = 0.5f * h - 0.02f * h * (std::floor(3.0f * random0To1() + 7.0f) - 7.0f);
         const bool fromLeft = static_cast<int>(std::floor(2.0f * random0To1())) == 1;
-        int kind = static_cast<int>(std::floor(baseKind() + 3.0f * random0To1()));
+        const float base =
+            battleRules::baseKind(DateSave::nowPlayBigStageNumber, DateSave::nowPlayLittleMissionNumber);
+        const int kind = battleRules::enemyKind(base, random0To1(), fromLeft);
         const float reach = kSpawnReach * w * random0To1();
         const float worldX = fromLeft ? -reach - field_.scrollOffset : w + reach - field_.scrollOffset;
-        if (kind < kFirstKind || kind > kLastKind) kind = fromLeft ? kLeftStandIn : kRightStandIn;
 
         char plist[32], png[32], prefix[8];
         std::snprintf(plist, sizeof plist, "mon%d/mstand_%d.plist", kind, kind);
@@ -89,18 +79,20 @@ void WaveDirector::enemyDefeated() {
 }
 
 void WaveDirector::waveStep() {
-    if (waveNumber >= kLastWave) {
+    if (waveNumber >= battleRules::kLastWave) {
         if (onLastWaveCleared) onLastWaveCleared();
         return;
     }
-    ++waveNumber;
-    scrollFraction += kScrollShareStep;
-    const int size = waveNumber <= 3 ? waveSize1 : waveNumber <= 6 ? waveSize2 : waveSize3;
-    needKillEnemyNumber += size;
+    const battleRules::WaveState next = battleRules::nextWave(
+        {waveNumber, needKillEnemyNumber, scrollFraction}, waveSize1, waveSize2, waveSize3);
+    const int size = battleRules::waveSizeOf(next.waveNumber, waveSize1, waveSize2, waveSize3);
+    waveNumber = next.waveNumber;
+    scrollFraction = next.scrollFraction;
+    needKillEnemyNumber = next.needKillEnemyNumber;
     addEnemy(size);
     log("needKillEnemyNumber =%d", needKillEnemyNumber);
     log("hasKillEnemyNumber =%d", hasKillEnemyNumber);
-    if (waveNumber % 3 == 0 && waveNumber <= 6) showGoHint();
+    if (battleRules::opensWithGoHint(waveNumber)) showGoHint();
 }
 
 // --- the go hint -------------------------------------------------------------------------
