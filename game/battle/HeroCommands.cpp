@@ -21,7 +21,8 @@ constexpr std::array<SkillCost, 4> kSkillCosts = {{{20, 20}, {20, 20}, {20, 20},
 constexpr int kSkills123Floor = 20; // skills 1..3
 constexpr int kSkill4Floor = 35;    // skill 4
 
-// The delayed dashes that follow specials 1 and 2.
+// The dashes that follow some specials: the delayed ones after specials 1
+// and 2, and Yul's glide at once after specials 1 and 3.
 constexpr float kHero1DashSeconds = 0.3f;     // Taluve's skills 1 and 2
 constexpr float kHero2Skill2Seconds = 0.2f;   // Yul's skill 2
 constexpr float kImmediateDashSeconds = 0.2f; // Yul's skills 1 and 3 glide at once

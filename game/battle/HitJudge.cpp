@@ -138,7 +138,7 @@ int heroHitEntry(const RoleFighter& hero) {
 
 // --- attack table --------------------------------------------------------------
 
-// Power and reach factor of the hero's attack in `state` (0 and 0 outside 1..8).
+// Power and reach factor of the attack the hero's roleState plays (0 and 0 outside 1..8).
 struct HeroBlow {
     float power = 0; // hit points before the random spread
     float reach = 0; // attack box width, share of the body's width
