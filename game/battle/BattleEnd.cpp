@@ -67,52 +67,32 @@ struct OutcomeRow {
     bool winsMission;                    // the next mission opens
 };
 
+// clang-format off
 const std::array<OutcomeRow, 3> kOutcomes = {{
-    {BattleEnd::Outcome::Paused,
-     true,
-     CoinsAtEnd::Stay,
-     false,
-     nullptr,
-     false,
-     false,
-     "result_pasue.png",
-     kPauseDialogZ,
+    // outcome, refused when stopped, coins, saves, sound, advertisement, fight over,
+    // dialog, its drawing order, its buttons, update stops, mission won
+    {BattleEnd::Outcome::Paused, true, CoinsAtEnd::Stay, false, nullptr, false, false,
+     "result_pasue.png", kPauseDialogZ,
      {{{"MENU", 0.2f, 0.2f, &BattleEnd::btnGameUpgradeCallback},
        {"RETRY", 0.8f, 0.2f, &BattleEnd::btnGameRetryCallback},
        {nullptr, 0.5f, 0.2f, &BattleEnd::btnSoundCallback},
        {"RESUME", 0.5f, 0.5f, &BattleEnd::btnRemuseCallback}}},
-     true,
-     false},
+     true, false},
     // A hero who fell is beyond every refusal: his fall always loses.
-    {BattleEnd::Outcome::Defeat,
-     false,
-     CoinsAtEnd::CountPickedUp,
-     true,
-     "sound/gameloose.mp3",
-     true,
-     true,
-     "result_loose.png",
-     kResultDialogZ,
+    {BattleEnd::Outcome::Defeat, false, CoinsAtEnd::CountPickedUp, true, "sound/gameloose.mp3", true, true,
+     "result_loose.png", kResultDialogZ,
      {{{"UPGRADE", 0.2f, 0.2f, &BattleEnd::btnGameUpgradeCallback},
        {"RETRY", 0.8f, 0.2f, &BattleEnd::btnGameRetryCallback}}},
-     true,
-     false},
+     true, false},
     // A hero who fell earlier in this same frame has lost: the last enemy's
     // end in that frame does not turn the defeat into a win.
-    {BattleEnd::Outcome::Victory,
-     true,
-     CoinsAtEnd::SendHome,
-     true,
-     "sound/gamewin.mp3",
-     true,
-     true,
-     "result_win.png",
-     kResultDialogZ,
+    {BattleEnd::Outcome::Victory, true, CoinsAtEnd::SendHome, true, "sound/gamewin.mp3", true, true,
+     "result_win.png", kResultDialogZ,
      {{{"UPGRADE", 0.2f, 0.2f, &BattleEnd::btnGameUpgradeCallback},
        {"CONTINUE", 0.8f, 0.2f, &BattleEnd::btnGameContinueCallback}}},
-     false,
-     true},
+     false, true},
 }};
+// clang-format on
 
 const OutcomeRow& rowOf(BattleEnd::Outcome outcome) {
     for (const OutcomeRow& row : kOutcomes)
