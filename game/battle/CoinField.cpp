@@ -1,7 +1,7 @@
 // CoinField: the coins' drop, pickup, flight, counting and collection at victory.
 //
-// Depends on Coin, DateSave, GameSound, SheetAnimation, PageKit and the
-// engine's actions.
+// Depends on Coin, DateSave, GameSound, SheetAnimation, PageKit, the hit
+// boxes (HitJudge.h), the hit show's setLabelnor and the engine's actions.
 #include "battle/CoinField.h"
 
 #include "audio/GameSound.h"
