@@ -115,8 +115,8 @@ TEST_F(BattleWavesTest, TenWavesFollowTheWaveTableAndPointOnAtWavesThreeAndSix) 
         EXPECT_EQ(layerPictures("finger_go.png").size(), fingersBefore + (row.hint ? 1 : 0));
         EXPECT_EQ(layerPictures("sprite_go.png").size() > 0, row.hint);
         EXPECT_FALSE(battle->battleEnd.isStopped);
-        // The hint fades away within 5 s.
-        stepFrames(160);
+        // The hint fades away within 5 s (the next wave is sent once it has gone).
+        if (row.hint) stepFrames(160);
         EXPECT_TRUE(layerPictures("finger_go.png").empty());
         EXPECT_TRUE(layerPictures("sprite_go.png").empty());
     }
