@@ -398,7 +398,7 @@ void BattleScene::update(float) {
     hitShow.advanceComboTimer();
 
     // 2. Coins picked up and counted.
-    coinField.updateCoins();
+    coinField.updateCoins(hero);
 
     // 3. Enemy projectiles fly, meet the hero, and vanish once spent.
     hitJudge.testEnemySkillsOnHero(hero);

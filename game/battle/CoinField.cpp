@@ -195,8 +195,7 @@ void CoinField::countCoin() {
     }
 }
 
-void CoinField::updateCoins() {
-    const std::shared_ptr<RoleFighter> hero = field_.roleFighter;
+void CoinField::updateCoins(const RoleFighter& hero) {
 
     // Walked by index over the live list, erasing a counted coin in place.
     // Nothing here runs a call-back (the flights end in the action pass), and
@@ -210,7 +209,7 @@ void CoinField::updateCoins() {
         }
         if (coin->canCollect) {
             coin->coinSprite->setPositionX(coin->coinX + field_.scrollOffset);
-            if (hero && hero->roleSprite && isRectCollision(coinBox(*coin), heroBoxForCoins(*hero))) {
+            if (hero.roleSprite && isRectCollision(coinBox(*coin), heroBoxForCoins(hero))) {
                 flyToCounter(coin);
                 gameSound::playEffect("sound/sound_coin3.mp3");
             }

@@ -29,6 +29,7 @@
 #include <vector>
 
 class Coin;
+class RoleFighter;
 struct BattleField;
 
 class CoinField {
@@ -45,7 +46,7 @@ class CoinField {
                               engine::Vec2 to, float duration, const std::shared_ptr<Coin>& coin);
     void coinCanAdd(engine::Node* node, Coin& coin);
     void coinAddToLabel(engine::Node* node, Coin& coin);
-    void updateCoins(); // the pickup and counting pass
+    void updateCoins(const RoleFighter& hero); // the pickup and counting pass, coins the hero touches
     // One coin into DateSave::money and the counter label (with its pop and sound).
     void countCoin();
     // Counts now every coin flying to the counter or arrived there, and takes
