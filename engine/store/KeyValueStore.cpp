@@ -12,8 +12,11 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -43,6 +46,10 @@ constexpr const char* kUpsert = "INSERT OR REPLACE INTO entries (key, type, valu
 // The files SQLite keeps beside a database: its write-ahead log, the log's
 // shared-memory index and a rollback journal.
 const char* const kCompanions[] = {"-wal", "-shm", "-journal"};
+
+// The lock file beside the store that one copy of the game holds while it
+// plays on that store.
+constexpr const char* kLockSuffix = ".lock";
 
 std::string& configuredPath() {
     static std::string path;
@@ -291,6 +298,40 @@ void KeyValueStore::close() {
     sqlite3_close_v2(db_);
     db_ = nullptr;
     openPath_.clear();
+    releaseLock();
+}
+
+KeyValueStore::Lock KeyValueStore::takeLock(const std::string& path) {
+    if (lockFd_ >= 0) return Lock::Held;
+    const std::string lockPath = path + kLockSuffix;
+    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    struct stat info {};
+    if (fd >= 0 && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+        ::close(fd);
+        fd = -1;
+        errno = EINVAL;
+    }
+    if (fd < 0) {
+        log("KeyValueStore: cannot use the lock file \"%s\" (%s); saving without it", lockPath.c_str(),
+            std::strerror(errno));
+        return Lock::Unavailable;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool taken = errno == EWOULDBLOCK;
+        if (!taken)
+            log("KeyValueStore: cannot lock \"%s\" (%s); saving without it", lockPath.c_str(),
+                std::strerror(errno));
+        ::close(fd);
+        return taken ? Lock::TakenByAnother : Lock::Unavailable;
+    }
+    lockFd_ = fd;
+    return Lock::Held;
+}
+
+void KeyValueStore::releaseLock() {
+    if (lockFd_ < 0) return;
+    ::close(lockFd_); // closing the last descriptor drops the lock
+    lockFd_ = -1;
 }
 
 bool KeyValueStore::openAt(const std::string& path, int flags, bool& unreadable, std::string& failure) {
@@ -445,13 +486,28 @@ bool KeyValueStore::ensureOpen() {
         fs::create_directories(folder, ec);
         if (ec) log("KeyValueStore: cannot create folder \"%s\": %s", folder.c_str(), ec.message().c_str());
     }
+    // Not opened for writing where that is denied: SQLite would make its log
+    // files beside the file, or read it quietly read-only.
+    std::string failure = writeDenied(path);
+    // One copy of the game at a time saves to a store: a second one would
+    // write the state it read at its start over the first one's progress.
+    // It reads what the store holds and plays on, saving nothing, and never
+    // moves the first one's file aside.
+    if (failure.empty() && takeLock(path) == Lock::TakenByAnother) {
+        if (openSnapshot(path)) {
+            openPath_ = ":memory:";
+            log("KeyValueStore: another copy of the game is playing on \"%s\"; this copy reads its progress "
+                "but saves nothing until it is started again",
+                path.c_str());
+            return true;
+        }
+        openInMemory("another copy of the game is playing on it");
+        return db_ != nullptr;
+    }
     Verdict verdict = inspect(path);
     if (verdict == Verdict::Unreadable) moveAside(path);
 
-    // Not opened for writing where that is denied: SQLite would make its log
-    // files beside the file, or read it quietly read-only.
     bool unreadable = false;
-    std::string failure = writeDenied(path);
     if (failure.empty() && openAt(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, unreadable, failure)) {
         if (sqlite3_db_readonly(db_, "main") != 1) {
             openPath_ = path;
@@ -463,6 +519,7 @@ bool KeyValueStore::ensureOpen() {
         failure = "the file is write-protected";
     }
     if (verdict == Verdict::Readable && openSnapshot(path)) {
+        releaseLock();
         openPath_ = ":memory:";
         log("KeyValueStore: \"%s\" cannot be written (%s); progress is read from it but will not be kept",
             path.c_str(), failure.c_str());
@@ -476,6 +533,7 @@ bool KeyValueStore::ensureOpen() {
             return true;
         }
     }
+    releaseLock(); // nothing is written to the file: no need to hold it
     openInMemory(failure);
     return db_ != nullptr;
 }

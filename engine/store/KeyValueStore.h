@@ -35,6 +35,18 @@
 // the store keeps the unwritten values (reads return them) and the next save
 // writes them all together with its own.
 //
+// One copy at a time. While the store has its file open for writing it holds
+// an exclusive lock (flock) on "<file>.lock" beside it; the system drops it
+// when the program ends, however it ends. A second copy of the game started
+// on the same file finds the lock taken: it reads the progress the file holds
+// into a store in memory, says so once in the log, and plays on without ever
+// writing the file (nor moving it aside), so the first copy's progress is
+// never overwritten with what the second one read at its start. Why play on
+// rather than exit: the second copy is most often a second window opened by
+// mistake; it loses nothing the first one keeps, and the player is told.
+// SQLite's own locks alone would not do: they are taken per transaction, and
+// a second copy's save would still write its stale state over the first's.
+//
 // Opening. Before anything opens an existing file for writing, it is read
 // through a connection that writes nothing, not even SQLite's shared-memory
 // index (or, when SQLite cannot read it that way, through a private copy):
@@ -130,7 +142,14 @@ class KeyValueStore {
     // What reading an existing file, without writing to it, found.
     enum class Verdict { Fresh, Readable, Unreadable, Unknown };
 
+    // Whether this copy of the game may write the store's file.
+    enum class Lock { Held, TakenByAnother, Unavailable };
+
     bool ensureOpen();
+    // Takes the lock beside `path` (kept until close); Unavailable when the
+    // lock file cannot be made, and the store then saves without it (logged).
+    Lock takeLock(const std::string& path);
+    void releaseLock();
     // Opens `path` (a file name, or a "file:" URI with SQLITE_OPEN_URI among
     // `flags`) and readies it; on failure closes it again and sets `failure`.
     // `unreadable` tells whether the failure was the file's content.
@@ -157,6 +176,7 @@ class KeyValueStore {
     std::map<std::string, Unwritten> batch_;   // writes of the unfinished batch, by key
     std::map<std::string, Unwritten> unsaved_; // committed writes the file does not hold yet
     bool saveFailing_ = false;                 // a save failed; logged, quiet until one succeeds
+    int lockFd_ = -1;                          // descriptor holding the lock beside the file, or -1
     std::string openPath_; // the file db_ reads ("" before first use, ":memory:" for the fallback)
 };
 

@@ -583,6 +583,76 @@ TEST_F(StoreTest, ASaveTheLockStillBarsAtTheEndIsTriedOnceMoreWhenTheStoreCloses
     EXPECT_EQ(store().getIntegerForKey("entry_41"), 541);
 }
 
+// Another copy of the game, a process of its own, playing on the same store:
+// it opens the store, then does what the test asks, one step at a time.
+class OtherCopy {
+  public:
+    // `steps` are run in turn, each when the test calls next().
+    explicit OtherCopy(std::vector<std::function<void()>> steps) {
+        if (pipe(toChild_) != 0 || pipe(toTest_) != 0) return;
+        pid_ = fork();
+        if (pid_ != 0) return;
+        char go = 0;
+        for (auto& step : steps) {
+            if (read(toChild_[0], &go, 1) != 1) _exit(1);
+            step();
+            if (write(toTest_[1], &go, 1) != 1) _exit(1);
+        }
+        _exit(0); // no close: the copy just ends
+    }
+    // Runs the next step and waits until it is done.
+    bool next() {
+        char go = 1;
+        return pid_ > 0 && write(toChild_[1], &go, 1) == 1 && read(toTest_[0], &go, 1) == 1;
+    }
+    // Waits for the copy to end; true when it ended well.
+    bool end() {
+        int status = 0;
+        return pid_ > 0 && waitpid(pid_, &status, 0) == pid_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    ~OtherCopy() {
+        for (int fd : {toChild_[0], toChild_[1], toTest_[0], toTest_[1]})
+            if (fd >= 0) ::close(fd);
+    }
+
+  private:
+    pid_t pid_ = -1;            // the copy's process
+    int toChild_[2] = {-1, -1}; // the test's "go" to the copy
+    int toTest_[2] = {-1, -1};  // the copy's "done" to the test
+};
+
+TEST_F(StoreTest, ASecondCopyOnTheSameStoreReadsItsProgressSaysSoAndNeverWritesOverTheFirst) {
+    store().setIntegerForKey("money", 100);
+    restart();
+    // The first copy opens the store, and later wins a battle and saves.
+    OtherCopy first({[] { KeyValueStore::shared().getIntegerForKey("money"); },
+                     [] {
+                         auto& kv = KeyValueStore::shared();
+                         kv.beginBatch();
+                         kv.setIntegerForKey("money", 900);
+                         kv.commitBatch();
+                     }});
+    ASSERT_TRUE(first.next());
+    // This copy, started second, reads what the store holds and is told.
+    LogLines log;
+    EXPECT_EQ(store().getIntegerForKey("money"), 100);
+    EXPECT_EQ(log.count("another copy of the game"), 1) << log.all();
+    EXPECT_EQ(log.count(file_.string()), 1) << log.all();
+    ASSERT_TRUE(first.next());
+    // Its own save of the stale state is not written, and says it is not.
+    store().beginBatch();
+    store().setIntegerForKey("money", 5);
+    EXPECT_FALSE(store().commitBatch());
+    EXPECT_EQ(store().getIntegerForKey("money"), 5) << "it plays on with its own values";
+    ASSERT_TRUE(first.end());
+    restart();
+    EXPECT_EQ(store().getIntegerForKey("money"), 900) << "the first copy's progress is kept";
+    // Started again once the first copy has ended, it saves as usual.
+    store().setIntegerForKey("money", 901);
+    restart();
+    EXPECT_EQ(store().getIntegerForKey("money"), 901);
+}
+
 // --- files that cannot be written ----------------------------------------------
 
 TEST_F(StoreTest, AnIntactFileThatCannotBeWrittenIsReadAndSaysOnceThatProgressIsNotKept) {
@@ -605,6 +675,14 @@ TEST_F(StoreTest, AnIntactFileThatCannotBeWrittenIsReadAndSaysOnceThatProgressIs
         saveEntries(store(), 12345);
         store().close();
         std::string bytes = readBytes(file);
+        auto namesIn = [](const fs::path& folder) {
+            std::vector<std::string> names;
+            for (const auto& entry : fs::directory_iterator(folder))
+                names.push_back(entry.path().filename().string());
+            std::sort(names.begin(), names.end());
+            return names;
+        };
+        const std::vector<std::string> namesBefore = namesIn(locked);
         chmod(file.c_str(), c.fileMode);
         chmod(locked.c_str(), c.folderMode);
 
@@ -630,10 +708,7 @@ TEST_F(StoreTest, AnIntactFileThatCannotBeWrittenIsReadAndSaysOnceThatProgressIs
         EXPECT_NE(report.find(file.string()), std::string::npos) << report;
         // Nothing was written, moved or made beside it.
         EXPECT_TRUE(readBytes(file) == bytes);
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(locked))
-            names.push_back(entry.path().filename().string());
-        EXPECT_EQ(names, std::vector<std::string>{"UserDefault.sqlite"});
+        EXPECT_EQ(namesIn(locked), namesBefore);
     }
 }
 
