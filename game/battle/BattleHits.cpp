@@ -170,8 +170,9 @@ bool inSpecialAttack(const RoleFighter& hero) {
 // ⌊A − A × (D × 0.1) − A × 0.2 × r⌋: what a hit of power A costs a hero of defence D.
 int damageToHero(float attack, float defence) {
     const float r = engine::random0To1();
-    return static_cast<int>(
-        std::floor(attack - attack * (defence * kDefenceShare) - attack * kDamageSpread * r));
+    const float damage = std::floor(attack - attack * (defence * kDefenceShare) - attack * kDamageSpread * r);
+    // A blow never heals: a defence past what the formula is made for costs nothing.
+    return static_cast<int>(std::max(0.0f, damage));
 }
 
 } // namespace
