@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -109,28 +110,95 @@ bool run(sqlite3* db, const char* sql, std::string& failure) {
     return rc == SQLITE_OK;
 }
 
+// A store file comes from outside the game (a copy, a download, a damaged
+// disk): SQLite reads it as data only. Defensive mode refuses writes that
+// could damage the file's structure; triggers and views never run, functions
+// named in the file's schema are not trusted, and no extension is loaded.
+void openDefensively(sqlite3* db) {
+    const int off[] = {SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW,
+                       SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION};
+    for (int option : off)
+        sqlite3_db_config(db, option, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_exec(db, "PRAGMA trusted_schema=OFF", nullptr, nullptr, nullptr);
+}
+
+// The one schema object of this store: its table (a WITHOUT ROWID table keeps
+// its primary key inside itself, so there is no index beside it).
+constexpr const char* kOnlyObject = "table entries";
+
+// The table's columns exactly as kCreateTable makes them, one per row of
+// PRAGMA table_xinfo: name, declared type, not null, default, primary key,
+// hidden.
+constexpr const char* kColumns = "key TEXT 1 - 1 0|type INTEGER 1 - 0 0|value  0 - 0 0";
+
+// Whether the file's schema is exactly this store's: its one table, WITHOUT
+// ROWID, its three columns with their types and key, the key compared byte
+// by byte. `detail` says what differs.
+bool hasStoreLayout(sqlite3* db, std::string& detail) {
+    std::string objects, columns, table, key;
+    queryText(db,
+              "SELECT group_concat(type || ' ' || name, ', ') FROM"
+              " (SELECT type, name FROM main.sqlite_schema ORDER BY type, name)",
+              objects);
+    if (objects != kOnlyObject) {
+        detail = "another layout (" + quoteForLog(objects) + ")";
+        return false;
+    }
+    queryText(db,
+              "SELECT group_concat(name || ' ' || type || ' ' || \"notnull\" || ' ' ||"
+              " ifnull(dflt_value, '-') || ' ' || pk || ' ' || hidden, '|') FROM"
+              " (SELECT * FROM pragma_table_xinfo('entries', 'main') ORDER BY cid)",
+              columns);
+    queryText(db, "SELECT type || ' ' || wr FROM pragma_table_list('entries') WHERE schema = 'main'", table);
+    queryText(db,
+              "SELECT coll || ' ' || \"desc\" FROM pragma_index_xinfo('sqlite_autoindex_entries_1', 'main')"
+              " WHERE key = 1",
+              key);
+    if (columns != kColumns || table != "table 1" || key != "BINARY 0") {
+        detail = "another layout of the table (" + quoteForLog(columns) + ")";
+        return false;
+    }
+    return true;
+}
+
 // Reads every page once and looks for this store's table: garbage fails as
 // "not a database", a truncated or damaged file as a failed check, another
-// program's database as "another layout"; an empty database is a fresh store.
+// program's database or any schema but this store's as "another layout"; an
+// empty database is a fresh store. A file up to kThoroughCheckBytes gets the
+// full integrity check, which also compares every entry with the order of
+// its key (a flipped bit in a key is seen), larger ones the quick check.
 // Returns the SQLite result code; `detail` says more on a failed check.
-int checkStore(sqlite3* db, const char*& step, std::string& detail) {
-    step = "integrity check";
-    int rc = queryText(db, "PRAGMA quick_check", detail);
-    if (rc == SQLITE_OK && detail != "ok") rc = SQLITE_CORRUPT;
-    if (rc != SQLITE_OK) return rc;
-    detail.clear();
+int checkStore(sqlite3* db, bool thorough, const char*& step, std::string& detail) {
     step = "layout";
-    sqlite3_stmt* probe = nullptr;
-    rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM entries LIMIT 0", -1, &probe, nullptr);
-    sqlite3_finalize(probe);
-    if (rc == SQLITE_OK) return rc;
     std::string objects;
-    rc = queryText(db, "SELECT count(*) FROM sqlite_master", objects);
-    if (rc == SQLITE_OK && objects != "0") {
-        detail = "another layout";
-        rc = SQLITE_NOTADB;
+    int rc = queryText(db, "SELECT count(*) FROM main.sqlite_schema", objects);
+    if (rc != SQLITE_OK) return rc;
+    if (objects != "0" && !hasStoreLayout(db, detail)) return SQLITE_NOTADB;
+    step = "integrity check";
+    rc = queryText(db, thorough ? "PRAGMA integrity_check(1)" : "PRAGMA quick_check(1)", detail);
+    if (rc == SQLITE_OK && detail != "ok") {
+        detail = quoteForLog(detail);
+        rc = SQLITE_CORRUPT;
     }
+    if (rc == SQLITE_OK) detail.clear();
     return rc;
+}
+
+// The largest store file (with its log) that gets the full integrity check
+// when it is opened: a save of the game is a few pages (8 KiB), and a check
+// of 4 MiB takes some milliseconds once per run.
+constexpr std::uintmax_t kThoroughCheckBytes = 4u << 20;
+
+// Whether the store at `path` is small enough for the full check.
+bool smallEnoughForFullCheck(const std::string& path) {
+    std::error_code ec;
+    std::uintmax_t bytes = 0;
+    for (const char* suffix : {"", "-wal"}) {
+        std::uintmax_t size = fs::file_size(path + suffix, ec);
+        if (!ec) bytes += size;
+    }
+    return bytes <= kThoroughCheckBytes;
 }
 
 bool hasLogOrJournal(const std::string& path);
@@ -165,15 +233,16 @@ bool hasLogOrJournal(const std::string& path) {
 
 // Opens `target` with `flags`, checks it and closes it again: whether it holds
 // this store, a fresh one, or something else.
-int checkAt(const std::string& target, int flags) {
+int checkAt(const std::string& target, int flags, bool thorough) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(target.c_str(), &db, flags, nullptr);
     if (rc == SQLITE_OK) {
+        openDefensively(db);
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, KeyValueStore::kLockWaitMs);
         const char* step = nullptr;
         std::string detail;
-        rc = checkStore(db, step, detail);
+        rc = checkStore(db, thorough, step, detail);
     }
     sqlite3_close_v2(db);
     return rc;
@@ -340,9 +409,11 @@ bool KeyValueStore::openAt(const std::string& path, int flags, bool& unreadable,
     std::string detail;
     int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (rc == SQLITE_OK) {
+        openDefensively(db_);
         sqlite3_busy_timeout(db_, kLockWaitMs);
         sqlite3_extended_result_codes(db_, 1);
-        rc = checkStore(db_, step, detail);
+        // The file was checked whole before (inspect); here the quick check.
+        rc = checkStore(db_, false, step, detail);
     }
     if (rc == SQLITE_OK && (flags & SQLITE_OPEN_READWRITE) && sqlite3_db_readonly(db_, "main") == 0) {
         struct Step {
@@ -390,10 +461,11 @@ KeyValueStore::Verdict KeyValueStore::inspect(const std::string& path) {
                : isUnreadable(rc) ? Verdict::Unreadable
                                   : Verdict::Unknown;
     };
-    Verdict verdict = verdictOf(checkAt(readOnlyUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI));
+    const bool thorough = smallEnoughForFullCheck(path);
+    Verdict verdict = verdictOf(checkAt(readOnlyUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, thorough));
     if (verdict == Verdict::Unknown)
         withPrivateCopy(path, [&](const std::string& copy) {
-            verdict = verdictOf(checkAt(copy, SQLITE_OPEN_READWRITE));
+            verdict = verdictOf(checkAt(copy, SQLITE_OPEN_READWRITE, thorough));
         });
     return verdict;
 }
@@ -494,7 +566,7 @@ bool KeyValueStore::ensureOpen() {
     // It reads what the store holds and plays on, saving nothing, and never
     // moves the first one's file aside.
     if (failure.empty() && takeLock(path) == Lock::TakenByAnother) {
-        if (openSnapshot(path)) {
+        if (inspect(path) == Verdict::Readable && openSnapshot(path)) {
             openPath_ = ":memory:";
             log("KeyValueStore: another copy of the game is playing on \"%s\"; this copy reads its progress "
                 "but saves nothing until it is started again",
@@ -568,6 +640,30 @@ bool KeyValueStore::upsert(const std::string& key, const Unwritten& value, std::
     return rc == SQLITE_DONE;
 }
 
+bool KeyValueStore::readsBack(std::string& failure) {
+    for (const auto& [key, value] : unsaved_) {
+        sqlite3_bind_text(selectStmt_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        bool same = sqlite3_step(selectStmt_) == SQLITE_ROW &&
+                    sqlite3_column_int(selectStmt_, 0) == static_cast<int>(value.type);
+        if (same && value.type == Type::Text) {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(selectStmt_, 1));
+            same = sqlite3_column_type(selectStmt_, 1) == SQLITE_TEXT &&
+                   std::string(bytes ? bytes : "",
+                               static_cast<size_t>(sqlite3_column_bytes(selectStmt_, 1))) == value.text;
+        } else if (same) {
+            same = sqlite3_column_type(selectStmt_, 1) == SQLITE_INTEGER &&
+                   sqlite3_column_int64(selectStmt_, 1) == value.number;
+        }
+        sqlite3_reset(selectStmt_);
+        sqlite3_clear_bindings(selectStmt_);
+        if (!same) {
+            failure = "\"" + key + "\" does not read back as written";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool KeyValueStore::flush() {
     if (unsaved_.empty()) return true;
     if (!ensureOpen()) return false;
@@ -576,6 +672,7 @@ bool KeyValueStore::flush() {
     for (auto it = unsaved_.begin(); written && it != unsaved_.end(); ++it)
         written = upsert(it->first, it->second, failure);
     if (written) written = run(db_, "COMMIT", failure);
+    if (written) written = readsBack(failure);
     if (!written) {
         std::string ignored;
         if (!sqlite3_get_autocommit(db_)) run(db_, "ROLLBACK", ignored);
@@ -632,6 +729,18 @@ bool KeyValueStore::read(const char* key, Type& type, long long& number, std::st
     } else if (rc != SQLITE_DONE) {
         log("KeyValueStore: reading \"%s\" failed: %s", key, sqlite3_errmsg(db_));
     }
+    sqlite3_reset(selectStmt_);
+    sqlite3_clear_bindings(selectStmt_);
+    return found;
+}
+
+bool KeyValueStore::hasKey(const char* key) {
+    if (!key) return false;
+    for (const auto* newer : {&batch_, &unsaved_})
+        if (newer->count(key)) return true;
+    if (!ensureOpen()) return false;
+    sqlite3_bind_text(selectStmt_, 1, key, -1, SQLITE_TRANSIENT);
+    bool found = sqlite3_step(selectStmt_) == SQLITE_ROW;
     sqlite3_reset(selectStmt_);
     sqlite3_clear_bindings(selectStmt_);
     return found;

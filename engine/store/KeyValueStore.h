@@ -50,8 +50,19 @@
 // Opening. Before anything opens an existing file for writing, it is read
 // through a connection that writes nothing, not even SQLite's shared-memory
 // index (or, when SQLite cannot read it that way, through a private copy):
+//  - A store file comes from outside the game, so every connection reads it
+//    defensively: SQLite's defensive mode, no trigger nor view ever runs,
+//    functions named in its schema are not trusted, no extension is loaded.
+//  - Only this store's exact schema is accepted: the one table "entries",
+//    WITHOUT ROWID, its columns key (TEXT, the binary-compared primary key,
+//    not null), type (INTEGER, not null) and value (no type), nothing more
+//    (no other table, index, trigger or view). A file up to 4 MiB gets
+//    SQLite's full integrity check (it also sees entries out of the order of
+//    their keys, as a flipped bit in a key leaves them), a larger one the
+//    quick check.
 //  - A file that is not a readable database of this store (garbage bytes, a
-//    truncated or damaged file, another program's database) is moved aside,
+//    truncated or damaged file, another program's database, another schema)
+//    is moved aside,
 //    untouched, to "<file>.corrupt-N" together with its "-wal", "-shm" and
 //    "-journal" files (kept, never deleted), logged with both paths, and
 //    replaced by a fresh store.
@@ -102,14 +113,18 @@ class KeyValueStore {
     bool getBoolForKey(const char* key, bool defaultValue = false);
     std::string getStringForKey(const char* key, const std::string& defaultValue = "");
 
+    // Whether the store holds an entry under `key`, of any type.
+    bool hasKey(const char* key);
+
     void setIntegerForKey(const char* key, int value);
     void setBoolForKey(const char* key, bool value);
     void setStringForKey(const char* key, const std::string& value);
 
     // Writes until the matching commitBatch form one transaction. Batches nest:
     // only the outermost commit writes. commitBatch is true when it wrote the
-    // batch into the store's file (synced); false for an inner commit, for a
-    // store in memory, and for a batch the file refused (logged; the store
+    // batch into the store's file (synced) and every value reads back from it
+    // as written; false for an inner commit, for a store in memory, and for a
+    // batch the file refused or did not keep as written (logged; the store
     // keeps the values and writes them with the next save).
     void beginBatch();
     bool commitBatch();
@@ -165,6 +180,9 @@ class KeyValueStore {
     // until a save succeeds) when the file refused it.
     bool flush();
     bool upsert(const std::string& key, const Unwritten& value, std::string& failure);
+    // Whether every unwritten value now reads back from the file as it was
+    // written; else `failure` names the first that does not.
+    bool readsBack(std::string& failure);
     // Reads the entry of `key`; false when missing. Sets `type` and either
     // `number` or `text`.
     bool read(const char* key, Type& type, long long& number, std::string& text);

@@ -448,6 +448,120 @@ TEST_F(StoreTest, ADamagedFileIsMovedAsideUntouchedWithItsLogOrJournal) {
     }
 }
 
+// A store file made with `schema` (SQL run on a fresh database) holding one
+// coin entry, as a save another tool or a hostile download could be.
+void makeStoreWithSchema(const fs::path& p, const std::string& schema) {
+    sqlite3* db = nullptr;
+    sqlite3_open(p.string().c_str(), &db);
+    sqlite3_exec(db, schema.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "INSERT INTO entries (key, type, value) VALUES ('money', 1, 70)", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(db);
+}
+
+// The game's own table, as it makes it.
+const std::string kGameTable =
+    "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;";
+
+TEST_F(StoreTest, AFileWhoseSchemaIsNotExactlyTheStoresIsMovedAsideUntouchedAndNothingInItRuns) {
+    struct Case {
+        const char* what;   // case name
+        std::string schema; // how the file was made
+    };
+    const Case cases[] = {
+        {"value of text affinity, no key",
+         "CREATE TABLE entries (key TEXT NOT NULL, type INTEGER NOT NULL, value TEXT);"},
+        {"value of text affinity", "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT "
+                                   "NULL, value TEXT) WITHOUT ROWID;"},
+        {"a key without case",
+         "CREATE TABLE entries (key TEXT COLLATE NOCASE PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
+         " WITHOUT ROWID;"},
+        {"a rowid table",
+         "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"},
+        {"a column more",
+         "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value, extra DEFAULT 1)"
+         " WITHOUT ROWID;"},
+        {"a table more", kGameTable + "CREATE TABLE other (x);"},
+        // A trigger that leaves its mark: the file moved aside shows it never ran.
+        {"a trigger", kGameTable + "CREATE TABLE mark (x); CREATE TRIGGER t AFTER INSERT ON entries"
+                                   " BEGIN INSERT INTO mark VALUES (1); END;"},
+        {"a trigger on update", kGameTable + "CREATE TABLE mark (x); CREATE TRIGGER t AFTER UPDATE ON entries"
+                                             " BEGIN INSERT INTO mark VALUES (1); END;"},
+        {"a view in the table's place",
+         "CREATE TABLE t (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+         "CREATE VIEW entries AS SELECT * FROM t;"},
+        {"an index", kGameTable + "CREATE INDEX by_value ON entries (value);"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store().close();
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            fs::remove_all(entry.path(), ec);
+        makeStoreWithSchema(file_, c.schema);
+        KeyValueStore::setFilePath(file_.string());
+        const std::string badBytes = readBytes(file_);
+
+        LogLines log;
+        EXPECT_EQ(store().getIntegerForKey("money", -1), -1);
+        fs::path aside = file_.string() + ".corrupt-1";
+        ASSERT_TRUE(fs::is_regular_file(aside)) << log.all();
+        EXPECT_TRUE(readBytes(aside) == badBytes) << "the file moved aside was changed";
+        EXPECT_EQ(log.count(aside.string()), 1) << log.all();
+        // The fresh store keeps what is saved.
+        store().beginBatch();
+        store().setIntegerForKey("money", 42);
+        EXPECT_TRUE(store().commitBatch());
+        restart();
+        EXPECT_EQ(store().getIntegerForKey("money"), 42);
+    }
+}
+
+TEST_F(StoreTest, ASaveThatDoesNotReadBackAsWrittenIsNotReportedAsSaved) {
+    store().setIntegerForKey("money", 1);
+    // Another program puts a table of text affinity in the store's place while
+    // the game runs: what the game writes would come back as text.
+    sqlite3* other = nullptr;
+    sqlite3_open(file_.string().c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "DROP TABLE entries; CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL,"
+                           " type INTEGER NOT NULL, value TEXT) WITHOUT ROWID;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    LogLines log;
+    store().beginBatch();
+    store().setIntegerForKey("money", 900);
+    EXPECT_FALSE(store().commitBatch());
+    EXPECT_EQ(log.count("\"money\" does not read back as written"), 1) << log.all();
+}
+
+// Overwrites the first `from` in the file with `to` (of the same length).
+void replaceBytes(const fs::path& p, const std::string& from, const std::string& to) {
+    std::string bytes = readBytes(p);
+    size_t at = bytes.find(from);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, to.size(), to);
+    writeBytes(p, bytes);
+}
+
+TEST_F(StoreTest, AKeyDamagedOutOfItsOrderIsSeenAtOpenAndTheFileMovedAside) {
+    // "money" read as "eoney" sorts before "isPlayBMG": the entries are no
+    // longer in the order of their keys, which only the full check compares.
+    store().setBoolForKey("isPlayBMG", true);
+    store().setIntegerForKey("money", 123456);
+    store().setIntegerForKey("roleNumber", 2);
+    store().close();
+    replaceBytes(file_, "money", "eoney");
+    const std::string badBytes = readBytes(file_);
+    LogLines log;
+    EXPECT_EQ(store().getIntegerForKey("money", -1), -1);
+    fs::path aside = file_.string() + ".corrupt-1";
+    ASSERT_TRUE(fs::is_regular_file(aside)) << log.all();
+    EXPECT_TRUE(readBytes(aside) == badBytes);
+    EXPECT_EQ(log.count(aside.string()), 1) << log.all();
+}
+
 TEST_F(StoreTest, ASecondUnreadableFileDoesNotOverwriteTheFirstOneMovedAside) {
     writeBytes(file_, "first bad file");
     EXPECT_EQ(store().getIntegerForKey("k", -1), -1);
