@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -120,11 +121,24 @@ int readInteger(engine::KeyValueStore& store, const Entry& e) {
     return held;
 }
 
+// Logs each key of the save that a store holding others lacks: a save the
+// game wrote has every key, so a missing one (a damaged file, another tool)
+// loads its default, and the player's log says which. A first run has none.
+void logMissingKeys(engine::KeyValueStore& store) {
+    std::vector<const Entry*> missing;
+    for (const Entry& e : kEntries)
+        if (!store.hasKey(e.key)) missing.push_back(&e);
+    if (missing.empty() || missing.size() == std::size(kEntries)) return;
+    for (const Entry* e : missing)
+        engine::log("DateSave: the save has no \"%s\"; using %d", e->key, e->defaultValue);
+}
+
 } // namespace
 
 void DateSave::getData() {
     fillPriceTables();
     engine::KeyValueStore& store = engine::KeyValueStore::shared();
+    logMissingKeys(store);
     for (const Entry& e : kEntries) {
         if (e.intMember) {
             *e.intMember = readInteger(store, e);

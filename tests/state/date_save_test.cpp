@@ -121,6 +121,12 @@ class DateSaveTest : public ::testing::Test {
     // Ends this "run" of the game: the next getData opens the file anew.
     void restart() { KeyValueStore::shared().close(); }
 
+    // A save of every member at its first-run value, as the game writes one.
+    static void saveFirstRun() {
+        DateSave::getData();
+        DateSave::saveData();
+    }
+
     // Puts the frontier and the mission being played.
     static void setMissions(int unlockBig, int unlockLittle, int nowBig, int nowLittle) {
         DateSave::unlockBigStageNumber = unlockBig;
@@ -298,6 +304,7 @@ const OutOfRange kOutOfRange[] = {
 };
 
 TEST_F(DateSaveTest, AStoredNumberOutOfItsRangeLoadsAsTheNearestValueInItAndIsLogged) {
+    saveFirstRun();
     for (const OutOfRange& c : kOutOfRange) {
         SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
         KeyValueStore::shared().setIntegerForKey(c.key, c.stored);
@@ -348,6 +355,7 @@ TEST_F(DateSaveTest, AHugeTextWhereACoinCountBelongsCostsOneShortLogLine) {
 }
 
 TEST_F(DateSaveTest, EveryValueTheGameCanStoreIsLoadedAsItIs) {
+    saveFirstRun();
     for (const Member& m : members()) {
         if (m.flag || m.highest == 0) continue;
         for (int v = 1; v <= m.highest; ++v) {
@@ -380,6 +388,27 @@ TEST_F(DateSaveTest, EveryValueTheGameCanStoreIsLoadedAsItIs) {
         EXPECT_EQ(*f.member, f.stored);
         EXPECT_EQ(log.count(""), 0) << log.all();
     }
+}
+
+TEST_F(DateSaveTest, AKeyMissingFromASaveThatHasOthersIsLoggedAndLoadsItsDefault) {
+    // A first run has no key at all: nothing to say.
+    testsupport::LogLines firstRun;
+    DateSave::getData();
+    EXPECT_EQ(firstRun.count("the save has no"), 0) << firstRun.all();
+    DateSave::money = 777;
+    DateSave::saveData();
+    restart();
+    sqlite3* db = nullptr;
+    sqlite3_open((folder_ / "UserDefault.sqlite").c_str(), &db);
+    sqlite3_exec(db, "DELETE FROM entries WHERE key IN ('money', 'isRole2_unlock')", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(db);
+    testsupport::LogLines log;
+    DateSave::getData();
+    EXPECT_EQ(DateSave::money, 5000);
+    EXPECT_EQ(log.count("the save has no \"money\"; using 5000"), 1) << log.all();
+    EXPECT_EQ(log.count("the save has no \"isRole2_unlock\"; using 0"), 1) << log.all();
+    EXPECT_EQ(log.count("the save has no"), 2) << log.all();
 }
 
 // --- the frontier --------------------------------------------------------------
