@@ -270,6 +270,18 @@ bool withPrivateCopy(const std::string& path, const std::function<void(const std
     return copied;
 }
 
+// The first of `path` and its companions that exists and is not a regular
+// file (a folder, a named pipe, a device, or a link to one), or "". SQLite
+// would open and read it as a file: a pipe would block the start for ever.
+std::string notRegularFile(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::error_code ec;
+        fs::file_status status = fs::status(path + suffix, ec);
+        if (fs::exists(status) && !fs::is_regular_file(status)) return path + suffix;
+    }
+    return "";
+}
+
 // Why the store cannot write `path` or make its log beside it (the system's
 // own answer, so the superuser and a read-only disk are judged rightly), or
 // "" when it can.
@@ -532,7 +544,7 @@ void KeyValueStore::moveAside(const std::string& path) {
             taken = taken || fs::exists(aside + suffix, ec);
         if (!taken) break;
     }
-    fs::rename(path, aside, ec);
+    if (fs::exists(fs::symlink_status(path, ec))) fs::rename(path, aside, ec);
     if (ec) {
         log("KeyValueStore: cannot move unreadable \"%s\" aside to \"%s\": %s", path.c_str(), aside.c_str(),
             ec.message().c_str());
@@ -540,7 +552,7 @@ void KeyValueStore::moveAside(const std::string& path) {
     }
     for (const char* suffix : kCompanions) {
         std::error_code missing;
-        if (!fs::exists(path + suffix, missing)) continue;
+        if (!fs::exists(fs::symlink_status(path + suffix, missing))) continue;
         fs::rename(path + suffix, aside + suffix, ec);
         if (ec)
             log("KeyValueStore: cannot move \"%s%s\" aside: %s", path.c_str(), suffix, ec.message().c_str());
@@ -557,6 +569,21 @@ bool KeyValueStore::ensureOpen() {
     if (!folder.empty() && !fs::exists(folder, ec)) {
         fs::create_directories(folder, ec);
         if (ec) log("KeyValueStore: cannot create folder \"%s\": %s", folder.c_str(), ec.message().c_str());
+    }
+    // Only regular files are opened. The store itself in another kind of file
+    // is left as it is; a companion of another kind is no log or journal this
+    // store wrote, and goes aside with the store it came with.
+    if (std::string odd = notRegularFile(path); !odd.empty()) {
+        if (odd == path) {
+            openInMemory("it is not a regular file");
+            return db_ != nullptr;
+        }
+        log("KeyValueStore: \"%s\" beside the store is not a regular file", odd.c_str());
+        if (takeLock(path) == Lock::TakenByAnother) {
+            openInMemory("another copy of the game is playing on it");
+            return db_ != nullptr;
+        }
+        moveAside(path);
     }
     // Not opened for writing where that is denied: SQLite would make its log
     // files beside the file, or read it quietly read-only.

@@ -562,6 +562,56 @@ TEST_F(StoreTest, AKeyDamagedOutOfItsOrderIsSeenAtOpenAndTheFileMovedAside) {
     EXPECT_EQ(log.count(aside.string()), 1) << log.all();
 }
 
+// Runs `use` in a child process that the system stops after `seconds`; true
+// when it ended in time and well (a store that blocks would hang the test).
+bool endsInTime(const std::function<bool()>& use, unsigned seconds = 10) {
+    pid_t child = fork();
+    if (child == 0) {
+        alarm(seconds);
+        _exit(use() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(StoreTest, ANamedPipeWhereTheStoreOrItsLogOrJournalBelongsNeitherBlocksNorLosesTheSave) {
+    struct Case {
+        const char* what;   // case name
+        const char* suffix; // which file is a pipe
+    };
+    const Case cases[] = {
+        {"journal", "-journal"}, {"log index", "-shm"}, {"log", "-wal"}, {"the store itself", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store().close();
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            fs::remove_all(entry.path(), ec);
+        if (*c.suffix) {
+            store().setIntegerForKey("money", 321);
+            store().close();
+        }
+        const fs::path pipe = file_.string() + c.suffix;
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        EXPECT_TRUE(endsInTime([&] {
+            auto& kv = KeyValueStore::shared();
+            kv.getIntegerForKey("money", -1);
+            kv.setIntegerForKey("roleNumber", 2);
+            return kv.getIntegerForKey("roleNumber") == 2;
+        })) << "blocked or failed";
+        // The save and the pipe beside it were set aside together, untouched.
+        if (*c.suffix) {
+            EXPECT_TRUE(fs::is_fifo(file_.string() + ".corrupt-1" + c.suffix));
+            KeyValueStore::setFilePath(file_.string() + ".corrupt-1");
+            fs::remove(file_.string() + ".corrupt-1" + c.suffix);
+            EXPECT_EQ(store().getIntegerForKey("money", -1), 321);
+            KeyValueStore::setFilePath(file_.string());
+        } else {
+            EXPECT_TRUE(fs::is_fifo(pipe)) << "left as it is";
+        }
+    }
+}
+
 TEST_F(StoreTest, ASecondUnreadableFileDoesNotOverwriteTheFirstOneMovedAside) {
     writeBytes(file_, "first bad file");
     EXPECT_EQ(store().getIntegerForKey("k", -1), -1);
