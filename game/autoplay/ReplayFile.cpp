@@ -1,9 +1,12 @@
 // ReplayFile: writing and reading replays.
 #include "autoplay/ReplayFile.h"
 
+#include "engine/base/Log.h"
+
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string_view>
 
@@ -13,7 +16,7 @@ namespace {
 
 // Places beyond this (design units) are no screen's.
 constexpr float kFarthestPlace = 100000.0f;
-constexpr unsigned kLastFrame = 100'000'000; // about five weeks at 30 frames a second
+constexpr unsigned kLastFrame = kLongestReplayFrames;
 constexpr int kLastFinger = 1000;
 constexpr int kLargestScreen = 8192; // pixels
 constexpr int kSmallestScreen = 64;  // pixels
@@ -30,6 +33,12 @@ const char* phaseWord(engine::TouchPhase phase) {
         break;
     }
     return "cancel";
+}
+
+// Text of the file as a message quotes it: a short prefix, control bytes
+// escaped, so a faulty line of megabytes or terminal escapes costs a short line.
+std::string shortQuote(std::string_view text) {
+    return engine::quoteForLog(std::string(text.substr(0, 4 * engine::kLogQuoteLimit)));
 }
 
 std::vector<std::string_view> words(std::string_view line) {
@@ -126,7 +135,7 @@ bool readStore(Reader& r, const std::vector<std::string_view>& w) {
         r.replay.stored.push_back(v);
         return true;
     }
-    r.what = "\"" + key + "\" is not a value a battle of hero " + std::to_string(r.replay.hero) + " reads";
+    r.what = shortQuote(key) + " is not a value a battle of hero " + std::to_string(r.replay.hero) + " reads";
     return false;
 }
 
@@ -141,7 +150,8 @@ bool readTouch(Reader& r, const std::vector<std::string_view>& w) {
         return false;
     }
     if (!whole(w[1], 1u, kLastFrame, t.frame)) {
-        r.what = "frame \"" + std::string(w[1]) + "\" is not a frame number 1.." + std::to_string(kLastFrame);
+        r.what = "frame " + shortQuote(w[1]) + " is not a frame number 1.." + std::to_string(kLastFrame) +
+                 " (a replay lasts at most an hour of play)";
         return false;
     }
     if (!r.replay.touches.empty() && t.frame < r.replay.touches.back().frame) {
@@ -158,16 +168,16 @@ bool readTouch(Reader& r, const std::vector<std::string_view>& w) {
     } else if (w[2] == "cancel") {
         t.phase = engine::TouchPhase::Cancelled;
     } else {
-        r.what = "unknown touch \"" + std::string(w[2]) + "\" (down, move, up or cancel)";
+        r.what = "unknown touch " + shortQuote(w[2]) + " (down, move, up or cancel)";
         return false;
     }
     if (!whole(w[3], 0, kLastFinger, t.finger)) {
-        r.what =
-            "finger \"" + std::string(w[3]) + "\" is not a finger number 0.." + std::to_string(kLastFinger);
+        r.what = "finger " + shortQuote(w[3]) + " is not a finger number 0.." + std::to_string(kLastFinger);
         return false;
     }
     if (!place(w[4], t.at.x) || !place(w[5], t.at.y)) {
-        r.what = "\"" + std::string(w[4]) + " " + std::string(w[5]) + "\" is not a place x y in design units";
+        r.what =
+            shortQuote(std::string(w[4]) + " " + std::string(w[5])) + " is not a place x y in design units";
         return false;
     }
     r.replay.touches.push_back(t);
@@ -179,7 +189,9 @@ bool readEnd(Reader& r, const std::vector<std::string_view>& w) {
     // The last touches may be queued for the frame after the end (the run
     // stopped before stepping it).
     if (w.size() != 2 || !whole(w[1], 1u, kLastFrame, r.replay.endFrame) || r.replay.endFrame + 1 < last) {
-        r.what = "\"end FRAME\" needs the frame the recording ended at, at most one before the last touch's";
+        r.what = "\"end FRAME\" needs the frame the recording ended at, at most one before the last touch's"
+                 " and at most " +
+                 std::to_string(kLastFrame) + " (an hour of play)";
         return false;
     }
     r.ended = true;
@@ -210,7 +222,7 @@ bool readLine(Reader& r, std::string_view line) {
     if (keyword == "start") return readStart(r, w);
     if (keyword == "store") return readStore(r, w);
     if (keyword == "end") return readEnd(r, w);
-    r.what = "unknown line \"" + std::string(keyword) + "\"";
+    r.what = "unknown line " + shortQuote(keyword);
     return false;
 }
 
@@ -224,7 +236,7 @@ bool readFormat(std::string_view line, std::string& error) {
     }
     int version = 0;
     if (!whole(w[1], 1, INT_MAX, version)) {
-        error = "line 1: version \"" + std::string(w[1]) + "\" is not a version number";
+        error = "line 1: version " + shortQuote(w[1]) + " is not a version number";
         return false;
     }
     if (version != kReplayVersion) {
@@ -259,9 +271,20 @@ std::vector<std::pair<std::string, bool>> replayedKeys(int hero) {
 }
 
 bool readReplay(const std::string& path, Replay& out, std::string& error) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        error = shortQuote(path) + " is not a regular file";
+        return false;
+    }
+    if (std::filesystem::exists(status) && std::filesystem::file_size(path, ec) > kLargestReplayBytes) {
+        error = shortQuote(path) + " is larger than a replay (" + std::to_string(kLargestReplayBytes >> 20) +
+                " MiB at most)";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "cannot read \"" + path + "\"";
+        error = "cannot read " + shortQuote(path);
         return false;
     }
     Reader r;
