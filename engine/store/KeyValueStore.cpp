@@ -346,11 +346,24 @@ KeyValueStore& KeyValueStore::shared() {
 
 void KeyValueStore::setFilePath(const std::string& path) {
     shared().close();
+    memoryOnly() = false;
     configuredPath() = path;
 }
 
 std::string KeyValueStore::filePath() {
+    if (memoryOnly()) return "(a store in memory)";
     return configuredPath().empty() ? defaultPath() : configuredPath();
+}
+
+bool& KeyValueStore::memoryOnly() {
+    static bool inMemory = false;
+    return inMemory;
+}
+
+void KeyValueStore::useMemoryOnly() {
+    shared().close();
+    configuredPath().clear();
+    memoryOnly() = true;
 }
 
 KeyValueStore::~KeyValueStore() {
@@ -534,7 +547,7 @@ void KeyValueStore::openInMemory(const std::string& why) {
 // Renames the unreadable file and each of its companions that exists to the
 // first free "<file>.corrupt-N" (and "-wal", "-shm", "-journal"), as they are:
 // the log is never replayed into the fresh store, and nothing is lost.
-void KeyValueStore::moveAside(const std::string& path) {
+std::string KeyValueStore::moveAside(const std::string& path, const char* why) {
     std::error_code ec;
     std::string aside;
     for (int n = 1;; ++n) {
@@ -548,7 +561,7 @@ void KeyValueStore::moveAside(const std::string& path) {
     if (ec) {
         log("KeyValueStore: cannot move unreadable \"%s\" aside to \"%s\": %s", path.c_str(), aside.c_str(),
             ec.message().c_str());
-        return;
+        return "";
     }
     for (const char* suffix : kCompanions) {
         std::error_code missing;
@@ -557,12 +570,28 @@ void KeyValueStore::moveAside(const std::string& path) {
         if (ec)
             log("KeyValueStore: cannot move \"%s%s\" aside: %s", path.c_str(), suffix, ec.message().c_str());
     }
-    log("KeyValueStore: \"%s\" is not a readable store; moved it aside to \"%s\" and started a fresh one",
-        path.c_str(), aside.c_str());
+    if (why)
+        log("KeyValueStore: \"%s\" %s; moved it aside to \"%s\"", path.c_str(), why, aside.c_str());
+    else
+        log("KeyValueStore: \"%s\" is not a readable store; moved it aside to \"%s\" and started a fresh one",
+            path.c_str(), aside.c_str());
+    return aside;
 }
 
 bool KeyValueStore::ensureOpen() {
     if (db_) return true;
+    if (memoryOnly()) {
+        // SQLite's own in-memory database: no name of the file system reaches it.
+        bool unreadable = false;
+        std::string failure;
+        if (!openAt(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY, unreadable,
+                    failure)) {
+            log("KeyValueStore: no store in memory (%s); every read gives its default", failure.c_str());
+            return false;
+        }
+        openPath_ = ":memory:";
+        return true;
+    }
     std::string path = filePath();
     std::error_code ec;
     fs::path folder = fs::path(path).parent_path();
@@ -615,7 +644,12 @@ bool KeyValueStore::ensureOpen() {
         finalizeStatements();
         sqlite3_close_v2(db_);
         db_ = nullptr;
-        failure = "the file is write-protected";
+        // The file and its folder may be written, yet SQLite opened it
+        // read-only: its header asks for a later SQLite to write it, which no
+        // game wrote (a damaged byte). It goes aside, kept, and its progress
+        // goes on in a fresh store.
+        if (verdict == Verdict::Readable && carryIntoFreshStore(path)) return true;
+        failure = "its header asks for a later SQLite to write it";
     }
     if (verdict == Verdict::Readable && openSnapshot(path)) {
         releaseLock();
@@ -635,6 +669,24 @@ bool KeyValueStore::ensureOpen() {
     releaseLock(); // nothing is written to the file: no need to hold it
     openInMemory(failure);
     return db_ != nullptr;
+}
+
+bool KeyValueStore::carryIntoFreshStore(const std::string& path) {
+    const std::string aside =
+        moveAside(path, "has a damaged header (it asks for a later SQLite to write it)");
+    bool unreadable = false;
+    std::string failure;
+    if (aside.empty() || !openAt(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, unreadable, failure))
+        return false;
+    bool carried = importEntries(readOnlyUri(aside));
+    if (!carried) withPrivateCopy(aside, [&](const std::string& copy) { carried = importEntries(copy); });
+    openPath_ = path;
+    if (carried)
+        log("KeyValueStore: the progress in \"%s\" goes on in a fresh \"%s\"", aside.c_str(), path.c_str());
+    else
+        log("KeyValueStore: cannot read the progress in \"%s\"; started a fresh \"%s\"", aside.c_str(),
+            path.c_str());
+    return true;
 }
 
 void KeyValueStore::write(const char* key, Type type, long long number, const std::string* text) {

@@ -103,6 +103,11 @@ class KeyValueStore {
     // (an unfinished batch is dropped); the next use opens the new path.
     static void setFilePath(const std::string& path);
 
+    // Keeps the entries in SQLite's own in-memory database for this run, until
+    // the next setFilePath: no file is read, written or moved, whatever the
+    // current folder holds (a file named ":memory:" included).
+    static void useMemoryOnly();
+
     // The file the store uses: the path last set, else the user's data folder,
     // $XDG_DATA_HOME/BrawlTideChampion/UserDefault.sqlite (or
     // ~/.local/share/BrawlTideChampion/UserDefault.sqlite). Its folder is
@@ -173,7 +178,14 @@ class KeyValueStore {
     bool importEntries(const std::string& source);
     bool openSnapshot(const std::string& path);
     void openInMemory(const std::string& why);
-    void moveAside(const std::string& path);
+    // Moves the file and its companions aside, logged with `why` (null: not
+    // a readable store); returns the path it went to, "" when it could not.
+    std::string moveAside(const std::string& path, const char* why = nullptr);
+    // Moves a file whose header asks for a later SQLite aside and copies its
+    // entries into a fresh store at `path`, open for writing; false when the
+    // fresh store could not be made.
+    bool carryIntoFreshStore(const std::string& path);
+    static bool& memoryOnly();
     void finalizeStatements();
     void write(const char* key, Type type, long long number, const std::string* text);
     // Writes every unwritten value in one transaction; false (logged once

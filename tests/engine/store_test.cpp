@@ -612,6 +612,59 @@ TEST_F(StoreTest, ANamedPipeWhereTheStoreOrItsLogOrJournalBelongsNeitherBlocksNo
     }
 }
 
+// The byte of the file's header that names the SQLite able to write it
+// (1 or 2; more asks for a later one, and SQLite opens the file read-only).
+constexpr std::streamoff kWriteVersionByte = 18;
+
+TEST_F(StoreTest, ADamagedWriteVersionInTheHeaderIsNoWriteProtectedFileAndTheProgressGoesOn) {
+    for (const char damaged : {'\x03', '\x12', '\x82'}) {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(damaged)));
+        store().close();
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            fs::remove_all(entry.path(), ec);
+        store().setIntegerForKey("money", 4321);
+        store().close();
+        {
+            std::fstream f(file_, std::ios::binary | std::ios::in | std::ios::out);
+            f.seekp(kWriteVersionByte);
+            f.put(damaged);
+        }
+        const std::string damagedBytes = readBytes(file_);
+        LogLines log;
+        EXPECT_EQ(store().getIntegerForKey("money"), 4321);
+        store().beginBatch();
+        store().setIntegerForKey("money", 4322);
+        EXPECT_TRUE(store().commitBatch()) << log.all();
+        EXPECT_EQ(log.count("write-protected"), 0) << log.all();
+        EXPECT_EQ(log.count("damaged header"), 1) << log.all();
+        EXPECT_TRUE(readBytes(file_.string() + ".corrupt-1") == damagedBytes) << "kept as it was";
+        restart();
+        EXPECT_EQ(store().getIntegerForKey("money"), 4322);
+    }
+}
+
+// A store kept in memory reaches no file: not even one named like SQLite's
+// name for a database in memory, in the current folder.
+TEST_F(StoreTest, AStoreInMemoryOnlyTouchesNoFileOfTheCurrentFolder) {
+    const fs::path before = fs::current_path();
+    fs::current_path(folder_);
+    writeBytes(":memory:", "a file of the player's");
+    KeyValueStore::useMemoryOnly();
+    store().beginBatch();
+    store().setIntegerForKey("money", 12);
+    EXPECT_FALSE(store().commitBatch()) << "nothing is kept";
+    EXPECT_EQ(store().getIntegerForKey("money"), 12);
+    store().close();
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_))
+        names.push_back(entry.path().filename().string());
+    fs::current_path(before);
+    KeyValueStore::setFilePath(file_.string());
+    EXPECT_EQ(names, std::vector<std::string>{":memory:"});
+    EXPECT_EQ(readBytes(folder_ / ":memory:"), "a file of the player's");
+}
+
 TEST_F(StoreTest, ASecondUnreadableFileDoesNotOverwriteTheFirstOneMovedAside) {
     writeBytes(file_, "first bad file");
     EXPECT_EQ(store().getIntegerForKey("k", -1), -1);
