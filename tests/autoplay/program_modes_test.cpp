@@ -101,6 +101,27 @@ TEST(ProgramModes, AReplayPlaysOnAStoreInMemoryAndLeavesThePlayersSaveAlone) {
     EXPECT_EQ(linesStartingWith(replayed.out, "result=victory").size(), 1u) << replayed.out;
 }
 
+// The replay's store is SQLite's own in memory: a file named ":memory:" in
+// the folder the program runs in is neither read nor moved.
+TEST(ProgramModes, AReplaysStoreInMemoryIsNoFileOfTheFolderItRunsIn) {
+    const std::string replay = freshPath("memory") + ".replay";
+    const ProgramRun recorded = programkit::run(
+        kHeadless + std::vector<std::string>{"--autoplay", "--start", "battle:1,1,1", "--seed", "7",
+                                             "--frames", "60", "--record", replay, "--save-file",
+                                             freshPath("save") + ".sqlite"});
+    ASSERT_EQ(recorded.status, 1) << recorded.err.substr(0, 2000); // cut short by its frames
+    const std::string folder = freshPath("cwd");
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/:memory:") << "a file of the player's";
+    const ProgramRun replayed = programkit::run({"--replay", replay, "--no-draw"}, {}, folder);
+    EXPECT_EQ(replayed.status, 1) << replayed.err.substr(0, 2000);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{":memory:"});
+    EXPECT_EQ(programkit::readAll(folder + "/:memory:"), "a file of the player's");
+}
+
 TEST(ProgramModes, FaultyReplaysAndOptionsThatDoNotGoTogetherAreRefused) {
     const std::string garbage = freshPath("garbage") + ".replay";
     std::ofstream(garbage) << "\x89PNG\r\n\x1a\n";
