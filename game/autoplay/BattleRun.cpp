@@ -103,6 +103,11 @@ int BattleRun::finish() {
         // too (the run may have stepped one frame more).
         writer_->writeEnd(lastLooked_);
         engine::TouchDispatcher::shared().setQueueObserver(nullptr);
+        std::string error;
+        if (!writer_->close(error)) {
+            std::fprintf(stderr, "brawltide: the replay is not whole: %s\n", error.c_str());
+            return kReplayNotWritten;
+        }
     }
     return watch_.summary().result == Result::Unfinished ? 1 : 0;
 }

@@ -25,6 +25,10 @@
 
 namespace autoplay {
 
+// Exit status of a recorded run whose replay could not be written whole (a
+// full disk): the recording is not to be trusted.
+constexpr int kReplayNotWritten = 3;
+
 class BattleRun : public Runner {
   public:
     // The scripted player plays the battle on screen.

@@ -3,9 +3,11 @@
 
 #include "engine/base/Log.h"
 
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
@@ -325,41 +327,57 @@ ReplayWriter::~ReplayWriter() {
 
 bool ReplayWriter::open(const std::string& path, std::string& error) {
     if (file_) std::fclose(file_);
+    path_ = path;
+    failure_.clear();
     file_ = std::fopen(path.c_str(), "w");
     if (!file_) {
-        error = "cannot write \"" + path + "\"";
+        error = "cannot write " + shortQuote(path) + ": " + std::strerror(errno);
         return false;
     }
-    std::fprintf(file_, "%s %d\n", kReplayFormat, kReplayVersion);
-    std::fflush(file_);
+    check(std::fprintf(file_, "%s %d\n", kReplayFormat, kReplayVersion));
+    if (!failure_.empty()) {
+        error = failure_;
+        return false;
+    }
     return true;
+}
+
+void ReplayWriter::check(int written) {
+    // Every line is flushed: a full disk shows at the line it refused.
+    if ((written < 0 || std::fflush(file_) != 0) && failure_.empty())
+        failure_ = "cannot write " + shortQuote(path_) + ": " + std::strerror(errno);
+}
+
+bool ReplayWriter::close(std::string& error) {
+    if (file_ && std::fclose(file_) != 0 && failure_.empty())
+        failure_ = "cannot write " + shortQuote(path_) + ": " + std::strerror(errno);
+    file_ = nullptr;
+    error = failure_;
+    return failure_.empty();
 }
 
 void ReplayWriter::writeStart(const Replay& start) {
     if (!file_) return;
-    std::fprintf(file_, "seed %u\nscreen %d %d\nstart %d %d %d\n", static_cast<unsigned>(start.seed),
-                 start.screenWidth, start.screenHeight, start.stage, start.mission, start.hero);
+    check(std::fprintf(file_, "seed %u\nscreen %d %d\nstart %d %d %d\n", static_cast<unsigned>(start.seed),
+                       start.screenWidth, start.screenHeight, start.stage, start.mission, start.hero));
     for (const StoredValue& v : start.stored) {
         if (v.flag)
-            std::fprintf(file_, "store %s %s\n", v.key.c_str(), v.value ? "true" : "false");
+            check(std::fprintf(file_, "store %s %s\n", v.key.c_str(), v.value ? "true" : "false"));
         else
-            std::fprintf(file_, "store %s %d\n", v.key.c_str(), v.value);
+            check(std::fprintf(file_, "store %s %d\n", v.key.c_str(), v.value));
     }
-    std::fflush(file_);
 }
 
 void ReplayWriter::writeTouch(const ReplayTouch& t) {
     if (!file_) return;
     // Nine significant digits give every float back exactly.
-    std::fprintf(file_, "touch %u %s %d %.9g %.9g\n", t.frame, phaseWord(t.phase), t.finger,
-                 static_cast<double>(t.at.x), static_cast<double>(t.at.y));
-    std::fflush(file_);
+    check(std::fprintf(file_, "touch %u %s %d %.9g %.9g\n", t.frame, phaseWord(t.phase), t.finger,
+                       static_cast<double>(t.at.x), static_cast<double>(t.at.y)));
 }
 
 void ReplayWriter::writeEnd(unsigned frames) {
     if (!file_) return;
-    std::fprintf(file_, "end %u\n", frames);
-    std::fflush(file_);
+    check(std::fprintf(file_, "end %u\n", frames));
 }
 
 } // namespace autoplay

@@ -96,9 +96,17 @@ class ReplayWriter {
     void writeStart(const Replay& start);
     void writeTouch(const ReplayTouch& touch);
     void writeEnd(unsigned frames);
+    // Closes the file; false with `error` when any line could not be written
+    // (a full disk, /dev/full), so a run never ends as if it had recorded.
+    bool close(std::string& error);
 
   private:
+    // Notes the first write that failed.
+    void check(int written);
+
     std::FILE* file_ = nullptr;
+    std::string path_;    // the file written
+    std::string failure_; // why a write failed, "" while all went well
 };
 
 } // namespace autoplay

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -183,6 +185,26 @@ TEST(ReplayFile, AFaultyLineIsQuotedShortAndEscaped) {
         EXPECT_EQ(error.find('\x1b'), std::string::npos) << error;
         EXPECT_EQ(error.find("line 5"), 0u) << error.substr(0, 300);
     }
+}
+
+// A recording the disk refuses (here /dev/full, a disk always full) does not
+// end as if it were written: closing says why.
+TEST(ReplayFile, AReplayTheDiskRefusesIsReportedWhenItIsClosed) {
+    autoplay::ReplayWriter writer;
+    std::string error;
+    if (writer.open("/dev/full", error)) {
+        writer.writeStart(Replay());
+        writer.writeTouch(ReplayTouch());
+        writer.writeEnd(2);
+        EXPECT_FALSE(writer.close(error));
+    }
+    EXPECT_NE(error.find("/dev/full"), std::string::npos) << error;
+    EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
+
+    const std::string path = testsupport::tempDir() + "/whole.replay";
+    ASSERT_TRUE(writer.open(path, error)) << error;
+    writer.writeEnd(2);
+    EXPECT_TRUE(writer.close(error)) << error;
 }
 
 // Whether reading `path` is refused with a message naming it, in a child
