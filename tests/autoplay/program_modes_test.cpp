@@ -153,6 +153,18 @@ TEST(ProgramModes, FaultyReplaysAndOptionsThatDoNotGoTogetherAreRefused) {
         {{"--no-draw", "--start", "title"}, "--no-draw runs headless only"},
         {{"--headless", "--autoplay", "--start", "battle:1,1,1", "--record", "/no/such/folder/x.replay"},
          "cannot write"},
+        // A file option given "" would fall back to the player's own files.
+        {{"--save-file", ""}, "--save-file needs a file name"},
+        {{"--headless", "--autoplay", "--start", "battle:1,1,1", "--record", ""},
+         "--record needs a file name"},
+        {{"--replay", ""}, "--replay needs a file"},
+        {{"--headless", "--screenshot", ""}, "--screenshot needs a file name"},
+        // Where a file is wanted, a device or a folder is refused.
+        {{"--headless", "--autoplay", "--start", "battle:1,1,1", "--record", "/dev/full"},
+         "--record needs a file name (a regular file): \"/dev/full\""},
+        {{"--headless", "--controller-db", testsupport::tempDir()},
+         "--controller-db needs an existing regular file"},
+        {{"--headless", "--controller-db", "/dev/zero"}, "--controller-db needs an existing regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.complaint);
@@ -161,6 +173,26 @@ TEST(ProgramModes, FaultyReplaysAndOptionsThatDoNotGoTogetherAreRefused) {
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find(c.complaint), std::string::npos) << r.err;
         EXPECT_TRUE(linesStartingWith(r.out, "result=").empty());
+    }
+}
+
+// A faulty value of a hundred kilobytes, or with terminal escapes, is quoted short and
+// escaped: the message is one plain line beside the usage.
+TEST(ProgramModes, AnOptionsFaultyValueIsQuotedShortAndEscaped) {
+    // (An argument may be at most 128 KiB.)
+    const std::string loud = "\x1b]0;owned\x07\x1b[2J" + std::string(100 * 1024, '7');
+    const ProgramRun quiet = programkit::run({"--frames", "x"});
+    ASSERT_EQ(quiet.status, 2);
+    const std::vector<std::vector<std::string>> cases = {
+        {"--frames", loud},          {"--seed", loud},    {"--size", loud}, {"--start", loud},
+        {"--campaign-heroes", loud}, {"--touches", loud}, {"--res", loud},  {"--bogus" + loud},
+    };
+    for (const auto& arguments : cases) {
+        SCOPED_TRACE(arguments[0].substr(0, 12));
+        const ProgramRun r = programkit::run(arguments);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err.substr(0, 300);
+        EXPECT_LT(r.err.size(), quiet.err.size() + 400) << r.err.substr(0, 300);
     }
 }
 
