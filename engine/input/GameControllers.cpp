@@ -112,7 +112,7 @@ bool GameControllers::start() {
     started_ = true;
     const std::string file = findMappingFile();
     std::error_code ec;
-    if (!file.empty() && !std::filesystem::is_regular_file(file, ec)) {
+    if (!file.empty() && std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec)) {
         // SDL would take a folder's or a device's size for the file's.
         log("controllers: the mapping database %s is not a regular file; SDL's own mappings serve",
             quoteForLog(file).c_str());

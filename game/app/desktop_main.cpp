@@ -133,13 +133,13 @@ int usageError(const char* what, const char* value) {
 
 // A file named on the command line: "" names none (it would quietly fall
 // back to the player's own files), and where one exists it must be a
-// regular file, not a folder, a pipe or a device.
-bool namesAFile(const char* value, bool mayBeNew) {
+// regular file, not a folder, a pipe or a device. (One that does not exist
+// yet is each option's own concern: made, or logged as missing.)
+bool namesAFile(const char* value) {
     if (!value || !*value) return false;
     std::error_code ec;
     const auto status = std::filesystem::status(value, ec);
-    if (!std::filesystem::exists(status)) return mayBeNew;
-    return std::filesystem::is_regular_file(status);
+    return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
 }
 
 } // namespace
@@ -172,7 +172,7 @@ int main(int argc, char** argv) {
             play.framesGiven = true;
         } else if (arg == "--screenshot") {
             const char* v = value();
-            if (!namesAFile(v, true)) return usageError("--screenshot needs a file name (a regular file)", v);
+            if (!namesAFile(v)) return usageError("--screenshot needs a file name (a regular file)", v);
             options.screenshotPath = v;
         } else if (arg == "--size") {
             const char* v = value();
@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
             play.startGiven = true;
         } else if (arg == "--save-file") {
             const char* v = value();
-            if (!namesAFile(v, true)) return usageError("--save-file needs a file name (a regular file)", v);
+            if (!namesAFile(v)) return usageError("--save-file needs a file name (a regular file)", v);
             engine::KeyValueStore::setFilePath(v);
         } else if (arg == "--autoplay" || arg == "--autoplay-campaign" || arg == "--random-player") {
             const autoplay::Mode mode = arg == "--autoplay"            ? autoplay::Mode::Autoplay
@@ -215,7 +215,7 @@ int main(int argc, char** argv) {
             play.replayFile = v;
         } else if (arg == "--record") {
             const char* v = value();
-            if (!namesAFile(v, true)) return usageError("--record needs a file name (a regular file)", v);
+            if (!namesAFile(v)) return usageError("--record needs a file name (a regular file)", v);
             play.recordFile = v;
         } else if (arg == "--campaign-heroes") {
             const char* v = value();
@@ -239,7 +239,7 @@ int main(int argc, char** argv) {
             play.draw = false;
         } else if (arg == "--controller-db") {
             const char* v = value();
-            if (!namesAFile(v, false)) return usageError("--controller-db needs an existing regular file", v);
+            if (!namesAFile(v)) return usageError("--controller-db needs a regular file", v);
             engine::GameControllers::setMappingFile(v);
         } else if (arg == "--res") {
             const char* v = value();

@@ -162,9 +162,8 @@ TEST(ProgramModes, FaultyReplaysAndOptionsThatDoNotGoTogetherAreRefused) {
         // Where a file is wanted, a device or a folder is refused.
         {{"--headless", "--autoplay", "--start", "battle:1,1,1", "--record", "/dev/full"},
          "--record needs a file name (a regular file): \"/dev/full\""},
-        {{"--headless", "--controller-db", testsupport::tempDir()},
-         "--controller-db needs an existing regular file"},
-        {{"--headless", "--controller-db", "/dev/zero"}, "--controller-db needs an existing regular file"},
+        {{"--headless", "--controller-db", testsupport::tempDir()}, "--controller-db needs a regular file"},
+        {{"--headless", "--controller-db", "/dev/zero"}, "--controller-db needs a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.complaint);
