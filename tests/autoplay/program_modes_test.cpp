@@ -153,6 +153,9 @@ TEST(ProgramModes, FaultyReplaysAndOptionsThatDoNotGoTogetherAreRefused) {
         {{"--no-draw", "--start", "title"}, "--no-draw runs headless only"},
         {{"--headless", "--autoplay", "--start", "battle:1,1,1", "--record", "/no/such/folder/x.replay"},
          "cannot write"},
+        // A size past 32 bits is refused, not wrapped to a small one.
+        {{"--headless", "--size", "4294968256x640"}, "--size needs WxH"},
+        {{"--headless", "--size", "960x4294967936"}, "--size needs WxH"},
         // A file option given "" would fall back to the player's own files.
         {{"--save-file", ""}, "--save-file needs a file name"},
         {{"--headless", "--autoplay", "--start", "battle:1,1,1", "--record", ""},
