@@ -1,6 +1,10 @@
 // BattleRun: the frame hook of an autoplay or a replay, and its summary.
 #include "autoplay/BattleRun.h"
 
+#include "battle/BattleScene.h"
+#include "battle/BattleValues.h"
+#include "state/DateSave.h"
+
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/store/KeyValueStore.h"
@@ -61,6 +65,7 @@ bool BattleRun::beforeFrame(unsigned) {
     lookAtBattle(view);
     lastLooked_ = stepped;
     if (watch_.look(view, stepped)) {
+        keepCoinsCountedAfterVictory();
         report(stepped);
         return false;
     }
@@ -83,6 +88,16 @@ bool BattleRun::beforeFrame(unsigned) {
         if (t.frame == next) engine::TouchDispatcher::shared().queue(t.phase, t.finger, t.at);
     }
     return true;
+}
+
+void BattleRun::keepCoinsCountedAfterVictory() {
+    // The won battle saves at its victory and again when its last coin is
+    // counted. A run that stops waiting for the coins before that (a coin
+    // left lying) saves the coins counted since, as the victory dialog's
+    // continue button would.
+    if (watch_.summary().result != Result::Victory) return;
+    const auto layer = battle::values().layer.lock();
+    if (layer && layer->isUpdateScheduled()) DateSave::saveData();
 }
 
 void BattleRun::report(unsigned framesStepped) {

@@ -48,6 +48,9 @@ class BattleRun : public Runner {
     BattleRun() = default;
     void writeStartOnce();
     void report(unsigned framesStepped);
+    // After a victory the run stopped waiting for: saves the coins counted
+    // since the battle's last save.
+    void keepCoinsCountedAfterVictory();
 
     bool playing_ = false;      // the scripted player plays (else the replay's touches)
     Replay replay_;             // the replay played, or the start of the recording
