@@ -139,7 +139,7 @@ bool hasStoreLayout(sqlite3* db, std::string& detail) {
     std::string objects, columns, table, key;
     queryText(db,
               "SELECT group_concat(type || ' ' || name, ', ') FROM"
-              " (SELECT type, name FROM main.sqlite_schema ORDER BY type, name)",
+              " (SELECT type, name FROM main.sqlite_master ORDER BY type, name)",
               objects);
     if (objects != kOnlyObject) {
         detail = "another layout (" + quoteForLog(objects) + ")";
@@ -150,12 +150,14 @@ bool hasStoreLayout(sqlite3* db, std::string& detail) {
               " ifnull(dflt_value, '-') || ' ' || pk || ' ' || hidden, '|') FROM"
               " (SELECT * FROM pragma_table_xinfo('entries', 'main') ORDER BY cid)",
               columns);
-    queryText(db, "SELECT type || ' ' || wr FROM pragma_table_list('entries') WHERE schema = 'main'", table);
+    // A plain table (not a virtual one); it is WITHOUT ROWID, since the key of
+    // a rowid table would have an index object of its own, refused above.
+    queryText(db, "SELECT sql LIKE 'CREATE TABLE %' FROM main.sqlite_master WHERE name = 'entries'", table);
     queryText(db,
               "SELECT coll || ' ' || \"desc\" FROM pragma_index_xinfo('sqlite_autoindex_entries_1', 'main')"
               " WHERE key = 1",
               key);
-    if (columns != kColumns || table != "table 1" || key != "BINARY 0") {
+    if (columns != kColumns || table != "1" || key != "BINARY 0") {
         detail = "another layout of the table (" + quoteForLog(columns) + ")";
         return false;
     }
@@ -172,7 +174,7 @@ bool hasStoreLayout(sqlite3* db, std::string& detail) {
 int checkStore(sqlite3* db, bool thorough, const char*& step, std::string& detail) {
     step = "layout";
     std::string objects;
-    int rc = queryText(db, "SELECT count(*) FROM main.sqlite_schema", objects);
+    int rc = queryText(db, "SELECT count(*) FROM main.sqlite_master", objects);
     if (rc != SQLITE_OK) return rc;
     if (objects != "0" && !hasStoreLayout(db, detail)) return SQLITE_NOTADB;
     step = "integrity check";

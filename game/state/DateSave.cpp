@@ -154,13 +154,12 @@ void DateSave::saveData() {
     for (const Entry& e : kEntries) {
         if (e.intMember) {
             // Only what the next load takes back is written: a value past its
-            // range (coins beyond the counter) is held to the range here too.
+            // range (coins beyond the counter) is held to the range in the
+            // store; the member keeps its value until the next load.
             int held = heldToRange(e, *e.intMember);
-            if (held != *e.intMember) {
+            if (held != *e.intMember)
                 engine::log("DateSave: %s = %d is outside %d..%d; saving %d", e.key, *e.intMember, e.lowest,
                             e.highest, held);
-                *e.intMember = held;
-            }
             store.setIntegerForKey(e.key, held);
         } else {
             store.setBoolForKey(e.key, *e.flagMember);

@@ -491,6 +491,7 @@ TEST_F(StoreTest, AFileWhoseSchemaIsNotExactlyTheStoresIsMovedAsideUntouchedAndN
          "CREATE TABLE t (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
          "CREATE VIEW entries AS SELECT * FROM t;"},
         {"an index", kGameTable + "CREATE INDEX by_value ON entries (value);"},
+        {"a virtual table", "CREATE VIRTUAL TABLE entries USING fts5(key, type, value);"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
