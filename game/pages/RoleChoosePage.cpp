@@ -47,6 +47,13 @@ constexpr float kFigureHalfWidth = 19; // left of the centre (a spear may reach 
 constexpr float kFigureFeetBelow = 36; // the soles, below the centre
 constexpr float kFigureHeadAbove = 52; // the top of the head, above the centre
 constexpr float kClearance = 4;        // space kept between the figure and a row, design units
+// The stand (choose_role_under.png, 130 x 40): the middle of its disc stands
+// this far above the picture's centre. On the upgrade page the disc's middle
+// is this far above the banner's top edge: the stand's foot rests on its rim.
+constexpr float kStandDiscAboveCentre = 2;
+constexpr float kDiscAboveBanner = 14;
+constexpr float kHeroY = 0.5f;          // the carousel's hero: his body's centre, share of the height
+constexpr float kUpgradeBannerY = 0.3f; // the upgrade banner at rest: its centre, share of the height
 
 // The side of a skill picture on the left panel, design units: six of them
 // at 0.12 of the panel's width apart.
@@ -200,7 +207,7 @@ void RoleChoosePage::initRoleChoosePage() {
 
     auto role_roof = Sprite::create("choose_role_under.png");
     v.role_roof = role_roof;
-    v.role_roof->setPosition(share(vs, 0.5f, 0.36f));
+    v.role_roof->setPosition(0.5f * vs.width, carouselStandY());
     addChild(v.role_roof);
 
     auto btn_left = Button::create("choose_to_left.png", "", "");
@@ -395,11 +402,27 @@ float RoleChoosePage::carouselBodyScale() const {
     return std::clamp(room / kFigureFeetBelow, 1.0f, kBodyScale);
 }
 
-float RoleChoosePage::upgradeBodyScale() const {
-    // On the upgrade page the hero stands at 0.9 of the height: drawn small
-    // enough that his head stays on the screen.
-    const float room = 0.1f * values_.roleUiVisibleSize.height - kClearance;
-    return std::clamp(room / kFigureHeadAbove, 0.5f, carouselBodyScale());
+RoleChoosePage::Stance RoleChoosePage::upgradeStance() const {
+    const Values& v = values_;
+    const float h = v.roleUiVisibleSize.height;
+    // The banner comes to rest with its centre at 0.3 of the height; the
+    // stand rests on its top edge, the hero's soles on the stand's disc, and
+    // he keeps the carousel's size where his head stays on the screen.
+    const float bannerHalf = v.upgrade_banner_bg ? 0.5f * v.upgrade_banner_bg->getContentSize().height *
+                                                       v.upgrade_banner_bg->getScaleY()
+                                                 : 0.0f;
+    const float feet = kUpgradeBannerY * h + bannerHalf + kDiscAboveBanner;
+    const float room = h - kClearance - feet;
+    const float scale = std::clamp(room / (kFigureHeadAbove + kFigureFeetBelow), 0.5f, carouselBodyScale());
+    return {feet + kFigureFeetBelow * scale, scale};
+}
+
+float RoleChoosePage::standYUnder(float heroY, float scale) {
+    return heroY - kFigureFeetBelow * scale + kStandDiscAboveCentre;
+}
+
+float RoleChoosePage::carouselStandY() const {
+    return standYUnder(kHeroY * values_.roleUiVisibleSize.height, carouselBodyScale());
 }
 
 float RoleChoosePage::introWidth() const {
@@ -529,7 +552,8 @@ void RoleChoosePage::startTurn(int direction) {
     DateSave::roleNumber = v.roleIndex;
 
     panelSlides::slideOut(v.left_bg.get(), v.right_bg.get(), vs);
-    slideNode(v.role_roof.get(), kHeroSlide, share(vs, far, 0.3f));
+    slideNode(v.role_roof.get(), kHeroSlide,
+              {far * vs.width, v.role_roof ? v.role_roof->getPositionY() : 0.0f});
     if (Sprite* picture = heroPictureIn(values_))
         slideNode(picture, kHeroSlide, {far * vs.width, picture->getPositionY()},
                   direction > 0 ? std::function<void(Node*)>([this](Node* n) { moveRoleStep2(n); })
@@ -565,7 +589,7 @@ void RoleChoosePage::turnStep2(int direction) {
     Sprite* picture = heroPictureIn(values_);
     if (!picture) return;
     picture->removeAllChildren();
-    if (v.role_roof) v.role_roof->setPosition(share(vs, near, 0.3f));
+    if (v.role_roof) v.role_roof->setPosition(near * vs.width, carouselStandY());
     picture->setPosition(near * vs.width, picture->getPositionY());
     picture->stopAllActions();
     char still[24];
@@ -573,7 +597,7 @@ void RoleChoosePage::turnStep2(int direction) {
     picture->setTexture(still);
     showRoleStatus(v.roleIndex);
 
-    slideNode(v.role_roof.get(), kHeroSlide, share(vs, 0.5f, 0.3f));
+    slideNode(v.role_roof.get(), kHeroSlide, {0.5f * vs.width, carouselStandY()});
     slideNode(picture, kHeroSlide, {0.5f * vs.width, picture->getPositionY()},
               direction > 0 ? std::function<void(Node*)>([this](Node* n) { moveRoleStep3(n); })
                             : std::function<void(Node*)>([this](Node* n) { moveRoleStep3_To_Right(n); }));

@@ -91,11 +91,13 @@ void RoleChoosePage::btnUpgradeCallback(Node*, TouchEventType type) {
     buildUpgradeDetail();
 
     panelSlides::slideOut(v.left_bg.get(), v.right_bg.get(), vs);
-    slideNode(v.role_roof.get(), kPageSlide, share(vs, 0.5f, 0.76f));
-    slideNode(heroPictureIn(values_), kPageSlide, share(vs, 0.5f, 0.9f),
+    // He rises with his stand to stand above the banner, at the carousel's
+    // size where the screen is tall enough.
+    const Stance stance = upgradeStance();
+    slideNode(v.role_roof.get(), kPageSlide, {0.5f * vs.width, standYUnder(stance.heroY, stance.scale)});
+    slideNode(heroPictureIn(values_), kPageSlide, {0.5f * vs.width, stance.heroY},
               [this](Node* n) { UpgradeShowStep2(n); });
-    // He rises to where his head would leave the screen at the carousel's size.
-    resizeNode(heroPictureIn(values_), kPageSlide, upgradeBodyScale());
+    resizeNode(heroPictureIn(values_), kPageSlide, stance.scale);
     slideNode(v.upgrade_banner_bg.get(), kPageSlide, share(vs, 0.5f, 0.3f));
 
     v.isNowUpgradePage = true;
@@ -281,7 +283,7 @@ void RoleChoosePage::btnUpgradeCloseCallback(Node*, TouchEventType type) {
     const Size vs = v.roleUiVisibleSize;
     gameSound::playEffect(kCloseSound);
     slidePanelsHome();
-    slideNode(v.role_roof.get(), kPageSlide, share(vs, 0.5f, 0.3f));
+    slideNode(v.role_roof.get(), kPageSlide, {0.5f * vs.width, carouselStandY()});
     slideNode(heroPictureIn(values_), kPageSlide, share(vs, 0.5f, 0.5f));
     resizeNode(heroPictureIn(values_), kPageSlide, carouselBodyScale());
     slideNode(v.upgrade_banner_bg.get(), kPageSlide, share(vs, 0.5f, -0.5f));

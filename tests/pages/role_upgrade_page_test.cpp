@@ -98,8 +98,7 @@ TEST_F(RoleUpgradePageTest, OpeningSlidesThePageUpWithItsSixSlotsAndPips) {
     EXPECT_FALSE(values().btn_right->isVisible());
     EXPECT_FALSE(values().roleChoosePlayBtn->isVisible());
     EXPECT_FLOAT_EQ(values().upgrade_banner_bg->getPositionY(), 0.3f * vs.height);
-    EXPECT_FLOAT_EQ(values().role_roof->getPositionY(), 0.76f * vs.height);
-    EXPECT_FLOAT_EQ(heroPicture()->getPositionY(), 0.9f * vs.height);
+    // Where the hero and his stand rise to: ScreenShapesTest.TheHeroStandsOnHisStand...
     EXPECT_FLOAT_EQ(values().left_bg->getPositionX(), -0.5f * vs.width);
     EXPECT_FLOAT_EQ(values().right_bg->getPositionX(), 1.5f * vs.width);
 
@@ -267,6 +266,7 @@ TEST_F(RoleUpgradePageTest, AtTheTopOrOutOfRangeNoPriceIsReadAndNothingIsBought)
 TEST_F(RoleUpgradePageTest, ClosingSlidesBackAndAReopeningStartsOnPower) {
     showCarousel({{{"money", 5000}}, {{"isRole1_unlock", true}}});
     const Size vs = values().roleUiVisibleSize;
+    const float standAtBuild = values().role_roof->getPositionY();
     openUpgradePage();
     selectItem(5);
     EXPECT_EQ(values().label_detailName->getString(), "SK3");
@@ -282,7 +282,7 @@ TEST_F(RoleUpgradePageTest, ClosingSlidesBackAndAReopeningStartsOnPower) {
     stepFrames(kSlideFrames);
     EXPECT_FLOAT_EQ(values().upgrade_banner_bg->getPositionY(), -0.5f * vs.height);
     EXPECT_TRUE(std::abs(heroPicture()->getPositionY() - 0.5f * vs.height) < 0.01f);
-    EXPECT_FLOAT_EQ(values().role_roof->getPositionY(), 0.3f * vs.height);
+    EXPECT_FLOAT_EQ(values().role_roof->getPositionY(), standAtBuild);
     EXPECT_FLOAT_EQ(values().left_bg->getPositionX(), 0.35f * vs.width);
     EXPECT_FLOAT_EQ(values().right_bg->getPositionX(), 0.8f * vs.width);
     EXPECT_FALSE(values().isMoving);

@@ -294,3 +294,54 @@ TEST_F(ScreenShapesTest, OnTheUpgradePageTheHeroStandsWholeAboveTheBanner) {
             EXPECT_FLOAT_EQ(roleChoose::heroPicture()->getScale(), carouselScale) << shape.name;
         }
 }
+
+namespace {
+
+// The hero's soles rest on his stand's disc: the bottom of his figure lies in
+// the stand's picture between its lower fifth and its upper sixth, and he
+// stands over its middle.
+void expectOnTheStand(const char* when, const Shape& shape) {
+    const auto& v = roleChoose::values();
+    const Rect figure = figureBox(roleChoose::heroPicture());
+    const Rect stand = worldBox(v.role_roof.get());
+    EXPECT_GE(figure.getMinY(), stand.getMinY() + 0.2f * stand.size.height)
+        << when << " on " << shape.name << ": figure " << text(figure) << " stand " << text(stand);
+    EXPECT_LE(figure.getMinY(), stand.getMaxY() - 0.15f * stand.size.height)
+        << when << " on " << shape.name << ": figure " << text(figure) << " stand " << text(stand);
+    EXPECT_TRUE(figure.getMinX() < stand.getMidX() && stand.getMidX() < figure.getMaxX())
+        << when << " on " << shape.name << ": figure " << text(figure) << " stand " << text(stand);
+}
+
+} // namespace
+
+TEST_F(ScreenShapesTest, TheHeroStandsOnHisStandAfterEveryTurnAndOnTheUpgradePage) {
+    for (const Shape& shape : kShapes) {
+        useShape(shape);
+        store({{{"roleNumber", 1}},
+               {{"isRole1_unlock", true}, {"isRole2_unlock", true}, {"isRole3_unlock", false}}});
+        show<RoleChoosePage>(&RoleChoosePage::createRoleChooseScene);
+        const auto& v = roleChoose::values();
+        expectOnTheStand("at the start", shape);
+        tapNode(v.btn_right.get());
+        stepFrames(45);
+        ASSERT_EQ(v.roleIndex, 2);
+        expectOnTheStand("after a turn to the next hero", shape);
+        tapNode(v.btn_right.get());
+        stepFrames(45);
+        expectOnTheStand("beside a locked hero's panel", shape);
+        tapNode(v.btn_left.get());
+        stepFrames(45);
+        ASSERT_EQ(v.roleIndex, 2);
+        expectOnTheStand("after a turn back", shape);
+        const float carouselScale = roleChoose::heroPicture()->getScale();
+
+        tapNode(v.btn_upgrade.get());
+        stepFrames(20);
+        expectOnTheStand("on the upgrade page", shape);
+        // The upgrade page shows him as large as the carousel does.
+        EXPECT_FLOAT_EQ(roleChoose::heroPicture()->getScale(), carouselScale) << shape.name;
+        tapNode(v.btn_upgrade_close.get());
+        stepFrames(20);
+        expectOnTheStand("back from the upgrade page", shape);
+    }
+}
