@@ -69,6 +69,9 @@ const char* const kLockPicture = "state_lock.png";
 const char* const kComingSoonPicture = "sprite_coming_soon.png";
 const char* const kComingSoonMark = "wen2.png";
 const char* const kComingSoonName = "coming_soon"; // node name of the coming-soon picture on left_bg
+const char* const kComingSoonWords = "A new fighter\nis on the way";
+const char* const kComingSoonWordsName = "coming_soon_words"; // node name of those words on right_bg
+constexpr float kUnlockPriceY = 0.37f; // the unlock price's height on the right panel, share
 
 // The figure's idle loop on this page: frames 1..4 at 0.2 s each for every
 // hero, slower than the battle's start (the sheet, texture and frame prefix
@@ -324,12 +327,23 @@ void RoleChoosePage::buildRightPanel() {
 
     auto unLockHeroNeedMoney = makeLabel(decimalText(heroRecords::kHeroUnlockPrice), 36, white, {0.5f, 0.5f});
     v.unLockHeroNeedMoney = unLockHeroNeedMoney;
-    v.unLockHeroNeedMoney->setPosition(share(panel, 0.5f, 0.5f));
+    // Under the figures a locked hero would bring, above the UNLOCK button.
+    v.unLockHeroNeedMoney->setPosition(share(panel, 0.5f, kUnlockPriceY));
     v.right_bg->addChild(v.unLockHeroNeedMoney);
     auto unLockHeroMoneyIcon = Sprite::create("money_icon_little.png");
     v.unLockHeroMoneyIcon = unLockHeroMoneyIcon;
-    v.unLockHeroMoneyIcon->setPosition(share(panel, 0.7f, 0.5f));
+    v.unLockHeroMoneyIcon->setPosition(share(panel, 0.7f, kUnlockPriceY));
     v.right_bg->addChild(v.unLockHeroMoneyIcon);
+
+    // A coming-soon slot's panel says so instead of standing empty.
+    auto comingSoon = makeLabel(kComingSoonWords, 34, {1, 204, 243, 255}, {0.5f, 0.5f});
+    comingSoon->setAlignment(TextHAlignment::CENTER);
+    comingSoon->enableOutline({0, 0, 0, 255}, 2);
+    comingSoon->setName(kComingSoonWordsName);
+    comingSoon->setPosition(share(panel, 0.5f, 0.55f));
+    comingSoon->setVisible(false);
+    textFit::fitToWidth(*comingSoon, 0.85f * panel.width);
+    v.right_bg->addChild(comingSoon);
 }
 
 void RoleChoosePage::updateTheLeftBg() {
@@ -477,6 +491,9 @@ void RoleChoosePage::showAttributes(int hero) {
 void RoleChoosePage::showRoleStatus(int slot) {
     Values& v = values_;
     Sprite* picture = heroPictureIn(values_);
+    if (v.right_bg)
+        if (auto words = v.right_bg->getChildByName(kComingSoonWordsName))
+            words->setVisible(!isHeroSlot(slot));
     if (!isHeroSlot(slot)) {
         setAttributesVisible(values_, false);
         setUnlockPriceVisible(values_, false);
@@ -497,7 +514,9 @@ void RoleChoosePage::showRoleStatus(int slot) {
             lock->setPosition(share(picture->getContentSize(), 0.5f, 0.5f));
             picture->addChild(lock);
         }
-        setAttributesVisible(values_, false);
+        // What he would bring, above the price that unlocks him.
+        setAttributesVisible(values_, true);
+        showAttributes(slot);
         setUnlockPriceVisible(values_, true);
         if (v.roleChoosePlayBtn) v.roleChoosePlayBtn->setVisible(false);
         bindUpgradeButtonToUnlock();

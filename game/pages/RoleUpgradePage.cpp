@@ -13,6 +13,7 @@
 #include "state/DateSave.h"
 #include "ui/PageKit.h"
 #include "ui/PanelSlides.h"
+#include "ui/ReasonNote.h"
 
 #include <string>
 
@@ -209,6 +210,13 @@ void RoleChoosePage::onUpgradeTouchesBegan(const std::vector<Touch*>& touches) {
         log("location X = %f", point.x);
         log("location Y = %f", point.y);
         if (!v.isNowUpgradePage) continue;
+        // The dark confirm button takes no press: a touch on it says why.
+        if (Button* confirm = v.btn_confirmUpgrade.get();
+            confirm && confirm->isVisible() && !confirm->isEnabled() && confirm->getParent()) {
+            const Vec2 onBanner = confirm->getParent()->convertToNodeSpace(touch->getLocation());
+            if (confirm->getBoundingBox().containsPoint(onBanner))
+                reasonNote::showAbove(*confirm, reasonNote::kNotEnoughCoins);
+        }
         for (int k = 1; k <= roleUpgrade::kItemCount; ++k) {
             const Sprite* item = smallIconIn(values_, k);
             if (!item || !item->getBoundingBox().containsPoint(point)) continue;

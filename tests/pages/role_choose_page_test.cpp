@@ -86,8 +86,8 @@ TEST_F(RoleChoosePageTest, EveryReferenceStandsAtItsPlaceInItsParent) {
             {"label_roleDefence_titel", values().label_roleDefence_titel.get(), values().right_bg.get(), 0.5f,
              0.52f},
             {"label_roleDefence", values().label_roleDefence.get(), values().right_bg.get(), 0.6f, 0.52f},
-            {"unLockHeroNeedMoney", values().unLockHeroNeedMoney.get(), values().right_bg.get(), 0.5f, 0.5f},
-            {"unLockHeroMoneyIcon", values().unLockHeroMoneyIcon.get(), values().right_bg.get(), 0.7f, 0.5f},
+            {"unLockHeroNeedMoney", values().unLockHeroNeedMoney.get(), values().right_bg.get(), 0.5f, 0.37f},
+            {"unLockHeroMoneyIcon", values().unLockHeroMoneyIcon.get(), values().right_bg.get(), 0.7f, 0.37f},
             {"btn_left", values().btn_left.get(), page, 0.25f, 0.16f},
             {"btn_right", values().btn_right.get(), page, 0.75f, 0.16f},
             {"roleChoosePlayBtn", values().roleChoosePlayBtn.get(), page, 0.5f, 0.16f},
@@ -151,9 +151,9 @@ TEST_F(RoleChoosePageTest, AFirstRunShowsHeroOneLockedWithTheUnlockPrice) {
     EXPECT_TRUE(values().unLockHeroMoneyIcon->isVisible());
     EXPECT_EQ(pictureOf(values().unLockHeroMoneyIcon.get()), "money_icon_little.png");
     EXPECT_FALSE(values().roleChoosePlayBtn->isVisible());
-    EXPECT_FALSE(values().label_rolePower->isVisible());
-    EXPECT_FALSE(values().label_roleAttack_titel->isVisible());
-    EXPECT_FALSE(values().label_roleDefence->isVisible());
+    // The panel shows what he would bring.
+    EXPECT_TRUE(attributesShown());
+    EXPECT_EQ(values().label_rolePower->getString(), "2000");
     EXPECT_FALSE(values().btn_left->isEnabled());
     EXPECT_TRUE(values().btn_right->isEnabled());
 }

@@ -10,6 +10,7 @@
 #include "pages/RoleChoosePage.h"
 #include "pages/RoleUpgradeItems.h"
 #include "state/DateSave.h"
+#include "ui/ReasonNote.h"
 
 using namespace engine;
 using namespace roleChoose;
@@ -86,6 +87,47 @@ TEST_F(RoleUpgradePageTest, UnlockWithTooFewCoinsDoesNothing) {
     EXPECT_FALSE(DateSave::isRole1_unlock);
     EXPECT_EQ(values().btn_upgrade->getTitleText(), "UNLOCK");
     EXPECT_EQ(countPictures(heroPicture(), "state_lock.png"), 1);
+}
+
+// A press that buys nothing for want of coins says so above the button, for
+// a moment, and changes nothing: the UNLOCK of a locked hero and the dark
+// confirm button of the upgrade page.
+TEST_F(RoleUpgradePageTest, APressShortOfCoinsSaysSoAboveTheButtonForAMoment) {
+    struct Case {
+        const char* what;
+        Stored stored;
+        bool onUpgradePage; // press the confirm button of the upgrade page, else UNLOCK
+    };
+    const Case cases[] = {
+        {"unlock with 4999 coins", {{{"money", 4999}}, {}}, false},
+        {"upgrade with 49 coins", {{{"money", 49}}, {{"isRole1_unlock", true}}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        showCarousel(c.stored);
+        if (c.onUpgradePage) openUpgradePage();
+        Node* button = c.onUpgradePage ? static_cast<Node*>(values().btn_confirmUpgrade.get())
+                                       : static_cast<Node*>(values().btn_upgrade.get());
+        const int money = DateSave::money;
+        EXPECT_EQ(reasonNote::noteOn(*button), nullptr);
+        tapNode(button);
+        const auto* note = dynamic_cast<const Label*>(reasonNote::noteOn(*button));
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->getString(), "not enough coins");
+        EXPECT_TRUE(note->isVisible());
+        // Just above the button, whole on the screen.
+        const Rect box = note->getBoundingBox();
+        const Size bs = button->getContentSize();
+        const Vec2 buttonTop = button->convertToWorldSpace({0.5f * bs.width, bs.height});
+        EXPECT_GE(box.getMinY(), buttonTop.y - 0.5f);
+        EXPECT_LE(box.getMinY(), buttonTop.y + 20);
+        EXPECT_NEAR(box.getMidX(), buttonTop.x, 1.0f);
+        const Size vs = Director::shared().getVisibleSize();
+        EXPECT_TRUE(box.getMinX() >= 0 && box.getMaxX() <= vs.width && box.getMaxY() <= vs.height);
+        EXPECT_EQ(DateSave::money, money);
+        stepFrames(60); // 2 s: gone
+        EXPECT_EQ(reasonNote::noteOn(*button), nullptr);
+    }
 }
 
 TEST_F(RoleUpgradePageTest, OpeningSlidesThePageUpWithItsSixSlotsAndPips) {

@@ -238,6 +238,16 @@ TEST_F(ScreenShapesTest, TheHeroNeverStandsOverTheLeftPanelsRows) {
                     EXPECT_FALSE(
                         overlap(worldBox(v.unLockHeroNeedMoney.get()), worldBox(v.unLockHeroMoneyIcon.get())))
                         << "unlock price over its coin on " << shape.name;
+                    // The figures he would bring stand clear of the price and of UNLOCK.
+                    for (const Node* row : {static_cast<const Node*>(v.label_roleDefence.get()),
+                                            static_cast<const Node*>(v.label_roleDefence_titel.get())})
+                        for (const Node* n : {static_cast<const Node*>(v.unLockHeroNeedMoney.get()),
+                                              static_cast<const Node*>(v.unLockHeroMoneyIcon.get()),
+                                              static_cast<const Node*>(v.btn_upgrade.get())})
+                            EXPECT_FALSE(overlap(worldBox(row), worldBox(n))) << shape.name;
+                    EXPECT_FALSE(
+                        overlap(worldBox(v.unLockHeroNeedMoney.get()), worldBox(v.btn_upgrade.get())))
+                        << shape.name;
                 }
             }
 }
@@ -258,9 +268,12 @@ TEST_F(ScreenShapesTest, TheComingSoonBadgeIsWholeBesideTheStill) {
         EXPECT_TRUE(inside(box, worldBox(v.left_bg.get()))) << shape.name;
         const Rect still = figureBox(roleChoose::heroPicture());
         EXPECT_FALSE(overlap(box, still)) << shape.name << " badge " << text(box) << " still " << text(still);
-        // Nothing to buy or play: every figure on the right panel is hidden.
-        for (const auto& c : v.right_bg->getChildren())
-            EXPECT_FALSE(c->isVisible()) << shape.name;
+        // Nothing to buy or play: the right panel holds only its words, whole on it.
+        for (const auto& c : v.right_bg->getChildren()) {
+            EXPECT_EQ(c->isVisible(), c->getName() == "coming_soon_words") << shape.name;
+            if (c->isVisible())
+                EXPECT_TRUE(inside(worldBox(c.get()), worldBox(v.right_bg.get()))) << shape.name;
+        }
     }
 }
 
