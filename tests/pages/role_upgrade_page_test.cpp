@@ -476,3 +476,48 @@ TEST_F(RoleUpgradePageTest, ASlotNumberOutsideOneToSixFindsNoNodeAndIsLogged) {
     EXPECT_EQ(smallIconBg(6), values().smallIcon_6_bg.get());
     EXPECT_EQ(smallIconOf(6), values().smallIcon_6.get());
 }
+
+// The chosen item says what it does, what its next level gives and its
+// level, and its frame is the one marked.
+TEST_F(RoleUpgradePageTest, TheChosenItemSaysWhatItsNextLevelGivesAndIsMarked) {
+    struct Case {
+        Stored stored;
+        int item;
+        const char* info;  // the line above the row
+        const char* level; // beside the item's name
+    };
+    const Case cases[] = {
+        {{{}, {{"isRole1_unlock", true}}}, 1, "Hit points 2000  >  2600 at Lv 2", "Lv 1 / 5"},
+        {{{{"role1_normorAttack_level", 3}, {"role1_attack", 160}}, {{"isRole1_unlock", true}}},
+         2,
+         "Attack 160  >  190 at Lv 4",
+         "Lv 3 / 5"},
+        {{{{"role1_power_level", 5}, {"role1_life", 5600}}, {{"isRole1_unlock", true}}},
+         1,
+         "Hit points 5600  (top level)",
+         "Lv 5 / 5"},
+        {{{{"role1_specialAttack_4_level", 4}}, {{"isRole1_unlock", true}}}, 6, nullptr, "Lv 4 / 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        showCarousel(c.stored);
+        openUpgradePage();
+        if (c.item != 1) selectItem(c.item);
+        const auto* info =
+            dynamic_cast<const Label*>(values().upgrade_banner_bg->getChildByName("item_info").get());
+        const auto* level =
+            dynamic_cast<const Label*>(values().bottomBannerBg->getChildByName("item_level").get());
+        ASSERT_NE(info, nullptr);
+        ASSERT_NE(level, nullptr);
+        if (c.info)
+            EXPECT_EQ(info->getString(), c.info);
+        else
+            EXPECT_NE(info->getString().find("Special move 4: power"), std::string::npos)
+                << info->getString();
+        EXPECT_EQ(level->getString(), c.level);
+        for (int k = 1; k <= 6; ++k) {
+            const Color3B tint = smallIconBg(k)->getColor();
+            EXPECT_EQ(tint.b != 255, k == c.item) << "slot " << k;
+        }
+    }
+}
