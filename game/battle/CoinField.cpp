@@ -188,6 +188,8 @@ void CoinField::coinAddToLabel(engine::Node* /*node*/, Coin& coin) {
 void CoinField::countCoin() {
     gameSound::playEffect("sound/coin2.mp3");
     DateSave::money += kCoinValue;
+    coinsCounted += kCoinValue;
+    if (onCoinCounted) onCoinCounted();
     if (moneyLabel) {
         moneyLabel->setString(pageKit::decimalText(DateSave::money));
         moneyLabel->runAction(engine::Sequence::create(
