@@ -124,6 +124,16 @@ void EventPump::translate(const SDL_Event& e) {
         case SDL_WINDOWEVENT_RESTORED:
             toForeground();
             break;
+#ifdef __EMSCRIPTEN__
+        // The browser's tab hidden and shown again: the page's background and
+        // foreground (a browser window has no minimising of its own).
+        case SDL_WINDOWEVENT_HIDDEN:
+            toBackground();
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+            toForeground();
+            break;
+#endif
         case SDL_WINDOWEVENT_FOCUS_LOST: {
             InputEvent lost;
             lost.kind = InputKind::FocusLost;

@@ -3,6 +3,7 @@
 #include "engine/store/KeyValueStore.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/PersistentStorage.h"
 
 #include <sqlite3.h>
 
@@ -434,6 +435,7 @@ void KeyValueStore::moveAside(const std::string& path) {
     }
     log("KeyValueStore: \"%s\" is not a readable store; moved it aside to \"%s\" and started a fresh one",
         path.c_str(), aside.c_str());
+    saveFolderChanged();
 }
 
 bool KeyValueStore::ensureOpen() {
@@ -528,6 +530,7 @@ bool KeyValueStore::flush() {
         saveFailing_ = true;
         return false;
     }
+    if (openPath_ != ":memory:") saveFolderChanged();
     unsaved_.clear();
     if (saveFailing_)
         log("KeyValueStore: saved to \"%s\" again, with what earlier saves could not write",

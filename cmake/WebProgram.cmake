@@ -1,0 +1,14 @@
+# The browser program: build/web/brawltide.js and brawltide.wasm, loaded by
+# web/index.html. The resources are packed apart (scripts/build-web.sh) and
+# the save folder lives in the browser's IndexedDB (web/storage.js).
+set_target_properties(brawltide PROPERTIES SUFFIX ".js")
+target_link_options(brawltide PRIVATE
+  # The game keeps its own frame loop; each wait in it yields to the browser.
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=1048576
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sSTACK_SIZE=5242880
+  -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
+  "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"callMain\"]"
+  # Sound starts on the first tap (browsers keep audio shut until then).
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]"
+  --pre-js ${PROJECT_SOURCE_DIR}/web/storage.js)
+set_property(TARGET brawltide APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/storage.js)
