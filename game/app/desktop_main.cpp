@@ -117,6 +117,9 @@ bool parseSize(const char* text, int& w, int& h) {
 }
 
 bool haveDisplay() {
+#ifdef __EMSCRIPTEN__
+    return true; // the page's canvas
+#endif
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
