@@ -6,6 +6,8 @@ target_link_options(brawltide PRIVATE
   # The game keeps its own frame loop; each wait in it yields to the browser.
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=1048576
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=5242880
+  # The program ends as on the desktop (the store closes, onExit tells the page).
+  -sEXIT_RUNTIME=1
   -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
   "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"callMain\"]"
   # Sound starts on the first tap (browsers keep audio shut until then);

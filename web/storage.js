@@ -50,6 +50,7 @@ Module.btPersist = (function () {
       if (again) start();
     });
   }
+  Module.btPersistIdle = function () { return !running && !again; };
   return function () {
     if (Module.btStorage !== 'indexeddb') return;
     if (running) again = true;
