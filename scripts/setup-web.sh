@@ -36,7 +36,7 @@ if [ ! -f "$src_list" ]; then
   need_update=1
 fi
 
-packages=(emscripten chromium dpkg-dev xz-utils)
+packages=(emscripten chromium dpkg-dev xz-utils tcl)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
