@@ -166,6 +166,7 @@ await check('the title page is drawn as on the desktop, not black', async () => 
   const heroes = await cells(page, nativeHeroes);
   expect(brightness(got) > 40, 'the canvas is dark: brightness ' + brightness(got).toFixed(1));
   const d = difference(got, want);
+  console.log(`  title: ${d.toFixed(1)} from the desktop's title, ${difference(got, heroes).toFixed(1)} from its hero page`);
   expect(d < 12 && d < difference(got, heroes), 'the title differs from the desktop one by ' + d.toFixed(1));
   await ctx.close();
 });
@@ -180,6 +181,7 @@ await check('a real touch on START opens the hero page', async () => {
   const heroes = await cells(page, nativeHeroes);
   const title = await cells(page, nativeTitle);
   const d = difference(got, heroes);
+  console.log(`  after START: ${d.toFixed(1)} from the desktop's hero page, ${difference(got, title).toFixed(1)} from its title`);
   expect(d < 14 && d < difference(got, title), 'after START the page differs from the hero page by ' +
     d.toFixed(1) + ' (from the title by ' + difference(got, title).toFixed(1) + ')');
   await ctx.close();
