@@ -1,8 +1,12 @@
 // The save folder in the browser's persistent storage: IndexedDB through
 // emscripten's IDBFS, mounted at /persistent before the game starts. The game
 // finds its save at $XDG_DATA_HOME/BrawlTideChampion/UserDefault.sqlite as on
-// the desktop; after every save that reached the file the folder is written
-// back to IndexedDB (Module.btPersist, called by the engine).
+// the desktop. Each save's commit syncs the file, and emscripten's fsync on
+// this folder writes it to IndexedDB before the commit returns (the game
+// waits for it, as it waits for the disk on the desktop). Besides, after
+// every save that reached the file and after a damaged save was moved aside
+// (a rename, which no fsync follows) the engine asks for the folder to be
+// written back (Module.btPersist).
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   ENV.XDG_DATA_HOME = '/persistent';
