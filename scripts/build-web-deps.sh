@@ -138,7 +138,10 @@ cp "$src/include/SDL_mixer.h" "$stage/include/SDL2/" 2>/dev/null || cp "$src/SDL
 printf '%s\n' "emscripten=$emver" "${sources[@]}" >"$stage/versions.txt"
 touch "$stage/.complete"
 mkdir -p "$cache"
-rm -rf "$prefix"
-mv "$stage" "$prefix"
+# Another build may have finished the same folder meanwhile: it is kept.
+if [ ! -f "$prefix/.complete" ]; then
+  rm -rf "$prefix"
+  mv "$stage" "$prefix"
+fi
 echo "web-deps: built $prefix" >&2
 echo "$prefix"

@@ -28,5 +28,5 @@ cp web/index.html build/web-build/brawltide.js build/web-build/brawltide.wasm "$
 # Everything under res/ but the generators' stamp files, at /res in the
 # game's file system (the game finds "res" beside its program, at /).
 python3 /usr/share/emscripten/tools/file_packager.py "$out/res.data" --preload build/release/res@/res \
-  --exclude '.*' --js-output="$out/res.js" --no-node >/dev/null
+  --exclude '*/.*' --js-output="$out/res.js" --no-node >/dev/null
 echo "build-web: $out ready ($(du -sh "$out" | cut -f1)); serve it with ./scripts/serve-web.sh"
