@@ -24,9 +24,13 @@ sources=(
   pugixml=1.13-0.2
 )
 
+# Raised whenever a change below builds the libraries differently (flags,
+# files, options), so that the cache folder changes with it.
+recipe=1
+
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 emver="$(dpkg-query -W -f='${Version}' emscripten)"
-key="$(printf '%s\n' "emscripten=$emver" "${sources[@]}" "recipe=$(sha256sum "$0" | cut -c1-16)" |
+key="$(printf '%s\n' "emscripten=$emver" "${sources[@]}" "recipe=$recipe" |
   sha256sum | cut -c1-16)"
 cache="${BT_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/brawltide-web}"
 prefix="$cache/deps-$key"
