@@ -3,7 +3,8 @@
 # format (.clang-format), builds everything and runs every test: first the
 # optimised build, then the whole suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then a bounded fuzzing run of the sprite-sheet
-# reader. Set BT_SKIP_SANITIZE=1 or BT_SKIP_FUZZ=1 to leave a stage out.
+# reader, then the browser version played in chromium (scripts/test-web.sh).
+# Set BT_SKIP_SANITIZE=1, BT_SKIP_FUZZ=1 or BT_SKIP_WEB=1 to leave a stage out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
@@ -24,5 +25,8 @@ fi
 
 if [ "${BT_SKIP_FUZZ:-0}" != 1 ] && [ -d fuzz ]; then
   ./scripts/fuzz.sh 60
+fi
+if [ "${BT_SKIP_WEB:-0}" != 1 ]; then
+  ./scripts/test-web.sh
 fi
 echo "test: every stage passed"

@@ -53,6 +53,7 @@ class EventPump {
     int nextFingerId_ = 1;
     bool mouseDown_ = false;
     bool minimised_ = false;
+    bool musicPausedWhileHidden_ = false; // the browser tab hid playing music (paused it)
 };
 
 } // namespace engine
