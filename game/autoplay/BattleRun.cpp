@@ -2,7 +2,6 @@
 #include "autoplay/BattleRun.h"
 
 #include "battle/BattleScene.h"
-#include "battle/BattleValues.h"
 #include "state/DateSave.h"
 
 #include "engine/director/Director.h"
@@ -96,8 +95,8 @@ void BattleRun::keepCoinsCountedAfterVictory() {
     // left lying) saves the coins counted since, as the victory dialog's
     // continue button would.
     if (watch_.summary().result != Result::Victory) return;
-    const auto layer = battle::values().layer.lock();
-    if (layer && layer->isUpdateScheduled()) DateSave::saveData();
+    BattleScene* battle = BattleScene::running();
+    if (battle != nullptr && battle->isUpdateScheduled()) DateSave::saveData();
 }
 
 void BattleRun::report(unsigned framesStepped) {

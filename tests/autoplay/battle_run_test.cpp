@@ -20,11 +20,11 @@ class BattleRunTest : public BattleTest {};
 TEST_F(BattleRunTest, AVictoryEndingOnTheWaitForItsCoinsSavesTheCoinsCountedAfterTheVictorysSave) {
     startWithoutEnemies(1, 1, 1, {{{"money", 250}}, {}});
     const float y = 0.5f * h();
-    layer()->addCoin(700 + layer()->scrollOffset, y, 700, y, 5);
+    layer()->coinField.addCoin(700 + layer()->field.scrollOffset, y, 700, y, 5);
     testsupport::stepFrames(6);
-    layer()->addCoin(900 + layer()->scrollOffset, y, 900, y, 1);
+    layer()->coinField.addCoin(900 + layer()->field.scrollOffset, y, 900, y, 1);
     auto run = autoplay::BattleRun::replaying(autoplay::Replay()); // no touch at all
-    layer()->victoryStep();
+    layer()->battleEnd.victoryStep();
     const int money = DateSave::money;
     ASSERT_EQ(engine::KeyValueStore::shared().getIntegerForKey("money", -1), money)
         << "the victory's own save";

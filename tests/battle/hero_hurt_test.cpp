@@ -180,10 +180,10 @@ TEST_F(HeroHurt, ABlowNeverHealsWhateverTheDefence) {
             hero().isBehit = false;
             hero().roleLife = 1000;
             if (byBlow) {
-                layer()->testEnemyBlowOnHero(*enemy);
+                layer()->hitJudge.testEnemyBlowOnHero(*enemy, hero());
             } else {
                 placeProjectile(heroX(), hero().roleSprite->getPositionY(), 100, 0);
-                layer()->testEnemySkillsOnHero();
+                layer()->hitJudge.testEnemySkillsOnHero(hero());
             }
             ASSERT_LE(hero().roleLife, 1000) << (byBlow ? "blow" : "projectile");
         }
