@@ -1,5 +1,6 @@
 // BattleKeys: the binding table and the battle's listener of keys and controllers.
 #include "battle/BattleKeys.h"
+#include "battle/BattlePause.h"
 
 #include "battle/BattleScene.h"
 #include "battle/BattleValues.h"
@@ -70,7 +71,7 @@ class BattleInput {
         if (!battle || !battle->isCurrentBattle()) return false;
         if (e.kind == InputKind::FocusLost) {
             // The player looked away: a running battle pauses as its button would.
-            if (!battle->isStopped && values().btn_pause) values().btn_pause->click();
+            pauseRunningBattle();
             return true;
         }
         const Command command = commandOf(e);
