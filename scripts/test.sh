@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: first the
 # optimised build, then the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a bounded fuzzing run of the sprite-sheet
-# reader. Set BT_SKIP_SANITIZE=1 or BT_SKIP_FUZZ=1 to leave a stage out.
+# UndefinedBehaviorSanitizer, then the steps of the phone build this computer
+# can check (scripts/test-android.sh), then a bounded fuzzing run of the
+# sprite-sheet reader. Set BT_SKIP_SANITIZE=1, BT_SKIP_ANDROID=1 or
+# BT_SKIP_FUZZ=1 to leave a stage out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
@@ -15,6 +17,10 @@ if [ "${BT_SKIP_SANITIZE:-0}" != 1 ]; then
   ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}" \
   UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" \
     ctest --preset sanitize -j "$jobs"
+fi
+
+if [ "${BT_SKIP_ANDROID:-0}" != 1 ]; then
+  ./scripts/test-android.sh build/release
 fi
 
 if [ "${BT_SKIP_FUZZ:-0}" != 1 ] && [ -d fuzz ]; then
