@@ -80,6 +80,11 @@ int Application::run(const RunOptions& options) {
     // and no synthetic fingers from the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+#ifdef __ANDROID__
+    // Android's back key comes to the game (SDL_SCANCODE_AC_BACK, Escape's
+    // work) instead of ending the activity.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+#endif
     if (options.headless) {
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
