@@ -14,8 +14,8 @@
 #     It holds no Java code and no native library, since neither a dexer nor
 #     Android's C library is on this computer: it is a packaging check, not
 #     an APK to install;
-#  c. the JNI bridge and the phone's entry compile against Android's own
-#     jni.h with __ANDROID__ defined (and the bridge does not without it,
+#  c. the JNI bridge, the phone's entry and the engine's phone branches
+#     compile against Android's own jni.h with __ANDROID__ defined (and the bridge does not without it,
 #     which shows the header is Android's). This uses the computer's own C++
 #     library: libc++ built for __ANDROID__ wants bionic's headers, which are
 #     not here; the libcxx preset compiles and tests everything on libc++.
@@ -125,10 +125,12 @@ step "   $(grep -c '^assets/' "$work/want-assets") asset files, signed v2+v3, $p
 step "c. compiling the JNI bridge and the phone's entry against Android's jni.h"
 jni_flags=(-std=c++20 -fsyntax-only -Wall -Wextra -Werror -DBT_HAVE_JNI=1
   -isystem "$android_jni" -I "$build/include" -I game)
+# With them the engine's other sources that have a phone's branch (all but
+# the log, whose branch needs the NDK's android/log.h).
 for source in engine/platform/JavaBridge.cpp engine/platform/AndroidHost.cpp game/platform/AdmobHelper.cpp \
-  game/app/NativeEntry.cpp game/app/android_main.cpp; do
+  game/app/NativeEntry.cpp game/app/android_main.cpp engine/app/Application.cpp engine/store/KeyValueStore.cpp; do
   # shellcheck disable=SC2046 # SDL's include folders, one word each
-  clang++-19 "${jni_flags[@]}" -D__ANDROID__ $(pkg-config --cflags-only-I sdl2) "$source" ||
+  clang++-19 "${jni_flags[@]}" -D__ANDROID__ $(pkg-config --cflags-only-I sdl2 sqlite3) "$source" ||
     fail "$source does not compile for Android against Android's jni.h"
 done
 if clang++-19 "${jni_flags[@]}" engine/platform/JavaBridge.cpp 2>/dev/null; then
