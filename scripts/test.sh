@@ -2,9 +2,11 @@
 # Installs what is missing, builds everything and runs every test: first the
 # optimised build, then the whole suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then the steps of the phone build this computer
-# can check (scripts/test-android.sh), then a bounded fuzzing run of the
-# sprite-sheet reader. Set BT_SKIP_SANITIZE=1, BT_SKIP_ANDROID=1 or
-# BT_SKIP_FUZZ=1 to leave a stage out.
+# can check: the Android packaging and JNI checks (scripts/test-android.sh)
+# and the whole suite built with clang and libc++, the C++ library of
+# Android's NDK (preset libcxx); then a bounded fuzzing run of the
+# sprite-sheet reader. Set BT_SKIP_SANITIZE=1, BT_SKIP_ANDROID=1,
+# BT_SKIP_LIBCXX=1 or BT_SKIP_FUZZ=1 to leave a stage out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
@@ -21,6 +23,11 @@ fi
 
 if [ "${BT_SKIP_ANDROID:-0}" != 1 ]; then
   ./scripts/test-android.sh build/release
+fi
+
+if [ "${BT_SKIP_LIBCXX:-0}" != 1 ]; then
+  ./scripts/build.sh libcxx
+  ctest --preset libcxx -j "$jobs"
 fi
 
 if [ "${BT_SKIP_FUZZ:-0}" != 1 ] && [ -d fuzz ]; then
