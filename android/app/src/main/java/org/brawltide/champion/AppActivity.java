@@ -41,8 +41,9 @@ public class AppActivity extends SDLActivity {
             | View.SYSTEM_UI_FLAG_HIDE_NAVIGATION | View.SYSTEM_UI_FLAG_FULLSCREEN
             | View.SYSTEM_UI_FLAG_IMMERSIVE_STICKY;
 
-    // The running activity, for the game's thread (null before the first onCreate).
-    private static AppActivity current;
+    // The running activity, set on the UI thread and read on the game's
+    // (null before the first onCreate).
+    private static volatile AppActivity current;
 
     // The libraries SDL loads, in this order; "main" is the game.
     @Override
