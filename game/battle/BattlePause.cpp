@@ -2,13 +2,12 @@
 #include "battle/BattlePause.h"
 
 #include "battle/BattleScene.h"
-#include "battle/BattleValues.h"
 
 #include "engine/ui/Button.h"
 
 bool pauseRunningBattle() {
-    const auto layer = battle::values().layer.lock();
-    if (!layer || !layer->isCurrentBattle() || layer->isStopped || !battle::values().btn_pause) return false;
-    battle::values().btn_pause->click();
+    BattleScene* battle = BattleScene::running();
+    if (!battle || battle->battleEnd.isStopped || !battle->controls.btn_pause) return false;
+    battle->controls.btn_pause->click();
     return true;
 }

@@ -3,7 +3,7 @@
 // the screen (another app, the home key, a call), so the player comes back
 // to the pause dialog instead of a fight that went on unseen.
 //
-// Depends on the battle's values (the layer built last, its pause button).
+// Depends on the battle scene (the one running, its pause button).
 #pragma once
 
 // Clicks the pause button of the battle on screen when it is running (not

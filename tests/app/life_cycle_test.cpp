@@ -75,7 +75,7 @@ TEST_F(LifeCycleTest, LeavingTheScreenPausesTheBattleSavesAndQuietsItAndMusicCom
         SCOPED_TRACE(c.what);
         startBattle(1, 1, 1, {{}, {{"isPlayBMG", c.music}, {"isPlayEffect", true}}});
         testsupport::stepFrames(5);
-        ASSERT_FALSE(layer()->isStopped);
+        ASSERT_FALSE(layer()->battleEnd.isStopped);
         ASSERT_EQ(AudioPlayer::shared().isBackgroundMusicPlaying(), c.music);
         DateSave::money += 123; // as if coins were picked up: not saved yet
         const int money = DateSave::money;
@@ -85,8 +85,8 @@ TEST_F(LifeCycleTest, LeavingTheScreenPausesTheBattleSavesAndQuietsItAndMusicCom
         for (Uint32 type : c.leaving)
             pushLifeEvent(type);
         testsupport::stepFrames(1);
-        EXPECT_TRUE(layer()->isStopped);
-        EXPECT_NE(v().gamePasue, nullptr) << "the pause dialog is open";
+        EXPECT_TRUE(layer()->battleEnd.isStopped);
+        EXPECT_NE(layer()->battleEnd.gamePasue, nullptr) << "the pause dialog is open";
         EXPECT_FALSE(Director::shared().isAnimating());
         EXPECT_FALSE(AudioPlayer::shared().isBackgroundMusicPlaying());
         EXPECT_EQ(requestsOf(AudioRequest::Kind::PauseMusic), c.music ? 1 : 0);
@@ -99,8 +99,8 @@ TEST_F(LifeCycleTest, LeavingTheScreenPausesTheBattleSavesAndQuietsItAndMusicCom
         EXPECT_TRUE(Director::shared().isAnimating());
         EXPECT_EQ(AudioPlayer::shared().isBackgroundMusicPlaying(), c.music);
         EXPECT_EQ(requestsOf(AudioRequest::Kind::ResumeMusic), c.music ? 1 : 0);
-        EXPECT_TRUE(layer()->isStopped) << "the battle waits for the player";
-        EXPECT_NE(v().gamePasue, nullptr);
+        EXPECT_TRUE(layer()->battleEnd.isStopped) << "the battle waits for the player";
+        EXPECT_NE(layer()->battleEnd.gamePasue, nullptr);
         AudioPlayer::shared().stopBackgroundMusic();
     }
 }
@@ -135,7 +135,7 @@ TEST_F(LifeCycleTest, TheBackKeyGoesBackAsEscapeDoes) {
         pushKey(SDL_SCANCODE_AC_BACK, true);
         pushKey(SDL_SCANCODE_AC_BACK, false);
         testsupport::stepFrames(2);
-        EXPECT_EQ(layer()->isStopped, stoppedAfter);
+        EXPECT_EQ(layer()->battleEnd.isStopped, stoppedAfter);
     }
     // On the hero selection page: its back button's page, the title.
     StartChoice heroes;
