@@ -98,8 +98,10 @@ std::string skillPicture(int hero, int k) {
 
 std::shared_ptr<Scene> BattleScene::createBattleScene() {
     // A new battle is a new layer: nothing of the one before comes with it.
+    auto layer = makeNode<BattleScene>();
+    if (!layer) return nullptr;
     auto scene = Scene::create();
-    if (auto layer = makeNode<BattleScene>()) scene->addChild(layer);
+    scene->addChild(layer);
     return scene;
 }
 

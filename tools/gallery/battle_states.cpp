@@ -96,8 +96,7 @@ bool stepUntil(const std::function<bool()>& done, int budget) {
 
 void shoot(const Options& o, const char* name) {
     const std::string path = (std::filesystem::path(o.out) / name).string();
-    if (engine::Director::shared().getOpenGLView()->saveScreenshot(path))
-        std::printf("wrote %s\n", path.c_str());
+    if (engine::Director::shared().getView()->saveScreenshot(path)) std::printf("wrote %s\n", path.c_str());
 }
 
 // A fresh battle of the chosen mission, as the map's play button starts one.
@@ -314,7 +313,7 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     gallery::startHeadlessEngine({o.res});
-    engine::Director::shared().getOpenGLView()->setFrameSize(static_cast<float>(o.width), kScreenHeight);
+    engine::Director::shared().getView()->setFrameSize(static_cast<float>(o.width), kScreenHeight);
 
     coinsFlying(o);
     goHint(o);

@@ -171,7 +171,7 @@ void unionOfPictures(engine::Node& node, bool& any, engine::Rect& box) {
 SDL_Surface* grabScreen() {
     SDL_Surface* shot =
         SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_RGBA32);
-    if (shot && SDL_RenderReadPixels(director().getOpenGLView()->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
+    if (shot && SDL_RenderReadPixels(director().getView()->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
                                      shot->pixels, shot->pitch) != 0) {
         std::fprintf(stderr, "enemy_gallery: cannot read the screen: %s\n", SDL_GetError());
     }
