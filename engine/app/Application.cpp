@@ -148,7 +148,7 @@ int Application::runWindow(const RunOptions& options) {
 
 #ifdef __ANDROID__
     // On the phone the game fills the screen with the system bars hidden.
-    if (View* view = director.getOpenGLView()) view->setFullScreen(true);
+    if (View* view = director.getView()) view->setFullScreen(true);
 #endif
     while (!director.isEndRequested()) {
         EventPump::shared().pump();
