@@ -54,6 +54,7 @@ Key toKey(SDL_Scancode code) {
     case SDL_SCANCODE_KP_ENTER:
         return Key::KeypadEnter;
     case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: // Android's back key goes back as Escape does
         return Key::Escape;
     case SDL_SCANCODE_BACKSPACE:
         return Key::Backspace;
@@ -116,11 +117,20 @@ void EventPump::translate(const SDL_Event& e) {
         else
             Director::shared().end();
         break;
+    // SDL sends WILL then DID on each change; the first is the one that
+    // counts, as the app may not run again after the second.
     case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
         toBackground();
         break;
     case SDL_APP_DIDENTERFOREGROUND:
         toForeground();
+        break;
+    case SDL_APP_LOWMEMORY:
+        if (hooks_.lowMemory) hooks_.lowMemory();
+        break;
+    case SDL_APP_TERMINATING:
+        if (hooks_.terminating) hooks_.terminating();
         break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {

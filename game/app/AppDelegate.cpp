@@ -3,10 +3,12 @@
 
 #include "app/GamePages.h"
 #include "app/StartChoice.h"
+#include "battle/BattlePause.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/ui/FocusRing.h"
+#include "state/DateSave.h"
 
 using namespace engine;
 
@@ -39,11 +41,17 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
+    pauseRunningBattle();
+    DateSave::saveData();
     Director::shared().stopAnimation();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     Director::shared().startAnimation();
+}
+
+void AppDelegate::applicationWillTerminate() {
+    DateSave::saveData();
 }
 
 AppDelegate& createApplicationDelegate() {
