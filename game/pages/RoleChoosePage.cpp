@@ -60,6 +60,8 @@ constexpr float kUpgradeBannerY = 0.3f; // the upgrade banner at rest: its centr
 constexpr float kSkillPictureSide = 40;
 // The name and the intro keep inside the panel up to this share of its width.
 constexpr float kPanelTextRight = 0.95f;
+// The name, in large letters with an outline, ends this far in: clear of the panel's frame.
+constexpr float kNameRight = 0.88f;
 
 constexpr float kHeroSlide = 0.5f; // the hero and the stand, each way, seconds
 
@@ -371,7 +373,7 @@ void RoleChoosePage::updateTheLeftBg() {
         // The name at its size unless it would run past the panel; the intro
         // broken into lines that end before the hero (or the panel's edge).
         v.label_roleName->setString(row.name);
-        textFit::fitToWidth(*v.label_roleName, (kPanelTextRight - 0.15f) * panel.width);
+        textFit::fitToWidth(*v.label_roleName, (kNameRight - 0.15f) * panel.width);
         textFit::wrapToWidth(*v.label_roleIntro, row.intro, introWidth());
         for (int k = 1; k <= 6; ++k) {
             auto icon = Sprite::create(row.skillPictures[static_cast<std::size_t>(k - 1)]);

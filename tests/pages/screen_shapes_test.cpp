@@ -228,6 +228,10 @@ TEST_F(ScreenShapesTest, TheHeroNeverStandsOverTheLeftPanelsRows) {
                     }
                     stepFrames(3);
                 }
+                // The name ends clear of the panel's frame.
+                EXPECT_LE(worldBox(v.label_roleName.get()).getMaxX(),
+                          panel.getMaxX() - 0.1f * panel.size.width)
+                    << "name of hero " << hero << " on " << shape.name;
                 // The name passes under the coin counter's plate, the hero's head under the name.
                 EXPECT_LE(worldBox(v.label_roleName.get()).getMaxY(),
                           worldBox(v.top_bg.get()).getMinY() + 0.5f)
