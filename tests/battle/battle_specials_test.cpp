@@ -81,14 +81,16 @@ TEST_F(BattleSpecialsTest, TaluveDashesFrom300To444OnANarrowScreen) {
 TEST_F(BattleSpecialsTest, AKindThreeShotLeavesFromWhereTheShooterStandsAfterTheDelay) {
     struct Row {
         bool faceLeft;
-        float x, expectX, speed;
+        float heroX, x, expectX, speed;
     };
-    // Kind 3's muzzle is 0.12 of the width (115.2 on this screen) ahead of its body.
-    const Row rows[] = {{true, 700, 584.8f, -14.4f}, {false, 200, 315.2f, 14.4f}};
+    // Kind 3's muzzle is 0.12 of the width (115.2 on this screen) ahead of its
+    // body; the hero stands well clear of the shot's path.
+    const Row rows[] = {{true, 50, 700, 584.8f, -14.4f}, {false, 900, 200, 315.2f, 14.4f}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.faceLeft);
         BattleScene* battle = startQuiet(1);
         ASSERT_FLOAT_EQ(w(), 960);
+        standHeroAt(row.heroX);
         auto shooter = placeEnemy(3, row.x);
         stepFrames(1); // placed, turned toward the hero
         ASSERT_EQ(shooter->isFaceLeft, row.faceLeft);
