@@ -148,7 +148,7 @@ EnemyFighter* nearestEnemy() {
     EnemyFighter* nearest = nullptr;
     float best = 0;
     for (const auto& e : BattleScene::running()->field.enemyList) {
-        if (e->enemyLife <= 0) continue;
+        if (e->isDying()) continue;
         const float d = std::fabs(e->enemySprite->getPositionX() - heroX());
         if (!nearest || d < best) nearest = e.get(), best = d;
     }

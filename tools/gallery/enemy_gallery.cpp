@@ -268,7 +268,7 @@ std::vector<Tile> captureTiles(const Motion& motion, float cellScale, double& se
         static const std::shared_ptr<engine::SpriteFrame> kNone;
         const auto& frame = body ? body->getSpriteFrame() : kNone;
         cell.frame = frame ? withoutExtension(frame->getName()) : "";
-        if (subject.enemy && frame && subject.enemy->enemyState == EnemyState::Attacking) {
+        if (subject.enemy && frame && subject.enemy->isAttacking()) {
             for (const auto& hit : subject.enemy->hitSpriteFrames)
                 cell.hit |= hit == frame;
         }

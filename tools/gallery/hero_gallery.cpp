@@ -210,7 +210,7 @@ void playMotion(const std::shared_ptr<RoleFighter>& f, const Motion& m,
         if (m.loopPictures > 0) {
             if (body != lastBody && pictures >= m.loopPictures) return;
             if (body == lastBody && ++still > 45 && pictures >= m.loopPictures) return;
-        } else if (!f->isBusy && f->roleState == RoleState::Waiting && !effect) {
+        } else if (!f->isBusy && f->isWaiting() && !effect) {
             return;
         }
         const bool changed = body != lastBody || effectFrame != lastEffect;
