@@ -20,8 +20,8 @@ SurfaceAttributes gAttributes;
 // A headless side of at most kMaxHeadlessPixels (and at least one pixel).
 int headlessSide(int pixels, const char* side) {
     if (pixels <= View::kMaxHeadlessPixels) return pixels < 1 ? 1 : pixels;
-    log("view: a headless screen %d pixels %s is beyond the largest, %d; using %d", pixels, side,
-        View::kMaxHeadlessPixels, View::kMaxHeadlessPixels);
+    logWarning("view: a headless screen %d pixels %s is beyond the largest, %d; using %d", pixels, side,
+               View::kMaxHeadlessPixels, View::kMaxHeadlessPixels);
     return View::kMaxHeadlessPixels;
 }
 } // namespace
@@ -48,11 +48,11 @@ std::shared_ptr<View> View::createHeadless(int w, int h) {
     v->name_ = "headless";
     v->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!v->surface_) {
-        log("view: cannot make a %d x %d offscreen surface: %s", w, h, SDL_GetError());
+        logError("view: cannot make a %d x %d offscreen surface: %s", w, h, SDL_GetError());
         return nullptr;
     }
     v->renderer_ = SDL_CreateSoftwareRenderer(v->surface_);
-    if (!v->renderer_) log("view: no software renderer: %s", SDL_GetError());
+    if (!v->renderer_) logWarning("view: no software renderer: %s", SDL_GetError());
     v->frame_ = {static_cast<float>(w), static_cast<float>(h)};
     v->recompute();
     return v;
@@ -65,7 +65,7 @@ std::shared_ptr<View> View::createWithRect(const std::string& name, const Rect& 
         return v;
     }
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log("view: no video: %s", SDL_GetError());
+        logError("view: no video: %s", SDL_GetError());
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, gAttributes.red);
@@ -82,8 +82,8 @@ std::shared_ptr<View> View::createWithRect(const std::string& name, const Rect& 
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
         (choice.width > usable.w || choice.height > usable.h) &&
         (choice.width != askedW || choice.height != askedH)) {
-        log("view: the remembered window %d x %d is larger than the desktop; %d x %d instead", choice.width,
-            choice.height, askedW, askedH);
+        logWarning("view: the remembered window %d x %d is larger than the desktop; %d x %d instead",
+                   choice.width, choice.height, askedW, askedH);
         choice.width = askedW;
         choice.height = askedH;
     }
@@ -92,7 +92,7 @@ std::shared_ptr<View> View::createWithRect(const std::string& name, const Rect& 
     v->window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, choice.width,
                                   choice.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!v->window_) {
-        log("view: cannot open a window: %s", SDL_GetError());
+        logError("view: cannot open a window: %s", SDL_GetError());
         return nullptr;
     }
     SDL_SetWindowMinimumSize(v->window_, windowMemory::kMinWidth, windowMemory::kMinHeight);
@@ -101,7 +101,7 @@ std::shared_ptr<View> View::createWithRect(const std::string& name, const Rect& 
     v->renderer_ = SDL_CreateRenderer(v->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!v->renderer_) v->renderer_ = SDL_CreateRenderer(v->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!v->renderer_) {
-        log("view: no renderer: %s", SDL_GetError());
+        logError("view: no renderer: %s", SDL_GetError());
         return nullptr;
     }
     int pw = choice.width, ph = choice.height;
@@ -165,7 +165,7 @@ void View::setFullScreen(bool fullScreen) {
     if (!window_) return;
     if (isFullScreen() != fullScreen) {
         if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-            log("view: cannot %s full screen: %s", fullScreen ? "go" : "leave", SDL_GetError());
+            logWarning("view: cannot %s full screen: %s", fullScreen ? "go" : "leave", SDL_GetError());
             return;
         }
         // Back in a window, at its windowed size: not every desktop (an X
@@ -194,7 +194,7 @@ void View::present() {
 bool View::saveScreenshot(const std::string& path) const {
     if (surface_) {
         if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-            log("view: cannot write screenshot %s: %s", path.c_str(), IMG_GetError());
+            logWarning("view: cannot write screenshot %s: %s", path.c_str(), IMG_GetError());
             return false;
         }
         return true;
@@ -206,7 +206,7 @@ bool View::saveScreenshot(const std::string& path) const {
     bool ok =
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
         IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) log("view: cannot write screenshot %s: %s", path.c_str(), SDL_GetError());
+    if (!ok) logWarning("view: cannot write screenshot %s: %s", path.c_str(), SDL_GetError());
     SDL_FreeSurface(shot);
     return ok;
 }

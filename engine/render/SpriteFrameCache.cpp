@@ -21,14 +21,14 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
 
     std::string xml;
     if (!FileUtils::shared().readFile(plist, xml)) {
-        log("frame cache: missing sheet \"%s\"", plist.c_str());
+        logWarning("frame cache: missing sheet \"%s\"", plist.c_str());
         failedSheets_.insert(plist);
         return false;
     }
     AtlasDescription atlas;
     std::string error;
     if (!parseAtlasPlist(xml, atlas, error)) {
-        log("frame cache: cannot read sheet %s: %s", plist.c_str(), error.c_str());
+        logWarning("frame cache: cannot read sheet %s: %s", plist.c_str(), error.c_str());
         failedSheets_.insert(plist);
         return false;
     }
@@ -42,7 +42,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
     }
     float factor = atlas.resolutionFactor;
     if (!(factor >= kMinResolutionFactor && factor <= kMaxResolutionFactor)) {
-        log("frame cache: sheet %s has a resolution factor that is not a number from %g to %g; read as 1",
+        logWarning(
+            "frame cache: sheet %s has a resolution factor that is not a number from %g to %g; read as 1",
             plist.c_str(), static_cast<double>(kMinResolutionFactor),
             static_cast<double>(kMaxResolutionFactor));
         factor = 1;
@@ -54,7 +55,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
     for (const std::string& page : atlas.pages) {
         const std::string pagePlist = (dir / page).string();
         if (!loadedSheets_.count(pagePlist) && !addSpriteFramesWithFile(pagePlist)) {
-            log("frame cache: sheet %s lacks its page %s", plist.c_str(), pagePlist.c_str());
+            logWarning("frame cache: sheet %s lacks its page %s", plist.c_str(), pagePlist.c_str());
             continue;
         }
         loadedSheets_.at(plist).pages.push_back(pagePlist);
@@ -91,7 +92,8 @@ void SpriteFrameCache::addFrames(const std::string& plist, const AtlasDescriptio
         frames_[e.name] = std::move(frame);
     }
     if (skipped)
-        log("frame cache: sheet %s has %d frames outside its texture, skipped", plist.c_str(), skipped);
+        logWarning("frame cache: sheet %s has %d frames outside its texture, skipped", plist.c_str(),
+                   skipped);
 }
 
 std::shared_ptr<SpriteFrame> SpriteFrameCache::findSpriteFrame(const std::string& name) const {

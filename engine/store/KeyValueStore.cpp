@@ -241,11 +241,11 @@ void logWrongKind(const char* key, int tag, sqlite3_stmt* row) {
     }
     std::string holds = std::string(kindOfValue(valueType)) + (value.empty() ? "" : " " + value);
     if (tagged) {
-        log("KeyValueStore: entry \"%s\" should hold %s but holds %s; using the default", key, tagged,
-            holds.c_str());
+        logWarning("KeyValueStore: entry \"%s\" should hold %s but holds %s; using the default", key, tagged,
+                   holds.c_str());
     } else {
-        log("KeyValueStore: entry \"%s\" has an unknown type tag %d and holds %s; using the default", key,
-            tag, holds.c_str());
+        logWarning("KeyValueStore: entry \"%s\" has an unknown type tag %d and holds %s; using the default",
+                   key, tag, holds.c_str());
     }
 }
 
@@ -278,8 +278,8 @@ void KeyValueStore::finalizeStatements() {
 
 void KeyValueStore::close() {
     if (batchDepth_ > 0)
-        log("KeyValueStore: closing \"%s\" inside an unfinished batch; the batch is dropped",
-            filePath().c_str());
+        logWarning("KeyValueStore: closing \"%s\" inside an unfinished batch; the batch is dropped",
+                   filePath().c_str());
     batchDepth_ = 0;
     batch_.clear();
     if (db_) flush();
@@ -397,12 +397,14 @@ void KeyValueStore::openInMemory(const std::string& why) {
     bool unreadable = false;
     std::string failure;
     if (!openAt(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, unreadable, failure)) {
-        log("KeyValueStore: cannot use \"%s\" (%s) and no store at all (%s); every read gives its default",
+        logWarning(
+            "KeyValueStore: cannot use \"%s\" (%s) and no store at all (%s); every read gives its default",
             filePath().c_str(), why.c_str(), failure.c_str());
         return;
     }
     openPath_ = ":memory:";
-    log("KeyValueStore: cannot use \"%s\" (%s); using a store in memory, nothing is kept after this run",
+    logWarning(
+        "KeyValueStore: cannot use \"%s\" (%s); using a store in memory, nothing is kept after this run",
         filePath().c_str(), why.c_str());
 }
 
@@ -421,8 +423,8 @@ void KeyValueStore::moveAside(const std::string& path) {
     }
     fs::rename(path, aside, ec);
     if (ec) {
-        log("KeyValueStore: cannot move unreadable \"%s\" aside to \"%s\": %s", path.c_str(), aside.c_str(),
-            ec.message().c_str());
+        logWarning("KeyValueStore: cannot move unreadable \"%s\" aside to \"%s\": %s", path.c_str(),
+                   aside.c_str(), ec.message().c_str());
         return;
     }
     for (const char* suffix : kCompanions) {
@@ -430,9 +432,11 @@ void KeyValueStore::moveAside(const std::string& path) {
         if (!fs::exists(path + suffix, missing)) continue;
         fs::rename(path + suffix, aside + suffix, ec);
         if (ec)
-            log("KeyValueStore: cannot move \"%s%s\" aside: %s", path.c_str(), suffix, ec.message().c_str());
+            logWarning("KeyValueStore: cannot move \"%s%s\" aside: %s", path.c_str(), suffix,
+                       ec.message().c_str());
     }
-    log("KeyValueStore: \"%s\" is not a readable store; moved it aside to \"%s\" and started a fresh one",
+    logWarning(
+        "KeyValueStore: \"%s\" is not a readable store; moved it aside to \"%s\" and started a fresh one",
         path.c_str(), aside.c_str());
 }
 
@@ -443,7 +447,9 @@ bool KeyValueStore::ensureOpen() {
     fs::path folder = fs::path(path).parent_path();
     if (!folder.empty() && !fs::exists(folder, ec)) {
         fs::create_directories(folder, ec);
-        if (ec) log("KeyValueStore: cannot create folder \"%s\": %s", folder.c_str(), ec.message().c_str());
+        if (ec)
+            logWarning("KeyValueStore: cannot create folder \"%s\": %s", folder.c_str(),
+                       ec.message().c_str());
     }
     Verdict verdict = inspect(path);
     if (verdict == Verdict::Unreadable) moveAside(path);
@@ -464,7 +470,8 @@ bool KeyValueStore::ensureOpen() {
     }
     if (verdict == Verdict::Readable && openSnapshot(path)) {
         openPath_ = ":memory:";
-        log("KeyValueStore: \"%s\" cannot be written (%s); progress is read from it but will not be kept",
+        logWarning(
+            "KeyValueStore: \"%s\" cannot be written (%s); progress is read from it but will not be kept",
             path.c_str(), failure.c_str());
         return true;
     }
@@ -482,7 +489,7 @@ bool KeyValueStore::ensureOpen() {
 
 void KeyValueStore::write(const char* key, Type type, long long number, const std::string* text) {
     if (!key) {
-        log("KeyValueStore: write with a null key ignored");
+        logWarning("KeyValueStore: write with a null key ignored");
         return;
     }
     Unwritten value{type, number, text ? *text : std::string()};
@@ -522,7 +529,8 @@ bool KeyValueStore::flush() {
         std::string ignored;
         if (!sqlite3_get_autocommit(db_)) run(db_, "ROLLBACK", ignored);
         if (!saveFailing_)
-            log("KeyValueStore: cannot save to \"%s\" (%s); the game goes on and writes everything at the "
+            logWarning(
+                "KeyValueStore: cannot save to \"%s\" (%s); the game goes on and writes everything at the "
                 "next save",
                 openPath_.c_str(), failure.c_str());
         saveFailing_ = true;
@@ -538,7 +546,7 @@ bool KeyValueStore::flush() {
 
 bool KeyValueStore::read(const char* key, Type& type, long long& number, std::string& text) {
     if (!key) {
-        log("KeyValueStore: read with a null key gives the default");
+        logWarning("KeyValueStore: read with a null key gives the default");
         return false;
     }
     // Values not yet in the file are the newest.
@@ -572,7 +580,7 @@ bool KeyValueStore::read(const char* key, Type& type, long long& number, std::st
             logWrongKind(key, tag, selectStmt_);
         }
     } else if (rc != SQLITE_DONE) {
-        log("KeyValueStore: reading \"%s\" failed: %s", key, sqlite3_errmsg(db_));
+        logWarning("KeyValueStore: reading \"%s\" failed: %s", key, sqlite3_errmsg(db_));
     }
     sqlite3_reset(selectStmt_);
     sqlite3_clear_bindings(selectStmt_);
@@ -588,12 +596,13 @@ int KeyValueStore::getIntegerForKey(const char* key, int defaultValue) {
         int parsed = 0;
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
         if (ec == std::errc() && end == text.data() + text.size() && !text.empty()) return parsed;
-        log("KeyValueStore: text %s of \"%s\" is not an integer; using %d", quoteForLog(text).c_str(), key,
-            defaultValue);
+        logWarning("KeyValueStore: text %s of \"%s\" is not an integer; using %d", quoteForLog(text).c_str(),
+                   key, defaultValue);
         return defaultValue;
     }
     if (number < INT_MIN || number > INT_MAX) {
-        log("KeyValueStore: %lld of \"%s\" does not fit an integer; using %d", number, key, defaultValue);
+        logWarning("KeyValueStore: %lld of \"%s\" does not fit an integer; using %d", number, key,
+                   defaultValue);
         return defaultValue;
     }
     return static_cast<int>(number);
@@ -607,8 +616,8 @@ bool KeyValueStore::getBoolForKey(const char* key, bool defaultValue) {
     if (type != Type::Text) return number != 0;
     if (text == "true" || text == "1") return true;
     if (text == "false" || text == "0") return false;
-    log("KeyValueStore: text %s of \"%s\" is not a bool; using %s", quoteForLog(text).c_str(), key,
-        defaultValue ? "true" : "false");
+    logWarning("KeyValueStore: text %s of \"%s\" is not a bool; using %s", quoteForLog(text).c_str(), key,
+               defaultValue ? "true" : "false");
     return defaultValue;
 }
 
@@ -640,7 +649,7 @@ void KeyValueStore::beginBatch() {
 
 bool KeyValueStore::commitBatch() {
     if (batchDepth_ == 0) {
-        log("KeyValueStore: commitBatch without beginBatch ignored");
+        logWarning("KeyValueStore: commitBatch without beginBatch ignored");
         return false;
     }
     if (--batchDepth_ > 0) return false;

@@ -72,6 +72,11 @@ const char* const kUsage =
     "  --controller-db FILE  game-controller mappings in SDL's format (default:\n"
     "                      gamecontrollerdb.txt beside the program or beside the\n"
     "                      save file, if there; SDL's own mappings always serve)\n"
+    "  --verbose           every log line on the terminal too (else warnings and\n"
+    "                      errors only)\n"
+    "  --log-file FILE     the log file (default: the user's state folder,\n"
+    "                      $XDG_STATE_HOME/BrawlTideChampion/brawltide.log, the\n"
+    "                      four runs before kept as brawltide.1.log .. .4.log)\n"
     "  --help              this text\n"
     "\n"
     "Controls (the mouse plays as a finger does):\n"
@@ -127,11 +132,28 @@ int usageError(const char* what, const char* value) {
     return 2;
 }
 
+// How many runs' logs the state folder keeps, this one included.
+constexpr int kLogRunsKept = 5;
+
+// Every line to the log file (the one asked for, or a new one in the state
+// folder); the terminal keeps to warnings and errors unless `verbose`.
+void startLog(const std::string& asked, bool verbose) {
+    engine::setTerminalLevel(verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
+    if (!asked.empty()) {
+        engine::openLogFile(asked);
+        return;
+    }
+    const std::string folder = engine::defaultLogFolder();
+    if (!folder.empty()) engine::openLogFile(engine::rotateLogs(folder, kLogRunsKept));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     engine::RunOptions options;
     std::string resDir;
+    std::string logFile; // --log-file
+    bool verbose = false;
     StartChoice start;
     std::uint32_t seed = 0;
     bool seeded = false;
@@ -232,11 +254,18 @@ int main(int argc, char** argv) {
             std::error_code ec;
             if (!std::filesystem::is_directory(v, ec)) return usageError("--res needs an existing folder", v);
             resDir = v;
+        } else if (arg == "--verbose") {
+            verbose = true;
+        } else if (arg == "--log-file") {
+            const char* v = value();
+            if (!v || !*v) return usageError("--log-file needs a file", nullptr);
+            logFile = v;
         } else {
             return usageError("unknown option", arg.c_str());
         }
     }
     play.seedGiven = seeded;
+    startLog(logFile, verbose);
     autoplay::AutoRun autoRun;
     {
         std::string error;

@@ -204,7 +204,7 @@ void BattleScene::findBeHitedEnemy(RoleFighter& hero) {
     for (std::size_t i = 0; i < enemies.size(); ++i) {
         std::shared_ptr<EnemyFighter> enemy = enemies[i];
         if (!enemy->enemySprite || !isRectCollision(attackBox, enemyBodyBox(*enemy))) continue;
-        engine::log("i = %d", static_cast<int>(i));
+        engine::logDebug("i = %d", static_cast<int>(i));
         if (entry > 0) doSometingWithHitEnemy(entry, *enemy, blow.power);
     }
 }
@@ -308,7 +308,7 @@ void BattleScene::testEnemyBlowOnHero(EnemyFighter& enemy) {
     if (hero.isBehit || inSpecialAttack(hero) || isStopped) return;
 
     const int damage = damageToHero(enemy.enemyAttack, hero.roleDefence);
-    engine::log("enemyHitDam = %d", damage);
+    engine::logDebug("enemyHitDam = %d", damage);
     hurtHero(damage);
 }
 

@@ -63,7 +63,7 @@ std::shared_ptr<engine::CallFuncN> layerStep(BattleScene& layer, void (BattleSce
 // --- damage numbers ----------------------------------------------------------
 
 void BattleScene::setHitNumber(float x, float y, int value, bool isEnemy) {
-    engine::log("hitNumber = %d", value);
+    engine::logDebug("hitNumber = %d", value);
     if (value < kLowestShown || value > kHighestShown) return;
 
     const engine::Size visible = battle::values().visibleSize;

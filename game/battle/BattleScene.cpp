@@ -158,7 +158,8 @@ void BattleScene::buildStage() {
     const int stage = DateSave::nowPlayBigStageNumber;
     const bool evenMission = DateSave::nowPlayLittleMissionNumber % 2 == 0;
     const StageRow* row = stageRow(stage);
-    if (!row) log("battle: big stage %d has no field of its own; %s, no music", stage, kFallbackBackground);
+    if (!row)
+        logWarning("battle: big stage %d has no field of its own; %s, no music", stage, kFallbackBackground);
     if (row) gameSound::playMusic(evenMission ? row->evenMusic : row->oddMusic);
 
     auto bg = Sprite::create(row ? row->background : kFallbackBackground);
@@ -219,7 +220,7 @@ void BattleScene::buildHero() {
     auto hero = createHeroFromCatalogue(number, stand);
     if (!hero) {
         // The store only ever holds heroes 1..3; anything else fights as hero 1.
-        log("battle: hero %d cannot fight; hero 1 does", number);
+        logWarning("battle: hero %d cannot fight; hero 1 does", number);
         number = 1;
         hero = createHeroFromCatalogue(number, stand);
     }
@@ -232,7 +233,7 @@ void BattleScene::buildHero() {
         hero->roleAttack = static_cast<float>(*attributes->attack);
         hero->roleDefence = static_cast<float>(*attributes->defence);
     }
-    log("rolelife = %d", hero->roleMaxLife);
+    logDebug("rolelife = %d", hero->roleMaxLife);
     addChild(hero, kHeroZ);
 
     // Every hero strikes with the same attack picture.

@@ -57,7 +57,7 @@ void BattleScene::startDelayedDash(float seconds, int number) {
 
 void BattleScene::addRoleSpecialMoveEffectByTime_1(Node*) {
     if (!isCurrentBattle()) return;
-    log("addBullt");
+    logDebug("addBullt");
     const int hero = values().roleFighter->roleType;
     const bool dashes = (hero == 1 && (specialMoveNumber == 1 || specialMoveNumber == 2)) ||
                         (hero == 2 && specialMoveNumber == 2);

@@ -55,7 +55,7 @@ float baseKind() {
 void BattleScene::addEnemy(int count) {
     const float w = values().visibleSize.width, h = values().visibleSize.height;
     for (int i = 0; i < count; ++i) {
-        log("addEnemy");
+        logDebug("addEnemy");
         auto enemy = EnemyFighter::create();
 
         // The random values are drawn in this order: ground line, side, kind, distance, counter.
@@ -96,8 +96,8 @@ void BattleScene::waveStep() {
     const int size = waveNumber <= 3 ? waveSize1 : waveNumber <= 6 ? waveSize2 : waveSize3;
     needKillEnemyNumber += size;
     addEnemy(size);
-    log("needKillEnemyNumber =%d", needKillEnemyNumber);
-    log("hasKillEnemyNumber =%d", hasKillEnemyNumber);
+    logDebug("needKillEnemyNumber =%d", needKillEnemyNumber);
+    logDebug("hasKillEnemyNumber =%d", hasKillEnemyNumber);
     if (waveNumber % 3 == 0 && waveNumber <= 6) showGoHint();
 }
 

@@ -182,7 +182,7 @@ const HeroRow* findHeroRow(int roleType) {
 std::shared_ptr<RoleFighter> createHeroFromCatalogue(int roleType, engine::Vec2 position) {
     const HeroRow* row = findHeroRow(roleType);
     if (!row) {
-        engine::log("hero catalogue: no hero %d to create", roleType);
+        engine::logWarning("hero catalogue: no hero %d to create", roleType);
         return nullptr;
     }
     return createHeroFromCatalogue(
@@ -192,7 +192,7 @@ std::shared_ptr<RoleFighter> createHeroFromCatalogue(int roleType, engine::Vec2 
 std::shared_ptr<RoleFighter> createHeroFromCatalogue(int roleType, engine::Vec2 position, HeroIdlePace pace) {
     const HeroRow* row = findHeroRow(roleType);
     if (!row) {
-        engine::log("hero catalogue: no hero %d to create", roleType);
+        engine::logWarning("hero catalogue: no hero %d to create", roleType);
         return nullptr;
     }
     auto hero = RoleFighter::create();
@@ -205,7 +205,7 @@ void writeHeroCatalogue(RoleFighter& fighter, int roleType) {
     fighter.normalAttackRange = 0.5f;
     const HeroRow* row = findHeroRow(roleType);
     if (!row) {
-        engine::log("hero catalogue: no hero %d, its catalogue stays empty", roleType);
+        engine::logWarning("hero catalogue: no hero %d, its catalogue stays empty", roleType);
         return;
     }
     fighter.idleAnim = loopOf(*row, row->idle);

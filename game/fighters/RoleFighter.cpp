@@ -56,7 +56,7 @@ void RoleFighter::InitRoleFighterFirst(float x, float y, const std::string& plis
                                        float delay) {
     roleLife = kStartLife;
     roleType = heroNumber;
-    engine::log("roleType =%d", roleType);
+    engine::logDebug("roleType =%d", roleType);
 
     const engine::Size visible = engine::Director::shared().getVisibleSize();
     visibleWidth = visible.width;
@@ -67,7 +67,7 @@ void RoleFighter::InitRoleFighterFirst(float x, float y, const std::string& plis
 
     // A second initialisation replaces the body and shadow rather than stacking them.
     if (roleSprite) {
-        engine::log("RoleFighter: initialised again, body and shadow replaced");
+        engine::logDebug("RoleFighter: initialised again, body and shadow replaced");
         roleSprite->removeFromParent();
         if (roleShadow) roleShadow->removeFromParent();
     }
@@ -207,8 +207,8 @@ void RoleFighter::startSpecialAttack(int n) {
     const auto k = static_cast<std::size_t>(n - 1);
     const SpecialAttackDesc& attack = specialAttack[k];
     if (attack.body.lastFrame == 0 || isBusy || !roleSprite) return;
-    if (n == 3) engine::log("RoleFighterSpecialAttack3");
-    if (n == 4) engine::log("RoleFighterSpecialAttack4");
+    if (n == 3) engine::logDebug("RoleFighterSpecialAttack3");
+    if (n == 4) engine::logDebug("RoleFighterSpecialAttack4");
     playAttack(attack.body, attack.hitFrames, FighterAnimation::MissingFrame::Blank,
                RoleState::SpecialAttack1 + (n - 1), specialAttackLunge[k]);
 }

@@ -82,7 +82,7 @@ void resetValues() {
 
 Sprite* bigStageIcon(int k) {
     if (k < 1 || k > kStageCount) {
-        log("map: no big stage %d, only 1..%d", k, kStageCount);
+        logWarning("map: no big stage %d, only 1..%d", k, kStageCount);
         return nullptr;
     }
     return (values().*kBigStages[static_cast<std::size_t>(k - 1)]).get();
@@ -90,7 +90,7 @@ Sprite* bigStageIcon(int k) {
 
 Sprite* littleMissionIcon(int k) {
     if (k < 1 || k > kMissionCount) {
-        log("map: no little mission %d, only 1..%d", k, kMissionCount);
+        logWarning("map: no little mission %d, only 1..%d", k, kMissionCount);
         return nullptr;
     }
     return (values().*kLittleMissions[static_cast<std::size_t>(k - 1)]).get();
@@ -309,8 +309,8 @@ void MissionChoosePage::btnPlaySmallMissionCallback(Node*, TouchEventType type) 
     // for the chosen stage and mission.
     if (sceneFlow::change(sceneFlow::Change::MapToBattle)) return;
     // No battle could be built: the map stays and its music plays again.
-    log("the battle could not be built: stage %d mission %d saved, staying on the map",
-        DateSave::nowPlayBigStageNumber, DateSave::nowPlayLittleMissionNumber);
+    logWarning("the battle could not be built: stage %d mission %d saved, staying on the map",
+               DateSave::nowPlayBigStageNumber, DateSave::nowPlayLittleMissionNumber);
     gameSound::playMusic(kMapMusic);
 }
 

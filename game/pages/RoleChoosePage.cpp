@@ -109,7 +109,7 @@ namespace roleChoose {
 namespace {
 Sprite* pick(const std::array<SpriteMember, 6>& members, int k, const char* what) {
     if (k < 1 || k > 6) {
-        log("hero page: no %s %d, only 1..6", what, k);
+        logWarning("hero page: no %s %d, only 1..6", what, k);
         return nullptr;
     }
     return (values().*members[static_cast<std::size_t>(k - 1)]).get();

@@ -104,8 +104,8 @@ int readInteger(engine::KeyValueStore& store, const Entry& e) {
     int value = store.getIntegerForKey(e.key, e.defaultValue);
     bool ranged = e.lowest <= e.highest;
     if (ranged && (value < e.lowest || value > e.highest)) {
-        engine::log("DateSave: stored %s = %d is outside %d..%d; using %d", e.key, value, e.lowest, e.highest,
-                    e.defaultValue);
+        engine::logWarning("DateSave: stored %s = %d is outside %d..%d; using %d", e.key, value, e.lowest,
+                           e.highest, e.defaultValue);
         return e.defaultValue;
     }
     return value;

@@ -15,15 +15,15 @@ namespace {
 
 struct ProgramRun {
     int status = -1; // exit status
-    std::string out; // standard output and standard error together
+    std::string out; // standard output and standard error (every log line) together
 };
 
 ProgramRun runProgram(const std::string& arguments) {
     static int n = 0;
     const std::string save = testsupport::tempDir() + "/options-" + std::to_string(++n) + ".sqlite";
     const std::string log = save + ".log";
-    const std::string command = std::string("\"") + BT_GAME_PROGRAM + "\" --save-file \"" + save + "\" " +
-                                arguments + " > \"" + log + "\" 2>&1";
+    const std::string command = std::string("\"") + BT_GAME_PROGRAM + "\" --verbose --save-file \"" + save +
+                                "\" " + arguments + " > \"" + log + "\" 2>&1";
     const int status = std::system(command.c_str());
     ProgramRun r;
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
