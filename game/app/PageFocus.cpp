@@ -2,6 +2,7 @@
 // page, and the map with its panel.
 #include "app/PageFocus.h"
 
+#include "engine/input/InputDispatcher.h"
 #include "engine/ui/FocusRing.h"
 #include "pages/FirstPage.h"
 #include "pages/MissionChoosePage.h"
@@ -26,10 +27,35 @@ void addButtons(FocusPlan& plan, std::initializer_list<std::shared_ptr<Button>> 
 FocusPlan titlePlan() {
     const auto& v = firstPage::values();
     FocusPlan plan;
+    if (v.quitDialog) {
+        // Asking before quitting: staying is where the ring starts, and what back does.
+        addButtons(plan, {v.btn_quit, v.btn_stay});
+        plan.back = v.btn_stay;
+        plan.first = v.btn_stay;
+        return plan;
+    }
     addButtons(plan, {v.btn_start, v.btn_exit});
-    plan.back = v.btn_exit;
     plan.first = v.btn_start;
     return plan;
+}
+
+bool isBackKey(const InputEvent& e) {
+    if (e.kind == InputKind::KeyDown) return !e.repeat && (e.key == Key::Escape || e.key == Key::Backspace);
+    return e.kind == InputKind::PadDown && (e.button == PadButton::B || e.button == PadButton::Back);
+}
+
+// The title's back keys ask before quitting (the exit button itself quits);
+// with the question open they go on to the ring, whose back is STAY.
+void listenForQuit(const std::shared_ptr<Node>& layer) {
+    std::weak_ptr<FirstPage> page = std::dynamic_pointer_cast<FirstPage>(layer);
+    auto listener = std::make_shared<InputListener>();
+    listener->onInput = [page](const InputEvent& e) {
+        auto title = page.lock();
+        if (!title || title->isAskingToQuit() || !isBackKey(e)) return false;
+        title->askToQuit();
+        return true;
+    };
+    InputDispatcher::shared().addListener(layer, listener);
 }
 
 FocusPlan heroPagePlan() {
@@ -86,6 +112,7 @@ void attach(sceneFlow::Page page, const std::shared_ptr<Scene>& scene) {
     switch (page) {
     case sceneFlow::Page::Title:
         provider = titlePlan;
+        listenForQuit(layer);
         break;
     case sceneFlow::Page::HeroSelection:
         provider = heroPagePlan;

@@ -4,10 +4,12 @@
 // stages and missions and the upgrade page's items are touched at their
 // centres through the page's own touch handler. The back keys (Escape,
 // Backspace, a controller's B or Back) press what the page's back or close
-// button is:
+// button is; on the title they ask before quitting ("LEAVE THE GAME?"),
+// while the exit button itself quits at once:
 //
 //   page                  targets                                   back          starts on
-//   title                 start, exit                               exit          start
+//   title                 start, exit                               asks (below)  start
+//   title, asking to quit QUIT, STAY                                STAY          STAY
 //   hero selection        arrows, play, unlock/upgrade, back        back          play (else unlock/upgrade)
 //   upgrade page (open)   the six items, confirm, close             close         the selected item
 //   map                   the six stages, back                      back          the frontier's stage

@@ -87,6 +87,7 @@ const char* const kUsage =
     "                      B, right shoulder; pause: Start\n"
     "  pages and dialogs   arrows, d-pad or stick move the focus, Tab walks it;\n"
     "                      Enter, Space or A press; Escape, Backspace or B go back\n"
+    "                      (on the title they ask before quitting)\n"
     "  window              F11 or Alt+Enter: full screen; the window's size and\n"
     "                      full screen are kept in the save file for the next start\n";
 

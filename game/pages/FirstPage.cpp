@@ -6,9 +6,20 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
 #include "state/DateSave.h"
+#include "ui/PageKit.h"
 #include "ui/ScreenCover.h"
 
 using namespace engine;
+
+namespace {
+// The question asked before quitting: its picture, drawn above the page's
+// buttons, and its buttons in the battle dialogs' look.
+constexpr const char* kQuitDialogPicture = "result_quit.png";
+const Size kQuitDialogSize{600, 360}; // design units
+constexpr const char* kDialogButtonPicture = "btn_mission_bg.png";
+constexpr float kDialogTitleSize = 32;
+constexpr int kQuitDialogZ = 10;
+} // namespace
 
 namespace firstPage {
 
@@ -76,4 +87,51 @@ void FirstPage::btnExitCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
     // The music stops and the program ends; nothing is saved.
     sceneFlow::change(sceneFlow::Change::TitleExit);
+}
+
+bool FirstPage::isAskingToQuit() const {
+    return firstPage::values().quitDialog != nullptr;
+}
+
+void FirstPage::askToQuit() {
+    auto& v = firstPage::values();
+    if (v.quitDialog) return;
+    auto dialog = Sprite::create(kQuitDialogPicture);
+    pageKit::keepPanelSize(*dialog, kQuitDialogSize);
+    dialog->setPosition(pageKit::share(v.firstUiVisibleSize, 0.5f, 0.5f));
+    addChild(dialog, kQuitDialogZ);
+    auto addButton = [&](const char* title, float x, void (FirstPage::*handler)(Node*, TouchEventType)) {
+        auto button = Button::create(kDialogButtonPicture, "", "");
+        button->setTitleText(title);
+        button->setTitleFontSize(kDialogTitleSize);
+        button->setPosition(pageKit::share(dialog->getContentSize(), x, 0.25f));
+        button->addTouchEventListener(
+            [this, handler](Node* sender, TouchEventType type) { (this->*handler)(sender, type); });
+        dialog->addChild(button);
+        return button;
+    };
+    v.btn_quit = addButton("QUIT", 0.28f, &FirstPage::btnQuitCallback);
+    v.btn_stay = addButton("STAY", 0.72f, &FirstPage::btnStayCallback);
+    v.quitDialog = dialog;
+    // The page's own buttons rest under the question.
+    for (const auto& b : {v.btn_start, v.btn_exit})
+        if (b) b->setEnabled(false);
+}
+
+void FirstPage::btnQuitCallback(Node*, TouchEventType type) {
+    if (type != TouchEventType::ENDED) return;
+    sceneFlow::change(sceneFlow::Change::TitleExit);
+}
+
+void FirstPage::btnStayCallback(Node*, TouchEventType type) {
+    if (type != TouchEventType::ENDED) return;
+    auto& v = firstPage::values();
+    // Held until the end of this call-back: the button pressed is the dialog's child.
+    auto dialog = v.quitDialog;
+    if (dialog) dialog->removeFromParent();
+    v.quitDialog = nullptr;
+    v.btn_quit = nullptr;
+    v.btn_stay = nullptr;
+    for (const auto& b : {v.btn_start, v.btn_exit})
+        if (b) b->setEnabled(true);
 }

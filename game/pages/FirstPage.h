@@ -3,11 +3,18 @@
 // store, so it is where a first run meets its defaults. Start leads to the
 // hero selection page through a clockwise radial wipe; exit ends the program.
 //
+// The back keys (Escape, Backspace, a controller's B or Back; see PageFocus)
+// do not quit at once: they ask first, in a small dialog of the battle
+// dialogs' look ("LEAVE THE GAME?", QUIT and STAY) over the page, whose own
+// buttons rest while it is open. QUIT ends the program as exit does; STAY (or
+// a back key again) closes the dialog.
+//
 // Depends on the engine's scene graph and director, DateSave, GameSound and
 // SceneFlow (leaving the page).
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 
 // The title page's values, one struct replaced whole (resetValues) by every build.
@@ -15,8 +22,11 @@ namespace firstPage {
 struct Values {
     engine::Size
         firstUiVisibleSize; // visible size captured at build, design units; positions are shares of it
-    std::shared_ptr<engine::Button> btn_start; // the start button
-    std::shared_ptr<engine::Button> btn_exit;  // the exit button
+    std::shared_ptr<engine::Button> btn_start;  // the start button
+    std::shared_ptr<engine::Button> btn_exit;   // the exit button
+    std::shared_ptr<engine::Sprite> quitDialog; // the "leave the game?" dialog while open, else null
+    std::shared_ptr<engine::Button> btn_quit;   // its QUIT button
+    std::shared_ptr<engine::Button> btn_stay;   // its STAY button
 };
 // The values of the title page built last.
 Values& values();
@@ -34,4 +44,10 @@ class FirstPage : public engine::Layer {
     // Button handlers: they act on the ended event (a completed press) only.
     virtual void btnStartCallback(engine::Node* sender, engine::TouchEventType type);
     virtual void btnExitCallback(engine::Node* sender, engine::TouchEventType type);
+
+    // Opens the "leave the game?" dialog (nothing when it is open already).
+    void askToQuit();
+    bool isAskingToQuit() const;
+    void btnQuitCallback(engine::Node* sender, engine::TouchEventType type);
+    void btnStayCallback(engine::Node* sender, engine::TouchEventType type);
 };
