@@ -1,5 +1,6 @@
 // The desktop program: plays the role of the Android glue. It finds "res"
-// beside the program itself (whatever the working folder), reads the desktop
+// beside the program itself (whatever the working folder), or in the share
+// folder an install puts it in, reads the desktop
 // options, creates the delegate through the native entry point's work and
 // runs the frame loop in a window, or headless when asked or when there is no
 // display.
@@ -68,7 +69,8 @@ const char* const kUsage =
     "  --no-draw           headless: step frames without drawing them (faster)\n"
     "  --save-file FILE    the save file (default: the user's data folder,\n"
     "                      $XDG_DATA_HOME/BrawlTideChampion/UserDefault.sqlite)\n"
-    "  --res DIR           the resource folder (default: \"res\" beside the program)\n"
+    "  --res DIR           the resource folder (default: \"res\" beside the program,\n"
+    "                      or PREFIX/share/brawltide/res when installed)\n"
     "  --controller-db FILE  game-controller mappings in SDL's format (default:\n"
     "                      gamecontrollerdb.txt beside the program or beside the\n"
     "                      save file, if there; SDL's own mappings always serve)\n"
@@ -96,6 +98,17 @@ std::string programDirectory(const char* argv0) {
     auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) self = std::filesystem::absolute(argv0, ec);
     return self.parent_path().string();
+}
+
+// Where "res" is: beside the program (the build folder), or where an install
+// puts it, <prefix>/share/brawltide/res for <prefix>/bin/brawltide.
+std::string resourceBase(const std::string& programDir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory(fs::path(programDir) / "res", ec)) return programDir;
+    const fs::path installed = fs::path(programDir).parent_path() / "share" / "brawltide";
+    if (fs::is_directory(installed / "res", ec)) return installed.string();
+    return programDir;
 }
 
 bool parseCount(const char* text, unsigned& out) {
@@ -291,7 +304,7 @@ int main(int argc, char** argv) {
     }
 
     auto& files = engine::FileUtils::shared();
-    files.setBaseDirectory(programDirectory(argv[0]));
+    files.setBaseDirectory(resourceBase(programDirectory(argv[0])));
     if (!resDir.empty()) files.addSearchPath(std::filesystem::absolute(resDir).string());
     if (!seeded) seed = static_cast<std::uint32_t>(std::time(nullptr));
     engine::seedRandom(seed);
