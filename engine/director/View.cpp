@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -178,13 +179,29 @@ void View::setFullScreen(bool fullScreen) {
 }
 
 void View::recompute() {
-    // Fixed height: the whole design height always shows; the width follows the screen.
-    scale_ = frame_.height / design_.height;
-    visible_ = {std::ceil(frame_.width / scale_ - 1e-4f), design_.height};
+    // Fixed height: the whole design height always shows; the width follows
+    // the screen between the narrowest and the widest shape laid out (design
+    // widths: 853.3, shown as 854, up to 1494).
+    const float natural = frame_.width / (frame_.height / design_.height);
+    const float narrowest = design_.height * kNarrowestShape;
+    const float widest = std::ceil(design_.height * kWidestShape - 1e-4f);
+    letterboxed_ = natural < narrowest - 1e-3f || natural > widest + 1e-3f;
+    if (!letterboxed_) {
+        scale_ = frame_.height / design_.height;
+        visible_ = {std::ceil(frame_.width / scale_ - 1e-4f), design_.height};
+        drawn_ = Rect(0, 0, frame_.width, frame_.height);
+        return;
+    }
+    // The nearest shape laid out, as large as fits, centred between bars.
+    const float width = natural < narrowest ? narrowest : widest;
+    scale_ = std::min(frame_.width / width, frame_.height / design_.height);
+    visible_ = {std::ceil(width - 1e-4f), design_.height};
+    const float w = width * scale_, h = design_.height * scale_;
+    drawn_ = Rect(std::floor((frame_.width - w) * 0.5f), std::floor((frame_.height - h) * 0.5f), w, h);
 }
 
 Vec2 View::pixelToDesign(float px, float py) const {
-    return {px / scale_, (frame_.height - py) / scale_};
+    return {(px - drawn_.origin.x) / scale_, (drawn_.origin.y + drawn_.size.height - py) / scale_};
 }
 
 void View::present() {

@@ -1,0 +1,83 @@
+// Screens narrower than 4:3 or wider than 21:9 show the game at the nearest
+// shape it lays out, as large as fits and centred between black bars, never
+// cut; a point of the window is read inside that area. The shapes between
+// are drawn on the whole screen, as before.
+#include "MenuTestKit.h"
+
+#include "engine/director/Director.h"
+#include "pages/FirstPage.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+using namespace engine;
+
+namespace {
+
+class LetterboxTest : public menutest::MenuPageTest {};
+
+// The colour of pixel (x, y) of a PNG.
+SDL_Color pixelOf(SDL_Surface* s, int x, int y) {
+    SDL_Color c{};
+    const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+    SDL_GetRGBA(*reinterpret_cast<const Uint32*>(p), s->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+bool black(SDL_Color c) {
+    return c.r < 8 && c.g < 8 && c.b < 8;
+}
+
+} // namespace
+
+TEST_F(LetterboxTest, BeyondTheShapesLaidOutTheGameSitsBetweenBars) {
+    struct Case {
+        int w, h;           // screen, pixels
+        float visibleWidth; // design units laid out
+        Rect area;          // where the game is drawn, pixels from the top left
+    };
+    const Case cases[] = {
+        {960, 640, 960, Rect(0, 0, 960, 640)},      // 3:2, the design
+        {960, 720, 854, Rect(0, 0, 960, 720)},      // 4:3 exactly: no bars
+        {800, 800, 854, Rect(0, 100, 800, 600)},    // square: bars above and below
+        {2400, 640, 1494, Rect(453, 0, 1494, 640)}, // 3.75:1: bars left and right
+        {1494, 640, 1494, Rect(0, 0, 1494, 640)},   // 21:9: no bars
+    };
+    const std::string shot = testsupport::tempDir() + "/letterbox.png";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        testsupport::setScreenPixels(c.w, c.h);
+        View* view = Director::shared().getOpenGLView();
+        EXPECT_FLOAT_EQ(view->getVisibleSize().width, c.visibleWidth);
+        EXPECT_FLOAT_EQ(view->getVisibleSize().height, 640);
+        const Rect area = view->getDrawnArea();
+        EXPECT_NEAR(area.origin.x, c.area.origin.x, 0.5);
+        EXPECT_NEAR(area.origin.y, c.area.origin.y, 0.5);
+        EXPECT_NEAR(area.size.width, c.area.size.width, 0.5);
+        EXPECT_NEAR(area.size.height, c.area.size.height, 0.5);
+        // The area's corners are the design's corners.
+        const Vec2 bottomLeft = view->pixelToDesign(area.origin.x, area.origin.y + area.size.height);
+        const Vec2 topRight = view->pixelToDesign(area.origin.x + area.size.width, area.origin.y);
+        EXPECT_NEAR(bottomLeft.x, 0, 0.01);
+        EXPECT_NEAR(bottomLeft.y, 0, 0.01);
+        EXPECT_NEAR(topRight.x, c.visibleWidth, 1);
+        EXPECT_NEAR(topRight.y, 640, 0.01);
+
+        // The title drawn: the bars stay black though its picture is wider
+        // than the shape laid out; the area is the title.
+        show<FirstPage>(FirstPage::createFirstPageScene);
+        testsupport::stepFrames(2);
+        ASSERT_TRUE(view->saveScreenshot(shot));
+        SDL_Surface* png = IMG_Load(shot.c_str());
+        ASSERT_NE(png, nullptr);
+        EXPECT_FALSE(black(pixelOf(png, c.w / 2, c.h / 2)));
+        if (area.origin.y > 0) {
+            EXPECT_TRUE(black(pixelOf(png, c.w / 2, 2)));
+            EXPECT_TRUE(black(pixelOf(png, c.w / 2, c.h - 3)));
+        }
+        if (area.origin.x > 0) {
+            EXPECT_TRUE(black(pixelOf(png, 2, c.h / 2)));
+            EXPECT_TRUE(black(pixelOf(png, c.w - 3, c.h / 2)));
+        }
+        SDL_FreeSurface(png);
+    }
+}
