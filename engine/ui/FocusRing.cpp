@@ -92,7 +92,8 @@ FocusTarget focusButton(const std::shared_ptr<Button>& button) {
             [weak] {
                 auto b = weak.lock();
                 return b && b->isEnabled();
-            }};
+            },
+            {}};
 }
 
 FocusTarget focusTap(const std::shared_ptr<Node>& node) {
@@ -104,6 +105,7 @@ FocusTarget focusTap(const std::shared_ptr<Node>& node) {
                 if (!n || !scene) return;
                 TouchDispatcher::shared().tap(scene, centreOf(worldBox(*n)));
             },
+            {},
             {}};
 }
 
@@ -184,7 +186,15 @@ void FocusRing::move(const FocusPlan& plan, float dx, float dy) {
             bestScore = score;
         }
     }
-    if (best) focused_ = best->node;
+    if (best) arrive(*best);
+}
+
+void FocusRing::arrive(const FocusTarget& target) {
+    focused_ = target.node;
+    if (!target.reached) return;
+    auto keep = target.node; // alive through its own call-back
+    auto reached = target.reached;
+    reached();
 }
 
 void FocusRing::step(const FocusPlan& plan, int by) {
@@ -192,7 +202,8 @@ void FocusRing::step(const FocusPlan& plan, int by) {
     if (!from) return;
     const auto n = static_cast<long>(plan.targets.size());
     const long at = from - plan.targets.data();
-    focused_ = plan.targets[static_cast<std::size_t>(((at + by) % n + n) % n)].node;
+    const FocusTarget& next = plan.targets[static_cast<std::size_t>(((at + by) % n + n) % n)];
+    if (&next != from) arrive(next);
 }
 
 bool FocusRing::goBack(Node* scene) {
@@ -263,7 +274,6 @@ bool FocusRing::handle(const InputEvent& e, Node* scene) {
 
     FocusPlan plan = planFor(scene);
     if (plan.targets.empty()) return false;
-    const bool wasShown = shown_;
     shown_ = true;
     switch (intent) {
     case Intent::Confirm:
@@ -276,18 +286,12 @@ bool FocusRing::handle(const InputEvent& e, Node* scene) {
         return true;
     case Intent::Next:
     case Intent::Previous:
-        // The first press shows where the ring stands; later ones move it.
-        if (wasShown)
-            step(plan, intent == Intent::Next ? 1 : -1);
-        else
-            current(plan, true);
+        // Every press moves the ring, the first after a touch too (it shows
+        // the ring as it moves): a key means what it says whoever used the mouse last.
+        step(plan, intent == Intent::Next ? 1 : -1);
         return true;
     default:
         break;
-    }
-    if (!wasShown) {
-        current(plan, true);
-        return true;
     }
     const float dx = intent == Intent::Left ? -1.0f : intent == Intent::Right ? 1.0f : 0.0f;
     const float dy = intent == Intent::Down ? -1.0f : intent == Intent::Up ? 1.0f : 0.0f;

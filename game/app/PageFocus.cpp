@@ -24,6 +24,23 @@ void addButtons(FocusPlan& plan, std::initializer_list<std::shared_ptr<Button>> 
         if (b) plan.targets.push_back(focusButton(b));
 }
 
+// A button the ring reaches even while it is dark: pressed, a lit one acts
+// and a dark one says why it is dark (`why`); nothing else happens.
+FocusTarget darkButton(const std::shared_ptr<Button>& button, void (*why)()) {
+    FocusTarget target = focusButton(button);
+    std::weak_ptr<Button> weak = button;
+    target.available = {};
+    target.activate = [weak, why] {
+        auto b = weak.lock();
+        if (!b) return;
+        if (b->isEnabled())
+            b->click();
+        else
+            why();
+    };
+    return target;
+}
+
 FocusPlan titlePlan() {
     const auto& v = firstPage::values();
     FocusPlan plan;
@@ -63,9 +80,15 @@ FocusPlan heroPagePlan() {
     FocusPlan plan;
     if (v.isNowUpgradePage) {
         for (int k = 1; k <= 6; ++k)
-            if (const auto& item = v.*roleChoose::kSmallIcons[static_cast<std::size_t>(k - 1)])
-                plan.targets.push_back(focusTap(item));
-        addButtons(plan, {v.btn_confirmUpgrade, v.btn_upgrade_close});
+            if (const auto& item = v.*roleChoose::kSmallIcons[static_cast<std::size_t>(k - 1)]) {
+                // Reaching an item selects it, as a touch would: its details show.
+                FocusTarget target = focusTap(item);
+                target.reached = target.activate;
+                plan.targets.push_back(target);
+            }
+        if (v.btn_confirmUpgrade)
+            plan.targets.push_back(darkButton(v.btn_confirmUpgrade, roleChoose::sayWhyConfirmIsDark));
+        addButtons(plan, {v.btn_upgrade_close});
         plan.back = v.btn_upgrade_close;
         if (v.detailIconIndex >= 1 && v.detailIconIndex <= 6)
             plan.first = v.*roleChoose::kSmallIcons[static_cast<std::size_t>(v.detailIconIndex - 1)];
@@ -83,9 +106,16 @@ FocusPlan mapPlan() {
     const auto& v = missionChoose::values();
     FocusPlan plan;
     if (v.isAddSmallMissionUi && v.secondMissionBg) {
-        for (const auto& icon : {v.littleMission1, v.littleMission2, v.littleMission3, v.littleMission4,
-                                 v.littleMission5, v.littleMission6})
-            if (icon) plan.targets.push_back(focusTap(icon));
+        const std::shared_ptr<Sprite> icons[] = {v.littleMission1, v.littleMission2, v.littleMission3,
+                                                 v.littleMission4, v.littleMission5, v.littleMission6};
+        for (int k = 1; k <= 6; ++k) {
+            if (!icons[k - 1]) continue;
+            // A locked mission is passed over: pressed, it could only click.
+            FocusTarget target = focusTap(icons[k - 1]);
+            const int stage = v.bigStageNumber;
+            target.available = [stage, k] { return missionChoose::isLittleMissionOpen(stage, k); };
+            plan.targets.push_back(target);
+        }
         addButtons(plan, {v.btn_playSmallMission, v.btn_closeSmallMission});
         plan.back = v.btn_closeSmallMission;
         plan.first = v.btn_playSmallMission;

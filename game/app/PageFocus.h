@@ -12,8 +12,11 @@
 //   title, asking to quit QUIT, STAY                                STAY          STAY
 //   hero selection        arrows, play, unlock/upgrade, back        back          play (else unlock/upgrade)
 //   upgrade page (open)   the six items, confirm, close             close         the selected item
+//                         (an item reached by the ring is selected: its details show; confirm
+//                         is reached even when dark, and then says why: "NOT ENOUGH COINS")
 //   map                   the six stages, back                      back          the frontier's stage
-//   map, panel open       the six missions, play, close             close         play
+//   map, panel open       the open missions, play, close            close         play
+//                         (locked missions are passed over)
 //   battle, a dialog      the dialog's buttons                      "RESUME"      "RESUME", "CONTINUE" or
 //   "RETRY"
 //

@@ -127,6 +127,10 @@ engine::Sprite* roleIntroIcon(int k);
 engine::Sprite* smallIconBg(int k);
 engine::Sprite* smallIconOf(int k);
 
+// The upgrade page's confirm button is dark when the coins do not reach the
+// price: says so ("NOT ENOUGH COINS") above it for a moment. Nothing is bought.
+void sayWhyConfirmIsDark();
+
 } // namespace roleChoose
 
 class RoleChoosePage : public engine::Layer {
