@@ -8,6 +8,7 @@
 #include "pages/MissionChoosePage.h"
 #include "pages/RoleChoosePage.h"
 #include "state/DateSave.h"
+#include "ui/Controls.h"
 
 #include <algorithm>
 #include <vector>
@@ -56,9 +57,11 @@ FocusPlan titlePlan() {
     return plan;
 }
 
+// A press (not a repeat) of a key or button the player's controls give "back".
 bool isBackKey(const InputEvent& e) {
-    if (e.kind == InputKind::KeyDown) return !e.repeat && (e.key == Key::Escape || e.key == Key::Backspace);
-    return e.kind == InputKind::PadDown && (e.button == PadButton::B || e.button == PadButton::Back);
+    controls::Command c;
+    const bool press = (e.kind == InputKind::KeyDown && !e.repeat) || e.kind == InputKind::PadDown;
+    return press && controls::commandOf(e, controls::Command::PageBack, controls::Command::PageBack, c);
 }
 
 // The title's back keys ask before quitting (the exit button itself quits);
@@ -139,6 +142,7 @@ void attach(sceneFlow::Page page, const std::shared_ptr<Scene>& scene) {
     if (!scene || scene->getChildren().empty()) return;
     const std::shared_ptr<Node> layer = scene->getChildren().front();
     FocusProvider provider;
+    if (page != sceneFlow::Page::Battle) controls::attachPageKeys(layer);
     switch (page) {
     case sceneFlow::Page::Title:
         provider = titlePlan;

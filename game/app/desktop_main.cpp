@@ -7,6 +7,7 @@
 #include "app/AppDelegate.h"
 #include "app/StartChoice.h"
 #include "autoplay/AutoRun.h"
+#include "ui/Controls.h"
 
 #include "engine/app/TouchScript.h"
 #include "engine/base/FileUtils.h"
@@ -91,7 +92,11 @@ const char* const kUsage =
     "                      Enter, Space or A press; Escape, Backspace or B go back\n"
     "                      (on the title they ask before quitting)\n"
     "  window              F11 or Alt+Enter: full screen; the window's size and\n"
-    "                      full screen are kept in the save file for the next start\n";
+    "                      full screen are kept in the save file for the next start\n"
+    "  your own keys       $XDG_CONFIG_HOME/BrawlTideChampion/controls.txt\n"
+    "                      (~/.config/BrawlTideChampion/controls.txt), written with\n"
+    "                      the defaults at the first start: one command a line,\n"
+    "                      \"attack = J Space | A\" (keys | controller buttons)\n";
 
 std::string programDirectory(const char* argv0) {
     std::error_code ec;
@@ -280,6 +285,7 @@ int main(int argc, char** argv) {
     }
     play.seedGiven = seeded;
     startLog(logFile, verbose);
+    controls::loadFile(controls::defaultFilePath());
     autoplay::AutoRun autoRun;
     {
         std::string error;

@@ -42,7 +42,8 @@ TEST(DesktopOptionsTest, HelpListsTheControlsOfKeysControllersPagesAndTheWindow)
     for (const char* names :
          {"Left/Right arrows or A/D", "J or Space", "K, L, U, I or 1, 2, 3, 4", "Escape or P",
           "d-pad or left stick", "attack: A", "X, Y,", "right shoulder", "pause: Start", "Enter, Space or A",
-          "Escape, Backspace or B", "F11 or Alt+Enter", "--controller-db FILE"})
+          "Escape, Backspace or B", "F11 or Alt+Enter", "--controller-db FILE",
+          "$XDG_CONFIG_HOME/BrawlTideChampion/controls.txt"})
         EXPECT_NE(r.out.find(names), std::string::npos) << names;
 }
 
