@@ -1,9 +1,9 @@
 // TouchScript: reading touch and tap scripts.
 #include "engine/app/TouchScript.h"
 
-#include <charconv>
+#include "engine/base/Numbers.h"
+
 #include <climits>
-#include <cmath>
 #include <string_view>
 
 namespace engine {
@@ -31,27 +31,9 @@ std::vector<std::string_view> split(std::string_view s, char separator) {
     return pieces;
 }
 
-// The whole of `s` is a decimal number in [low, high].
-bool wholeNumber(std::string_view s, long low, long high, long& out) {
-    long v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || v < low || v > high) return false;
-    out = v;
-    return true;
-}
-
-// The whole of `s` is a finite decimal number.
-bool finiteNumber(std::string_view s, float& out) {
-    float v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return false;
-    out = v;
-    return true;
-}
-
 bool place(std::string_view s, Vec2& out) {
     auto xy = split(s, ',');
-    return xy.size() == 2 && finiteNumber(xy[0], out.x) && finiteNumber(xy[1], out.y);
+    return xy.size() == 2 && parseFloat(xy[0], out.x) && parseFloat(xy[1], out.y);
 }
 
 // One entry of a script, already split at ':'; false with `what` set.
@@ -60,7 +42,7 @@ using EntryReader = bool (*)(const std::vector<std::string_view>& fields, std::v
 
 bool readFrame(std::string_view field, unsigned& frame, std::string& what) {
     long v = 0;
-    if (!wholeNumber(field, 1, kLastScriptFrame, v)) {
+    if (!parseWhole(field, 1, kLastScriptFrame, v)) {
         what = "frame \"" + std::string(field) + "\" is not a frame number 1.." +
                std::to_string(kLastScriptFrame);
         return false;
@@ -94,7 +76,7 @@ bool readTouch(const std::vector<std::string_view>& fields, std::vector<Scripted
         return false;
     }
     long finger = 0;
-    if (!wholeNumber(fields[2], 0, INT_MAX, finger)) {
+    if (!parseWhole(fields[2], 0, INT_MAX, finger)) {
         what = "finger \"" + std::string(fields[2]) + "\" is not a finger number (0 or more)";
         return false;
     }

@@ -1,7 +1,7 @@
 // Value: the text form of engine values.
 #include "engine/base/Value.h"
 
-#include <charconv>
+#include "engine/base/Numbers.h"
 
 namespace engine {
 
@@ -9,9 +9,7 @@ std::string Value::toString() const {
     if (const auto* text = std::get_if<std::string>(&data_)) return *text;
     if (const auto* i = std::get_if<int>(&data_)) return std::to_string(*i);
     if (const auto* b = std::get_if<bool>(&data_)) return *b ? "true" : "false";
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(data_));
-    return std::string(buffer, result.ptr);
+    return formatFloat(std::get<float>(data_));
 }
 
 } // namespace engine

@@ -3,12 +3,12 @@
 #include "engine/store/KeyValueStore.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 
 #include <sqlite3.h>
 
 #include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -594,8 +594,7 @@ int KeyValueStore::getIntegerForKey(const char* key, int defaultValue) {
     if (!read(key, type, number, text)) return defaultValue;
     if (type == Type::Text) {
         int parsed = 0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-        if (ec == std::errc() && end == text.data() + text.size() && !text.empty()) return parsed;
+        if (parseWhole(text, parsed)) return parsed;
         logWarning("KeyValueStore: text %s of \"%s\" is not an integer; using %d", quoteForLog(text).c_str(),
                    key, defaultValue);
         return defaultValue;

@@ -2,24 +2,15 @@
 #include "app/StartChoice.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 #include "engine/scene/Layer.h"
 #include "state/DateSave.h"
 
-#include <charconv>
 #include <string_view>
 
 namespace {
 
 StartChoice gChoice; // set by the desktop program before the launch
-
-// The whole of `s` is a decimal number in [low, high].
-bool numberIn(std::string_view s, int low, int high, int& out) {
-    int v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || v < low || v > high) return false;
-    out = v;
-    return true;
-}
 
 bool parseBattle(std::string_view numbers, StartChoice& out, std::string& error) {
     const std::string_view names[] = {"big stage", "little mission", "hero"};
@@ -28,7 +19,8 @@ bool parseBattle(std::string_view numbers, StartChoice& out, std::string& error)
     for (int i = 0; i < 3; ++i) {
         std::size_t comma = numbers.find(',');
         std::string_view field = i < 2 ? numbers.substr(0, comma) : numbers;
-        if ((i < 2 && comma == std::string_view::npos) || !numberIn(field, 1, highest[i], values[i])) {
+        if ((i < 2 && comma == std::string_view::npos) ||
+            !engine::parseWhole(field, 1, highest[i], values[i])) {
             error = "battle:STAGE,MISSION,HERO needs a " + std::string(names[i]) + " 1.." +
                     std::to_string(highest[i]) + " at \"" + std::string(field) + "\"";
             return false;

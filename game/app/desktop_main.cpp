@@ -12,11 +12,11 @@
 #include "engine/app/TouchScript.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 #include "engine/base/Random.h"
 #include "engine/input/GameControllers.h"
 #include "engine/store/KeyValueStore.h"
 
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -117,27 +117,20 @@ std::string resourceBase(const std::string& programDir) {
 }
 
 bool parseCount(const char* text, unsigned& out) {
-    char* end = nullptr;
-    long v = std::strtol(text, &end, 10);
-    if (!end || *end != '\0' || v <= 0 || v > 10'000'000) return false;
-    out = static_cast<unsigned>(v);
-    return true;
+    return engine::parseWhole(text, 1u, 10'000'000u, out);
 }
 
 // A seed: a whole decimal number 0..4294967295.
 bool parseSeed(const char* text, std::uint32_t& out) {
-    std::string_view s(text);
-    std::uint32_t v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return false;
-    out = v;
-    return true;
+    return engine::parseWhole(text, out);
 }
 
+// WIDTHxHEIGHT in pixels, each 64..8192.
 bool parseSize(const char* text, int& w, int& h) {
-    char x = 0, extra = 0;
-    return std::sscanf(text, "%d%c%d%c", &w, &x, &h, &extra) == 3 && (x == 'x' || x == 'X') && w >= 64 &&
-           h >= 64 && w <= 8192 && h <= 8192;
+    const std::string_view s(text);
+    const std::size_t x = s.find_first_of("xX");
+    return x != std::string_view::npos && engine::parseWhole(s.substr(0, x), 64, 8192, w) &&
+           engine::parseWhole(s.substr(x + 1), 64, 8192, h);
 }
 
 bool haveDisplay() {

@@ -5,9 +5,9 @@
 #include "autoplay/CampaignRun.h"
 #include "autoplay/RandomPlayer.h"
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 #include "engine/store/KeyValueStore.h"
 
-#include <charconv>
 #include <string_view>
 
 namespace autoplay {
@@ -31,9 +31,7 @@ bool parseHeroList(const std::string& text, std::vector<int>& out, std::string& 
         const std::size_t comma = rest.find(',');
         const std::string_view field = rest.substr(0, comma);
         int hero = 0;
-        auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), hero);
-        if (field.empty() || ec != std::errc() || end != field.data() + field.size() || hero < 1 ||
-            hero > 3) {
+        if (!engine::parseWhole(field, 1, 3, hero)) {
             error = "\"" + std::string(field) + "\" is not a hero 1..3";
             return false;
         }

@@ -1,7 +1,8 @@
 // ReplayFile: writing and reading replays.
 #include "autoplay/ReplayFile.h"
 
-#include <charconv>
+#include "engine/base/Numbers.h"
+
 #include <climits>
 #include <cmath>
 #include <fstream>
@@ -46,20 +47,9 @@ std::vector<std::string_view> words(std::string_view line) {
     return out;
 }
 
-template <class T> bool whole(std::string_view s, T low, T high, T& out) {
-    T v{};
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || v < low || v > high) return false;
-    out = v;
-    return true;
-}
-
 bool place(std::string_view s, float& out) {
     float v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v) ||
-        std::abs(v) > kFarthestPlace)
-        return false;
+    if (!engine::parseFloat(s, v) || std::abs(v) > kFarthestPlace) return false;
     out = v;
     return true;
 }
@@ -72,7 +62,7 @@ struct Reader {
 };
 
 bool readSeed(Reader& r, const std::vector<std::string_view>& w) {
-    if (w.size() != 2 || !whole<std::uint32_t>(w[1], 0, UINT32_MAX, r.replay.seed)) {
+    if (w.size() != 2 || !engine::parseWhole(w[1], r.replay.seed)) {
         r.what = "\"seed N\" needs one number 0..4294967295";
         return false;
     }
@@ -81,8 +71,8 @@ bool readSeed(Reader& r, const std::vector<std::string_view>& w) {
 }
 
 bool readScreen(Reader& r, const std::vector<std::string_view>& w) {
-    if (w.size() != 3 || !whole(w[1], kSmallestScreen, kLargestScreen, r.replay.screenWidth) ||
-        !whole(w[2], kSmallestScreen, kLargestScreen, r.replay.screenHeight)) {
+    if (w.size() != 3 || !engine::parseWhole(w[1], kSmallestScreen, kLargestScreen, r.replay.screenWidth) ||
+        !engine::parseWhole(w[2], kSmallestScreen, kLargestScreen, r.replay.screenHeight)) {
         r.what = "\"screen W H\" needs two sizes 64..8192 (pixels)";
         return false;
     }
@@ -91,8 +81,8 @@ bool readScreen(Reader& r, const std::vector<std::string_view>& w) {
 }
 
 bool readStart(Reader& r, const std::vector<std::string_view>& w) {
-    if (w.size() != 4 || !whole(w[1], 1, 6, r.replay.stage) || !whole(w[2], 1, 6, r.replay.mission) ||
-        !whole(w[3], 1, 3, r.replay.hero)) {
+    if (w.size() != 4 || !engine::parseWhole(w[1], 1, 6, r.replay.stage) ||
+        !engine::parseWhole(w[2], 1, 6, r.replay.mission) || !engine::parseWhole(w[3], 1, 3, r.replay.hero)) {
         r.what = "\"start STAGE MISSION HERO\" needs 1..6, 1..6 and 1..3";
         return false;
     }
@@ -119,7 +109,7 @@ bool readStore(Reader& r, const std::vector<std::string_view>& w) {
                 return false;
             }
             v.value = w[2] == "true" ? 1 : 0;
-        } else if (!whole(w[2], INT_MIN, INT_MAX, v.value)) {
+        } else if (!engine::parseWhole(w[2], v.value)) {
             r.what = "\"" + key + "\" needs a whole number";
             return false;
         }
@@ -140,7 +130,7 @@ bool readTouch(Reader& r, const std::vector<std::string_view>& w) {
         r.what = "\"touch FRAME down|move|up FINGER X Y\" needs five fields";
         return false;
     }
-    if (!whole(w[1], 1u, kLastFrame, t.frame)) {
+    if (!engine::parseWhole(w[1], 1u, kLastFrame, t.frame)) {
         r.what = "frame \"" + std::string(w[1]) + "\" is not a frame number 1.." + std::to_string(kLastFrame);
         return false;
     }
@@ -161,7 +151,7 @@ bool readTouch(Reader& r, const std::vector<std::string_view>& w) {
         r.what = "unknown touch \"" + std::string(w[2]) + "\" (down, move, up or cancel)";
         return false;
     }
-    if (!whole(w[3], 0, kLastFinger, t.finger)) {
+    if (!engine::parseWhole(w[3], 0, kLastFinger, t.finger)) {
         r.what =
             "finger \"" + std::string(w[3]) + "\" is not a finger number 0.." + std::to_string(kLastFinger);
         return false;
@@ -178,7 +168,8 @@ bool readEnd(Reader& r, const std::vector<std::string_view>& w) {
     unsigned last = r.replay.touches.empty() ? 0 : r.replay.touches.back().frame;
     // The last touches may be queued for the frame after the end (the run
     // stopped before stepping it).
-    if (w.size() != 2 || !whole(w[1], 1u, kLastFrame, r.replay.endFrame) || r.replay.endFrame + 1 < last) {
+    if (w.size() != 2 || !engine::parseWhole(w[1], 1u, kLastFrame, r.replay.endFrame) ||
+        r.replay.endFrame + 1 < last) {
         r.what = "\"end FRAME\" needs the frame the recording ended at, at most one before the last touch's";
         return false;
     }
@@ -223,7 +214,7 @@ bool readFormat(std::string_view line, std::string& error) {
         return false;
     }
     int version = 0;
-    if (!whole(w[1], 1, INT_MAX, version)) {
+    if (!engine::parseWhole(w[1], 1, INT_MAX, version)) {
         error = "line 1: version \"" + std::string(w[1]) + "\" is not a version number";
         return false;
     }
@@ -327,9 +318,9 @@ void ReplayWriter::writeStart(const Replay& start) {
 
 void ReplayWriter::writeTouch(const ReplayTouch& t) {
     if (!file_) return;
-    // Nine significant digits give every float back exactly.
-    std::fprintf(file_, "touch %u %s %d %.9g %.9g\n", t.frame, phaseWord(t.phase), t.finger,
-                 static_cast<double>(t.at.x), static_cast<double>(t.at.y));
+    // The shortest text that reads back to the same float.
+    std::fprintf(file_, "touch %u %s %d %s %s\n", t.frame, phaseWord(t.phase), t.finger,
+                 engine::formatFloat(t.at.x).c_str(), engine::formatFloat(t.at.y).c_str());
     std::fflush(file_);
 }
 

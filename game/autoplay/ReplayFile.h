@@ -11,11 +11,11 @@
 //   screen 960 640                      screen size, pixels
 //   start 1 3 2                         big stage, little mission, hero
 //   store role2_life 2000               a stored value (integer or true/false)
-//   touch 15 down 1 288 76.8000031      frame, down|move|up, finger, x, y
+//   touch 15 down 1 288 76.8            frame, down|move|up, finger, x, y
 //   end 2400                            frame the recording ended at (optional, last)
 //
 // Touches come in frame order, and within a frame in the order they were
-// queued; x and y are design units written so that they read back exactly.
+// queued; x and y are design units, the shortest text that reads back exactly.
 // A file that is not of this form, or of another version, is refused with a
 // message naming the line.
 //

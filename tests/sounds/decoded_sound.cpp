@@ -215,4 +215,46 @@ double centroidHz(const std::vector<float>& channel, double from, double to, dou
     return total > 0.0 ? weighted / total : 0.0;
 }
 
+namespace {
+
+// One biquad section (direct form I) with the cookbook coefficients of a
+// Butterworth (Q = 1/sqrt 2) high- or low-pass.
+std::vector<float> biquad(const std::vector<float>& x, double cutoffHz, bool high) {
+    const double w = 2.0 * M_PI * cutoffHz / kMixRate, cosw = std::cos(w);
+    const double alpha = std::sin(w) / (2.0 * M_SQRT1_2);
+    const double a0 = 1.0 + alpha, a1 = -2.0 * cosw, a2 = 1.0 - alpha;
+    const double b0 = high ? (1.0 + cosw) / 2.0 : (1.0 - cosw) / 2.0;
+    const double b1 = high ? -(1.0 + cosw) : 1.0 - cosw;
+    const double b2 = b0;
+    std::vector<float> y(x.size());
+    double x1 = 0.0, x2 = 0.0, y1 = 0.0, y2 = 0.0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const double out = (b0 * x[i] + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2) / a0;
+        x2 = x1;
+        x1 = x[i];
+        y2 = y1;
+        y1 = out;
+        y[i] = static_cast<float>(out);
+    }
+    return y;
+}
+
+} // namespace
+
+std::vector<float> highPassed(const std::vector<float>& channel, double cutoffHz) {
+    return biquad(channel, cutoffHz, true);
+}
+
+std::vector<float> lowPassed(const std::vector<float>& channel, double cutoffHz) {
+    return biquad(channel, cutoffHz, false);
+}
+
+double rmsDb(const std::vector<float>& channel) {
+    double sum = 0.0;
+    for (float s : channel)
+        sum += static_cast<double>(s) * s;
+    const double rms = std::sqrt(sum / static_cast<double>(std::max<std::size_t>(channel.size(), 1)));
+    return 20.0 * std::log10(std::max(rms, 1e-9));
+}
+
 } // namespace soundtest

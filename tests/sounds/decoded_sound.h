@@ -54,4 +54,12 @@ double pitchHz(const std::vector<float>& channel, double from, double to, double
 // hide its colour).
 double centroidHz(const std::vector<float>& channel, double from, double to, double floorHz);
 
+// A channel through a second-order Butterworth high-pass (or low-pass)
+// filter at `cutoffHz`: a phone's small speaker, roughly, passes little
+// below 300 Hz.
+std::vector<float> highPassed(const std::vector<float>& channel, double cutoffHz);
+std::vector<float> lowPassed(const std::vector<float>& channel, double cutoffHz);
+// Root mean square of a whole channel, in decibels of full scale.
+double rmsDb(const std::vector<float>& channel);
+
 } // namespace soundtest

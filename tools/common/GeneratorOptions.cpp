@@ -2,9 +2,9 @@
 #include "GeneratorOptions.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace toolcommon {
 
@@ -17,8 +17,7 @@ bool isOption(std::string_view arg) {
 // A whole positive number, or nothing.
 std::optional<unsigned> positive(std::string_view text) {
     unsigned value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value == 0) return std::nullopt;
+    if (!engine::parseWhole(text, value) || value == 0) return std::nullopt;
     return value;
 }
 

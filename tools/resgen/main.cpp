@@ -19,13 +19,13 @@
 #include "Sheets.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 #include "tools/common/GeneratorOptions.h"
 #include "tools/common/HandArt.h"
 #include "tools/common/WorkerPool.h"
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -58,8 +58,7 @@ int takeFactor(std::vector<char*>& args) {
         if (args[i] != kFactor) continue;
         const char* value = i + 1 < args.size() ? args[i + 1] : "";
         int n = 0;
-        auto [end, error] = std::from_chars(value, value + std::strlen(value), n);
-        if (error != std::errc() || *end != '\0' || n < 1 || n > kMaxFactor) {
+        if (!engine::parseWhole(value, 1, kMaxFactor, n)) {
             engine::log("resgen: --factor needs a whole number from 1 to %d, not \"%s\"", kMaxFactor, value);
             return 0;
         }

@@ -200,15 +200,40 @@ void enemyAttack(EffectBuffer& b) {
     addSwoosh(b, 0.06f, 0.14f, 900.0f, 3600.0f, 0.4f);
 }
 
-// Even-kind enemy hit: a tight punch.
+// The crack that makes a hit read on a phone's small speaker, which plays
+// little of the thump below it: a hard, short burst of noise in the 1-4 kHz
+// band with a snap of tone at its start. `weight` (0..1) lowers and lengthens it.
+void addHitCrack(EffectBuffer& b, float start, float weight, float gain) {
+    b.add(NoiseBurst{.start = start,
+                     .duration = 0.025f + 0.02f * weight,
+                     .bandFrom = 3600.0f - 900.0f * weight,
+                     .bandTo = 1300.0f - 200.0f * weight,
+                     .q = 1.2f,
+                     .gain = gain,
+                     .env = {0.0005f, 0.05f + 0.03f * weight, 0.25f, 0.06f}});
+    b.add(Tone{.start = start,
+               .duration = 0.03f,
+               .freqFrom = 2200.0f - 500.0f * weight,
+               .freqTo = 900.0f,
+               .wave = Wave::Square,
+               .gain = gain * 0.35f,
+               .env = {0.0005f, 0.02f, 0.0f, 0.02f},
+               .filter = FilterMode::Band,
+               .cutoff = 2000.0f,
+               .q = 1.5f});
+}
+
+// Even-kind enemy hit: a tight punch, cracking over its thump.
 void enemyHit1(EffectBuffer& b) {
-    addImpact(b, 0.0f, 0.3f, 1.0f);
-    b.saturate(1.6f);
+    addImpact(b, 0.0f, 0.3f, 0.35f);
+    addHitCrack(b, 0.0f, 0.2f, 1.3f);
+    b.saturate(3.0f);
 }
 
 // Odd-kind enemy hit: a heavier, crunchier punch with a second crack.
 void enemyHit2(EffectBuffer& b) {
-    addImpact(b, 0.0f, 0.7f, 1.0f);
+    addImpact(b, 0.0f, 0.7f, 0.35f);
+    addHitCrack(b, 0.0f, 0.6f, 1.3f);
     b.add(NoiseBurst{.start = 0.012f,
                      .duration = 0.015f,
                      .bandFrom = 1800.0f,
@@ -216,7 +241,7 @@ void enemyHit2(EffectBuffer& b) {
                      .q = 1.5f,
                      .gain = 0.6f,
                      .env = {0.0005f, 0.05f, 0.2f, 0.05f}});
-    b.saturate(2.2f);
+    b.saturate(3.5f);
 }
 
 // Even-kind enemy defeated: a big hit, a falling groan, then the body lands.
@@ -246,8 +271,8 @@ void enemyDead2(EffectBuffer& b) {
                     .breath = 0.6f,
                     .gain = 2.8f,
                     .env = {0.03f, 0.45f, 0.5f, 0.15f}});
-    addBodyFall(b, 0.6f, 1.0f);
-    addBodyFall(b, 0.74f, 0.6f);
+    addBodyFall(b, 0.6f, 0.8f);
+    addBodyFall(b, 0.74f, 0.45f);
 }
 
 constexpr std::array kCombatRecipes{

@@ -2,9 +2,9 @@
 #include "Sequencer.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <string>
 
@@ -94,8 +94,7 @@ std::vector<char> drumSteps(std::string_view text) {
 
 std::optional<int> parseInt(std::string_view text) {
     int value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    if (!engine::parseWhole(text, value)) return std::nullopt;
     return value;
 }
 
@@ -429,6 +428,56 @@ bool validateSong(const Song& song) {
     return ok;
 }
 
+namespace {
+
+// Cut-off of the master's low cut, Hz: below it a phone's speaker plays
+// next to nothing.
+constexpr float kMasterLowCutHz = 90.0f;
+
+// A gentle high-pass (12 dB an octave) over a loop. The filter runs over the
+// loop twice and keeps the second pass, so its state at the loop's start is
+// its state at the end and the loop point stays seamless.
+void lowCutAroundLoop(Mono& loop) {
+    Svf filter;
+    filter.set(kMasterLowCutHz, 0.7071f);
+    for (float s : loop)
+        filter.process(s);
+    for (float& s : loop)
+        s = filter.process(s).high;
+}
+
+// Compressor threshold, dB under the loop's peak, and its envelope's times.
+constexpr float kSqueezeThresholdDb = -26.0f;
+constexpr float kSqueezeAttackSeconds = 0.002f;
+constexpr float kSqueezeReleaseSeconds = 0.15f;
+
+// A peak compressor over a stereo loop (both sides share one gain, so the
+// image stays put): above the threshold the level rises 1 dB for every
+// `ratio` dB. Like the low cut it runs twice and keeps the second pass, so
+// the envelope is continuous across the loop point.
+void compressAroundLoop(Stereo& loop, float ratio) {
+    const float attack = 1.0f - std::exp(-1.0f / (kSqueezeAttackSeconds * kSampleRate));
+    const float release = 1.0f - std::exp(-1.0f / (kSqueezeReleaseSeconds * kSampleRate));
+    const float threshold = dbToGain(kSqueezeThresholdDb);
+    float envelope = 0.0f;
+    auto follow = [&](std::size_t i) {
+        const float level = std::max(std::fabs(loop.left[i]), std::fabs(loop.right[i]));
+        envelope += (level > envelope ? attack : release) * (level - envelope);
+    };
+    const std::size_t n = loop.left.size();
+    for (std::size_t i = 0; i < n; ++i)
+        follow(i);
+    for (std::size_t i = 0; i < n; ++i) {
+        follow(i);
+        if (envelope <= threshold) continue;
+        const float gain = std::pow(envelope / threshold, 1.0f / ratio - 1.0f);
+        loop.left[i] *= gain;
+        loop.right[i] *= gain;
+    }
+}
+
+} // namespace
+
 std::optional<Stereo> renderSong(const Song& song) {
     if (!validateSong(song)) return std::nullopt;
     std::vector<Chord> chords = chordsPerStep(song);
@@ -454,16 +503,23 @@ std::optional<Stereo> renderSong(const Song& song) {
         mix.left[i] += reverb.left[i] * song.reverbLevel + echo.left[i] * 0.5f;
         mix.right[i] += reverb.right[i] * song.reverbLevel + echo.right[i] * 0.5f;
     }
-    // Master: no DC, the loudest peaks rounded off by a soft limiter, then a
-    // little headroom for the encoder.
+    // Master: the sub-bass a phone's speaker cannot play (and which would only
+    // take headroom) cut, no DC, the loudest peaks rounded off by a soft
+    // limiter, then the song's peak, with headroom for the encoder.
+    lowCutAroundLoop(mix.left);
+    lowCutAroundLoop(mix.right);
     removeDc(mix.left);
     removeDc(mix.right);
     normalizePeak(mix, 1.0f);
-    for (std::size_t i = 0; i < length; ++i) {
-        mix.left[i] = softClip(mix.left[i] * 1.3f, 0.7f);
-        mix.right[i] = softClip(mix.right[i] * 1.3f, 0.7f);
+    if (song.masterSqueeze > 1.0f) {
+        compressAroundLoop(mix, song.masterSqueeze);
+        normalizePeak(mix, 1.0f);
     }
-    normalizePeak(mix, 0.89f);
+    for (std::size_t i = 0; i < length; ++i) {
+        mix.left[i] = softClip(mix.left[i] * song.masterDrive, 0.7f);
+        mix.right[i] = softClip(mix.right[i] * song.masterDrive, 0.7f);
+    }
+    normalizePeak(mix, song.masterPeak);
     return mix;
 }
 

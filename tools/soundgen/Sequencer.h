@@ -74,7 +74,25 @@ struct Song {
     float echoBeats;           // echo delay in beats (0.75 = a dotted eighth)
     float echoFeedback;        // echo repeat gain, below 1
     std::vector<Track> tracks; // the band
+    // Mastering. Phones play music through a small speaker at a volume each
+    // page sets (the title at full volume, the map and the battle at a
+    // fifth), so the quieter pages' songs are compressed to be denser and
+    // louder at the same peak, and the title's is mastered under full scale.
+    float masterSqueeze = 1.0f; // compression ratio above the threshold (1 = none)
+    float masterDrive = 1.3f;   // gain into the soft limiter that rounds off the last peaks
+    float masterPeak = 0.89f;   // peak of the finished loop, below 1 for the encoder
 };
+
+// Mastering of the songs of the pages that play their music at a fifth of
+// full volume (the map and the battle): compressed 4 : 1 above 16 dB under
+// the peak, which makes them about 6 dB louder at the same peak.
+inline constexpr float kQuietPageSqueeze = 4.0f;
+inline constexpr float kQuietPageDrive = 1.7f;
+// Their peak keeps more headroom: the encoder overshoots more on dense music.
+inline constexpr float kQuietPagePeak = 0.84f;
+// Peak of the title's song, which plays at full volume: 4.5 dB under the
+// others, so the title does not tower over the pages after it.
+inline constexpr float kTitlePeak = 0.53f;
 
 // Number of bars of a song (its chord tokens).
 int barCount(const Song& song);

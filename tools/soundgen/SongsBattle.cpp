@@ -935,8 +935,15 @@ Song fight7() {
 } // namespace
 
 std::span<const Song> battleSongs() {
-    static const std::vector<Song> songs{fight1(), fight2(), fight3(), fight4(),
-                                         fight5(), fight6(), fight7()};
+    static const std::vector<Song> songs = [] {
+        std::vector<Song> all{fight1(), fight2(), fight3(), fight4(), fight5(), fight6(), fight7()};
+        for (Song& song : all) {
+            song.masterSqueeze = kQuietPageSqueeze;
+            song.masterDrive = kQuietPageDrive;
+            song.masterPeak = kQuietPagePeak;
+        }
+        return all;
+    }();
     return songs;
 }
 

@@ -373,7 +373,14 @@ Song mapSong() {
 } // namespace
 
 std::span<const Song> pageSongs() {
-    static const std::vector<Song> songs{titleSong(), shopSong(), mapSong()};
+    static const std::vector<Song> songs = [] {
+        Song title = titleSong(), map = mapSong();
+        title.masterPeak = kTitlePeak;
+        map.masterSqueeze = kQuietPageSqueeze;
+        map.masterDrive = kQuietPageDrive;
+        map.masterPeak = kQuietPagePeak;
+        return std::vector<Song>{title, shopSong(), map};
+    }();
     return songs;
 }
 

@@ -1,0 +1,114 @@
+// The game is heard through a phone's small speaker, which passes little
+// below 300 Hz: every effect keeps its weight through such a speaker, a hit
+// cracks as well as thumps, and the map's and the battle's music, at the low
+// volume those pages play it, is not lost under the title's.
+#include "decoded_sound.h"
+#include "tools/soundgen/SoundCatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+using soundgen::kSoundCatalogue;
+using soundgen::SoundEntry;
+using soundgen::SoundKind;
+using soundtest::DecodedSound;
+
+namespace {
+
+constexpr double kSpeakerCutoffHz = 300.0;
+
+std::filesystem::path fileOf(std::string_view path) {
+    return soundtest::resourceFolder() / std::string(path);
+}
+
+// Level of a channel as a phone speaker plays it, dB of full scale.
+double speakerDb(const std::vector<float>& channel) {
+    return soundtest::rmsDb(soundtest::highPassed(channel, kSpeakerCutoffHz));
+}
+
+// Level of the 1-4 kHz band (where a crack lives), dB of full scale.
+double crackBandDb(const std::vector<float>& channel) {
+    return soundtest::rmsDb(soundtest::lowPassed(soundtest::highPassed(channel, 1000.0), 4000.0));
+}
+
+std::vector<SoundEntry> effects() {
+    std::vector<SoundEntry> rows;
+    for (const SoundEntry& e : kSoundCatalogue)
+        if (e.kind == SoundKind::Effect) rows.push_back(e);
+    return rows;
+}
+
+class EffectOnAPhone : public ::testing::TestWithParam<SoundEntry> {};
+
+std::string caseName(const ::testing::TestParamInfo<SoundEntry>& info) {
+    std::string name;
+    for (char c : info.param.path.substr(6))
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return name;
+}
+
+} // namespace
+
+namespace soundgen {
+// Failure messages name the file (defined beside the other sound file tests).
+void PrintTo(const SoundEntry& entry, std::ostream* out);
+} // namespace soundgen
+
+TEST_P(EffectOnAPhone, LosesAtMostSixDecibelsThroughASmallSpeaker) {
+    ASSERT_TRUE(soundtest::openMixer());
+    std::optional<DecodedSound> sound = soundtest::decode(fileOf(GetParam().path));
+    ASSERT_TRUE(sound) << GetParam().path;
+    const double full = soundtest::rmsDb(sound->left);
+    const double speaker = speakerDb(sound->left);
+    EXPECT_GE(speaker - full, -6.0) << GetParam().path << ": " << full << " dBFS in all, " << speaker
+                                    << " dBFS through the speaker";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEffect, EffectOnAPhone, ::testing::ValuesIn(effects()), caseName);
+
+// A blow landing on an enemy: the thump alone disappears on a phone, so the
+// crack over it must carry a good share of the sound.
+TEST(HitOnAPhone, CracksInTheOneToFourKilohertzBandOverItsThump) {
+    ASSERT_TRUE(soundtest::openMixer());
+    for (const char* path : {"sound/enemy_hited_1.mp3", "sound/enemy_hited_2.mp3"}) {
+        std::optional<DecodedSound> sound = soundtest::decode(fileOf(path));
+        ASSERT_TRUE(sound) << path;
+        const double full = soundtest::rmsDb(sound->left);
+        const double crack = crackBandDb(sound->left);
+        EXPECT_GE(crack - full, -8.0)
+            << path << ": the 1-4 kHz band is " << full - crack << " dB under the whole sound";
+    }
+}
+
+// Each page sets the music's volume (the title plays at full volume, the hero
+// page at half, the map and the battle at a fifth); through a phone's
+// speaker the quieter pages still play within 8 dB of the title.
+TEST(MusicOnAPhone, PlaysWithinEightDecibelsOfTheTitleAtThePagesVolumes) {
+    ASSERT_TRUE(soundtest::openMixer());
+    struct PageMusic {
+        const char* path;
+        double volume;
+    };
+    const PageMusic title{"sound/start_game.mp3", 1.0};
+    const std::vector<PageMusic> others{
+        {"sound/shop_bg.mp3", 0.5},    {"sound/missionchoose_bg.mp3", 0.2}, {"sound/bmg_fight1.mp3", 0.2},
+        {"sound/bmg_fight2.mp3", 0.2}, {"sound/bmg_fight3.mp3", 0.2},       {"sound/bmg_fight4.mp3", 0.2},
+        {"sound/bmg_fight5.mp3", 0.2}, {"sound/bmg_fight6.mp3", 0.2},       {"sound/bmg_fight7.mp3", 0.2},
+    };
+    auto heardDb = [](const PageMusic& music) {
+        std::optional<DecodedSound> sound = soundtest::decode(fileOf(music.path));
+        if (!sound) return -200.0;
+        const double level = 0.5 * (speakerDb(sound->left) + speakerDb(sound->right));
+        return level + 20.0 * std::log10(music.volume);
+    };
+    const double titleDb = heardDb(title);
+    ASSERT_GT(titleDb, -60.0) << title.path;
+    for (const PageMusic& music : others) {
+        const double db = heardDb(music);
+        EXPECT_GE(db, titleDb - 8.0) << music.path << " plays at " << db << " dBFS, the title at " << titleDb;
+        EXPECT_LE(db, titleDb + 8.0) << music.path << " plays at " << db << " dBFS, the title at " << titleDb;
+    }
+}
