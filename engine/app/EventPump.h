@@ -14,7 +14,9 @@
 //    calls the quit hook. A headless view has no window: a size-change event
 //    sent to the queue (by a test) gives the offscreen screen that size.
 // After the events the view reads its window's size afresh, so a resize
-// whose event came late, or never, is followed all the same.
+// whose event came late, or never, is followed all the same; when the
+// visible size changed, the running page hears it once (Resized) and may lay
+// itself out again for the new edges.
 //
 // Depends on SDL's events, the director's view, the touch and input
 // dispatchers and the game controllers.

@@ -95,6 +95,7 @@ enum class InputKind {
     PadAdded,   // a controller was attached
     PadRemoved, // a controller was detached (after the releases of its held buttons)
     FocusLost,  // the window lost the keyboard focus (the player looked away)
+    Resized,    // the visible size changed (a resized window, full screen): pages re-lay themselves
 };
 
 struct InputEvent {

@@ -4,6 +4,7 @@
 #include "app/SceneFlow.h"
 #include "audio/GameSound.h"
 #include "engine/director/Director.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/scene/Sprite.h"
 #include "state/DateSave.h"
 #include "ui/PageKit.h"
@@ -36,7 +37,18 @@ void resetValues() {
 
 std::shared_ptr<Scene> FirstPage::createFirstPageScene() {
     auto scene = Scene::create();
-    if (auto layer = makeNode<FirstPage>()) scene->addChild(layer);
+    if (auto layer = makeNode<FirstPage>()) {
+        scene->addChild(layer);
+        // A resized screen: the page lays itself out for its new edges.
+        std::weak_ptr<FirstPage> page = layer;
+        auto listener = std::make_shared<InputListener>();
+        listener->onInput = [page](const InputEvent& e) {
+            if (auto title = page.lock(); title && e.kind == InputKind::Resized)
+                title->placeOnScreen(Director::shared().getVisibleSize());
+            return false; // others may hear it too
+        };
+        InputDispatcher::shared().addListener(layer, listener);
+    }
     return scene;
 }
 
@@ -49,32 +61,41 @@ bool FirstPage::init() {
 }
 
 void FirstPage::initFirstPage() {
-    const Size vs = firstPage::values().firstUiVisibleSize;
-    const float w = vs.width, h = vs.height;
-
-    auto background = Sprite::create("firstbg.jpg");
-    background->setPosition(0.5f * w, 0.5f * h);
-    screenCover::coverVisibleArea(*background, vs);
-    addChild(background);
+    auto& v = firstPage::values();
+    v.background = Sprite::create("firstbg.jpg");
+    addChild(v.background);
 
     DateSave::getData();
 
     auto start = Button::create("btn_first.png", "", "");
-    start->setPosition(0.5f * w, 0.1f * h);
     start->addTouchEventListener(
         [this](Node* sender, TouchEventType type) { btnStartCallback(sender, type); });
     addChild(start);
-    firstPage::values().btn_start = start;
+    v.btn_start = start;
 
     auto exit = Button::create("select_mission_close.png", "", "");
-    exit->setPosition(0.95f * w, 0.92f * h);
     addChild(exit);
     exit->addTouchEventListener([this](Node* sender, TouchEventType type) { btnExitCallback(sender, type); });
-    firstPage::values().btn_exit = exit;
+    v.btn_exit = exit;
+    placeOnScreen(v.firstUiVisibleSize);
 
     // The music volume stays as it is: the player's start value, or what the
     // hero selection page set on the way back here.
     gameSound::playMusic("sound/start_game.mp3");
+}
+
+void FirstPage::placeOnScreen(Size vs) {
+    auto& v = firstPage::values();
+    v.firstUiVisibleSize = vs;
+    const float w = vs.width, h = vs.height;
+    if (v.background) {
+        v.background->setScale(1.0f);
+        v.background->setPosition(0.5f * w, 0.5f * h);
+        screenCover::coverVisibleArea(*v.background, vs);
+    }
+    if (v.btn_start) v.btn_start->setPosition(0.5f * w, 0.1f * h);
+    if (v.btn_exit) v.btn_exit->setPosition(0.95f * w, 0.92f * h);
+    if (v.quitDialog) v.quitDialog->setPosition(pageKit::share(vs, 0.5f, 0.5f));
 }
 
 void FirstPage::btnStartCallback(Node*, TouchEventType type) {

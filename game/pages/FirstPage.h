@@ -7,7 +7,8 @@
 // do not quit at once: they ask first, in a small dialog of the battle
 // dialogs' look ("LEAVE THE GAME?", QUIT and STAY) over the page, whose own
 // buttons rest while it is open. QUIT ends the program as exit does; STAY (or
-// a back key again) closes the dialog.
+// a back key again) closes the dialog. A resized screen (a window, full
+// screen) re-lays the page for its new edges.
 //
 // Depends on the engine's scene graph and director, DateSave, GameSound and
 // SceneFlow (leaving the page).
@@ -27,6 +28,7 @@ struct Values {
     std::shared_ptr<engine::Sprite> quitDialog; // the "leave the game?" dialog while open, else null
     std::shared_ptr<engine::Button> btn_quit;   // its QUIT button
     std::shared_ptr<engine::Button> btn_stay;   // its STAY button
+    std::shared_ptr<engine::Sprite> background; // the full-screen picture
 };
 // The values of the title page built last.
 Values& values();
@@ -41,6 +43,10 @@ class FirstPage : public engine::Layer {
     bool init() override;
 
     virtual void initFirstPage();
+    // Places the picture, the buttons and the question (when open) for the
+    // visible size `vs`: at the build, and again whenever the screen changes
+    // size, so what stands at an edge follows the new edge.
+    void placeOnScreen(engine::Size vs);
     // Button handlers: they act on the ended event (a completed press) only.
     virtual void btnStartCallback(engine::Node* sender, engine::TouchEventType type);
     virtual void btnExitCallback(engine::Node* sender, engine::TouchEventType type);

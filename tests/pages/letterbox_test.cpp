@@ -1,11 +1,12 @@
 // Screens narrower than 4:3 or wider than 21:9 show the game at the nearest
 // shape it lays out, as large as fits and centred between black bars, never
 // cut; a point of the window is read inside that area. The shapes between
-// are drawn on the whole screen, as before.
+// are drawn on the whole screen, as before. A resized screen re-lays the title.
 #include "MenuTestKit.h"
 
 #include "engine/director/Director.h"
 #include "pages/FirstPage.h"
+#include "support/InputKit.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -79,5 +80,30 @@ TEST_F(LetterboxTest, BeyondTheShapesLaidOutTheGameSitsBetweenBars) {
             EXPECT_TRUE(black(pixelOf(png, c.w - 3, c.h / 2)));
         }
         SDL_FreeSurface(png);
+    }
+}
+
+// The title re-lays itself when the screen changes size (a window resized,
+// full screen): its buttons go to the new edges and its picture still
+// covers the screen; an open question stays open, centred.
+TEST_F(LetterboxTest, AResizedScreenReLaysTheTitleForItsNewEdges) {
+    testsupport::showScene(FirstPage::createFirstPageScene());
+    testsupport::stepFrames(1);
+    auto* title = dynamic_cast<FirstPage*>(Director::shared().getRunningScene()->getChildren()[0].get());
+    ASSERT_NE(title, nullptr);
+    title->askToQuit();
+    const auto& v = firstPage::values();
+    for (const int w : {1494, 854, 1200}) {
+        SCOPED_TRACE(w);
+        testsupport::pushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, w, 640);
+        testsupport::stepFrames(1);
+        ASSERT_FLOAT_EQ(Director::shared().getVisibleSize().width, static_cast<float>(w));
+        EXPECT_FLOAT_EQ(v.btn_exit->getPositionX(), 0.95f * static_cast<float>(w));
+        EXPECT_FLOAT_EQ(v.btn_start->getPositionX(), 0.5f * static_cast<float>(w));
+        ASSERT_NE(v.quitDialog, nullptr);
+        EXPECT_FLOAT_EQ(v.quitDialog->getPositionX(), 0.5f * static_cast<float>(w));
+        const Rect picture = v.background->getBoundingBox();
+        EXPECT_LE(picture.getMinX(), 0.0f);
+        EXPECT_GE(picture.getMaxX(), static_cast<float>(w));
     }
 }
