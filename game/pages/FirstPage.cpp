@@ -4,7 +4,6 @@
 #include "app/SceneFlow.h"
 #include "audio/GameSound.h"
 #include "engine/director/Director.h"
-#include "engine/input/InputDispatcher.h"
 #include "engine/scene/Sprite.h"
 #include "state/DateSave.h"
 #include "ui/PageKit.h"
@@ -41,13 +40,9 @@ std::shared_ptr<Scene> FirstPage::createFirstPageScene() {
         scene->addChild(layer);
         // A resized screen: the page lays itself out for its new edges.
         std::weak_ptr<FirstPage> page = layer;
-        auto listener = std::make_shared<InputListener>();
-        listener->onInput = [page](const InputEvent& e) {
-            if (auto title = page.lock(); title && e.kind == InputKind::Resized)
-                title->placeOnScreen(Director::shared().getVisibleSize());
-            return false; // others may hear it too
-        };
-        InputDispatcher::shared().addListener(layer, listener);
+        pageKit::relayOnResize(layer, [page](Size vs) {
+            if (auto title = page.lock()) title->placeOnScreen(vs);
+        });
     }
     return scene;
 }

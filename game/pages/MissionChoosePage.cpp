@@ -112,7 +112,14 @@ using namespace missionChoose;
 
 std::shared_ptr<Scene> MissionChoosePage::createRMissionChooseScene() {
     auto scene = Scene::create();
-    if (auto layer = makeNode<MissionChoosePage>()) scene->addChild(layer);
+    if (auto layer = makeNode<MissionChoosePage>()) {
+        scene->addChild(layer);
+        // A resized screen: the map lays itself out for its new edges.
+        std::weak_ptr<MissionChoosePage> page = layer;
+        pageKit::relayOnResize(layer, [page](Size vs) {
+            if (auto map = page.lock()) map->placeOnScreen(vs);
+        });
+    }
     return scene;
 }
 
@@ -126,7 +133,6 @@ bool MissionChoosePage::init() {
 
 void MissionChoosePage::initMissionChoosePage() {
     Values& v = values();
-    const float w = v.missionChooseVisibleSize.width, h = v.missionChooseVisibleSize.height;
 
     v.bigStageNumber = 1;
     DateSave::getData();
@@ -135,26 +141,21 @@ void MissionChoosePage::initMissionChoosePage() {
 
     gameSound::playMusic(kMapMusic, kMusicVolume);
 
-    auto map = Sprite::create("mission_choose_bg.png");
-    map->setPosition(0.5f * w, 0.5f * h);
-    screenCover::coverVisibleArea(*map, v.missionChooseVisibleSize);
-    addChild(map, 0);
-    auto sun = Sprite::create("mission_choose_sun.png");
-    sun->setPosition(0.5f * w, 0.5f * h);
-    screenCover::coverVisibleArea(*sun, v.missionChooseVisibleSize);
-    addChild(sun, kSunZ);
+    v.mapPicture = Sprite::create("mission_choose_bg.png");
+    addChild(v.mapPicture, 0);
+    v.sunPicture = Sprite::create("mission_choose_sun.png");
+    addChild(v.sunPicture, kSunZ);
 
     for (int k = 1; k <= kStageCount; ++k) {
         char file[48];
         std::snprintf(file, sizeof file, "big_mission_point_%d.png", k);
         auto icon = Sprite::create(file);
-        icon->setPosition(kBigStagePlaces[k - 1].x * w, kBigStagePlaces[k - 1].y * h);
         addChild(icon, 0);
         v.*kBigStages[static_cast<std::size_t>(k - 1)] = icon;
 
         auto plate = Sprite::create("big_mission_text_bg.png");
-        plate->setPosition(icon->getPositionX(), icon->getPositionY() - 0.3f * icon->getContentSize().height);
         addChild(plate, kStagePlateZ);
+        v.stagePlates[static_cast<std::size_t>(k - 1)] = plate;
 
         if (k >= 2 && DateSave::unlockBigStageNumber < k) {
             auto lock = Sprite::create("state_lock.png");
@@ -165,13 +166,46 @@ void MissionChoosePage::initMissionChoosePage() {
     }
 
     v.btn_map_back = Button::create("btn_map_back.png", "", "");
-    const Size back = v.btn_map_back->getContentSize();
-    v.btn_map_back->setPosition(0.6f * back.width, h - 0.6f * back.height);
     addChild(v.btn_map_back, 0);
+    placeOnScreen(v.missionChooseVisibleSize);
     v.btn_map_back->addTouchEventListener(
         [this](Node* sender, TouchEventType type) { btnMapBackCallback(sender, type); });
 
     addMissionChooseTouchListener();
+}
+
+void MissionChoosePage::placeOnScreen(Size vs) {
+    Values& v = values();
+    v.missionChooseVisibleSize = vs;
+    const float w = vs.width, h = vs.height;
+    for (const auto& picture : {v.mapPicture, v.sunPicture})
+        if (picture) {
+            picture->setScale(1.0f);
+            picture->setPosition(0.5f * w, 0.5f * h);
+            screenCover::coverVisibleArea(*picture, vs);
+        }
+    for (int k = 1; k <= kStageCount; ++k) {
+        const auto& icon = v.*kBigStages[static_cast<std::size_t>(k - 1)];
+        if (!icon) continue;
+        icon->setPosition(kBigStagePlaces[k - 1].x * w, kBigStagePlaces[k - 1].y * h);
+        if (const auto& plate = v.stagePlates[static_cast<std::size_t>(k - 1)])
+            plate->setPosition(icon->getPositionX(),
+                               icon->getPositionY() - 0.3f * icon->getContentSize().height);
+    }
+    if (v.btn_map_back) {
+        const Size back = v.btn_map_back->getContentSize();
+        v.btn_map_back->setPosition(0.6f * back.width, h - 0.6f * back.height);
+    }
+    if (v.secondMissionBg) {
+        // The panel stays centred, its veil over the whole new screen.
+        v.secondMissionBg->setPosition(0.5f * w, 0.5f * h);
+        if (auto old = v.secondMissionBg->getChildByName(kPanelVeilName)) old->removeFromParent();
+        const Size panel = v.secondMissionBg->getContentSize();
+        auto veil = screenCover::makeVeil(kPanelPicture, Size(w + 4, h + 4), kVeilOpacity);
+        veil->setName(kPanelVeilName);
+        veil->setPosition(0.5f * panel.width, 0.5f * panel.height);
+        v.secondMissionBg->addChild(veil, -1);
+    }
 }
 
 void MissionChoosePage::addMissionChooseTouchListener() {

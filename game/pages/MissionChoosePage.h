@@ -17,6 +17,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -26,14 +27,17 @@
 namespace missionChoose {
 
 struct Values {
-    engine::Size missionChooseVisibleSize;                 // visible size captured at build, design units
-    std::shared_ptr<engine::Sprite> bigStage1;             // big-stage icon 1
-    std::shared_ptr<engine::Sprite> bigStage2;             // big-stage icon 2
-    std::shared_ptr<engine::Sprite> bigStage3;             // big-stage icon 3
-    std::shared_ptr<engine::Sprite> bigStage4;             // big-stage icon 4
-    std::shared_ptr<engine::Sprite> bigStage5;             // big-stage icon 5
-    std::shared_ptr<engine::Sprite> bigStage6;             // big-stage icon 6
-    std::shared_ptr<engine::Button> btn_map_back;          // back to the hero selection page
+    engine::Size missionChooseVisibleSize;        // visible size captured at build, design units
+    std::shared_ptr<engine::Sprite> bigStage1;    // big-stage icon 1
+    std::shared_ptr<engine::Sprite> bigStage2;    // big-stage icon 2
+    std::shared_ptr<engine::Sprite> bigStage3;    // big-stage icon 3
+    std::shared_ptr<engine::Sprite> bigStage4;    // big-stage icon 4
+    std::shared_ptr<engine::Sprite> bigStage5;    // big-stage icon 5
+    std::shared_ptr<engine::Sprite> bigStage6;    // big-stage icon 6
+    std::shared_ptr<engine::Button> btn_map_back; // back to the hero selection page
+    std::shared_ptr<engine::Sprite> mapPicture;   // the sea, centred on the screen
+    std::shared_ptr<engine::Sprite> sunPicture;   // the sun over it, centred
+    std::array<std::shared_ptr<engine::Sprite>, 6> stagePlates; // the name plate under each stage icon
     int bigStageNumber = 1;                                // stage whose panel is (or was last) open, 1..6
     bool isAddSmallMissionUi = false;                      // the little-mission panel is open
     std::shared_ptr<engine::Sprite> secondMissionBg;       // the little-mission panel (null: none built)
@@ -76,6 +80,9 @@ class MissionChoosePage : public engine::Layer {
     bool init() override;
 
     virtual void initMissionChoosePage();
+    // Places the sea, the stages, the back button and the open panel for the
+    // visible size `vs`: at the build, and again whenever the screen changes size.
+    void placeOnScreen(engine::Size vs);
     // Button handlers: they act on the ended event (a completed press) only.
     virtual void btnMapBackCallback(engine::Node* sender, engine::TouchEventType type);
     virtual void btnCloseSmallMissionCallback(engine::Node* sender, engine::TouchEventType type);
@@ -93,4 +100,3 @@ class MissionChoosePage : public engine::Layer {
     // The stage and mission tests for one touch at `location` (page coordinates).
     void handleMapTouch(engine::Vec2 location);
 };
-

@@ -4,7 +4,9 @@
 // the labels show them, and the two little motions of the interface (a pop
 // and a slide that replaces a running slide).
 //
-// Depends on the engine's scene graph and actions only.
+// Also: a page's own re-layout when the screen changes size (relayOnResize).
+//
+// Depends on the engine's scene graph, actions and input dispatcher.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -47,5 +49,10 @@ void popNode(engine::Node* node);
 // slides never fight over one node.
 void slideNode(engine::Node* node, float seconds, engine::Vec2 position,
                std::function<void(engine::Node*)> then = {});
+
+// Calls `place` with the new visible size whenever the screen on which
+// `page` runs changes size (a resized window, full screen), while the page
+// lives: the page puts what it anchors to an edge at the new edge.
+void relayOnResize(const std::shared_ptr<engine::Node>& page, std::function<void(engine::Size)> place);
 
 } // namespace pageKit

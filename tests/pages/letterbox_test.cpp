@@ -6,6 +6,7 @@
 
 #include "engine/director/Director.h"
 #include "pages/FirstPage.h"
+#include "pages/MissionChoosePage.h"
 #include "support/InputKit.h"
 
 #include <SDL.h>
@@ -105,5 +106,34 @@ TEST_F(LetterboxTest, AResizedScreenReLaysTheTitleForItsNewEdges) {
         const Rect picture = v.background->getBoundingBox();
         EXPECT_LE(picture.getMinX(), 0.0f);
         EXPECT_GE(picture.getMaxX(), static_cast<float>(w));
+    }
+}
+
+// The map too: its stages stand at their shares of the new width, its back
+// button at the new top left, and an open mission panel stays centred with
+// its veil over the whole new screen; the stage chosen stays chosen.
+TEST_F(LetterboxTest, AResizedScreenReLaysTheMapWithItsPanelOpen) {
+    store({{{"unlockBigStageNumber", 2}}, {}});
+    testsupport::showScene(MissionChoosePage::createRMissionChooseScene());
+    testsupport::stepFrames(1);
+    const auto& v = missionChoose::values();
+    menutest::tapNode(v.bigStage2.get());
+    testsupport::stepFrames(30);
+    ASSERT_TRUE(v.isAddSmallMissionUi);
+    for (const int w : {1494, 854}) {
+        SCOPED_TRACE(w);
+        testsupport::pushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, w, 640);
+        testsupport::stepFrames(1);
+        EXPECT_FLOAT_EQ(v.bigStage6->getPositionX(), 0.8f * static_cast<float>(w));
+        EXPECT_FLOAT_EQ(v.btn_map_back->getPositionY(), 640 - 0.6f * v.btn_map_back->getContentSize().height);
+        EXPECT_FLOAT_EQ(v.secondMissionBg->getPositionX(), 0.5f * static_cast<float>(w));
+        const auto veil = v.secondMissionBg->getChildByName(missionChoose::kPanelVeilName);
+        ASSERT_NE(veil, nullptr);
+        const Rect box = veil->getBoundingBox();
+        EXPECT_LE(v.secondMissionBg->convertToWorldSpace({box.getMinX(), box.getMinY()}).x, 0.0f);
+        EXPECT_GE(v.secondMissionBg->convertToWorldSpace({box.getMaxX(), box.getMaxY()}).x,
+                  static_cast<float>(w));
+        EXPECT_EQ(v.bigStageNumber, 2);
+        EXPECT_TRUE(v.isAddSmallMissionUi);
     }
 }
