@@ -11,7 +11,9 @@
 //
 // Depends on the engine's buttons, sprites and audio, DateSave, GameSound,
 // PageKit, SceneFlow, the ad bridge and the coins' collection at victory.
+#include "battle/BattleLayout.h"
 #include "battle/BattleScene.h"
+#include "engine/director/Director.h"
 
 #include "app/SceneFlow.h"
 #include "audio/GameSound.h"
@@ -58,7 +60,9 @@ std::shared_ptr<Button> addDialogButton(BattleScene& layer, Sprite& dialog, cons
 // A dialog picture centred on the screen.
 std::shared_ptr<Sprite> addDialog(BattleScene& layer, const std::string& picture, int z) {
     auto dialog = Sprite::create(picture);
-    dialog->setPosition(pageKit::share(values().visibleSize, 0.5f, 0.5f));
+    // Centred on the screen as it is now (a resized window re-centres it: BattleLayout.h).
+    dialog->setName(battleLayout::kDialogName);
+    dialog->setPosition(pageKit::share(Director::shared().getVisibleSize(), 0.5f, 0.5f));
     layer.addChild(dialog, z);
     return dialog;
 }

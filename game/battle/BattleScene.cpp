@@ -10,6 +10,7 @@
 
 #include "audio/GameSound.h"
 #include "battle/BattleKeys.h"
+#include "battle/BattleLayout.h"
 #include "battle/BattleValues.h"
 #include "battle/ProgressView.h"
 #include "engine/audio/AudioPlayer.h"
@@ -63,8 +64,7 @@ constexpr int kPortraitZ = 1105;
 constexpr int kControlsZ = 1201; // move pad, skill buttons, pause button, combo labels
 
 // The skill buttons: places as shares of the visible size.
-constexpr std::array<Vec2, 4> kSkillPlaces = {
-    {{0.75f, 0.12f}, {0.79f, 0.28f}, {0.86f, 0.40f}, {0.96f, 0.42f}}};
+using battleLayout::kSkillPlaces;
 
 const StageRow* stageRow(int bigStage) {
     for (const auto& row : kStages)
@@ -146,6 +146,7 @@ bool BattleScene::init() {
     // advertisement made ready, the frame update.
     addTouchListener();
     battleKeys::attach(std::static_pointer_cast<BattleScene>(shared_from_this()));
+    battleLayout::attach(std::static_pointer_cast<BattleScene>(shared_from_this()));
     AdmobHelper::loadAdsGame();
     scheduleUpdate();
     return true;
