@@ -30,6 +30,7 @@ LogLevel terminalLevel = LogLevel::Debug;
 std::FILE* logFile = nullptr;
 std::string logFileName;
 
+#ifndef __ANDROID__
 const char* levelName(LogLevel level) {
     switch (level) {
     case LogLevel::Debug:
@@ -58,6 +59,8 @@ std::string timeStamp() {
                   static_cast<int>(millis));
     return text;
 }
+
+#endif
 
 void writeLine(LogLevel level, const char* text) {
     {
