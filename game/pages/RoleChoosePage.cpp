@@ -148,8 +148,36 @@ using namespace roleChoose;
 
 std::shared_ptr<Scene> RoleChoosePage::createRoleChooseScene() {
     auto scene = Scene::create();
-    if (auto layer = makeNode<RoleChoosePage>()) scene->addChild(layer);
+    if (auto layer = makeNode<RoleChoosePage>()) {
+        scene->addChild(layer);
+        // A resized screen: the page lays itself out for its new edges.
+        std::weak_ptr<RoleChoosePage> page = layer;
+        pageKit::relayOnResize(layer, [page](Size vs) {
+            if (auto heroes = page.lock()) heroes->placeOnScreen(vs);
+        });
+    }
     return scene;
+}
+
+void RoleChoosePage::placeOnScreen(Size vs) {
+    Values& v = values();
+    const Size old = v.roleUiVisibleSize;
+    if (old.width <= 0 || vs.width <= 0) return;
+    v.roleUiVisibleSize = vs;
+    // Every place on this page is a share of the width (its height never
+    // changes): the same share of the new width. A slide under way ends where
+    // it was heading on the old screen; the next slide goes by the new one.
+    const float k = vs.width / old.width;
+    for (const auto& child : getChildren())
+        child->setPositionX(child->getPositionX() * k);
+    if (v.background) {
+        v.background->setScale(1.0f);
+        screenCover::coverVisibleArea(*v.background, vs);
+    }
+    if (v.upgrade_banner_bg) {
+        const float bannerWidth = v.upgrade_banner_bg->getContentSize().width;
+        if (bannerWidth > 0) v.upgrade_banner_bg->setScaleX(vs.width / bannerWidth * 0.95f);
+    }
 }
 
 bool RoleChoosePage::init() {
@@ -176,6 +204,7 @@ void RoleChoosePage::initRoleChoosePage() {
     background->setPosition(share(vs, 0.5f, 0.5f));
     screenCover::coverVisibleArea(*background, vs);
     addChild(background);
+    v.background = background;
 
     buildTopBanner();
 

@@ -1,13 +1,16 @@
 // Screens narrower than 4:3 or wider than 21:9 show the game at the nearest
 // shape it lays out, as large as fits and centred between black bars, never
 // cut; a point of the window is read inside that area. The shapes between
-// are drawn on the whole screen, as before. A resized screen re-lays the title.
+// are drawn on the whole screen, as before. A resized screen re-lays the
+// title, the map and the hero page.
 #include "MenuTestKit.h"
 
 #include "engine/director/Director.h"
 #include "pages/FirstPage.h"
 #include "pages/MissionChoosePage.h"
+#include "pages/RoleChoosePage.h"
 #include "support/InputKit.h"
+#include "ui/PanelSlides.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -136,4 +139,33 @@ TEST_F(LetterboxTest, AResizedScreenReLaysTheMapWithItsPanelOpen) {
         EXPECT_EQ(v.bigStageNumber, 2);
         EXPECT_TRUE(v.isAddSmallMissionUi);
     }
+}
+
+// The hero page with its upgrade page open: what stands at shares of the
+// width goes to the same shares of the new width, the panels slid away
+// included, and they come home to the new screen's places when the upgrade
+// page closes; the hero and the item chosen stay.
+TEST_F(LetterboxTest, AResizedScreenReLaysTheHeroPageWithItsUpgradePageOpen) {
+    store({{{"money", 5000}}, {{"isRole1_unlock", true}}});
+    testsupport::showScene(RoleChoosePage::createRoleChooseScene());
+    testsupport::stepFrames(20);
+    auto& v = roleChoose::values();
+    v.btn_upgrade->click();
+    testsupport::stepFrames(20);
+    ASSERT_TRUE(v.isNowUpgradePage);
+    v.detailIconIndex = 3;
+    testsupport::pushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 1494, 640);
+    testsupport::stepFrames(1);
+    const float w = 1494;
+    EXPECT_FLOAT_EQ(v.roleUiVisibleSize.width, w);
+    EXPECT_NEAR(v.btn_roleChoose_back->getPositionX(), 0.8f * w, 0.01);
+    EXPECT_NEAR(v.right_bg->getPositionX(), panelSlides::kRightAway.x * w, 0.01);
+    EXPECT_NEAR(v.upgrade_banner_bg->getBoundingBox().size.width, 0.95f * w, 0.5);
+    EXPECT_EQ(v.detailIconIndex, 3);
+    v.btn_upgrade_close->click();
+    testsupport::stepFrames(30);
+    EXPECT_FALSE(v.isNowUpgradePage);
+    EXPECT_NEAR(v.right_bg->getPositionX(), panelSlides::kRightHome.x * w, 0.01);
+    EXPECT_NEAR(v.left_bg->getPositionX(), panelSlides::kLeftHome.x * w, 0.01);
+    EXPECT_EQ(v.roleIndex, 1);
 }
