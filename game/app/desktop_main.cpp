@@ -139,8 +139,12 @@ bool haveDisplay() {
     return (x && *x) || (wayland && *wayland);
 }
 
+// The faulty value (or a parser's word on it) is quoted short and escaped: a
+// value of megabytes or with terminal escapes costs one plain line.
 int usageError(const char* what, const char* value) {
-    std::fprintf(stderr, "brawltide: %s%s%s\n\n%s", what, value ? ": " : "", value ? value : "", kUsage);
+    constexpr std::size_t kShownCharacters = 160;
+    const std::string shown = value ? ": " + engine::quoteForLog(value, kShownCharacters) : "";
+    std::fprintf(stderr, "brawltide: %s%s\n\n%s", what, shown.c_str(), kUsage);
     return 2;
 }
 
@@ -157,6 +161,17 @@ void startLog(const std::string& asked, bool verbose) {
     }
     const std::string folder = engine::defaultLogFolder();
     if (!folder.empty()) engine::openLogFile(engine::rotateLogs(folder, kLogRunsKept));
+}
+
+// A file named on the command line: "" names none (it would quietly fall
+// back to the player's own files), and where one exists it must be a
+// regular file, not a folder, a pipe or a device. (One that does not exist
+// yet is each option's own concern: made, or logged as missing.)
+bool namesAFile(const char* value) {
+    if (!value || !*value) return false;
+    std::error_code ec;
+    const auto status = std::filesystem::status(value, ec);
+    return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
 }
 
 } // namespace
@@ -191,7 +206,7 @@ int main(int argc, char** argv) {
             play.framesGiven = true;
         } else if (arg == "--screenshot") {
             const char* v = value();
-            if (!v) return usageError("--screenshot needs a file", nullptr);
+            if (!namesAFile(v)) return usageError("--screenshot needs a file name (a regular file)", v);
             options.screenshotPath = v;
         } else if (arg == "--size") {
             const char* v = value();
@@ -219,7 +234,7 @@ int main(int argc, char** argv) {
             play.startGiven = true;
         } else if (arg == "--save-file") {
             const char* v = value();
-            if (!v) return usageError("--save-file needs a file", nullptr);
+            if (!namesAFile(v)) return usageError("--save-file needs a file name (a regular file)", v);
             engine::KeyValueStore::setFilePath(v);
         } else if (arg == "--autoplay" || arg == "--autoplay-campaign" || arg == "--random-player") {
             const autoplay::Mode mode = arg == "--autoplay"            ? autoplay::Mode::Autoplay
@@ -228,13 +243,13 @@ int main(int argc, char** argv) {
             if (!chooseMode(mode)) return usageError("one playing mode at a time", arg.c_str());
         } else if (arg == "--replay") {
             const char* v = value();
-            if (!v) return usageError("--replay needs a file", nullptr);
+            if (!v || !*v) return usageError("--replay needs a file", v);
             if (!chooseMode(autoplay::Mode::Replay))
                 return usageError("one playing mode at a time", arg.c_str());
             play.replayFile = v;
         } else if (arg == "--record") {
             const char* v = value();
-            if (!v) return usageError("--record needs a file", nullptr);
+            if (!namesAFile(v)) return usageError("--record needs a file name (a regular file)", v);
             play.recordFile = v;
         } else if (arg == "--campaign-heroes") {
             const char* v = value();
@@ -258,7 +273,7 @@ int main(int argc, char** argv) {
             play.draw = false;
         } else if (arg == "--controller-db") {
             const char* v = value();
-            if (!v) return usageError("--controller-db needs a file", nullptr);
+            if (!namesAFile(v)) return usageError("--controller-db needs a regular file", v);
             engine::GameControllers::setMappingFile(v);
         } else if (arg == "--res") {
             const char* v = value();
@@ -270,7 +285,7 @@ int main(int argc, char** argv) {
             verbose = true;
         } else if (arg == "--log-file") {
             const char* v = value();
-            if (!v || !*v) return usageError("--log-file needs a file", nullptr);
+            if (!namesAFile(v)) return usageError("--log-file needs a file name (a regular file)", v);
             logFile = v;
         } else {
             return usageError("unknown option", arg.c_str());

@@ -8,7 +8,7 @@
 // battle was built for (the hero's dash and the shots' speed are shares of
 // it), and a touch or key held stays held.
 //
-// Depends on the battle's values and scene, the page kit and the director.
+// Depends on the battle scene and its parts, and the page kit.
 #pragma once
 
 #include "engine/base/Geometry.h"

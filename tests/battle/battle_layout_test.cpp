@@ -26,28 +26,28 @@ TEST_F(BattleLayoutTest, TheControlsAndAnOpenDialogFollowTheNewEdgesAndTheFieldS
     startWithoutEnemies(1, 1, 1);
     holdRight();
     testsupport::stepFrames(5);
-    tapButton(v().btn_pause.get());
-    ASSERT_NE(v().gamePasue, nullptr);
+    tapButton(layer()->controls.btn_pause.get());
+    ASSERT_NE(layer()->battleEnd.gamePasue, nullptr);
     const float heroX = hero().getPositionX();
-    const float fieldX = v().mainBg->getPositionX();
+    const float fieldX = layer()->mainBg->getPositionX();
     for (const int width : {1494, 854, 960}) {
         SCOPED_TRACE(width);
         resizeTo(width);
         const float sw = static_cast<float>(width);
         ASSERT_FLOAT_EQ(Director::shared().getVisibleSize().width, sw);
-        const Node* box = layer()->moneyLabel->getParent();
+        const Node* box = layer()->coinField.moneyLabel->getParent();
         EXPECT_FLOAT_EQ(box->getPositionX() + 0.5f * box->getContentSize().width, sw);
-        const Size attack = v().btn_attackNormor->getContentSize();
-        EXPECT_FLOAT_EQ(v().btn_attackNormor->getPositionX(), sw - 0.6f * attack.width);
+        const Size attack = layer()->controls.btn_attackNormor->getContentSize();
+        EXPECT_FLOAT_EQ(layer()->controls.btn_attackNormor->getPositionX(), sw - 0.6f * attack.width);
         EXPECT_FLOAT_EQ(skill(4)->getPositionX(), battleLayout::kSkillPlaces[3].x * sw);
-        EXPECT_FLOAT_EQ(v().btn_pause->getPositionX(), 0.5f * sw);
-        EXPECT_FLOAT_EQ(v().gamePasue->getPositionX(), 0.5f * sw);
+        EXPECT_FLOAT_EQ(layer()->controls.btn_pause->getPositionX(), 0.5f * sw);
+        EXPECT_FLOAT_EQ(layer()->battleEnd.gamePasue->getPositionX(), 0.5f * sw);
         // The battle itself is as it was: paused, the field and the hero in place,
         // the rules' screen the one it was built for, the pad still held.
-        EXPECT_TRUE(layer()->isStopped);
+        EXPECT_TRUE(layer()->battleEnd.isStopped);
         EXPECT_FLOAT_EQ(hero().getPositionX(), heroX);
-        EXPECT_FLOAT_EQ(v().mainBg->getPositionX(), fieldX);
+        EXPECT_FLOAT_EQ(layer()->mainBg->getPositionX(), fieldX);
         EXPECT_FLOAT_EQ(w(), 960);
-        EXPECT_EQ(layer()->moveTouchId, kMoveFinger);
+        EXPECT_EQ(layer()->controls.moveTouchId, kMoveFinger);
     }
 }

@@ -13,7 +13,6 @@
 #include "app/AppDelegate.h"
 #include "app/SceneFlow.h"
 #include "battle/BattleScene.h"
-#include "battle/BattleValues.h"
 #include "engine/base/FileUtils.h"
 #include "engine/director/Director.h"
 #include "engine/director/WindowMemory.h"
@@ -242,7 +241,7 @@ TEST_F(WindowTest, AWindowResizedMidBattleDrawsOnAndTheNextPageLaysOutForIt) {
 
     // Out through the pause dialog's "MENU" (keys: Escape, down, left, Enter).
     testsupport::tapKey(SDL_SCANCODE_ESCAPE);
-    ASSERT_NE(battle::values().gamePasue, nullptr);
+    ASSERT_NE(BattleScene::running()->battleEnd.gamePasue, nullptr);
     testsupport::tapKey(SDL_SCANCODE_DOWN);
     testsupport::tapKey(SDL_SCANCODE_LEFT);
     testsupport::tapKey(SDL_SCANCODE_RETURN);
