@@ -15,6 +15,8 @@ packages=(
   fonts-dejavu-core fonts-droid-fallback
   xvfb xauth
   desktop-file-utils appstream dpkg-dev
+  aapt zipalign apksigner android-framework-res android-libnativehelper-dev
+  clang-19 libc++-19-dev libc++abi-19-dev
 )
 
 missing=()

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
+#include "engine/platform/PersistentStorage.h"
 
 #include <sqlite3.h>
 
@@ -581,6 +582,7 @@ std::string KeyValueStore::moveAside(const std::string& path, const char* why) {
         logWarning(
             "KeyValueStore: \"%s\" is not a readable store; moved it aside to \"%s\" and started a fresh one",
             path.c_str(), aside.c_str());
+    saveFolderChanged();
     return aside;
 }
 
@@ -775,6 +777,7 @@ bool KeyValueStore::flush() {
         saveFailing_ = true;
         return false;
     }
+    if (openPath_ != ":memory:") saveFolderChanged();
     unsaved_.clear();
     if (saveFailing_)
         log("KeyValueStore: saved to \"%s\" again, with what earlier saves could not write",

@@ -134,6 +134,9 @@ bool parseSize(const char* text, int& w, int& h) {
 }
 
 bool haveDisplay() {
+#ifdef __EMSCRIPTEN__
+    return true; // the page's canvas
+#endif
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
@@ -329,5 +332,12 @@ int main(int argc, char** argv) {
 
     setStartChoice(start);
     autoRun.install(options, seed, start);
-    return autoRun.finish(createApplicationDelegate().runDesktop(options));
+    const int status = autoRun.finish(createApplicationDelegate().runDesktop(options));
+#ifdef __EMSCRIPTEN__
+    // The browser's loop waits between frames, so main's return comes after
+    // the page has taken over; only exit ends the program there (the page is
+    // told through Module.onExit).
+    std::exit(status);
+#endif
+    return status;
 }

@@ -267,9 +267,11 @@ TEST(ProgramModes, ACampaignPlayedInRoundsPlaysTheSameBattlesEachRound) {
 
 TEST(ProgramModes, TheRandomPlayerGoesAboutEveryPageAndLeavesAReadableSave) {
     const std::string save = freshPath("random") + ".sqlite";
-    // Drawn (on a small screen, for speed), so that every page is drawn as it is touched.
+    // Drawn (on a small screen, for speed), so that every page is drawn as it
+    // is touched; seed 6 walks to every page, a battle included, and saves
+    // (its draws are the same with every C++ library).
     const ProgramRun r = programkit::run({"--headless", "--size", "240x160", "--random-player", "--frames",
-                                          "3000", "--seed", "31", "--save-file", save});
+                                          "3000", "--seed", "6", "--save-file", save});
     ASSERT_EQ(r.status, 0) << r.out << r.err.substr(0, 2000);
     const auto lines = linesStartingWith(r.out, "random-player ");
     ASSERT_EQ(lines.size(), 1u) << r.out;
@@ -277,10 +279,13 @@ TEST(ProgramModes, TheRandomPlayerGoesAboutEveryPageAndLeavesAReadableSave) {
     EXPECT_EQ(f["frames"], "3000");
     EXPECT_EQ(f["save"], "readable");
     EXPECT_GT(std::stoi(f["gestures"]), 100);
-    // The title page first, and other pages reached from it by touches.
+    // The title page first, and every other page reached from it by touches.
     const std::string pages = f["pages"];
-    EXPECT_NE(pages.find("title:1"), std::string::npos) << pages;
-    EXPECT_EQ(pages.find("heroes:0"), std::string::npos) << pages;
+    for (std::string page : {"title:", "heroes:", "map:", "battle:"}) {
+        const auto at = pages.find(page);
+        ASSERT_NE(at, std::string::npos) << pages;
+        EXPECT_GT(std::stoi(pages.substr(at + page.size())), 0) << page << " in " << pages;
+    }
     EXPECT_FALSE(programkit::readSave(save, {"money"}).movedAside);
 }
 
