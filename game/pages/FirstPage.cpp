@@ -57,8 +57,9 @@ bool FirstPage::init() {
 
 void FirstPage::initFirstPage() {
     auto& v = firstPage::values();
-    v.background = Sprite::create("firstbg.jpg");
-    addChild(v.background);
+    auto background = Sprite::create("firstbg.jpg");
+    addChild(background);
+    v.background = background;
 
     DateSave::getData();
 
@@ -83,10 +84,10 @@ void FirstPage::placeOnScreen(Size vs) {
     auto& v = firstPage::values();
     v.firstUiVisibleSize = vs;
     const float w = vs.width, h = vs.height;
-    if (v.background) {
-        v.background->setScale(1.0f);
-        v.background->setPosition(0.5f * w, 0.5f * h);
-        screenCover::coverVisibleArea(*v.background, vs);
+    if (auto background = v.background.lock()) {
+        background->setScale(1.0f);
+        background->setPosition(0.5f * w, 0.5f * h);
+        screenCover::coverVisibleArea(*background, vs);
     }
     if (v.btn_start) v.btn_start->setPosition(0.5f * w, 0.1f * h);
     if (v.btn_exit) v.btn_exit->setPosition(0.95f * w, 0.92f * h);

@@ -28,7 +28,7 @@ struct Values {
     std::shared_ptr<engine::Sprite> quitDialog; // the "leave the game?" dialog while open, else null
     std::shared_ptr<engine::Button> btn_quit;   // its QUIT button
     std::shared_ptr<engine::Button> btn_stay;   // its STAY button
-    std::shared_ptr<engine::Sprite> background; // the full-screen picture
+    std::weak_ptr<engine::Sprite> background;   // the full-screen picture (the page holds it)
 };
 // The values of the title page built last.
 Values& values();

@@ -141,10 +141,12 @@ void MissionChoosePage::initMissionChoosePage() {
 
     gameSound::playMusic(kMapMusic, kMusicVolume);
 
-    v.mapPicture = Sprite::create("mission_choose_bg.png");
-    addChild(v.mapPicture, 0);
-    v.sunPicture = Sprite::create("mission_choose_sun.png");
-    addChild(v.sunPicture, kSunZ);
+    auto map = Sprite::create("mission_choose_bg.png");
+    addChild(map, 0);
+    v.mapPicture = map;
+    auto sun = Sprite::create("mission_choose_sun.png");
+    addChild(sun, kSunZ);
+    v.sunPicture = sun;
 
     for (int k = 1; k <= kStageCount; ++k) {
         char file[48];
@@ -178,8 +180,8 @@ void MissionChoosePage::placeOnScreen(Size vs) {
     Values& v = values();
     v.missionChooseVisibleSize = vs;
     const float w = vs.width, h = vs.height;
-    for (const auto& picture : {v.mapPicture, v.sunPicture})
-        if (picture) {
+    for (const auto& weak : {v.mapPicture, v.sunPicture})
+        if (auto picture = weak.lock()) {
             picture->setScale(1.0f);
             picture->setPosition(0.5f * w, 0.5f * h);
             screenCover::coverVisibleArea(*picture, vs);
@@ -188,7 +190,7 @@ void MissionChoosePage::placeOnScreen(Size vs) {
         const auto& icon = v.*kBigStages[static_cast<std::size_t>(k - 1)];
         if (!icon) continue;
         icon->setPosition(kBigStagePlaces[k - 1].x * w, kBigStagePlaces[k - 1].y * h);
-        if (const auto& plate = v.stagePlates[static_cast<std::size_t>(k - 1)])
+        if (const auto plate = v.stagePlates[static_cast<std::size_t>(k - 1)].lock())
             plate->setPosition(icon->getPositionX(),
                                icon->getPositionY() - 0.3f * icon->getContentSize().height);
     }

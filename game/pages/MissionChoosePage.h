@@ -27,29 +27,29 @@
 namespace missionChoose {
 
 struct Values {
-    engine::Size missionChooseVisibleSize;        // visible size captured at build, design units
-    std::shared_ptr<engine::Sprite> bigStage1;    // big-stage icon 1
-    std::shared_ptr<engine::Sprite> bigStage2;    // big-stage icon 2
-    std::shared_ptr<engine::Sprite> bigStage3;    // big-stage icon 3
-    std::shared_ptr<engine::Sprite> bigStage4;    // big-stage icon 4
-    std::shared_ptr<engine::Sprite> bigStage5;    // big-stage icon 5
-    std::shared_ptr<engine::Sprite> bigStage6;    // big-stage icon 6
-    std::shared_ptr<engine::Button> btn_map_back; // back to the hero selection page
-    std::shared_ptr<engine::Sprite> mapPicture;   // the sea, centred on the screen
-    std::shared_ptr<engine::Sprite> sunPicture;   // the sun over it, centred
-    std::array<std::shared_ptr<engine::Sprite>, 6> stagePlates; // the name plate under each stage icon
-    int bigStageNumber = 1;                                // stage whose panel is (or was last) open, 1..6
-    bool isAddSmallMissionUi = false;                      // the little-mission panel is open
-    std::shared_ptr<engine::Sprite> secondMissionBg;       // the little-mission panel (null: none built)
-    std::shared_ptr<engine::Sprite> littleMission1;        // little-mission icon 1 on the panel
-    std::shared_ptr<engine::Sprite> littleMission2;        // little-mission icon 2 on the panel
-    std::shared_ptr<engine::Sprite> littleMission3;        // little-mission icon 3 on the panel
-    std::shared_ptr<engine::Sprite> littleMission4;        // little-mission icon 4 on the panel
-    std::shared_ptr<engine::Sprite> littleMission5;        // little-mission icon 5 on the panel
-    std::shared_ptr<engine::Sprite> littleMission6;        // little-mission icon 6 on the panel
-    std::shared_ptr<engine::Sprite> effectSprite;          // the animated selection marker on the panel
-    std::shared_ptr<engine::Button> btn_closeSmallMission; // the panel's close button
-    std::shared_ptr<engine::Button> btn_playSmallMission;  // the panel's play button
+    engine::Size missionChooseVisibleSize;                    // visible size captured at build, design units
+    std::shared_ptr<engine::Sprite> bigStage1;                // big-stage icon 1
+    std::shared_ptr<engine::Sprite> bigStage2;                // big-stage icon 2
+    std::shared_ptr<engine::Sprite> bigStage3;                // big-stage icon 3
+    std::shared_ptr<engine::Sprite> bigStage4;                // big-stage icon 4
+    std::shared_ptr<engine::Sprite> bigStage5;                // big-stage icon 5
+    std::shared_ptr<engine::Sprite> bigStage6;                // big-stage icon 6
+    std::shared_ptr<engine::Button> btn_map_back;             // back to the hero selection page
+    std::weak_ptr<engine::Sprite> mapPicture;                 // the sea, centred on the screen
+    std::weak_ptr<engine::Sprite> sunPicture;                 // the sun over it, centred
+    std::array<std::weak_ptr<engine::Sprite>, 6> stagePlates; // the name plate under each stage icon
+    int bigStageNumber = 1;                                   // stage whose panel is (or was last) open, 1..6
+    bool isAddSmallMissionUi = false;                         // the little-mission panel is open
+    std::shared_ptr<engine::Sprite> secondMissionBg;          // the little-mission panel (null: none built)
+    std::shared_ptr<engine::Sprite> littleMission1;           // little-mission icon 1 on the panel
+    std::shared_ptr<engine::Sprite> littleMission2;           // little-mission icon 2 on the panel
+    std::shared_ptr<engine::Sprite> littleMission3;           // little-mission icon 3 on the panel
+    std::shared_ptr<engine::Sprite> littleMission4;           // little-mission icon 4 on the panel
+    std::shared_ptr<engine::Sprite> littleMission5;           // little-mission icon 5 on the panel
+    std::shared_ptr<engine::Sprite> littleMission6;           // little-mission icon 6 on the panel
+    std::shared_ptr<engine::Sprite> effectSprite;             // the animated selection marker on the panel
+    std::shared_ptr<engine::Button> btn_closeSmallMission;    // the panel's close button
+    std::shared_ptr<engine::Button> btn_playSmallMission;     // the panel's play button
 };
 
 // The values of the map built last.

@@ -170,9 +170,9 @@ void RoleChoosePage::placeOnScreen(Size vs) {
     const float k = vs.width / old.width;
     for (const auto& child : getChildren())
         child->setPositionX(child->getPositionX() * k);
-    if (v.background) {
-        v.background->setScale(1.0f);
-        screenCover::coverVisibleArea(*v.background, vs);
+    if (auto background = v.background.lock()) {
+        background->setScale(1.0f);
+        screenCover::coverVisibleArea(*background, vs);
     }
     if (v.upgrade_banner_bg) {
         const float bannerWidth = v.upgrade_banner_bg->getContentSize().width;

@@ -39,7 +39,7 @@ struct Values {
     int roleType = 1;               // kept equal to roleIndex; picks the upgrade page's pictures
     bool isMoving = false;          // a turn runs; arrow presses are ignored meanwhile
     engine::Size roleUiVisibleSize; // visible size captured at build (and at a resize), design units
-    std::shared_ptr<engine::Sprite> background;     // the page's picture, covering the screen
+    std::weak_ptr<engine::Sprite> background; // the page's picture, covering the screen (the page holds it)
     std::shared_ptr<RoleFighter> chooseRoleFighter; // the hero figure in the middle
     int totalMoney = 0;                             // copy of DateSave::money taken at build, coins
     bool isNowUpgradePage = false;                  // the upgrade page is open (for its touch handler)

@@ -106,7 +106,7 @@ TEST_F(LetterboxTest, AResizedScreenReLaysTheTitleForItsNewEdges) {
         EXPECT_FLOAT_EQ(v.btn_start->getPositionX(), 0.5f * static_cast<float>(w));
         ASSERT_NE(v.quitDialog, nullptr);
         EXPECT_FLOAT_EQ(v.quitDialog->getPositionX(), 0.5f * static_cast<float>(w));
-        const Rect picture = v.background->getBoundingBox();
+        const Rect picture = v.background.lock()->getBoundingBox();
         EXPECT_LE(picture.getMinX(), 0.0f);
         EXPECT_GE(picture.getMaxX(), static_cast<float>(w));
     }
