@@ -97,16 +97,16 @@ void EventPump::pump() {
     if (!pads.isStarted()) {
         // Without a window nothing ever has the keyboard focus, and SDL would
         // hold back every controller event: headless, they always come.
-        View* view = Director::shared().getOpenGLView();
+        View* view = Director::shared().getView();
         if (view && view->isHeadless()) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         pads.start();
     }
-    const View* before = Director::shared().getOpenGLView();
+    const View* before = Director::shared().getView();
     const Size visibleBefore = before ? before->getVisibleSize() : Size();
     SDL_Event e;
     while (SDL_PollEvent(&e))
         translate(e);
-    View* view = Director::shared().getOpenGLView();
+    View* view = Director::shared().getView();
     if (!view) return;
     view->followWindow();
     // One word to the page, whatever changed the size how often this frame.
@@ -119,7 +119,7 @@ void EventPump::pump() {
 
 void EventPump::translate(const SDL_Event& e) {
     if (GameControllers::shared().translate(e)) return;
-    View* view = Director::shared().getOpenGLView();
+    View* view = Director::shared().getView();
     switch (e.type) {
     case SDL_QUIT:
         if (hooks_.quit)

@@ -29,7 +29,7 @@
 // focus ring.
 #pragma once
 
-#include "app/SceneFlow.h"
+#include "flow/SceneFlow.h"
 
 #include <memory>
 

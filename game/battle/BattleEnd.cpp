@@ -5,7 +5,6 @@
 // PageKit, SceneFlow, the ad bridge and the coin field.
 #include "battle/BattleEnd.h"
 
-#include "app/SceneFlow.h"
 #include "audio/GameSound.h"
 #include "battle/BattleField.h"
 #include "battle/BattleLayout.h"
@@ -13,6 +12,7 @@
 #include "battle/LayerCall.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/director/Director.h"
+#include "flow/SceneFlow.h"
 #include "platform/AdmobHelper.h"
 #include "state/DateSave.h"
 #include "ui/PageKit.h"

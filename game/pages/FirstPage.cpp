@@ -1,10 +1,10 @@
 // FirstPage: the title page.
 #include "pages/FirstPage.h"
 
-#include "app/SceneFlow.h"
 #include "audio/GameSound.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
+#include "flow/SceneFlow.h"
 #include "state/DateSave.h"
 #include "ui/PageKit.h"
 #include "ui/ScreenCover.h"
@@ -24,39 +24,36 @@ constexpr int kQuitDialogZ = 10;
 namespace firstPage {
 
 Values& values() {
-    static Values current;
-    return current;
-}
-
-void resetValues() {
-    values() = Values{};
+    if (FirstPage* title = pageKit::pageOnScreen<FirstPage>()) return title->pageValues();
+    static Values none;
+    none = Values{};
+    return none;
 }
 
 } // namespace firstPage
 
 std::shared_ptr<Scene> FirstPage::createFirstPageScene() {
+    auto layer = makeNode<FirstPage>();
+    if (!layer) return nullptr;
     auto scene = Scene::create();
-    if (auto layer = makeNode<FirstPage>()) {
-        scene->addChild(layer);
-        // A resized screen: the page lays itself out for its new edges.
-        std::weak_ptr<FirstPage> page = layer;
-        pageKit::relayOnResize(layer, [page](Size vs) {
-            if (auto title = page.lock()) title->placeOnScreen(vs);
-        });
-    }
+    scene->addChild(layer);
+    // A resized screen: the page lays itself out for its new edges.
+    std::weak_ptr<FirstPage> page = layer;
+    pageKit::relayOnResize(layer, [page](Size vs) {
+        if (auto title = page.lock()) title->placeOnScreen(vs);
+    });
     return scene;
 }
 
 bool FirstPage::init() {
     if (!Layer::init()) return false;
-    firstPage::resetValues();
-    firstPage::values().firstUiVisibleSize = Director::shared().getVisibleSize();
+    values_.firstUiVisibleSize = Director::shared().getVisibleSize();
     initFirstPage();
     return true;
 }
 
 void FirstPage::initFirstPage() {
-    auto& v = firstPage::values();
+    auto& v = values_;
     auto background = Sprite::create("firstbg.jpg");
     addChild(background);
     v.background = background;
@@ -81,7 +78,7 @@ void FirstPage::initFirstPage() {
 }
 
 void FirstPage::placeOnScreen(Size vs) {
-    auto& v = firstPage::values();
+    auto& v = values_;
     v.firstUiVisibleSize = vs;
     const float w = vs.width, h = vs.height;
     if (auto background = v.background.lock()) {
@@ -107,11 +104,11 @@ void FirstPage::btnExitCallback(Node*, TouchEventType type) {
 }
 
 bool FirstPage::isAskingToQuit() const {
-    return firstPage::values().quitDialog != nullptr;
+    return static_cast<bool>(values_.quitDialog);
 }
 
 void FirstPage::askToQuit() {
-    auto& v = firstPage::values();
+    auto& v = values_;
     if (v.quitDialog) return;
     auto dialog = Sprite::create(kQuitDialogPicture);
     pageKit::keepPanelSize(*dialog, kQuitDialogSize);
@@ -142,9 +139,9 @@ void FirstPage::btnQuitCallback(Node*, TouchEventType type) {
 
 void FirstPage::btnStayCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
-    auto& v = firstPage::values();
+    auto& v = values_;
     // Held until the end of this call-back: the button pressed is the dialog's child.
-    auto dialog = v.quitDialog;
+    auto dialog = v.quitDialog.lock();
     if (dialog) dialog->removeFromParent();
     v.quitDialog = nullptr;
     v.btn_quit = nullptr;

@@ -3,7 +3,7 @@
 // reported with its number and keeps its command's default; a rebound key
 // gives its command in the battle and on the pages, and the default it
 // replaced no longer does.
-#include "app/SceneFlow.h"
+#include "flow/SceneFlow.h"
 #include "battle/BattleKeys.h"
 #include "engine/ui/FocusRing.h"
 #include "pages/FirstPage.h"

@@ -5,9 +5,9 @@
 // confirm button saying why it is dark, and close; the map's panel (locked
 // missions passed over) and back button. Every step acts through the page's own handlers, so its sounds,
 // saves and page changes are the touches' own.
-#include "app/SceneFlow.h"
 #include "battle/BattleScene.h"
 #include "engine/ui/FocusRing.h"
+#include "flow/SceneFlow.h"
 #include "pages/FirstPage.h"
 #include "pages/MenuTestKit.h"
 #include "pages/MissionChoosePage.h"

@@ -2,7 +2,7 @@
 // controller's B or Back open a "leave the game?" dialog over the title,
 // whose own buttons rest meanwhile; the ring walks QUIT and STAY, back closes
 // it, QUIT ends the program. The exit button itself still quits at once.
-#include "app/SceneFlow.h"
+#include "flow/SceneFlow.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/ui/FocusRing.h"
 #include "pages/FirstPage.h"

@@ -51,7 +51,7 @@ TEST_F(LetterboxTest, BeyondTheShapesLaidOutTheGameSitsBetweenBars) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
         testsupport::setScreenPixels(c.w, c.h);
-        View* view = Director::shared().getOpenGLView();
+        View* view = Director::shared().getView();
         EXPECT_FLOAT_EQ(view->getVisibleSize().width, c.visibleWidth);
         EXPECT_FLOAT_EQ(view->getVisibleSize().height, 640);
         const Rect area = view->getDrawnArea();
