@@ -129,7 +129,9 @@ void Director::draw() {
     SDL_Renderer* r = view_->renderer();
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    drawList_.begin(view_->getScale(), view_->getFrameSize().height);
+    const Rect area = view_->getDrawnArea();
+    drawList_.begin(view_->getScale(), area.size.height, area.origin.x, area.origin.y,
+                    view_->isLetterboxed() ? area.size.width : 0);
     if (transition_) {
         float t = transition_->duration() > 0
                       ? static_cast<float>(transitionElapsed_ / transition_->duration())

@@ -7,9 +7,11 @@
 
 #include "audio/GameSound.h"
 #include "battle/BattleField.h"
+#include "battle/BattleLayout.h"
 #include "battle/CoinField.h"
 #include "battle/LayerCall.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/director/Director.h"
 #include "flow/SceneFlow.h"
 #include "platform/AdmobHelper.h"
 #include "state/DateSave.h"
@@ -123,7 +125,9 @@ void BattleEnd::finish(Outcome outcome) {
     if (row.endsFight && onFightOver) onFightOver();
 
     auto dialog = Sprite::create(row.dialog);
-    dialog->setPosition(pageKit::share(field_.visibleSize, 0.5f, 0.5f));
+    // Centred on the screen as it is now (a resized window re-centres it: BattleLayout.h).
+    dialog->setName(battleLayout::kDialogName);
+    dialog->setPosition(pageKit::share(engine::Director::shared().getVisibleSize(), 0.5f, 0.5f));
     layer_.addChild(dialog, row.dialogZ);
     for (const DialogButton& b : row.buttons) {
         if (!b.handler) break;

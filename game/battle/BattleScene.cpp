@@ -20,6 +20,7 @@
 
 #include "audio/GameSound.h"
 #include "battle/BattleKeys.h"
+#include "battle/BattleLayout.h"
 #include "battle/BattleRules.h"
 #include "battle/ProgressView.h"
 #include "engine/audio/AudioPlayer.h"
@@ -76,8 +77,7 @@ constexpr int kPortraitZ = 1105;
 constexpr int kControlsZ = 1201; // move pad, skill buttons, pause button, combo labels
 
 // The skill buttons: places as shares of the visible size.
-constexpr std::array<Vec2, 4> kSkillPlaces = {
-    {{0.75f, 0.12f}, {0.79f, 0.28f}, {0.86f, 0.40f}, {0.96f, 0.42f}}};
+using battleLayout::kSkillPlaces;
 
 const StageRow* stageRow(int bigStage) {
     for (const auto& row : kStages)
@@ -163,6 +163,7 @@ bool BattleScene::init() {
     // advertisement made ready, the frame update.
     controls.addTouchListener();
     battleKeys::attach(std::static_pointer_cast<BattleScene>(shared_from_this()));
+    battleLayout::attach(std::static_pointer_cast<BattleScene>(shared_from_this()));
     AdmobHelper::loadAdsGame();
     scheduleUpdate();
     return true;
@@ -175,7 +176,8 @@ void BattleScene::buildStage() {
     const int stage = DateSave::nowPlayBigStageNumber;
     const bool evenMission = DateSave::nowPlayLittleMissionNumber % 2 == 0;
     const StageRow* row = stageRow(stage);
-    if (!row) log("battle: big stage %d has no field of its own; %s, no music", stage, kFallbackBackground);
+    if (!row)
+        logWarning("battle: big stage %d has no field of its own; %s, no music", stage, kFallbackBackground);
     if (row) gameSound::playMusic(evenMission ? row->evenMusic : row->oddMusic);
 
     auto bg = Sprite::create(row ? row->background : kFallbackBackground);
@@ -239,7 +241,7 @@ void BattleScene::buildHero() {
     auto hero = createHeroFromCatalogue(number, stand);
     if (!hero) {
         // The store only ever holds heroes 1..3; anything else fights as hero 1.
-        log("battle: hero %d cannot fight; hero 1 does", number);
+        logWarning("battle: hero %d cannot fight; hero 1 does", number);
         number = 1;
         hero = createHeroFromCatalogue(number, stand);
     }
@@ -252,7 +254,7 @@ void BattleScene::buildHero() {
         hero->roleAttack = static_cast<float>(*attributes->attack);
         hero->roleDefence = static_cast<float>(*attributes->defence);
     }
-    log("rolelife = %d", hero->roleMaxLife);
+    logDebug("rolelife = %d", hero->roleMaxLife);
     addChild(hero, kHeroZ);
 
     // Every hero strikes with the same attack picture.

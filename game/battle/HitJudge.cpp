@@ -118,7 +118,7 @@ void HitJudge::findBeHitedEnemy(RoleFighter& hero) {
     for (std::size_t i = 0; i < enemies.size(); ++i) {
         std::shared_ptr<EnemyFighter> enemy = enemies[i];
         if (!enemy->enemySprite || !isRectCollision(attackBox, enemyBodyBox(*enemy))) continue;
-        engine::log("i = %d", static_cast<int>(i));
+        engine::logDebug("i = %d", static_cast<int>(i));
         if (entry > 0) doSometingWithHitEnemy(entry, hero, *enemy, hero.blowPower());
     }
 }
@@ -214,7 +214,7 @@ void HitJudge::testEnemyBlowOnHero(EnemyFighter& enemy, RoleFighter& hero) {
     if (hero.isBehit || hero.inSpecial() || stopped()) return;
 
     const int damage = damageToHero(enemy.enemyAttack, hero.roleDefence);
-    engine::log("enemyHitDam = %d", damage);
+    engine::logDebug("enemyHitDam = %d", damage);
     hurtHero(hero, damage);
 }
 

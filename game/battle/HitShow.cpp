@@ -64,7 +64,7 @@ void HitShow::advanceComboTimer() {
 // --- damage numbers ----------------------------------------------------------
 
 void HitShow::setHitNumber(float x, float y, int value, bool isEnemy) {
-    engine::log("hitNumber = %d", value);
+    engine::logDebug("hitNumber = %d", value);
     if (value < kLowestShown || value > kHighestShown) return;
 
     const engine::Size visible = field_.visibleSize;

@@ -41,7 +41,7 @@ constexpr float kHintFadeSeconds = 5.0f;
 void WaveDirector::addEnemy(int count) {
     const float w = field_.visibleSize.width, h = field_.visibleSize.height;
     for (int i = 0; i < count; ++i) {
-        log("addEnemy");
+        logDebug("addEnemy");
         auto enemy = EnemyFighter::create();
 
         // The random values are drawn in this order: ground line, side, kind, distance, counter.
@@ -90,8 +90,8 @@ void WaveDirector::waveStep() {
     scrollFraction = next.scrollFraction;
     needKillEnemyNumber = next.needKillEnemyNumber;
     addEnemy(size);
-    log("needKillEnemyNumber =%d", needKillEnemyNumber);
-    log("hasKillEnemyNumber =%d", hasKillEnemyNumber);
+    logDebug("needKillEnemyNumber =%d", needKillEnemyNumber);
+    logDebug("hasKillEnemyNumber =%d", hasKillEnemyNumber);
     if (battleRules::opensWithGoHint(waveNumber)) showGoHint();
 }
 

@@ -76,7 +76,8 @@ void EnemyFighter::InitEnemyFighterFirst(float x, float y, const std::string& pl
         enemyAttack = row->attack;
         attackRange = row->rangeOfWidth * visibleWidth;
     } else {
-        engine::log("EnemyFighter: no catalogue row for kind %d; it has no life and blinks out", enemyType);
+        engine::logWarning("EnemyFighter: no catalogue row for kind %d; it has no life and blinks out",
+                           enemyType);
     }
     initStringOfPicName(enemyType);
 
@@ -200,7 +201,7 @@ void EnemyFighter::EnemyAttackEnd() {
         isBehit = false;
         isBusy = false;
         if (isFalldown) {
-            engine::log("EnemyGetUp");
+            engine::logDebug("EnemyGetUp");
             EnemyGetUp();
         } else {
             EnemyToWait();

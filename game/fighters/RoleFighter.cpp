@@ -81,7 +81,7 @@ void RoleFighter::InitRoleFighterFirst(float x, float y, const std::string& plis
                                        float delay) {
     roleLife = kStartLife;
     roleType = heroNumber;
-    engine::log("roleType =%d", roleType);
+    engine::logDebug("roleType =%d", roleType);
 
     roleVisibleSize = captureVisibleSize();
 
@@ -89,7 +89,7 @@ void RoleFighter::InitRoleFighterFirst(float x, float y, const std::string& plis
 
     // A second initialisation replaces the body and shadow rather than stacking them.
     if (roleSprite) {
-        engine::log("RoleFighter: initialised again, body and shadow replaced");
+        engine::logDebug("RoleFighter: initialised again, body and shadow replaced");
         roleSprite->removeFromParent();
         if (roleShadow) roleShadow->removeFromParent();
     }
@@ -117,7 +117,7 @@ void RoleFighter::InitRoleFighterFirst(float x, float y, const std::string& plis
 
 void RoleFighter::initStringOfPicName(int heroNumber) {
     const HeroRow* found = findHeroRow(heroNumber);
-    if (!found) engine::log("hero catalogue: no hero %d, his catalogue stays empty", heroNumber);
+    if (!found) engine::logWarning("hero catalogue: no hero %d, his catalogue stays empty", heroNumber);
     useRow(found ? *found : noHeroRow());
 }
 
@@ -322,8 +322,8 @@ void RoleFighter::startNormalAttack(int n) {
 void RoleFighter::startSpecialAttack(int n) {
     const HeroAttackRow& attack = row().special[slotOf(n)];
     if (attack.lastFrame == 0 || isBusy || !roleSprite) return;
-    if (n == 3) engine::log("RoleFighterSpecialAttack3");
-    if (n == 4) engine::log("RoleFighterSpecialAttack4");
+    if (n == 3) engine::logDebug("RoleFighterSpecialAttack3");
+    if (n == 4) engine::logDebug("RoleFighterSpecialAttack4");
     playAttack(bodyOf(row(), attack), hitsOf(attack), FighterAnimation::MissingFrame::Blank,
                RoleState::SpecialAttack1 + (n - 1), attack.lunge);
 }
@@ -393,7 +393,7 @@ void RoleFighter::addSpecialAttack4Effect(float /*scale*/) {
 std::shared_ptr<RoleFighter> createHeroFromCatalogue(int roleType, engine::Vec2 position) {
     const HeroRow* row = findHeroRow(roleType);
     if (!row) {
-        engine::log("hero catalogue: no hero %d to create", roleType);
+        engine::logWarning("hero catalogue: no hero %d to create", roleType);
         return nullptr;
     }
     return createHeroFromCatalogue(
@@ -403,7 +403,7 @@ std::shared_ptr<RoleFighter> createHeroFromCatalogue(int roleType, engine::Vec2 
 std::shared_ptr<RoleFighter> createHeroFromCatalogue(int roleType, engine::Vec2 position, HeroIdlePace pace) {
     const HeroRow* row = findHeroRow(roleType);
     if (!row) {
-        engine::log("hero catalogue: no hero %d to create", roleType);
+        engine::logWarning("hero catalogue: no hero %d to create", roleType);
         return nullptr;
     }
     auto hero = RoleFighter::create();

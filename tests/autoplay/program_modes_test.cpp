@@ -62,7 +62,7 @@ TEST(ProgramModes, ARecordedBattleReplaysToExactlyTheSameEnd) {
         const auto replayedLines = linesStartingWith(replayed.out, "result=");
         ASSERT_EQ(replayedLines.size(), 1u) << replayed.out;
         EXPECT_EQ(withoutFrameRate(replayedLines[0]), withoutFrameRate(recordedLines[0]));
-        EXPECT_NE(replayed.err.find("random seed " + std::string(c.seed) + "\n"), std::string::npos);
+        EXPECT_NE(replayed.log.find("random seed " + std::string(c.seed) + "\n"), std::string::npos);
     }
 }
 

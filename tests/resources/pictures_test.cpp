@@ -65,6 +65,7 @@ std::vector<std::string> namedPictures() {
         "result_pasue.png",
         "result_loose.png",
         "result_win.png",
+        "result_quit.png",
         "btn_mission_bg.png",
         "chooseRoleBg.png",
         "role_upgrade_top_banner.png",
@@ -151,7 +152,7 @@ TEST_F(Pictures, SizesFitTheirLayouts) {
         EXPECT_GE(shown(full).height, 640) << full;
     }
     // Dialogs fit on the screen; their buttons hold a title like "CONTINUE" at size 32.
-    for (const char* dialog : {"result_pasue.png", "result_win.png", "result_loose.png"}) {
+    for (const char* dialog : {"result_pasue.png", "result_win.png", "result_loose.png", "result_quit.png"}) {
         EXPECT_LE(shown(dialog).width, 960) << dialog;
         EXPECT_LE(shown(dialog).height, 640) << dialog;
     }

@@ -36,6 +36,7 @@ constexpr UiRow kUiRows[] = {
     {"result_pasue.png", ui::DialogPause},
     {"result_win.png", ui::DialogWin},
     {"result_loose.png", ui::DialogLose},
+    {"result_quit.png", ui::DialogQuit},
     {"btn_mission_bg.png", ui::DialogButton},
     {"btn_first.png", ui::StartButton},
     {"select_mission_close.png", ui::CloseButton},

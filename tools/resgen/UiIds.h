@@ -23,6 +23,7 @@ enum Id {
     DialogPause,   // result_pasue.png
     DialogWin,     // result_win.png
     DialogLose,    // result_loose.png
+    DialogQuit,    // result_quit.png: the title's "leave the game?" question
     DialogButton,  // btn_mission_bg.png: blank dialog button
     StartButton,   // btn_first.png
     CloseButton,   // select_mission_close.png

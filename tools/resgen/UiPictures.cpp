@@ -322,6 +322,12 @@ Surface paintUi(int id) {
         drawText(c.get(), "TRY AGAIN!", 352, 290, Align::Centre, letters(40));
         break;
     }
+    case DialogQuit: {
+        Context c = ctx(600, 360);
+        dialog(c.get(), 600, 360, "QUIT?", pal::panelLight);
+        drawText(c.get(), "LEAVE THE GAME?", 292, 160, Align::Centre, letters(40));
+        break;
+    }
     case DialogButton: {
         Context c = ctx(200, 70);
         textButton(c.get(), 200, 70, pal::orange, "", 0);
