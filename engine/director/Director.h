@@ -3,7 +3,8 @@
 // frame is, in this order: switch to a scene asked for since the last frame,
 // dispatch the input that arrived (touches, then keys and controllers),
 // advance all actions (call-backs run here), run the scheduled per-frame
-// updates, draw (the focus ring over the page). Stopping the animation (app in
+// updates, draw (the focus ring over the page). When a page comes on, the
+// art its build named (PageArt) is made ready before its first frame. Stopping the animation (app in
 // the background) freezes all of it; starting it again goes on where it stood.
 #pragma once
 
@@ -78,6 +79,7 @@ class Director {
     double interval_ = 1.0 / 60.0;
     bool animating_ = true;
     bool endRequested_ = false;
+    bool pageCameOn_ = false; // a page came on since the last frame began: its art is made ready
     unsigned long frames_ = 0;
     DrawList drawList_;
 };

@@ -354,9 +354,27 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
     auto it = textures_.find(name);
     if (it != textures_.end()) return it->second;
     std::shared_ptr<Texture> texture = Texture::fromFile(name);
-    if (!texture) texture = placeholder();
+    if (texture)
+        namedSinceLastCall_.push_back(texture);
+    else
+        texture = placeholder();
     textures_.emplace(name, texture);
     return texture;
+}
+
+std::size_t TextureCache::prepareNamedSinceLastCall(SDL_Renderer* renderer) {
+    std::vector<std::weak_ptr<Texture>> named;
+    named.swap(namedSinceLastCall_);
+    std::size_t made = 0;
+    if (!renderer) return made;
+    for (const auto& weak : named) {
+        const std::shared_ptr<Texture> texture = weak.lock();
+        // Held by the cache and `texture` alone: nothing will draw it.
+        if (!texture || texture.use_count() <= 2) continue;
+        if (texture->sdlTexture(renderer) == nullptr) continue;
+        ++made;
+    }
+    return made;
 }
 
 std::shared_ptr<Texture> TextureCache::find(const std::string& name) const {
@@ -382,6 +400,7 @@ std::size_t TextureCache::removeUnusedTextures() {
 
 void TextureCache::clear() {
     textures_.clear();
+    namedSinceLastCall_.clear();
     placeholder_.reset();
 }
 

@@ -27,6 +27,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -141,6 +142,14 @@ class TextureCache {
     // Bytes of decoded pixels the cached pictures hold right now (renderer
     // copies not counted; a drawn file picture holds none).
     std::size_t decodedBytes() const;
+    // Makes the renderer copy of every picture first named since the last
+    // call (the page just built, and what the page before named late) that
+    // is still held by something besides the cache and has none yet: the
+    // director calls it when a page comes on, so the new page's frames
+    // decode nothing it named in its build. With no renderer (a run without
+    // drawing) it only forgets them, decoding nothing. Returns how many have
+    // a renderer copy now.
+    std::size_t prepareNamedSinceLastCall(SDL_Renderer* renderer);
     // Drops the cached textures nobody but the cache holds (no sprite, frame
     // or label uses them): called when a page has been replaced, after the
     // frame cache dropped its unused sheets. Asking for such a picture again
@@ -150,6 +159,7 @@ class TextureCache {
 
   private:
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+    std::vector<std::weak_ptr<Texture>> namedSinceLastCall_; // new entries, in the order named
     std::shared_ptr<Texture> placeholder_;
 };
 
