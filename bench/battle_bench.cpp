@@ -9,7 +9,6 @@
 // Depends on the battle, the fighters, DateSave and the engine (headless
 // view, store, director, draw list).
 #include "battle/BattleScene.h"
-#include "battle/BattleValues.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
@@ -74,12 +73,12 @@ struct WorstFrame {
         scene = BattleScene::createBattleScene();
         director.runWithScene(scene);
         director.stepFrame(false);
-        layer = battle::values().layer.lock().get();
+        layer = BattleScene::running();
         build();
     }
 
     void build() {
-        auto& v = battle::values();
+        BattleField& v = layer->field;
         const float w = v.visibleSize.width, h = v.visibleSize.height;
         RoleFighter& hero = *v.roleFighter;
         const float heroX = hero.roleSprite->getPositionX();
@@ -88,8 +87,8 @@ struct WorstFrame {
         for (const auto& enemy : v.enemyList)
             enemy->removeFromParent();
         v.enemyList.clear();
-        layer->addCoin(0.25f * w, 0.5f * h, 0.25f * w, 0.5f * h, kCoinsPerDrop);
-        layer->addCoin(0.8f * w, 0.5f * h, 0.8f * w, 0.5f * h, kCoinsPerDrop);
+        layer->coinField.addCoin(0.25f * w, 0.5f * h, 0.25f * w, 0.5f * h, kCoinsPerDrop);
+        layer->coinField.addCoin(0.8f * w, 0.5f * h, 0.8f * w, 0.5f * h, kCoinsPerDrop);
         for (int i = 0; i < 8; ++i)
             Director::shared().stepFrame(false);
 
@@ -129,10 +128,12 @@ struct WorstFrame {
 
         // Numbers and sparks from a round of blows; the hero strikes again.
         for (int i = 0; i < kNumbers; ++i)
-            layer->setHitNumber(heroX - 0.1f * w * static_cast<float>(i), 0.6f * h, 123 + 111 * i, i != 0);
+            layer->hitShow.setHitNumber(heroX - 0.1f * w * static_cast<float>(i), 0.6f * h, 123 + 111 * i,
+                                        i != 0);
         for (int i = 0; i < kSparks; ++i)
-            layer->setHitAnimation(heroX - 0.1f * w * static_cast<float>(i), 0.5f * h, "AttackHit.plist",
-                                   "AttackHit.png", "hit00", 19, false, i % 2 == 1, 0.5f, 0.03f);
+            layer->hitShow.setHitAnimation(heroX - 0.1f * w * static_cast<float>(i), 0.5f * h,
+                                           "AttackHit.plist", "AttackHit.png", "hit00", 19, false, i % 2 == 1,
+                                           0.5f, 0.03f);
         hero.RoleFighterAttack1();
         Director::shared().stepFrame(false);
         keepSteady();
@@ -141,7 +142,7 @@ struct WorstFrame {
     // Keeps the frame the same from one measured update to the next: no
     // enemy reaches its decision, and the hero stays in his attack.
     void keepSteady() {
-        for (const auto& enemy : battle::values().enemyList)
+        for (const auto& enemy : layer->field.enemyList)
             enemy->aiTick = 1;
     }
 
@@ -212,10 +213,10 @@ void BM_BattleWorstFrameUpdate(benchmark::State& state) {
         f.keepSteady();
         f.layer->update(1.0f / 30.0f);
     }
-    const auto& v = battle::values();
+    const BattleField& v = f.layer->field;
     state.counters["enemies"] = static_cast<double>(v.enemyList.size());
     state.counters["projectiles"] = static_cast<double>(v.enemySkillList.size());
-    state.counters["coins"] = static_cast<double>(v.coinList.size());
+    state.counters["coins"] = static_cast<double>(f.layer->coinField.coinList.size());
 }
 BENCHMARK(BM_BattleWorstFrameUpdate)->Unit(benchmark::kMicrosecond);
 

@@ -2,7 +2,6 @@
 #include "autoplay/BattleWatch.h"
 
 #include "battle/BattleScene.h"
-#include "battle/BattleValues.h"
 #include "state/DateSave.h"
 
 #include <algorithm>
@@ -59,7 +58,7 @@ bool BattleWatch::look(const FieldView& view, unsigned frame) {
     if (summary_.result == Result::Unfinished) return false;
     // The battle's update runs on after a victory only to count the coins
     // still arriving, and stops once the last one is counted.
-    const auto layer = battle::values().layer.lock();
+    const BattleScene* layer = BattleScene::running();
     const bool counting = layer && layer->isUpdateScheduled();
     settled_ = !counting || frame >= resultFrame_ + kSettleFrames;
     return settled_;

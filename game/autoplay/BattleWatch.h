@@ -15,7 +15,7 @@
 // full bar. The frame rate (frames stepped per wall second) is added by the
 // caller and is the only part that differs between two runs of one game.
 //
-// Depends on FieldView and the battle's values (the identity of the battle).
+// Depends on FieldView and the battle on screen (BattleScene::running).
 #pragma once
 
 #include "autoplay/FieldView.h"

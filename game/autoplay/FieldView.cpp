@@ -2,7 +2,6 @@
 #include "autoplay/FieldView.h"
 
 #include "battle/BattleScene.h"
-#include "battle/BattleValues.h"
 #include "engine/director/Director.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
@@ -86,8 +85,8 @@ void readHero(const RoleFighter& hero, FieldView& view) {
     view.heroMaxEnergy = hero.roleMaxEnergy;
 }
 
-void readField(const battle::Values& v, FieldView& view) {
-    for (const auto& enemy : v.enemyList) {
+void readField(const BattleScene& layer, FieldView& view) {
+    for (const auto& enemy : layer.field.enemyList) {
         if (!enemy->enemySprite) continue;
         SeenEnemy seen;
         seen.at = standsAt(*enemy->enemySprite);
@@ -99,13 +98,13 @@ void readField(const battle::Values& v, FieldView& view) {
         seen.inSight = seen.at.x >= -kBodyShowsOfWidth * w && seen.at.x <= (1 + kBodyShowsOfWidth) * w;
         view.enemies.push_back(seen);
     }
-    for (const auto& coin : v.coinList)
+    for (const auto& coin : layer.coinField.coinList)
         if (coin->canCollect && coin->coinSprite) view.coins.push_back(standsAt(*coin->coinSprite));
-    for (const auto& shot : v.enemySkillList)
+    for (const auto& shot : layer.field.enemySkillList)
         if (shot->skillSprite) view.shots.push_back(standsAt(*shot->skillSprite));
 }
 
-void readControls(const battle::Values& v, FieldView& view) {
+void readControls(const BattleControls& v, FieldView& view) {
     if (v.btn_attackNormor) view.attackPicture = control(*v.btn_attackNormor);
     if (v.btn_to_left) view.leftPad = control(*v.btn_to_left);
     if (v.btn_to_right) view.rightPad = control(*v.btn_to_right);
@@ -116,10 +115,10 @@ void readControls(const battle::Values& v, FieldView& view) {
     if (v.btn_pause) view.pauseButton = control(*v.btn_pause);
 }
 
-void readLayer(const BattleScene& layer, const battle::Values& v, FieldView& view) {
-    if (v.gamePasue) {
+void readLayer(const BattleScene& layer, FieldView& view) {
+    if (const auto& pause = layer.battleEnd.gamePasue) {
         view.dialog = Dialog::Pause;
-        readDialogButtons(*v.gamePasue, view);
+        readDialogButtons(*pause, view);
     }
     const engine::Texture* goHint = picture(kGoHintPicture);
     const engine::Texture* victory = picture(kVictoryPicture);
@@ -131,17 +130,16 @@ void readLayer(const BattleScene& layer, const battle::Values& v, FieldView& vie
         if (shows(*child, defeat)) view.dialog = Dialog::Defeat;
         if (view.dialog != Dialog::None) readDialogButtons(*child, view);
     }
-    view.kills = layer.hasKillEnemyNumber;
+    view.kills = layer.waveDirector.hasKillEnemyNumber;
     view.money = DateSave::money;
 }
 
 // The battle layer on screen, or null.
-std::shared_ptr<BattleScene> battleLayer() {
-    const battle::Values& v = battle::values();
-    const engine::Director& director = engine::Director::shared();
-    if (director.isInTransition() || !v.scene || director.getRunningScene() != v.scene.get()) return nullptr;
-    auto layer = v.layer.lock();
-    if (!layer || !layer->isRunning() || !v.roleFighter || !v.roleFighter->roleSprite) return nullptr;
+const BattleScene* battleLayer() {
+    if (engine::Director::shared().isInTransition()) return nullptr;
+    const BattleScene* layer = BattleScene::running();
+    if (!layer || !layer->isRunning() || !layer->field.roleFighter || !layer->field.roleFighter->roleSprite)
+        return nullptr;
     return layer;
 }
 
@@ -154,20 +152,19 @@ const SeenControl* FieldView::dialogButton(const std::string& title) const {
 }
 
 const void* battleOnScreen() {
-    return battleLayer().get();
+    return battleLayer();
 }
 
 bool lookAtBattle(FieldView& view) {
     view = FieldView();
-    const auto layer = battleLayer();
+    const BattleScene* layer = battleLayer();
     if (!layer) return false;
-    const battle::Values& v = battle::values();
     view.battle = true;
-    view.screen = v.visibleSize;
-    readHero(*v.roleFighter, view);
-    readField(v, view);
-    readControls(v, view);
-    readLayer(*layer, v, view);
+    view.screen = layer->field.visibleSize;
+    readHero(*layer->field.roleFighter, view);
+    readField(*layer, view);
+    readControls(layer->controls, view);
+    readLayer(*layer, view);
     return true;
 }
 

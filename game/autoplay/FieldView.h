@@ -6,7 +6,7 @@
 // touch; nothing of the battle's rules is read beyond what the screen shows.
 //
 // The scripted player decides from it, the battle watch reads the result from
-// it. Depends on the battle's values and layer, the fighters and the engine's
+// it. Depends on the battle layer and its parts, the fighters and the engine's
 // nodes (read only).
 #pragma once
 

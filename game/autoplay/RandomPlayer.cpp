@@ -3,7 +3,6 @@
 
 #include "autoplay/SaveCheck.h"
 #include "battle/BattleScene.h"
-#include "battle/BattleValues.h"
 #include "engine/director/Director.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
@@ -105,9 +104,9 @@ engine::Vec2 RandomPlayer::chooseTarget(bool& onButton) {
                       buttons.end());
         // In a fight the pause button is pressed now and then, not as often
         // as the skills: a battle lasts long enough to be played.
-        if (dynamic_cast<BattleScene*>(pageLayer()) && !battle::values().gamePasue &&
-            chance(random_) > kPauseShare) {
-            const engine::Button* pause = battle::values().btn_pause.get();
+        const auto* battle = dynamic_cast<BattleScene*>(pageLayer());
+        if (battle && !battle->battleEnd.gamePasue && chance(random_) > kPauseShare) {
+            const engine::Button* pause = battle->controls.btn_pause.get();
             buttons.erase(std::remove(buttons.begin(), buttons.end(), pause), buttons.end());
         }
         if (!buttons.empty()) {
@@ -117,10 +116,11 @@ engine::Vec2 RandomPlayer::chooseTarget(bool& onButton) {
             return {c.x + spread(random_), c.y + spread(random_)};
         }
     }
-    const battle::Values& v = battle::values();
-    if (pick < kAtButton + kAtBattlePicture && dynamic_cast<BattleScene*>(pageLayer())) {
-        const std::shared_ptr<engine::Sprite> pictures[3] = {v.btn_attackNormor, v.btn_to_left,
-                                                             v.btn_to_right};
+    const auto* battle = dynamic_cast<BattleScene*>(pageLayer());
+    if (pick < kAtButton + kAtBattlePicture && battle) {
+        const BattleControls& c = battle->controls;
+        const std::shared_ptr<engine::Sprite> pictures[3] = {c.btn_attackNormor, c.btn_to_left,
+                                                             c.btn_to_right};
         std::uniform_int_distribution<int> which(0, 2);
         if (const auto& p = pictures[which(random_)]) {
             const engine::Vec2 c = centreOnScreen(*p);

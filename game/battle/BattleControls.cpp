@@ -1,21 +1,15 @@
-// BattleControls: touches turned into hero commands. One all-at-once touch
-// handler finds the finger on the attack picture (the chain of four normal
-// attacks) or on the move pad (run, slide to turn, stop on release); the four
-// skill buttons fire the special attacks on the press, for energy. The rules
-// of each command are HeroCommands'; the keys and controllers
-// (BattleKeys.cpp) end in the same commands. Once the battle is won or lost
-// the skill buttons and the attack picture are put away
-// (retireFightControls); the move pad stays, for the coins still to be walked
-// over after a win.
-//
-// Depends on the engine's touches and buttons and on HeroCommands.
-#include "battle/BattleScene.h"
+// BattleControls: the touch handler, the skill buttons' handlers, the
+// relighting of the skill buttons and the controls put away at the end.
+#include "battle/BattleControls.h"
 
-#include "battle/BattleValues.h"
+#include "battle/BattleRules.h"
+#include "battle/BattleScene.h"
 #include "battle/HeroCommands.h"
 
+#include <array>
+#include <cstddef>
+
 using namespace engine;
-using battle::values;
 
 namespace {
 
@@ -33,75 +27,82 @@ bool isOn(const std::shared_ptr<Sprite>& picture, Vec2 at) {
 
 // --- the touch handler -----------------------------------------------------------------
 
-void BattleScene::addTouchListener() {
+void BattleControls::addTouchListener() {
     auto listener = std::make_shared<TouchesListener>();
+    // The listener belongs to the battle layer, which owns these controls.
     listener->onTouchesBegan = [this](const std::vector<Touch*>& touches) { onTouchesBegan(touches); };
     listener->onTouchesMoved = [this](const std::vector<Touch*>& touches) { onTouchesMoved(touches); };
     listener->onTouchesEnded = [this](const std::vector<Touch*>& touches) { onTouchesEnded(touches); };
     // A cancelled touch changes nothing.
     listener->onTouchesCancelled = [](const std::vector<Touch*>&) {};
-    addTouchesListener(listener);
+    battle_.addTouchesListener(listener);
 }
 
-void BattleScene::onTouchesBegan(const std::vector<Touch*>& touches) {
-    if (!isCurrentBattle()) return;
+void BattleControls::onTouchesBegan(const std::vector<Touch*>& touches) {
     for (const Touch* touch : touches) {
-        const Vec2 at = locationIn(*this, *touch);
+        const Vec2 at = locationIn(battle_, *touch);
         // Only the first picture under the finger counts.
-        if (isOn(values().btn_attackNormor, at))
-            heroCommands::attack(*this);
-        else if (isOn(values().btn_to_right, at))
-            heroCommands::takeMovePad(*this, true, touch->getId());
-        else if (isOn(values().btn_to_left, at))
-            heroCommands::takeMovePad(*this, false, touch->getId());
+        if (isOn(btn_attackNormor, at))
+            heroCommands::attack(battle_);
+        else if (isOn(btn_to_right, at))
+            heroCommands::takeMovePad(battle_, true, touch->getId());
+        else if (isOn(btn_to_left, at))
+            heroCommands::takeMovePad(battle_, false, touch->getId());
     }
 }
 
-void BattleScene::onTouchesMoved(const std::vector<Touch*>& touches) {
-    if (!isCurrentBattle()) return;
+void BattleControls::onTouchesMoved(const std::vector<Touch*>& touches) {
     // The attack picture is not looked at: sliding onto it does not attack.
     for (const Touch* touch : touches) {
-        const Vec2 at = locationIn(*this, *touch);
-        const bool right = isOn(values().btn_to_right, at);
-        if (!right && !isOn(values().btn_to_left, at)) continue;
-        heroCommands::slideMovePad(*this, right, touch->getId());
+        const Vec2 at = locationIn(battle_, *touch);
+        const bool right = isOn(btn_to_right, at);
+        if (!right && !isOn(btn_to_left, at)) continue;
+        heroCommands::slideMovePad(battle_, right, touch->getId());
     }
 }
 
-void BattleScene::onTouchesEnded(const std::vector<Touch*>& touches) {
-    if (!isCurrentBattle()) return;
+void BattleControls::onTouchesEnded(const std::vector<Touch*>& touches) {
     // Other fingers lifting change nothing.
     for (const Touch* touch : touches)
-        heroCommands::releaseMovePad(*this, touch->getId());
+        heroCommands::releaseMovePad(battle_, touch->getId());
 }
 
 // --- the end of the fight ---------------------------------------------------------------
 
-void BattleScene::retireFightControls() {
+void BattleControls::retireFightControls() {
     // Hidden buttons take no touch, and a hidden attack picture is passed over
     // by the touch handler, so a tap on a result dialog's button always
     // reaches that button (skill button 2 lies over its second button).
-    for (const auto* button :
-         {&values().btn_skill1, &values().btn_skill2, &values().btn_skill3, &values().btn_skill4})
+    for (const auto* button : {&btn_skill1, &btn_skill2, &btn_skill3, &btn_skill4})
         if (*button) (*button)->setVisible(false);
-    if (values().btn_attackNormor) values().btn_attackNormor->setVisible(false);
+    if (btn_attackNormor) btn_attackNormor->setVisible(false);
 }
 
 // --- the skill buttons -----------------------------------------------------------------
-// They act on the press (began), and only in the battle built last.
+// They act on the press (began).
 
-void BattleScene::btn_Skill1_Callback(Node*, TouchEventType type) {
-    if (type == TouchEventType::BEGAN && isCurrentBattle()) heroCommands::fireSkill(*this, 1);
+void BattleControls::btn_Skill1_Callback(Node*, TouchEventType type) {
+    if (type == TouchEventType::BEGAN) heroCommands::fireSkill(battle_, 1);
 }
 
-void BattleScene::btn_Skill2_Callback(Node*, TouchEventType type) {
-    if (type == TouchEventType::BEGAN && isCurrentBattle()) heroCommands::fireSkill(*this, 2);
+void BattleControls::btn_Skill2_Callback(Node*, TouchEventType type) {
+    if (type == TouchEventType::BEGAN) heroCommands::fireSkill(battle_, 2);
 }
 
-void BattleScene::btn_Skill3_Callback(Node*, TouchEventType type) {
-    if (type == TouchEventType::BEGAN && isCurrentBattle()) heroCommands::fireSkill(*this, 3);
+void BattleControls::btn_Skill3_Callback(Node*, TouchEventType type) {
+    if (type == TouchEventType::BEGAN) heroCommands::fireSkill(battle_, 3);
 }
 
-void BattleScene::btn_Skill4_Callback(Node*, TouchEventType type) {
-    if (type == TouchEventType::BEGAN && isCurrentBattle()) heroCommands::fireSkill(*this, 4);
+void BattleControls::btn_Skill4_Callback(Node*, TouchEventType type) {
+    if (type == TouchEventType::BEGAN) heroCommands::fireSkill(battle_, 4);
+}
+
+// --- the skills light up again -----------------------------------------------------------
+
+void BattleControls::updateSkillButtons(int energy) {
+    const std::array<Button*, 4> buttons = {btn_skill1.get(), btn_skill2.get(), btn_skill3.get(),
+                                            btn_skill4.get()};
+    const std::array<bool, 4> lit = battleRules::skillsLitAt(energy);
+    for (std::size_t k = 0; k < buttons.size(); ++k)
+        if (lit[k]) buttons[k]->setEnabled(true);
 }

@@ -2,7 +2,6 @@
 #include "battle/BattleKeys.h"
 
 #include "battle/BattleScene.h"
-#include "battle/BattleValues.h"
 #include "battle/HeroCommands.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/ui/FocusRing.h"
@@ -14,7 +13,6 @@
 #include <vector>
 
 using namespace engine;
-using battle::values;
 
 namespace battleKeys {
 
@@ -38,16 +36,16 @@ constexpr std::array<Binding, 8> kBindings = {{
 }};
 
 // The skill button of a skill command.
-Button* skillButton(Command command) {
+Button* skillButton(const BattleControls& controls, Command command) {
     switch (command) {
     case Command::Skill1:
-        return values().btn_skill1.get();
+        return controls.btn_skill1.get();
     case Command::Skill2:
-        return values().btn_skill2.get();
+        return controls.btn_skill2.get();
     case Command::Skill3:
-        return values().btn_skill3.get();
+        return controls.btn_skill3.get();
     case Command::Skill4:
-        return values().btn_skill4.get();
+        return controls.btn_skill4.get();
     default:
         return nullptr;
     }
@@ -66,11 +64,15 @@ class BattleInput {
     explicit BattleInput(const std::shared_ptr<BattleScene>& battle) : battle_(battle) {}
 
     bool onInput(const InputEvent& e) {
+        // Only the battle on screen: one being replaced (a retry's
+        // transition) takes no more keys.
         auto battle = battle_.lock();
-        if (!battle || !battle->isCurrentBattle()) return false;
+        if (!battle || !battle->isRunning()) return false;
+        const BattleControls& controls = battle->controls;
+        const bool stopped = battle->battleEnd.isStopped;
         if (e.kind == InputKind::FocusLost) {
             // The player looked away: a running battle pauses as its button would.
-            if (!battle->isStopped && values().btn_pause) values().btn_pause->click();
+            if (!stopped && controls.btn_pause) controls.btn_pause->click();
             return true;
         }
         const Command command = commandOf(e);
@@ -83,13 +85,14 @@ class BattleInput {
             // A lift always lets go of what the key held, as a finger lifted
             // while the pause dialog is open does.
             if (command == Command::MoveLeft || command == Command::MoveRight) letGo(*battle, holder, code);
-            if (Button* skill = skillButton(command)) skill->pressEnded();
+            if (Button* skill = skillButton(controls, command)) skill->pressEnded();
             return true;
         }
-        if (battle->isStopped) {
+        if (stopped) {
             // The dialog's turn: the pause keys close the pause dialog, the rest walk it.
             if (command == Command::Pause && !e.repeat) {
-                if (Scene* scene = values().scene.get()) FocusRing::shared().goBack(scene);
+                if (auto* scene = dynamic_cast<Scene*>(battle->getParent()))
+                    FocusRing::shared().goBack(scene);
                 return true;
             }
             // After a win the field still runs and the move pad still walks
@@ -110,10 +113,10 @@ class BattleInput {
             heroCommands::attack(*battle);
             break;
         case Command::Pause:
-            if (values().btn_pause) values().btn_pause->click();
+            if (controls.btn_pause) controls.btn_pause->click();
             break;
         default:
-            if (Button* skill = skillButton(command)) skill->pressBegan();
+            if (Button* skill = skillButton(controls, command)) skill->pressBegan();
             break;
         }
         return true;
@@ -123,7 +126,7 @@ class BattleInput {
     // would, while the battle's frame runs (fighting, and after a win).
     void onFrame() {
         auto battle = battle_.lock();
-        if (!battle || !battle->isCurrentBattle() || !battle->isUpdateScheduled()) return;
+        if (!battle || !battle->isRunning() || !battle->isUpdateScheduled()) return;
         for (const auto& [holder, holds] : holds_)
             if (!holds.empty()) heroCommands::slideMovePad(*battle, holds.back().right, holder);
     }
@@ -158,15 +161,14 @@ class BattleInput {
 };
 
 // Every button under `node` but the battle's own controls.
-void collectDialogButtons(Node& node, std::vector<std::shared_ptr<Button>>& out) {
-    const auto& v = values();
+void collectDialogButtons(const BattleControls& c, Node& node, std::vector<std::shared_ptr<Button>>& out) {
     for (const auto& child : node.getChildren()) {
         auto button = std::dynamic_pointer_cast<Button>(child);
         const bool control =
-            button && (button == v.btn_skill1 || button == v.btn_skill2 || button == v.btn_skill3 ||
-                       button == v.btn_skill4 || button == v.btn_pause);
+            button && (button == c.btn_skill1 || button == c.btn_skill2 || button == c.btn_skill3 ||
+                       button == c.btn_skill4 || button == c.btn_pause);
         if (button && !control && button->hasTouchEventListener()) out.push_back(button);
-        collectDialogButtons(*child, out);
+        collectDialogButtons(c, *child, out);
     }
 }
 
@@ -185,14 +187,14 @@ FocusPlan dialogPlan(const std::weak_ptr<BattleScene>& weak) {
     auto battle = weak.lock();
     // A dialog is open only while the battle is stopped (the ring then has
     // nothing to walk, and the field's nodes are not searched every frame).
-    if (!battle || !battle->isCurrentBattle() || !battle->isStopped) return plan;
+    if (!battle || !battle->isRunning() || !battle->battleEnd.isStopped) return plan;
     std::vector<std::shared_ptr<Button>> buttons;
-    if (const auto& pause = values().gamePasue) {
-        collectDialogButtons(*pause, buttons);
+    if (const auto& pause = battle->battleEnd.gamePasue) {
+        collectDialogButtons(battle->controls, *pause, buttons);
         plan.back = titled(buttons, "RESUME");
         plan.first = plan.back;
     } else {
-        collectDialogButtons(*battle, buttons);
+        collectDialogButtons(battle->controls, *battle, buttons);
         plan.first = titled(buttons, "CONTINUE");
         if (!plan.first) plan.first = titled(buttons, "RETRY");
     }

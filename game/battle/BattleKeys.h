@@ -36,7 +36,7 @@
 // battle as the pause button does.
 //
 // Depends on the engine's input events and dispatcher, the focus ring, the
-// battle's values (buttons) and HeroCommands.
+// battle's controls and end (buttons, dialogs) and HeroCommands.
 #pragma once
 
 #include "engine/input/InputEvent.h"

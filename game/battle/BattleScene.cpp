@@ -1,21 +1,32 @@
-// BattleScene: the scene factory and the build of the battle page — the
-// battlefield and music of the stage, the coin counter, the combo labels, the
-// attack picture, the first wave, the hero with his stored attributes, the
-// portrait with the hit-point and energy bars, the move pad, the skill and
-// pause buttons; then the touch handler, the advertisement and the update.
+// BattleScene: the scene factory, the build of the battle page and its frame.
+//
+// The build: the battlefield and music of the stage, the coin counter, the
+// combo labels, the attack picture, the first wave, the hero with his stored
+// attributes, the portrait with the hit-point and energy bars, the move pad,
+// the skill and pause buttons; then the parts wired, the touch handler, the
+// advertisement and the update.
+//
+// The frame, the game loop of a mission, in this order: the combo timer, the
+// coins, the enemy projectiles, the hero's shadow, the hero (blows searched
+// while he attacks, walking and scrolling while he runs), every enemy's
+// turn, the background. Distances are shares of the visible width w; speeds
+// are per frame (the engine's fixed step), so the frame time passed in is
+// not used.
 //
 // Depends on the engine, DateSave and its hero records, the fighters' hero
-// catalogue, ProgressView, the ad bridge, GameSound and PageKit.
+// catalogue, ProgressView, the battle's parts and keys, the ad bridge,
+// GameSound and PageKit.
 #include "battle/BattleScene.h"
 
 #include "audio/GameSound.h"
 #include "battle/BattleArt.h"
 #include "battle/BattleKeys.h"
-#include "battle/BattleValues.h"
+#include "battle/BattleRules.h"
 #include "battle/ProgressView.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "fighters/EnemyFighter.h"
 #include "fighters/RoleCatalogue.h"
 #include "fighters/RoleFighter.h"
 #include "platform/AdmobHelper.h"
@@ -23,12 +34,14 @@
 #include "state/HeroRecords.h"
 #include "ui/PageKit.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 using namespace engine;
-using battle::values;
 
 namespace {
 
@@ -85,38 +98,39 @@ std::string skillPicture(int hero, int k) {
 // --- the scene ---------------------------------------------------------------------
 
 std::shared_ptr<Scene> BattleScene::createBattleScene() {
-    // A new battle never sees a fighter, list, bar or button of the one before.
-    battle::resetValues();
+    // A new battle is a new layer: nothing of the one before comes with it.
     auto scene = Scene::create();
-    // Stored before the layer is built, so the build can reach its scene.
-    values().scene = scene;
     if (auto layer = makeNode<BattleScene>()) scene->addChild(layer);
     return scene;
 }
 
-bool BattleScene::isCurrentBattle() const {
-    return values().layer.lock().get() == this;
+BattleScene* BattleScene::running() {
+    Scene* scene = Director::shared().getRunningScene();
+    if (!scene) return nullptr;
+    for (const auto& child : scene->getChildren())
+        if (auto* battle = dynamic_cast<BattleScene*>(child.get())) return battle;
+    return nullptr;
 }
 
 bool BattleScene::init() {
-    // 1. The layer, the visible size, the chain and the move finger.
+    // 1. The layer with its parts wired, the visible size, the chain and the move finger.
     if (!Layer::init()) return false;
-    values().layer = std::static_pointer_cast<BattleScene>(shared_from_this());
-    values().visibleSize = Director::shared().getVisibleSize();
-    normorAttackStep = 0;
-    moveTouchId = -100;
+    wireParts();
+    field.visibleSize = Director::shared().getVisibleSize();
+    controls.normorAttackStep = 0;
+    controls.moveTouchId = -100;
 
     // 2. The field's three lists start empty.
-    values().enemyList.clear();
-    values().enemySkillList.clear();
-    values().coinList.clear();
+    field.enemyList.clear();
+    field.enemySkillList.clear();
+    coinField.coinList.clear();
 
     // 3. The stored game; the combo at rest.
     DateSave::getData();
-    values().visibleSize = Director::shared().getVisibleSize();
-    isStopped = false;
-    comboCount = 0;
-    hitTimer = 0;
+    field.visibleSize = Director::shared().getVisibleSize();
+    battleEnd.isStopped = false;
+    hitShow.comboCount = 0;
+    hitShow.hitTimer = 0;
 
     // 4. Effects at half volume.
     AudioPlayer::shared().setEffectsVolume(kEffectsVolume);
@@ -128,14 +142,15 @@ bool BattleScene::init() {
     buildAttackButton();
 
     // 9. The waves, and the first wave on its way.
-    scrollFraction = 0.1f;
-    waveSize1 = 3;
-    waveSize2 = 4;
-    waveSize3 = 5;
-    waveNumber = 1;
-    hasKillEnemyNumber = 0;
-    needKillEnemyNumber = 3;
-    addEnemy(3);
+    WaveDirector& waves = waveDirector;
+    waves.scrollFraction = 0.1f;
+    waves.waveSize1 = 3;
+    waves.waveSize2 = 4;
+    waves.waveSize3 = 5;
+    waves.waveNumber = 1;
+    waves.hasKillEnemyNumber = 0;
+    waves.needKillEnemyNumber = 3;
+    waves.addEnemy(3);
 
     // 10..15. Hero, portrait with bars, move pad and buttons, the hero's face.
     buildHero();
@@ -149,7 +164,7 @@ bool BattleScene::init() {
 
     // 16. Touches (and the desktop's keys and controllers), the full-screen
     // advertisement made ready, the frame update.
-    addTouchListener();
+    controls.addTouchListener();
     battleKeys::attach(std::static_pointer_cast<BattleScene>(shared_from_this()));
     AdmobHelper::loadAdsGame();
     scheduleUpdate();
@@ -159,7 +174,7 @@ bool BattleScene::init() {
 // --- build steps ---------------------------------------------------------------------
 
 void BattleScene::buildStage() {
-    const Size vs = values().visibleSize;
+    const Size vs = field.visibleSize;
     const int stage = DateSave::nowPlayBigStageNumber;
     const bool evenMission = DateSave::nowPlayLittleMissionNumber % 2 == 0;
     const StageRow* row = stageRow(stage);
@@ -170,11 +185,11 @@ void BattleScene::buildStage() {
     // Centred so that its left edge lies on the screen's left edge.
     bg->setPosition(bg->getContentSize().width * 0.5f, vs.height * 0.5f);
     addChild(bg, kBackgroundZ);
-    values().mainBg = bg;
+    mainBg = bg;
 }
 
 void BattleScene::buildMoneyCounter() {
-    const Size vs = values().visibleSize;
+    const Size vs = field.visibleSize;
     auto box = Sprite::create("gamesceneMoneyBg.png");
     const Size bs = box->getContentSize();
     box->setPosition(vs.width - bs.width * 0.5f, vs.height - bs.height * 0.5f);
@@ -184,18 +199,21 @@ void BattleScene::buildMoneyCounter() {
     icon->setPosition(pageKit::share(bs, 0.2f, 0.52f));
     box->addChild(icon, kMoneyBoxZ);
 
-    moneyLabel =
+    auto moneyLabel =
         pageKit::makeLabel(pageKit::decimalText(DateSave::money), 36, {255, 255, 255, 255}, {1, 0.5f});
     moneyLabel->setPosition(pageKit::share(bs, 0.68f, 0.56f));
     box->addChild(moneyLabel, kMoneyBoxZ);
+    coinField.moneyLabel = moneyLabel;
 }
 
 void BattleScene::buildComboLabels() {
-    const Size vs = values().visibleSize;
+    const Size vs = field.visibleSize;
     const Color4B ink{0, 0, 0, 255};
 
-    comboNumberLabel =
-        pageKit::makeLabel("COMBO " + pageKit::decimalText(comboCount), 36, {255, 0, 0, 255}, {1, 0.5f});
+    auto& comboNumberLabel = hitShow.comboNumberLabel;
+    auto& comboLabel = hitShow.comboLabel;
+    comboNumberLabel = pageKit::makeLabel("COMBO " + pageKit::decimalText(hitShow.comboCount), 36,
+                                          {255, 0, 0, 255}, {1, 0.5f});
     comboNumberLabel->enableOutline(ink, 2);
     comboNumberLabel->setPosition(pageKit::share(vs, 0.96f, 0.7f));
     comboNumberLabel->setVisible(false);
@@ -209,16 +227,16 @@ void BattleScene::buildComboLabels() {
 }
 
 void BattleScene::buildAttackButton() {
-    const Size vs = values().visibleSize;
+    const Size vs = field.visibleSize;
     auto attack = Sprite::create("btn_role1_attack.png");
     const Size as = attack->getContentSize();
     attack->setPosition(vs.width - as.width * 0.6f, as.height * 0.6f);
     addChild(attack, kAttackButtonZ);
-    values().btn_attackNormor = attack;
+    controls.btn_attackNormor = attack;
 }
 
 void BattleScene::buildHero() {
-    const Size vs = values().visibleSize;
+    const Size vs = field.visibleSize;
     const Vec2 stand = pageKit::share(vs, 0.5f, 0.38f);
     int number = DateSave::roleNumber;
     auto hero = createHeroFromCatalogue(number, stand);
@@ -228,7 +246,7 @@ void BattleScene::buildHero() {
         number = 1;
         hero = createHeroFromCatalogue(number, stand);
     }
-    values().roleFighter = hero;
+    field.roleFighter = hero;
 
     // The chosen hero's stored attributes.
     if (const auto attributes = heroRecords::heroAttributes(number)) {
@@ -241,12 +259,12 @@ void BattleScene::buildHero() {
     addChild(hero, kHeroZ);
 
     // Every hero strikes with the same attack picture.
-    values().btn_attackNormor->setTexture("btn_role1_attack.png");
+    controls.btn_attackNormor->setTexture("btn_role1_attack.png");
 }
 
 std::shared_ptr<Sprite> BattleScene::buildPortrait() {
-    const Size vs = values().visibleSize;
-    const RoleFighter& hero = *values().roleFighter;
+    const Size vs = field.visibleSize;
+    const RoleFighter& hero = *field.roleFighter;
     auto frame = Sprite::create("role_icon_bg.png");
     const Size fs = frame->getContentSize();
     frame->setPosition(fs.width * 0.5f, vs.height - fs.height * 0.5f);
@@ -259,7 +277,7 @@ std::shared_ptr<Sprite> BattleScene::buildPortrait() {
     life->setTotalProgress(static_cast<float>(hero.roleMaxLife));
     life->setCurrentProgress(static_cast<float>(hero.roleLife));
     frame->addChild(life);
-    values().redBlood_pProgressView = life;
+    hitJudge.redBlood_pProgressView = life;
 
     auto energy = ProgressView::create();
     energy->setPosition(pageKit::share(fs, 0.63f, 0.46f));
@@ -268,38 +286,38 @@ std::shared_ptr<Sprite> BattleScene::buildPortrait() {
     energy->setTotalProgress(static_cast<float>(hero.roleMaxEnergy));
     energy->setCurrentProgress(static_cast<float>(hero.roleEnergy));
     frame->addChild(energy);
-    values().blueEnegy_pProgressView = energy;
+    controls.blueEnegy_pProgressView = energy;
     return frame;
 }
 
 void BattleScene::buildControls() {
-    const Size vs = values().visibleSize;
+    const Size vs = field.visibleSize;
 
     // 12. The move pad: plain pictures found by the touch handler.
     auto right = Sprite::create("btn_to_right.png");
     right->setPosition(pageKit::share(vs, 0.35f, 0.12f));
     addChild(right, kControlsZ);
-    values().btn_to_right = right;
+    controls.btn_to_right = right;
     auto left = Sprite::create("btn_to_left.png");
     left->setPosition(pageKit::share(vs, 0.15f, 0.12f));
     addChild(left, kControlsZ);
-    values().btn_to_left = left;
+    controls.btn_to_left = left;
 
     // 13. The skill buttons, in the pictures of the hero's set.
-    using Handler = void (BattleScene::*)(Node*, TouchEventType);
+    using Handler = void (BattleControls::*)(Node*, TouchEventType);
     const std::array<Handler, 4> handlers = {
-        &BattleScene::btn_Skill1_Callback, &BattleScene::btn_Skill2_Callback,
-        &BattleScene::btn_Skill3_Callback, &BattleScene::btn_Skill4_Callback};
-    std::array<std::shared_ptr<Button>*, 4> slots = {&values().btn_skill1, &values().btn_skill2,
-                                                     &values().btn_skill3, &values().btn_skill4};
-    const int heroSet = values().roleFighter->roleType;
+        &BattleControls::btn_Skill1_Callback, &BattleControls::btn_Skill2_Callback,
+        &BattleControls::btn_Skill3_Callback, &BattleControls::btn_Skill4_Callback};
+    std::array<std::shared_ptr<Button>*, 4> slots = {&controls.btn_skill1, &controls.btn_skill2,
+                                                     &controls.btn_skill3, &controls.btn_skill4};
+    const int heroSet = field.roleFighter->roleType;
     for (int k = 1; k <= 4; ++k) {
         auto button = Button::create(skillPicture(1, k), "", "");
         button->loadTextureNormal(skillPicture(heroSet, k));
         button->setPosition(pageKit::share(vs, kSkillPlaces[k - 1].x, kSkillPlaces[k - 1].y));
         const Handler handler = handlers[k - 1];
         button->addTouchEventListener(
-            [this, handler](Node* sender, TouchEventType type) { (this->*handler)(sender, type); });
+            [this, handler](Node* sender, TouchEventType type) { (controls.*handler)(sender, type); });
         button->setEnabled(true);
         addChild(button, kControlsZ);
         *slots[k - 1] = button;
@@ -309,9 +327,9 @@ void BattleScene::buildControls() {
     auto pause = Button::create("pasuebtn.png", "", "");
     pause->setPosition(pageKit::share(vs, 0.5f, 0.95f));
     pause->addTouchEventListener(
-        [this](Node* sender, TouchEventType type) { btnGamePasueCallback(sender, type); });
+        [this](Node* sender, TouchEventType type) { battleEnd.btnGamePasueCallback(sender, type); });
     addChild(pause, kControlsZ);
-    values().btn_pause = pause;
+    controls.btn_pause = pause;
 }
 
 void BattleScene::buildPortraitIcon(Node& frame) {
@@ -322,4 +340,220 @@ void BattleScene::buildPortraitIcon(Node& frame) {
     auto icon = Sprite::create(name);
     icon->setPosition(pageKit::share(frame.getContentSize(), 0.135f, 0.5f));
     frame.addChild(icon);
+}
+
+void BattleScene::wireParts() {
+    // The parts live inside this layer, so a call-back between them never
+    // outlives what it calls.
+    hitJudge.onHeroFell = [this] { battleEnd.defeatStep(); };
+    waveDirector.onLastWaveCleared = [this] { battleEnd.victoryStep(); };
+    battleEnd.onFightOver = [this] { controls.retireFightControls(); };
+    hitJudge.isBattleStopped = [this] { return battleEnd.isStopped; };
+    coinField.isBattleStopped = [this] { return battleEnd.isStopped; };
+    coinField.onLastCoinCounted = [this] {
+        // The won battle's last coin: keep the whole balance, then end the update.
+        DateSave::saveData();
+        unscheduleUpdate();
+    };
+}
+
+// --- the frame -----------------------------------------------------------------------------
+
+namespace {
+
+constexpr float kWalkStep = 0.006f;      // hero's walk and the field's scroll per frame, share of w
+constexpr float kEnemyRunStep = 0.005f;  // a running enemy's step per frame, share of w
+constexpr float kScrollSlack = 0.015f;   // slack of the scroll at both ends, share of w
+constexpr float kEdgeMargin = 0.2f;      // hero's margin from the screen edges, share of his body width
+constexpr float kMiddle = 0.5f;          // the hero stands here while the field scrolls, share of w
+constexpr int kDecisionPeriod = 200;     // frames of an enemy's own counter between its decisions
+constexpr float kShooterDistance = 0.3f; // a kind-3 enemy shoots closer than this, share of w
+constexpr int kShooterKind = 3;          // the one kind that shoots instead of striking
+
+// The muzzle spark of a kind-3 shot.
+constexpr const char* kMuzzleSheet = "mon3/meffect_3_1.plist";
+constexpr const char* kMuzzleTexture = "mon3/meffect_3_1.png";
+constexpr const char* kMuzzlePrefix = "meffect3_01";
+constexpr int kMuzzleFrames = 26;
+constexpr float kMuzzleScale = 0.5f;
+constexpr float kMuzzleDelay = 0.03f; // seconds per frame
+
+bool isAttacking(const RoleFighter& hero) {
+    return hero.roleState >= RoleState::NormalAttack1 && hero.roleState <= RoleState::SpecialAttack1 + 3;
+}
+
+bool isOnField(const BattleField& field, const std::shared_ptr<EnemyFighter>& enemy) {
+    const auto& list = field.enemyList;
+    return std::find(list.begin(), list.end(), enemy) != list.end();
+}
+
+// Turns an enemy to face left (or right) unless it already does.
+void face(EnemyFighter& enemy, bool left) {
+    if (enemy.isFaceLeft == left) return;
+    enemy.isFaceLeft = left;
+    enemy.enemySprite->setFlippedX(left);
+}
+
+} // namespace
+
+void BattleScene::update(float) {
+    RoleFighter& hero = *field.roleFighter;
+
+    // 1. The combo ends 99 frames after its last spark.
+    hitShow.advanceComboTimer();
+
+    // 2. Coins picked up and counted.
+    coinField.updateCoins(hero);
+
+    // 3. Enemy projectiles fly, meet the hero, and vanish once spent.
+    hitJudge.testEnemySkillsOnHero(hero);
+
+    // 4. The shadow follows the body.
+    hero.roleShadow->setPositionX(hero.roleSprite->getPositionX());
+
+    // 5. The hero.
+    if (isAttacking(hero)) {
+        hitJudge.findBeHitedEnemy(hero);
+    } else if (hero.roleState == RoleState::RunningRight || hero.roleState == RoleState::RunningLeft) {
+        runHero(hero);
+    }
+
+    // 6. Every enemy's turn.
+    updateEnemies(hero);
+
+    // 7. The field scrolls under everything.
+    mainBg->setPositionX(mainBg->getContentSize().width * 0.5f + field.scrollOffset);
+}
+
+// --- walking and scrolling -------------------------------------------------------------
+
+void BattleScene::walkHero(RoleFighter& hero, float d) {
+    const float from = hero.roleSprite->getPositionX();
+    hero.roleX += d;
+    hero.roleSprite->setPositionX(from + d);
+    hero.roleShadow->setPositionX(from + d);
+}
+
+void BattleScene::runHero(RoleFighter& hero) {
+    const float w = field.visibleSize.width;
+    float& scrollOffset = field.scrollOffset;
+    const float scrollFraction = waveDirector.scrollFraction;
+    const float step = kWalkStep * w;
+    const float x = hero.roleSprite->getPositionX();
+    const float margin = kEdgeMargin * hero.roleSprite->getContentSize().width;
+
+    if (hero.roleState == RoleState::RunningRight) {
+        // How far the field may scroll in this wave (negative for a field
+        // wider than the screen): a larger share opens with every wave.
+        const float limit = (w - mainBg->getContentSize().width) * scrollFraction + kScrollSlack * w;
+        if (scrollOffset >= limit) {
+            // The field moves left under a hero standing at the middle.
+            if (x >= kMiddle * w) {
+                scrollOffset -= step;
+            } else {
+                walkHero(hero, step);
+            }
+        } else if (x < w - margin) {
+            // The wave's part of the field is scrolled through: on to the edge.
+            walkHero(hero, step);
+        }
+    } else {
+        if (scrollOffset > -kScrollSlack * w) {
+            // The field is at its left end: walk to the left margin.
+            if (x > margin) walkHero(hero, -step);
+        } else if (x > kMiddle * w) {
+            walkHero(hero, -step);
+        } else {
+            scrollOffset += step;
+        }
+    }
+}
+
+// --- the enemies -------------------------------------------------------------------------
+
+void BattleScene::updateEnemies(RoleFighter& hero) {
+    // The pass walks a snapshot of the shared references, taken at its start:
+    //  - an enemy defeated in its own turn leaves enemyList at once, but the
+    //    snapshot keeps every later entry in its place, so none is skipped and
+    //    none has two turns;
+    //  - an entry no longer in enemyList when its turn comes (taken off the
+    //    field earlier in this pass) is skipped;
+    //  - enemies spawned during the pass (a wave cleared by a kill) are not in
+    //    the snapshot: their first turn is in the next frame.
+    const std::vector<std::shared_ptr<EnemyFighter>> snapshot = field.enemyList;
+    for (const auto& enemy : snapshot)
+        if (isOnField(field, enemy)) updateEnemy(*enemy, hero);
+}
+
+void BattleScene::updateEnemy(EnemyFighter& e, RoleFighter& hero) {
+    const float w = field.visibleSize.width;
+    // Screen positions from before this frame's move.
+    const float x = e.enemySprite->getPositionX();
+    const float y = e.enemySprite->getPositionY();
+    const float heroX = hero.roleSprite->getPositionX();
+    const int dx = std::abs(static_cast<int>(x - heroX));
+
+    // 1. The enemy's own frame counter.
+    ++e.aiTick;
+
+    // 2. A standing, living enemy faces the hero.
+    if (!e.isFalldown && !e.isBehit && e.enemyLife > 0) face(e, x >= heroX);
+
+    // 3. Its decision, every 200 frames of its counter: strike when in reach,
+    //    run toward the hero when out of reach and standing.
+    if (e.aiTick % kDecisionPeriod == 0) {
+        if (dx < e.attackRange || e.enemyState == EnemyState::Running) {
+            if (e.enemyType != kShooterKind && dx <= e.attackRange) {
+                e.EnemyFighterAttack1();
+                e.addAttack1Effect();
+            }
+        } else {
+            e.EnemyRun(x < heroX ? 1 : 0);
+        }
+    }
+
+    // 4. Its blow meets the hero while it attacks (or runs).
+    if (e.enemyState >= 1 && e.enemyState <= 12) hitJudge.testEnemyBlowOnHero(e, hero);
+
+    // 5. A running enemy closes in, and strikes (or shoots) once near enough.
+    if (e.enemyState == EnemyState::Running && !e.isRemove) {
+        e.enemyX += (e.isFaceLeft ? -kEnemyRunStep : kEnemyRunStep) * w;
+        if (e.enemyType != kShooterKind) {
+            if (dx <= e.attackRange) {
+                e.EnemyFighterAttack1();
+                e.addAttack1Effect();
+            }
+        } else if (dx < kShooterDistance * w) {
+            e.EnemyFighterAttack1();
+            specialMoves.startEnemyShot(e);
+            const float side = e.isFaceLeft ? -1.0f : 1.0f;
+            hitShow.setHitAnimation(x + side * e.attackEffect.offsetX, y + e.attackEffect.offsetY,
+                                    kMuzzleSheet, kMuzzleTexture, kMuzzlePrefix, kMuzzleFrames, false,
+                                    e.isFaceLeft, kMuzzleScale, kMuzzleDelay);
+        }
+    }
+
+    // 6. Placed on the scrolled field (a falling enemy flies its own arc).
+    if (!e.isFalldown && !e.isRemove) e.enemySprite->setPositionX(e.enemyX + field.scrollOffset);
+
+    // 7. Its death blink has ended.
+    if (e.isRemove) defeatEnemy(e, hero);
+}
+
+void BattleScene::defeatEnemy(EnemyFighter& e, RoleFighter& hero) {
+    // Keeps the enemy alive until it is off the list and the layer.
+    const auto keep = std::static_pointer_cast<EnemyFighter>(e.shared_from_this());
+
+    hero.roleEnergy = battleRules::energyAfterKill(hero.roleEnergy, hero.roleMaxEnergy);
+    controls.blueEnegy_pProgressView->setCurrentProgress(static_cast<float>(hero.roleEnergy));
+    controls.updateSkillButtons(hero.roleEnergy);
+
+    coinField.addCoin(e.enemySprite->getPositionX(), e.enemySprite->getPositionY(), e.enemyX, e.enemyY,
+                      battleRules::coinsDropped(e.enemyType));
+
+    waveDirector.enemyDefeated();
+
+    e.removeFromParent();
+    auto& list = field.enemyList;
+    list.erase(std::remove(list.begin(), list.end(), keep), list.end());
 }

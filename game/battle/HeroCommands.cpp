@@ -4,7 +4,6 @@
 
 #include "audio/GameSound.h"
 #include "battle/BattleScene.h"
-#include "battle/BattleValues.h"
 #include "battle/ProgressView.h"
 #include "fighters/RoleFighter.h"
 #include "state/DateSave.h"
@@ -12,22 +11,18 @@
 #include <array>
 #include <cstdio>
 
-using battle::values;
-
 namespace {
 
-// What a skill costs: the energy it needs to start and the energy it spends.
-struct SkillCost {
-    int need;  // energy at least
-    int spent; // energy taken
-};
+using heroCommands::SkillCost;
+
 constexpr std::array<SkillCost, 4> kSkillCosts = {{{20, 20}, {20, 20}, {20, 20}, {35, 35}}};
 
 // Below these the buttons go dark after a skill.
 constexpr int kSkills123Floor = 20; // skills 1..3
 constexpr int kSkill4Floor = 35;    // skill 4
 
-// The delayed dashes that follow specials 1 and 2.
+// The dashes that follow some specials: the delayed ones after specials 1
+// and 2, and Yul's glide at once after specials 1 and 3.
 constexpr float kHero1DashSeconds = 0.3f;     // Taluve's skills 1 and 2
 constexpr float kHero2Skill2Seconds = 0.2f;   // Yul's skill 2
 constexpr float kImmediateDashSeconds = 0.2f; // Yul's skills 1 and 3 glide at once
@@ -47,18 +42,16 @@ void turnWhileRunning(RoleFighter& hero, bool right) {
 
 // Spends the energy of skill k (1..4) when the hero may fire it; false when
 // he may not (busy, or too little energy), which changes nothing.
-bool payForSkill(int k) {
-    RoleFighter& hero = *values().roleFighter;
-    const SkillCost cost = kSkillCosts[static_cast<std::size_t>(k - 1)];
+bool payForSkill(BattleControls& controls, RoleFighter& hero, int k) {
+    const SkillCost cost = heroCommands::skillCost(k);
     if (hero.isBusy || hero.roleEnergy < cost.need) return false;
     hero.roleEnergy -= cost.spent;
-    values().blueEnegy_pProgressView->setCurrentProgress(static_cast<float>(hero.roleEnergy));
-    if (hero.roleEnergy < kSkills123Floor) {
-        values().btn_skill1->setEnabled(false);
-        values().btn_skill2->setEnabled(false);
-        values().btn_skill3->setEnabled(false);
-    }
-    if (hero.roleEnergy < kSkill4Floor) values().btn_skill4->setEnabled(false);
+    controls.blueEnegy_pProgressView->setCurrentProgress(static_cast<float>(hero.roleEnergy));
+    const std::array<engine::Button*, 4> buttons = {controls.btn_skill1.get(), controls.btn_skill2.get(),
+                                                    controls.btn_skill3.get(), controls.btn_skill4.get()};
+    const std::array<bool, 4> dark = heroCommands::skillsDarkAt(hero.roleEnergy);
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (dark[i]) buttons[i]->setEnabled(false);
     return true;
 }
 
@@ -78,14 +71,23 @@ void addSpecialEffect(RoleFighter& hero, int k) {
 
 namespace heroCommands {
 
+SkillCost skillCost(int k) {
+    return kSkillCosts[static_cast<std::size_t>(k - 1)];
+}
+
+std::array<bool, 4> skillsDarkAt(int energy) {
+    const bool below123 = energy < kSkills123Floor;
+    return {below123, below123, below123, energy < kSkill4Floor};
+}
+
 void attack(BattleScene& battle) {
-    RoleFighter& hero = *values().roleFighter;
+    RoleFighter& hero = *battle.field.roleFighter;
     // The chain never resets by itself: the next attack continues where it stood.
     if (hero.isBusy) return;
-    switch (battle.normorAttackStep) {
+    switch (battle.controls.normorAttackStep) {
     case 0: {
         hero.RoleFighterAttack1();
-        battle.normorAttackStep = 1;
+        battle.controls.normorAttackStep = 1;
         char sound[48];
         std::snprintf(sound, sizeof sound, "sound/role%d/role%d_attack_1.mp3", DateSave::roleNumber,
                       DateSave::roleNumber);
@@ -94,41 +96,41 @@ void attack(BattleScene& battle) {
     }
     case 1:
         hero.RoleFighterAttack2();
-        battle.normorAttackStep = 2;
+        battle.controls.normorAttackStep = 2;
         break;
     case 2:
         hero.RoleFighterAttack3();
-        battle.normorAttackStep = 3;
+        battle.controls.normorAttackStep = 3;
         break;
     default:
         hero.RoleFighterAttack4();
         hero.addAttack4Effect();
-        battle.normorAttackStep = 0;
+        battle.controls.normorAttackStep = 0;
         break;
     }
 }
 
 void takeMovePad(BattleScene& battle, bool right, int holder) {
-    RoleFighter& hero = *values().roleFighter;
+    RoleFighter& hero = *battle.field.roleFighter;
     if (hero.isBusy) return;
-    battle.moveTouchId = holder;
+    battle.controls.moveTouchId = holder;
     hero.RoleRun(right ? 1 : 2);
 }
 
 void slideMovePad(BattleScene& battle, bool right, int holder) {
-    RoleFighter& hero = *values().roleFighter;
+    RoleFighter& hero = *battle.field.roleFighter;
     if (isHeroRunning(hero)) {
         turnWhileRunning(hero, right);
     } else if (!hero.isBusy) {
-        battle.moveTouchId = holder;
+        battle.controls.moveTouchId = holder;
         hero.RoleRun(right ? 1 : 2);
     }
 }
 
 void releaseMovePad(BattleScene& battle, int holder) {
-    if (holder != battle.moveTouchId) return;
-    battle.moveTouchId = kNoMoveHolder;
-    RoleFighter& hero = *values().roleFighter;
+    if (holder != battle.controls.moveTouchId) return;
+    battle.controls.moveTouchId = kNoMoveHolder;
+    RoleFighter& hero = *battle.field.roleFighter;
     // A hurt hero gets back to waiting by himself when the hurt ends, and a
     // fallen one stays down: standing him up here would leave the hurt flag
     // set for good (no blow could stagger him again) or raise him from the
@@ -138,24 +140,24 @@ void releaseMovePad(BattleScene& battle, int holder) {
 }
 
 void fireSkill(BattleScene& battle, int k) {
-    if (k < 1 || k > 4 || !payForSkill(k)) return;
-    RoleFighter& hero = *values().roleFighter;
+    RoleFighter& hero = *battle.field.roleFighter;
+    if (k < 1 || k > 4 || !payForSkill(battle.controls, hero, k)) return;
     switch (k) {
     case 1:
         hero.RoleFighterSpecialAttack1();
         addSpecialEffect(hero, 1);
-        if (hero.roleType == 1) battle.startDelayedDash(kHero1DashSeconds, 1);
-        if (hero.roleType == 2) battle.dashHero(kImmediateDashSeconds);
+        if (hero.roleType == 1) battle.specialMoves.startDelayedDash(kHero1DashSeconds, 1);
+        if (hero.roleType == 2) battle.specialMoves.dashHero(hero, kImmediateDashSeconds);
         break;
     case 2:
         hero.RoleFighterSpecialAttack2();
         addSpecialEffect(hero, 2);
-        if (hero.roleType == 1) battle.startDelayedDash(kHero1DashSeconds, 2);
-        if (hero.roleType == 2) battle.startDelayedDash(kHero2Skill2Seconds, 2);
+        if (hero.roleType == 1) battle.specialMoves.startDelayedDash(kHero1DashSeconds, 2);
+        if (hero.roleType == 2) battle.specialMoves.startDelayedDash(kHero2Skill2Seconds, 2);
         break;
     case 3:
         hero.RoleFighterSpecialAttack3();
-        if (hero.roleType == 2) battle.dashHero(kImmediateDashSeconds);
+        if (hero.roleType == 2) battle.specialMoves.dashHero(hero, kImmediateDashSeconds);
         break;
     default:
         hero.RoleFighterSpecialAttack4();

@@ -22,15 +22,27 @@
 // Holders are touch ids (0 the mouse, 1.. fingers) or the ids of BattleKeys
 // (the keyboard, each controller), never kNoMoveHolder.
 //
-// Depends on the hero, the battle's values (bar, skill buttons), DateSave's
-// hero number, GameSound and the battle's dashes (BattleSpecials.cpp).
+// Depends on the hero, the battle's controls (bar, skill buttons), DateSave's
+// hero number, GameSound and the battle's dashes (SpecialMoves.h).
 #pragma once
+
+#include <array>
 
 class BattleScene;
 
 namespace heroCommands {
 
 inline constexpr int kNoMoveHolder = -100; // moveTouchId while nobody holds the move pad
+
+// What skill k (1..4) costs: the energy it needs to start and the energy it spends.
+struct SkillCost {
+    int need;  // energy at least
+    int spent; // energy taken
+};
+SkillCost skillCost(int k);
+// The skill buttons 1..4 (entries 0..3) that go dark once a skill has left
+// `energy`: 1..3 below 20, 4 below 35 (false: left as they are).
+std::array<bool, 4> skillsDarkAt(int energy);
 
 void attack(BattleScene& battle);
 void takeMovePad(BattleScene& battle, bool right, int holder);

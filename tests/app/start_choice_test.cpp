@@ -3,7 +3,6 @@
 // store (the battle loads the state again) without changing anything else.
 #include "app/StartChoice.h"
 #include "battle/BattleScene.h"
-#include "battle/BattleValues.h"
 #include "engine/director/Director.h"
 #include "engine/store/KeyValueStore.h"
 #include "fighters/RoleFighter.h"
@@ -122,7 +121,7 @@ TEST_F(StartSceneTest, ABattleStartStoresItsMissionAndHeroAndKeepsTheRestOfTheSa
     ASSERT_NE(layer, nullptr);
     EXPECT_NE(dynamic_cast<BattleScene*>(layer), nullptr);
     // The battle loaded the state when it was built: the choice, and the rest as saved.
-    EXPECT_EQ(battle::values().roleFighter->roleType, 2);
+    EXPECT_EQ(BattleScene::running()->field.roleFighter->roleType, 2);
     EXPECT_EQ(DateSave::nowPlayBigStageNumber, 3);
     EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, 5);
     EXPECT_EQ(DateSave::roleNumber, 2);

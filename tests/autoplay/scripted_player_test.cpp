@@ -36,10 +36,10 @@ TEST_F(ScriptedPlayerTest, WithNobodyInSightItHoldsTheRightPadAndTheFieldScrolls
     startBattle(1, 1, 1);
     clearEnemies();
     play(20);
-    EXPECT_EQ(layer()->moveTouchId, autoplay::AutoPlayer::kMoveFinger);
+    EXPECT_EQ(layer()->controls.moveTouchId, autoplay::AutoPlayer::kMoveFinger);
     EXPECT_EQ(hero().roleState, RoleState::RunningRight);
     // The hero stands at the middle: the field moves left under him.
-    EXPECT_LT(layer()->scrollOffset, 0.0f);
+    EXPECT_LT(layer()->field.scrollOffset, 0.0f);
 }
 
 TEST_F(ScriptedPlayerTest, AnEnemyInReachGetsTheAttackChainAndTheMovePadIsLetGo) {
@@ -48,11 +48,11 @@ TEST_F(ScriptedPlayerTest, AnEnemyInReachGetsTheAttackChainAndTheMovePadIsLetGo)
     placeEnemy(1, heroX() + 0.12f * w(), -1, 150);
     play(2);
     EXPECT_EQ(hero().roleState, RoleState::NormalAttack1);
-    EXPECT_EQ(layer()->normorAttackStep, 1);
-    EXPECT_EQ(layer()->moveTouchId, -100);
+    EXPECT_EQ(layer()->controls.normorAttackStep, 1);
+    EXPECT_EQ(layer()->controls.moveTouchId, -100);
     // The chain goes on as each blow ends.
     play(40);
-    EXPECT_GE(layer()->comboCount + layer()->normorAttackStep, 2);
+    EXPECT_GE(layer()->hitShow.comboCount + layer()->controls.normorAttackStep, 2);
 }
 
 TEST_F(ScriptedPlayerTest, AnEnemyFarBehindTheHerosBackTurnsHimAroundBeforeHeStrikes) {
@@ -63,7 +63,7 @@ TEST_F(ScriptedPlayerTest, AnEnemyFarBehindTheHerosBackTurnsHimAroundBeforeHeStr
     play(3);
     EXPECT_TRUE(hero().isFaceLeft);
     play(10);
-    EXPECT_GT(layer()->normorAttackStep + layer()->comboCount, 0) << "no blow after turning";
+    EXPECT_GT(layer()->controls.normorAttackStep + layer()->hitShow.comboCount, 0) << "no blow after turning";
 }
 
 TEST_F(ScriptedPlayerTest, AShooterBeginningToShootIsMetWithASkillThatTakesTheShot) {
@@ -73,7 +73,7 @@ TEST_F(ScriptedPlayerTest, AShooterBeginningToShootIsMetWithASkillThatTakesTheSh
     auto shooter = placeEnemy(3, heroX() + 0.25f * w(), -1, 150);
     testsupport::stepFrames(1);
     shooter->EnemyFighterAttack1();
-    layer()->startEnemyShot(*shooter);
+    layer()->specialMoves.startEnemyShot(*shooter);
     const int lifeBefore = hero().roleLife;
     play(1);
     EXPECT_EQ(hero().roleEnergy, 80) << "skill 3 of Yul costs 20";
@@ -85,21 +85,21 @@ TEST_F(ScriptedPlayerTest, AShooterBeginningToShootIsMetWithASkillThatTakesTheSh
 TEST_F(ScriptedPlayerTest, ACoinLyingOnTheFieldIsWalkedOverAndCounted) {
     startBattle(1, 1, 3, {{{"money", 100}}, {}});
     clearEnemies();
-    layer()->addCoin(heroX() + 0.3f * w(), hero().roleSprite->getPositionY() + 0.18f * h(),
-                     heroX() + 0.3f * w() - layer()->scrollOffset, 0.5f * h(), 1);
-    ASSERT_EQ(v().coinList.size(), 1u);
+    layer()->coinField.addCoin(heroX() + 0.3f * w(), hero().roleSprite->getPositionY() + 0.18f * h(),
+                               heroX() + 0.3f * w() - layer()->field.scrollOffset, 0.5f * h(), 1);
+    ASSERT_EQ(layer()->coinField.coinList.size(), 1u);
     play(120);
-    EXPECT_TRUE(v().coinList.empty());
+    EXPECT_TRUE(layer()->coinField.coinList.empty());
     EXPECT_EQ(DateSave::money, 101);
 }
 
 TEST_F(ScriptedPlayerTest, APausedBattleIsResumed) {
     startBattle(1, 1, 1);
-    tapButton(v().btn_pause.get());
-    ASSERT_TRUE(layer()->isStopped);
+    tapButton(layer()->controls.btn_pause.get());
+    ASSERT_TRUE(layer()->battleEnd.isStopped);
     play(4);
-    EXPECT_FALSE(layer()->isStopped);
-    EXPECT_EQ(v().gamePasue, nullptr);
+    EXPECT_FALSE(layer()->battleEnd.isStopped);
+    EXPECT_EQ(layer()->battleEnd.gamePasue, nullptr);
 }
 
 // The first mission, played to its end by each hero on the first stored

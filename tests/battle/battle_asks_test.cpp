@@ -46,24 +46,24 @@ TEST_F(BattleAsks, EveryStageWithEveryHero) {
 TEST_F(BattleAsks, ThePauseDialogHintShotDefeatAndVictory) {
     BattleScene* battle = startBattle(1, 1, 1);
     clearEnemies();
-    tapButton(v().btn_pause.get());
-    tapButton(dialogButton(v().gamePasue.get(), "SOUND OFF"));
-    tapButton(dialogButton(v().gamePasue.get(), "SOUND ON"));
-    tapButton(dialogButton(v().gamePasue.get(), "RESUME"));
+    tapButton(layer()->controls.btn_pause.get());
+    tapButton(dialogButton(layer()->battleEnd.gamePasue.get(), "SOUND OFF"));
+    tapButton(dialogButton(layer()->battleEnd.gamePasue.get(), "SOUND ON"));
+    tapButton(dialogButton(layer()->battleEnd.gamePasue.get(), "RESUME"));
 
-    battle->showGoHint();
+    battle->waveDirector.showGoHint();
     auto shooter = placeEnemy(3, 0.8f * w());
     shooter->EnemyRun(0);
     stepFrames(60);
     hero().roleLife = 1;
-    battle->hurtHero(100);
+    battle->hitJudge.hurtHero(hero(), 100);
     stepFrames(5);
 
     battle = startBattle(2, 2, 2);
     clearEnemies();
-    battle->waveNumber = 10;
-    battle->hasKillEnemyNumber = 40;
-    battle->needKillEnemyNumber = 41;
+    battle->waveDirector.waveNumber = 10;
+    battle->waveDirector.hasKillEnemyNumber = 40;
+    battle->waveDirector.needKillEnemyNumber = 41;
     placeEnemy(9, 0.5f * w())->EnemyRemove();
     stepFrames(60);
 }

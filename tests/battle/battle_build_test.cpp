@@ -51,11 +51,11 @@ TEST_F(BattleBuildTest, EachStageHasItsFieldAndItsMusicByTheMissionsParity) {
         // Stage 6's field comes with the stage-6 art; until it is in the
         // resource folder the engine shows its placeholder.
         if (!FileUtils::shared().exists(row.field)) continue;
-        EXPECT_EQ(pictureOf(v().mainBg.get()), row.field);
+        EXPECT_EQ(pictureOf(layer()->mainBg.get()), row.field);
         // Its left edge on the screen's left edge.
-        EXPECT_FLOAT_EQ(v().mainBg->getBoundingBox().getMinX(), 0);
-        EXPECT_FLOAT_EQ(v().mainBg->getPositionY(), 0.5f * h());
-        EXPECT_GT(v().mainBg->getContentSize().width, w());
+        EXPECT_FLOAT_EQ(layer()->mainBg->getBoundingBox().getMinX(), 0);
+        EXPECT_FLOAT_EQ(layer()->mainBg->getPositionY(), 0.5f * h());
+        EXPECT_GT(layer()->mainBg->getContentSize().width, w());
     }
 }
 
@@ -96,10 +96,10 @@ TEST_F(BattleBuildTest, TheHeroComesWithHisPicturesAndStoredAttributes) {
                       "btn_role" + std::to_string(row.hero) + "_skill_" + std::to_string(k) + ".png");
             EXPECT_TRUE(skill(k)->isEnabled());
         }
-        EXPECT_EQ(pictureOf(v().btn_attackNormor.get()), "btn_role1_attack.png");
+        EXPECT_EQ(pictureOf(layer()->controls.btn_attackNormor.get()), "btn_role1_attack.png");
 
         // The portrait frame holds the two bars and the hero's face.
-        Node* frame = v().redBlood_pProgressView->getParent();
+        Node* frame = layer()->hitJudge.redBlood_pProgressView->getParent();
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(pictureOf(frame), "role_icon_bg.png");
         EXPECT_EQ(frame->getLocalZOrder(), 1105);
@@ -107,34 +107,34 @@ TEST_F(BattleBuildTest, TheHeroComesWithHisPicturesAndStoredAttributes) {
         for (const auto& child : frame->getChildren())
             faces += pictureOf(child.get()) == row.portrait ? 1 : 0;
         EXPECT_EQ(faces, 1);
-        EXPECT_FLOAT_EQ(v().redBlood_pProgressView->getTotalProgress(), 2600);
-        EXPECT_FLOAT_EQ(v().redBlood_pProgressView->getCurrentProgress(), 2600);
-        EXPECT_FLOAT_EQ(v().blueEnegy_pProgressView->getTotalProgress(), 100);
-        EXPECT_FLOAT_EQ(v().blueEnegy_pProgressView->getCurrentProgress(), 100);
-        EXPECT_EQ(v().blueEnegy_pProgressView->getParent(), frame);
+        EXPECT_FLOAT_EQ(layer()->hitJudge.redBlood_pProgressView->getTotalProgress(), 2600);
+        EXPECT_FLOAT_EQ(layer()->hitJudge.redBlood_pProgressView->getCurrentProgress(), 2600);
+        EXPECT_FLOAT_EQ(layer()->controls.blueEnegy_pProgressView->getTotalProgress(), 100);
+        EXPECT_FLOAT_EQ(layer()->controls.blueEnegy_pProgressView->getCurrentProgress(), 100);
+        EXPECT_EQ(layer()->controls.blueEnegy_pProgressView->getParent(), frame);
     }
 }
 
 TEST_F(BattleBuildTest, TheBattleStartsAtRestWithTheFirstWaveOnItsWay) {
     BattleScene* battle = startBattle(1, 1, 1, {{{"money", 1234}}, {}});
     ASSERT_NE(battle, nullptr);
-    EXPECT_EQ(battle->moneyLabel->getString(), "1234");
-    EXPECT_FALSE(battle->comboLabel->isVisible());
-    EXPECT_FALSE(battle->comboNumberLabel->isVisible());
-    EXPECT_EQ(battle->comboLabel->getString(), "COMBO");
-    EXPECT_EQ(battle->waveNumber, 1);
-    EXPECT_EQ(battle->needKillEnemyNumber, 3);
-    EXPECT_EQ(battle->hasKillEnemyNumber, 0);
-    EXPECT_FLOAT_EQ(battle->scrollFraction, 0.1f);
-    EXPECT_EQ(battle->moveTouchId, -100);
-    EXPECT_FALSE(battle->isStopped);
+    EXPECT_EQ(battle->coinField.moneyLabel->getString(), "1234");
+    EXPECT_FALSE(battle->hitShow.comboLabel->isVisible());
+    EXPECT_FALSE(battle->hitShow.comboNumberLabel->isVisible());
+    EXPECT_EQ(battle->hitShow.comboLabel->getString(), "COMBO");
+    EXPECT_EQ(battle->waveDirector.waveNumber, 1);
+    EXPECT_EQ(battle->waveDirector.needKillEnemyNumber, 3);
+    EXPECT_EQ(battle->waveDirector.hasKillEnemyNumber, 0);
+    EXPECT_FLOAT_EQ(battle->waveDirector.scrollFraction, 0.1f);
+    EXPECT_EQ(battle->controls.moveTouchId, -100);
+    EXPECT_FALSE(battle->battleEnd.isStopped);
     EXPECT_TRUE(battle->isUpdateScheduled());
-    ASSERT_EQ(v().enemyList.size(), 3u);
-    for (const auto& enemy : v().enemyList)
+    ASSERT_EQ(layer()->field.enemyList.size(), 3u);
+    for (const auto& enemy : layer()->field.enemyList)
         EXPECT_EQ(enemy->getParent(), battle);
-    EXPECT_TRUE(v().enemySkillList.empty());
-    EXPECT_TRUE(v().coinList.empty());
-    EXPECT_EQ(v().scene, scene);
+    EXPECT_TRUE(layer()->field.enemySkillList.empty());
+    EXPECT_TRUE(layer()->coinField.coinList.empty());
+    EXPECT_EQ(battle->getParent(), scene.get());
     EXPECT_FLOAT_EQ(AudioPlayer::shared().getEffectsVolume(), 0.5f);
 }
 
@@ -148,14 +148,14 @@ TEST_F(BattleBuildTest, ControlsKeepTheirSharesOfAWideScreen) {
         const Vec2 skills[4] = {{0.75f, 0.12f}, {0.79f, 0.28f}, {0.86f, 0.40f}, {0.96f, 0.42f}};
         for (int k = 1; k <= 4; ++k)
             EXPECT_EQ(skill(k)->getPosition(), Vec2(skills[k - 1].x * width, skills[k - 1].y * h()));
-        EXPECT_EQ(v().btn_to_right->getPosition(), Vec2(0.35f * width, 0.12f * h()));
-        EXPECT_EQ(v().btn_to_left->getPosition(), Vec2(0.15f * width, 0.12f * h()));
-        EXPECT_EQ(v().btn_pause->getPosition(), Vec2(0.5f * width, 0.95f * h()));
-        const Size attack = v().btn_attackNormor->getContentSize();
-        EXPECT_EQ(v().btn_attackNormor->getPosition(),
+        EXPECT_EQ(layer()->controls.btn_to_right->getPosition(), Vec2(0.35f * width, 0.12f * h()));
+        EXPECT_EQ(layer()->controls.btn_to_left->getPosition(), Vec2(0.15f * width, 0.12f * h()));
+        EXPECT_EQ(layer()->controls.btn_pause->getPosition(), Vec2(0.5f * width, 0.95f * h()));
+        const Size attack = layer()->controls.btn_attackNormor->getContentSize();
+        EXPECT_EQ(layer()->controls.btn_attackNormor->getPosition(),
                   Vec2(width - 0.6f * attack.width, 0.6f * attack.height));
         // The coin counter sits in the top right corner.
-        const Node* box = layer()->moneyLabel->getParent();
+        const Node* box = layer()->coinField.moneyLabel->getParent();
         EXPECT_FLOAT_EQ(box->getBoundingBox().getMaxX(), width);
         EXPECT_FLOAT_EQ(box->getBoundingBox().getMaxY(), h());
     }
@@ -163,23 +163,23 @@ TEST_F(BattleBuildTest, ControlsKeepTheirSharesOfAWideScreen) {
 
 TEST_F(BattleBuildTest, ASecondBattleSeesNothingOfTheFirst) {
     startBattle(1, 1, 1);
-    const std::weak_ptr<BattleScene> firstLayer = v().layer;
-    const auto firstHero = v().roleFighter;
-    const auto firstEnemies = v().enemyList;
-    const auto firstBar = v().blueEnegy_pProgressView;
-    const auto firstSkill = v().btn_skill1;
-    layer()->scrollOffset = -300;
-    layer()->addEnemy(4);
+    const std::weak_ptr<Node> firstLayer = layer()->weak_from_this();
+    const auto firstHero = layer()->field.roleFighter;
+    const auto firstEnemies = layer()->field.enemyList;
+    const auto firstBar = layer()->controls.blueEnegy_pProgressView;
+    const auto firstSkill = layer()->controls.btn_skill1;
+    layer()->field.scrollOffset = -300;
+    layer()->waveDirector.addEnemy(4);
     stepFrames(3);
 
     startBattle(1, 1, 1);
-    EXPECT_NE(v().roleFighter, firstHero);
-    EXPECT_NE(v().blueEnegy_pProgressView, firstBar);
-    EXPECT_NE(v().btn_skill1, firstSkill);
-    ASSERT_EQ(v().enemyList.size(), 3u);
-    for (const auto& enemy : v().enemyList)
+    EXPECT_NE(layer()->field.roleFighter, firstHero);
+    EXPECT_NE(layer()->controls.blueEnegy_pProgressView, firstBar);
+    EXPECT_NE(layer()->controls.btn_skill1, firstSkill);
+    ASSERT_EQ(layer()->field.enemyList.size(), 3u);
+    for (const auto& enemy : layer()->field.enemyList)
         EXPECT_EQ(std::count(firstEnemies.begin(), firstEnemies.end(), enemy), 0);
-    EXPECT_FLOAT_EQ(layer()->scrollOffset, 0);
+    EXPECT_FLOAT_EQ(layer()->field.scrollOffset, 0);
     // Nothing holds the first battle's page any more.
     EXPECT_TRUE(firstLayer.expired());
 }

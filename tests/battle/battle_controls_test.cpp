@@ -49,12 +49,12 @@ TEST_F(BattleControlsTest, TheAttackPictureChainsFourAttacksAndOnlyTheFirstSound
         std::vector<int> states;
         for (int tap = 0; tap < 5; ++tap) {
             ASSERT_TRUE(waitUntilIdle());
-            press(v().btn_attackNormor.get(), kAttackFinger);
+            press(layer()->controls.btn_attackNormor.get(), kAttackFinger);
             states.push_back(hero().roleState);
-            lift(v().btn_attackNormor.get(), kAttackFinger);
+            lift(layer()->controls.btn_attackNormor.get(), kAttackFinger);
         }
         EXPECT_EQ(states, row.states);
-        EXPECT_EQ(battle->normorAttackStep, 1);
+        EXPECT_EQ(battle->controls.normorAttackStep, 1);
         const std::string sound =
             "sound/role" + std::to_string(row.hero) + "/role" + std::to_string(row.hero) + "_attack_1.mp3";
         EXPECT_EQ(attackSounds(), (std::vector<std::string>{sound, sound}));
@@ -68,27 +68,27 @@ TEST_F(BattleControlsTest, ATapWhileTheHeroIsBusyNeitherAttacksNorAdvancesTheCha
     ASSERT_TRUE(hero().isBusy);
     tapAttack();
     EXPECT_EQ(hero().roleState, 1);
-    EXPECT_EQ(battle->normorAttackStep, 1);
+    EXPECT_EQ(battle->controls.normorAttackStep, 1);
     // Nor does a tap while running.
     ASSERT_TRUE(waitUntilIdle());
     holdRight();
     tapAttack();
     EXPECT_EQ(hero().roleState, RoleState::RunningRight);
-    EXPECT_EQ(battle->normorAttackStep, 1);
+    EXPECT_EQ(battle->controls.normorAttackStep, 1);
 }
 
 TEST_F(BattleControlsTest, OnlyTheFingerOnTheMovePadStopsTheHero) {
     BattleScene* battle = startQuiet(1);
     holdRight(kMoveFinger);
-    EXPECT_EQ(battle->moveTouchId, kMoveFinger);
+    EXPECT_EQ(battle->controls.moveTouchId, kMoveFinger);
     EXPECT_EQ(hero().roleState, RoleState::RunningRight);
 
     tapAttack(kAttackFinger); // refused: the hero runs
-    EXPECT_EQ(battle->moveTouchId, kMoveFinger);
+    EXPECT_EQ(battle->controls.moveTouchId, kMoveFinger);
     EXPECT_EQ(hero().roleState, RoleState::RunningRight);
 
     liftRight(kMoveFinger);
-    EXPECT_EQ(battle->moveTouchId, -100);
+    EXPECT_EQ(battle->controls.moveTouchId, -100);
     EXPECT_EQ(hero().roleState, RoleState::Waiting);
     EXPECT_FALSE(hero().isBusy);
 }
@@ -100,25 +100,25 @@ TEST_F(BattleControlsTest, SlidingOntoTheOtherMovePictureTurnsTheRunningHeroAtOn
     ASSERT_TRUE(hero().roleSprite->isFlippedX());
     const auto actionsBefore = hero().roleSprite->getNumberOfRunningActions();
 
-    slideOnto(v().btn_to_right.get(), kMoveFinger);
+    slideOnto(layer()->controls.btn_to_right.get(), kMoveFinger);
     EXPECT_EQ(hero().roleState, RoleState::RunningRight);
     EXPECT_FALSE(hero().isFaceLeft);
     EXPECT_FALSE(hero().roleSprite->isFlippedX());
     EXPECT_TRUE(hero().isBusy);
     EXPECT_EQ(hero().roleSprite->getNumberOfRunningActions(), actionsBefore);
 
-    slideOnto(v().btn_to_left.get(), kMoveFinger);
+    slideOnto(layer()->controls.btn_to_left.get(), kMoveFinger);
     EXPECT_EQ(hero().roleState, RoleState::RunningLeft);
     EXPECT_TRUE(hero().isFaceLeft);
     EXPECT_TRUE(hero().roleSprite->isFlippedX());
 
     // Sliding onto the attack picture does not attack.
-    slideOnto(v().btn_attackNormor.get(), kMoveFinger);
+    slideOnto(layer()->controls.btn_attackNormor.get(), kMoveFinger);
     EXPECT_EQ(hero().roleState, RoleState::RunningLeft);
-    EXPECT_EQ(battle->normorAttackStep, 0);
+    EXPECT_EQ(battle->controls.normorAttackStep, 0);
 
     // The finger lifted away from the pad still stops the hero.
-    lift(v().btn_attackNormor.get(), kMoveFinger);
+    lift(layer()->controls.btn_attackNormor.get(), kMoveFinger);
     EXPECT_EQ(hero().roleState, RoleState::Waiting);
 }
 
@@ -126,9 +126,9 @@ TEST_F(BattleControlsTest, AFingerSlidingOntoThePadStartsARunWhenTheHeroStands) 
     BattleScene* battle = startQuiet(1);
     testsupport::touchBegin({0.5f * w(), 0.5f * h()}, 7);
     EXPECT_EQ(hero().roleState, RoleState::Waiting);
-    slideOnto(v().btn_to_right.get(), 7);
+    slideOnto(layer()->controls.btn_to_right.get(), 7);
     EXPECT_EQ(hero().roleState, RoleState::RunningRight);
-    EXPECT_EQ(battle->moveTouchId, 7);
+    EXPECT_EQ(battle->controls.moveTouchId, 7);
     liftRight(7);
     EXPECT_EQ(hero().roleState, RoleState::Waiting);
 }
@@ -139,7 +139,7 @@ TEST_F(BattleControlsTest, LiftingTheMoveFingerDuringAHurtLetsTheHurtEndByItself
     hero().RoleBehit(); // an enemy blow staggers the running hero
     ASSERT_TRUE(hero().isBehit);
     liftRight();
-    EXPECT_EQ(battle->moveTouchId, -100);
+    EXPECT_EQ(battle->controls.moveTouchId, -100);
     EXPECT_TRUE(hero().isBehit);
     ASSERT_TRUE(waitUntilIdle());
     EXPECT_FALSE(hero().isBehit);
@@ -181,7 +181,8 @@ TEST_F(BattleControlsTest, SkillButtonsSpendEnergyAndDarkenBelowTheirNeed) {
         hero().roleEnergy = row.energy;
         press(skill(row.button), kButtonFinger);
         EXPECT_EQ(hero().roleEnergy, row.left);
-        EXPECT_FLOAT_EQ(v().blueEnegy_pProgressView->getCurrentProgress(), row.fires ? row.left : 100);
+        EXPECT_FLOAT_EQ(layer()->controls.blueEnegy_pProgressView->getCurrentProgress(),
+                        row.fires ? row.left : 100);
         EXPECT_EQ(skillsEnabled(), row.enabled);
         EXPECT_EQ(hero().roleState,
                   row.fires ? RoleState::SpecialAttack1 + row.button - 1 : RoleState::Waiting);

@@ -20,8 +20,8 @@ class BattleDialogsTest : public BattleTest {
     BattleScene* startQuiet(int stage = 1, int mission = 1, const Stored& extra = {}) {
         return startWithoutEnemies(stage, mission, 1, extra);
     }
-    static Node* pauseDialog() { return v().gamePasue.get(); }
-    static void openPause() { tapButton(v().btn_pause.get()); }
+    static Node* pauseDialog() { return layer()->battleEnd.gamePasue.get(); }
+    static void openPause() { tapButton(layer()->controls.btn_pause.get()); }
     static Node* onlyDialog(const std::string& picture) {
         auto found = layerPictures(picture);
         return found.size() == 1 ? found[0] : nullptr;
@@ -29,14 +29,14 @@ class BattleDialogsTest : public BattleTest {
     // The hero falls to an enemy blow of `damage`.
     static void loseBattle() {
         hero().roleLife = 1;
-        layer()->hurtHero(500);
+        layer()->hitJudge.hurtHero(hero(), 500);
     }
     // The last enemy of wave 10 finishes its death blink.
     static void winBattle() {
         BattleScene* battle = layer();
-        battle->waveNumber = 10;
-        battle->hasKillEnemyNumber = 40;
-        battle->needKillEnemyNumber = 41;
+        battle->waveDirector.waveNumber = 10;
+        battle->waveDirector.hasKillEnemyNumber = 40;
+        battle->waveDirector.needKillEnemyNumber = 41;
         placeEnemy(1, 0.9f * w())->EnemyRemove();
         stepFrames(1);
     }
@@ -52,11 +52,11 @@ TEST_F(BattleDialogsTest, PausingTwiceOpensOneDialogAndResumeGoesOn) {
     EXPECT_EQ(pictureOf(pauseDialog()), "result_pasue.png");
     EXPECT_EQ(pauseDialog()->getLocalZOrder(), 1300);
     EXPECT_EQ(pauseDialog()->getPosition(), Vec2(0.5f * w(), 0.5f * h()));
-    EXPECT_TRUE(battle->isStopped);
+    EXPECT_TRUE(battle->battleEnd.isStopped);
     EXPECT_FALSE(battle->isUpdateScheduled());
     for (const char* title : {"MENU", "RETRY", "SOUND OFF", "RESUME"})
         EXPECT_NE(dialogButton(pauseDialog(), title), nullptr) << title;
-    EXPECT_EQ(v().btn_sound->getName(), "soundbtn");
+    EXPECT_EQ(layer()->battleEnd.btn_sound->getName(), "soundbtn");
 
     openPause();
     EXPECT_EQ(layerPictures("result_pasue.png").size(), 1u);
@@ -64,12 +64,12 @@ TEST_F(BattleDialogsTest, PausingTwiceOpensOneDialogAndResumeGoesOn) {
     // Nobody walks while paused.
     holdRight();
     stepFrames(5);
-    EXPECT_FLOAT_EQ(battle->scrollOffset, 0);
+    EXPECT_FLOAT_EQ(battle->field.scrollOffset, 0);
     liftRight();
 
     tapButton(dialogButton(pauseDialog(), "RESUME"));
     EXPECT_TRUE(layerPictures("result_pasue.png").empty());
-    EXPECT_FALSE(battle->isStopped);
+    EXPECT_FALSE(battle->battleEnd.isStopped);
     EXPECT_TRUE(battle->isUpdateScheduled());
     openPause();
     EXPECT_EQ(layerPictures("result_pasue.png").size(), 1u);
@@ -95,7 +95,7 @@ TEST_F(BattleDialogsTest, TheSoundSwitchSilencesBothAndSavesThem) {
     EXPECT_TRUE(KeyValueStore::shared().getBoolForKey("isPlayEffect", false));
     EXPECT_TRUE(KeyValueStore::shared().getBoolForKey("isPlayBMG", false));
     EXPECT_EQ(countRequests(AudioRequest::Kind::ResumeMusic), 1);
-    EXPECT_TRUE(layer()->isStopped) << "still paused";
+    EXPECT_TRUE(layer()->battleEnd.isStopped) << "still paused";
 
     // With sound off the pause dialog offers to turn it on.
     startQuiet(1, 1, {{}, {{"isPlayEffect", false}, {"isPlayBMG", false}}});
@@ -136,7 +136,7 @@ TEST_F(BattleDialogsTest, ADefeatSavesShowsItsDialogAndStops) {
     EXPECT_LT(dialog->getLocalZOrder(), 1000);
     EXPECT_NE(dialogButton(dialog, "UPGRADE"), nullptr);
     EXPECT_NE(dialogButton(dialog, "RETRY"), nullptr);
-    EXPECT_TRUE(battle->isStopped);
+    EXPECT_TRUE(battle->battleEnd.isStopped);
     EXPECT_FALSE(battle->isUpdateScheduled());
     openPause();
     EXPECT_EQ(pauseDialog(), nullptr);
@@ -145,8 +145,8 @@ TEST_F(BattleDialogsTest, ADefeatSavesShowsItsDialogAndStops) {
 TEST_F(BattleDialogsTest, RetryAfterADefeatStartsAFreshBattleWithTheSavedCoins) {
     startQuiet(2, 3, {{{"money", 200}, {"role1_life", 2500}}, {}});
     BattleScene* first = layer();
-    first->waveNumber = 4;
-    first->scrollOffset = -250;
+    first->waveDirector.waveNumber = 4;
+    first->field.scrollOffset = -250;
     DateSave::money = 230; // coins counted before the fall
     loseBattle();
     tapButton(dialogButton(onlyDialog("result_loose.png"), "RETRY"));
@@ -157,12 +157,12 @@ TEST_F(BattleDialogsTest, RetryAfterADefeatStartsAFreshBattleWithTheSavedCoins) 
     ASSERT_NE(retry, nullptr);
     EXPECT_NE(retry, first);
     EXPECT_EQ(layer(), retry);
-    EXPECT_EQ(retry->moneyLabel->getString(), "230");
-    EXPECT_EQ(retry->waveNumber, 1);
-    EXPECT_FLOAT_EQ(retry->scrollOffset, 0);
+    EXPECT_EQ(retry->coinField.moneyLabel->getString(), "230");
+    EXPECT_EQ(retry->waveDirector.waveNumber, 1);
+    EXPECT_FLOAT_EQ(retry->field.scrollOffset, 0);
     EXPECT_EQ(hero().roleLife, 2500);
-    EXPECT_FALSE(retry->isStopped);
-    EXPECT_EQ(v().enemyList.size(), 3u);
+    EXPECT_FALSE(retry->battleEnd.isStopped);
+    EXPECT_EQ(layer()->field.enemyList.size(), 3u);
     EXPECT_EQ(DateSave::nowPlayBigStageNumber, 2);
     EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, 3);
     EXPECT_EQ(musicStarted().back(), "sound/bmg_fight3.mp3");
@@ -192,23 +192,23 @@ TEST_F(BattleDialogsTest, AVictoryCollectsSavesShowsItsDialogAndOpensTheNextMiss
         ASSERT_NE(dialog, nullptr);
         EXPECT_NE(dialogButton(dialog, "UPGRADE"), nullptr);
         EXPECT_NE(dialogButton(dialog, "CONTINUE"), nullptr);
-        EXPECT_TRUE(battle->isStopped);
+        EXPECT_TRUE(battle->battleEnd.isStopped);
     }
 }
 
 TEST_F(BattleDialogsTest, AfterAVictoryTheUpdateCountsTheLastCoinsAndStops) {
     BattleScene* battle = startQuiet(1, 1, {{{"money", 0}}, {}});
     winBattle();
-    ASSERT_FALSE(v().coinList.empty());
+    ASSERT_FALSE(layer()->coinField.coinList.empty());
     ASSERT_TRUE(battle->isUpdateScheduled());
     // The dropped coins land; the hero steps onto each to pick it up.
     for (int i = 0; i < 400 && battle->isUpdateScheduled(); ++i) {
-        const auto& coins = v().coinList;
+        const auto& coins = layer()->coinField.coinList;
         if (!coins.empty() && coins.front()->canCollect)
             hero().roleSprite->setPositionX(coins.front()->coinSprite->getPositionX());
         stepFrames(1);
     }
-    EXPECT_TRUE(v().coinList.empty());
+    EXPECT_TRUE(layer()->coinField.coinList.empty());
     EXPECT_FALSE(battle->isUpdateScheduled());
     EXPECT_EQ(DateSave::money, 2);
 }
@@ -224,21 +224,44 @@ TEST_F(BattleDialogsTest, ContinueGoesToTheMapWithTheSoundStopped) {
     EXPECT_NE(runningPage<MissionChoosePage>(), nullptr);
 }
 
+TEST_F(BattleDialogsTest, OnTheMapAfterABattleNoneOfTheBattlesPicturesIsHeld) {
+    // Pictures only a battle shows: the field, the hero's and an enemy's
+    // sheets, the portrait with its bar, a skill button, the result dialog.
+    const char* const battleOnly[] = {"battlescene1.jpg", "role1/Taluve.png",    "mon1/mstand_1.png",
+                                      "role_icon_bg.png", "hero_life_red.png",   "btn_role1_skill_1.png",
+                                      "result_win.png",   "gamesceneMoneyBg.png"};
+    // A hero page of an earlier test still keeps its hero figure (the pages'
+    // values outlive their page): this test is about what the battle keeps.
+    roleChoose::resetValues();
+    startBattle(1, 1, 1);
+    placeEnemy(1, 0.9f * w());
+    winBattle();
+    for (const char* picture : battleOnly)
+        ASSERT_NE(TextureCache::shared().find(picture), nullptr)
+            << picture << " is not a picture of the battle";
+    scene.reset(); // the test's own hold on the battle's scene
+    tapButton(dialogButton(onlyDialog("result_win.png"), "CONTINUE"));
+    finishTransition();
+    ASSERT_NE(runningPage<MissionChoosePage>(), nullptr);
+    for (const char* picture : battleOnly)
+        EXPECT_EQ(TextureCache::shared().find(picture), nullptr) << picture << " is still held on the map";
+}
+
 TEST_F(BattleDialogsTest, AHeroWhoFallsInTheFrameOfTheLastKillHasLost) {
     BattleScene* battle =
         startQuiet(1, 1, {{{"unlockBigStageNumber", 1}, {"unlockLittleMissionNumber", 1}}, {}});
-    battle->waveNumber = 10;
-    battle->hasKillEnemyNumber = 40;
-    battle->needKillEnemyNumber = 41;
+    battle->waveDirector.waveNumber = 10;
+    battle->waveDirector.hasKillEnemyNumber = 40;
+    battle->waveDirector.needKillEnemyNumber = 41;
     placeEnemy(1, 0.9f * w())->EnemyRemove();
     // In the same frame a projectile fells the hero, before the enemies' turns.
     auto shot = EnemySkill::create();
     shot->initEnemyAnimationSkill(heroX(), hero().roleSprite->getPositionY(), "mon3/meffect_3_2.plist",
                                   "mon3/meffect_3_2.png", "meffect3_02", 1, 1, true, 0, 0, 1, 100000, 0.03f);
     battle->addChild(shot, 31);
-    v().enemySkillList.push_back(shot);
+    layer()->field.enemySkillList.push_back(shot);
     stepFrames(1);
-    EXPECT_EQ(battle->hasKillEnemyNumber, 41);
+    EXPECT_EQ(battle->waveDirector.hasKillEnemyNumber, 41);
     EXPECT_EQ(layerPictures("result_win.png").size(), 0u);
     EXPECT_EQ(layerPictures("result_loose.png").size(), 1u);
     EXPECT_EQ(storedInt("unlockLittleMissionNumber"), 1);
@@ -290,8 +313,8 @@ TEST_F(BattleDialogsTest, EveryDialogButtonTakesTouchesAnywhereOnItAtEveryScreen
                     }
             }
             EXPECT_EQ(hero().roleEnergy, energy) << "no skill fired";
-            EXPECT_EQ(layer()->normorAttackStep, 0) << "no attack started";
-            EXPECT_EQ(layer()->moveTouchId, -100) << "nobody set out to walk";
+            EXPECT_EQ(layer()->controls.normorAttackStep, 0) << "no attack started";
+            EXPECT_EQ(layer()->controls.moveTouchId, -100) << "nobody set out to walk";
         }
     }
 }
@@ -303,7 +326,7 @@ TEST_F(BattleDialogsTest, AnEndedBattlePutsAwayItsSkillsAndAttackButKeepsTheMove
     for (const bool won : {true, false}) {
         SCOPED_TRACE(won ? "won" : "lost");
         BattleScene* battle = startQuiet();
-        EXPECT_TRUE(v().btn_attackNormor->isVisible());
+        EXPECT_TRUE(layer()->controls.btn_attackNormor->isVisible());
         if (won) {
             winBattle();
         } else {
@@ -311,9 +334,9 @@ TEST_F(BattleDialogsTest, AnEndedBattlePutsAwayItsSkillsAndAttackButKeepsTheMove
         }
         for (int k = 1; k <= 4; ++k)
             EXPECT_FALSE(skill(k)->isVisible()) << "skill " << k;
-        EXPECT_FALSE(v().btn_attackNormor->isVisible());
-        EXPECT_TRUE(v().btn_to_left->isVisible());
-        EXPECT_TRUE(v().btn_to_right->isVisible());
+        EXPECT_FALSE(layer()->controls.btn_attackNormor->isVisible());
+        EXPECT_TRUE(layer()->controls.btn_to_left->isVisible());
+        EXPECT_TRUE(layer()->controls.btn_to_right->isVisible());
 
         // Skill button 2 stands on the dialog's second button (which would
         // now take the touch and leave the page); the other three are clear.
@@ -322,12 +345,12 @@ TEST_F(BattleDialogsTest, AnEndedBattlePutsAwayItsSkillsAndAttackButKeepsTheMove
             pressSkill(k);
         tapAttack();
         EXPECT_EQ(hero().roleEnergy, energy);
-        EXPECT_EQ(battle->normorAttackStep, 0);
+        EXPECT_EQ(battle->controls.normorAttackStep, 0);
         if (won) {
             const float x = heroX();
             holdRight();
             stepFrames(5);
-            EXPECT_TRUE(heroX() > x || battle->scrollOffset < 0) << "the hero walks on after a win";
+            EXPECT_TRUE(heroX() > x || battle->field.scrollOffset < 0) << "the hero walks on after a win";
             liftRight();
         }
     }

@@ -2,8 +2,8 @@
 // a fresh store with the values it chooses, a seeded random generator (the
 // engine's and the shake's), and a battle built the way the map starts one:
 // the stored stage, mission and hero, through BattleScene::createBattleScene,
-// shown as the running scene. The test then reaches the layer and the
-// battle's values (battle::values()), touches the real pictures and buttons
+// shown as the running scene. The test then reaches the layer on screen and
+// its parts (BattleScene::running()), touches the real pictures and buttons
 // through the real dispatch, steps real frames, places enemies made as the
 // waves make them, and reads the sounds asked of the audio player.
 //
@@ -12,7 +12,6 @@
 #pragma once
 
 #include "battle/BattleScene.h"
-#include "battle/BattleValues.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
@@ -101,12 +100,11 @@ class BattleTest : public ::testing::Test {
         return battle;
     }
 
-    // The battle layer built last (null when none).
-    static BattleScene* layer() { return battle::values().layer.lock().get(); }
-    static battle::Values& v() { return battle::values(); }
-    static RoleFighter& hero() { return *battle::values().roleFighter; }
-    static float w() { return battle::values().visibleSize.width; }
-    static float h() { return battle::values().visibleSize.height; }
+    // The battle layer on screen (null when none).
+    static BattleScene* layer() { return BattleScene::running(); }
+    static RoleFighter& hero() { return *layer()->field.roleFighter; }
+    static float w() { return layer()->field.visibleSize.width; }
+    static float h() { return layer()->field.visibleSize.height; }
 
     // --- touches ----------------------------------------------------------------------
 
@@ -120,20 +118,21 @@ class BattleTest : public ::testing::Test {
     static void lift(const engine::Node* node, int id) { testsupport::touchEnd(centreOf(node), id); }
 
     // A finger down on the right or left move picture (one frame).
-    static void holdRight(int id = kMoveFinger) { press(v().btn_to_right.get(), id); }
-    static void holdLeft(int id = kMoveFinger) { press(v().btn_to_left.get(), id); }
+    static void holdRight(int id = kMoveFinger) { press(layer()->controls.btn_to_right.get(), id); }
+    static void holdLeft(int id = kMoveFinger) { press(layer()->controls.btn_to_left.get(), id); }
     // Lifts a finger where it stands on the pad (one frame).
-    static void liftRight(int id = kMoveFinger) { lift(v().btn_to_right.get(), id); }
-    static void liftLeft(int id = kMoveFinger) { lift(v().btn_to_left.get(), id); }
+    static void liftRight(int id = kMoveFinger) { lift(layer()->controls.btn_to_right.get(), id); }
+    static void liftLeft(int id = kMoveFinger) { lift(layer()->controls.btn_to_left.get(), id); }
     // A tap on the attack picture: press, one frame, lift, one frame.
     static void tapAttack(int id = kAttackFinger) {
-        press(v().btn_attackNormor.get(), id);
-        lift(v().btn_attackNormor.get(), id);
+        press(layer()->controls.btn_attackNormor.get(), id);
+        lift(layer()->controls.btn_attackNormor.get(), id);
     }
     // Skill button k (1..4).
     static engine::Button* skill(int k) {
-        const std::shared_ptr<engine::Button>* buttons[4] = {&v().btn_skill1, &v().btn_skill2,
-                                                             &v().btn_skill3, &v().btn_skill4};
+        const std::shared_ptr<engine::Button>* buttons[4] = {
+            &layer()->controls.btn_skill1, &layer()->controls.btn_skill2, &layer()->controls.btn_skill3,
+            &layer()->controls.btn_skill4};
         return buttons[k - 1]->get();
     }
     // Presses skill button k (its handler acts on the press) and lifts the
@@ -164,9 +163,9 @@ class BattleTest : public ::testing::Test {
 
     // Takes every enemy off the field (the test places its own).
     static void clearEnemies() {
-        for (const auto& enemy : v().enemyList)
+        for (const auto& enemy : layer()->field.enemyList)
             enemy->removeFromParent();
-        v().enemyList.clear();
+        layer()->field.enemyList.clear();
     }
     // An enemy of `kind` made as the waves make it (the kind's wait sheet,
     // frames 1..30 at 0.05 s), standing at world x `worldX` on ground line
@@ -182,9 +181,9 @@ class BattleTest : public ::testing::Test {
         enemy->InitEnemyFighterFirst(worldX, y, plist, png, prefix, 1, 30, false, kind, 2, 0.05f);
         enemy->EnemyToWait();
         enemy->aiTick = aiTick;
-        enemy->enemySprite->setPositionX(worldX + layer()->scrollOffset);
+        enemy->enemySprite->setPositionX(worldX + layer()->field.scrollOffset);
         layer()->addChild(enemy, static_cast<int>(640 - y));
-        v().enemyList.push_back(enemy);
+        layer()->field.enemyList.push_back(enemy);
         return enemy;
     }
     // Screen x of an enemy's body.
@@ -193,7 +192,7 @@ class BattleTest : public ::testing::Test {
     static float heroX() { return hero().roleSprite->getPositionX(); }
     // Whether `enemy` is still in enemyList.
     static bool onField(const std::shared_ptr<EnemyFighter>& enemy) {
-        const auto& list = v().enemyList;
+        const auto& list = layer()->field.enemyList;
         return std::find(list.begin(), list.end(), enemy) != list.end();
     }
 

@@ -74,8 +74,8 @@ TEST_F(BattleSpecialsTest, TaluveDashesFrom300To444OnANarrowScreen) {
     pressSkill(1);
     stepFrames(20);
     EXPECT_NEAR(heroX(), 444, 1e-3f);
-    EXPECT_FLOAT_EQ(layer()->specialMoveTime, 0.3f);
-    EXPECT_EQ(layer()->specialMoveNumber, 1);
+    EXPECT_FLOAT_EQ(layer()->specialMoves.specialMoveTime, 0.3f);
+    EXPECT_EQ(layer()->specialMoves.specialMoveNumber, 1);
 }
 
 TEST_F(BattleSpecialsTest, AKindThreeShotLeavesFromWhereTheShooterStandsAfterTheDelay) {
@@ -92,12 +92,12 @@ TEST_F(BattleSpecialsTest, AKindThreeShotLeavesFromWhereTheShooterStandsAfterThe
         stepFrames(1); // placed, turned toward the hero
         ASSERT_EQ(shooter->isFaceLeft, row.faceLeft);
         AudioPlayer::shared().clearRequests();
-        battle->startEnemyShot(*shooter);
+        battle->specialMoves.startEnemyShot(*shooter);
         stepFrames(3);
-        EXPECT_TRUE(v().enemySkillList.empty()) << "not before 0.12 s";
+        EXPECT_TRUE(layer()->field.enemySkillList.empty()) << "not before 0.12 s";
         stepFrames(1);
-        ASSERT_EQ(v().enemySkillList.size(), 1u);
-        const EnemySkill& shot = *v().enemySkillList[0];
+        ASSERT_EQ(layer()->field.enemySkillList.size(), 1u);
+        const EnemySkill& shot = *layer()->field.enemySkillList[0];
         EXPECT_FLOAT_EQ(shot.speedX, row.speed);
         // It left from the shooter's muzzle and flew once in the frame it left.
         EXPECT_NEAR(shot.skillSprite->getPositionX(), row.expectX + row.speed, 1e-3f);
@@ -118,11 +118,11 @@ TEST_F(BattleSpecialsTest, AShooterThatTurnsDuringTheDelayShootsTheNewWay) {
     auto shooter = placeEnemy(3, 0.6f * w());
     stepFrames(1);
     ASSERT_TRUE(shooter->isFaceLeft);
-    battle->startEnemyShot(*shooter);
+    battle->specialMoves.startEnemyShot(*shooter);
     stepFrames(1);
     // The hero passes it meanwhile.
     standHeroAt(0.95f * w());
     stepFrames(3);
-    ASSERT_EQ(v().enemySkillList.size(), 1u);
-    EXPECT_GT(v().enemySkillList[0]->speedX, 0);
+    ASSERT_EQ(layer()->field.enemySkillList.size(), 1u);
+    EXPECT_GT(layer()->field.enemySkillList[0]->speedX, 0);
 }

@@ -21,7 +21,8 @@ class BattleUpdateTest : public BattleTest {
     static float step() { return 0.006f * w(); }
     static float margin() { return 0.2f * hero().roleSprite->getContentSize().width; }
     static float scrollLimit() {
-        return (w() - v().mainBg->getContentSize().width) * layer()->scrollFraction + 0.015f * w();
+        return (w() - layer()->mainBg->getContentSize().width) * layer()->waveDirector.scrollFraction +
+               0.015f * w();
     }
     // dx as the enemy pass computes it from the positions shown now.
     static int distance(const EnemyFighter& e) { return std::abs(static_cast<int>(screenX(e) - heroX())); }
@@ -41,10 +42,10 @@ TEST_F(BattleUpdateTest, AtTheMiddleTheFieldScrollsUnderTheRunningHero) {
     holdRight();
     for (int frame = 1; frame <= 20; ++frame) {
         EXPECT_FLOAT_EQ(heroX(), 0.5f * w());
-        EXPECT_NEAR(battle->scrollOffset, -step() * static_cast<float>(frame), 1e-3f);
-        EXPECT_NEAR(v().mainBg->getPositionX(),
-                    0.5f * v().mainBg->getContentSize().width + battle->scrollOffset, 1e-3f);
-        EXPECT_NEAR(screenX(*enemy), enemyStart + battle->scrollOffset, 1e-3f);
+        EXPECT_NEAR(battle->field.scrollOffset, -step() * static_cast<float>(frame), 1e-3f);
+        EXPECT_NEAR(layer()->mainBg->getPositionX(),
+                    0.5f * layer()->mainBg->getContentSize().width + battle->field.scrollOffset, 1e-3f);
+        EXPECT_NEAR(screenX(*enemy), enemyStart + battle->field.scrollOffset, 1e-3f);
         stepFrames(1);
     }
     EXPECT_FLOAT_EQ(hero().roleShadow->getPositionX(), heroX());
@@ -55,8 +56,8 @@ TEST_F(BattleUpdateTest, AtTheWavesLimitTheHeroWalksOnToTheRightEdgeAndStops) {
     holdRight();
     stepFrames(300);
     // The field scrolled to the limit of wave 1, not a step further.
-    EXPECT_LT(battle->scrollOffset, scrollLimit());
-    EXPECT_GE(battle->scrollOffset, scrollLimit() - step());
+    EXPECT_LT(battle->field.scrollOffset, scrollLimit());
+    EXPECT_GE(battle->field.scrollOffset, scrollLimit() - step());
     // The hero walked on to the edge margin and stopped there, still running.
     const float edge = w() - margin();
     EXPECT_GE(heroX(), edge);
@@ -73,7 +74,7 @@ TEST_F(BattleUpdateTest, AtTheFieldsLeftEndTheHeroStopsAtTheLeftMargin) {
     BattleScene* battle = startQuiet();
     holdLeft();
     stepFrames(200);
-    EXPECT_FLOAT_EQ(battle->scrollOffset, 0);
+    EXPECT_FLOAT_EQ(battle->field.scrollOffset, 0);
     EXPECT_LE(heroX(), margin());
     EXPECT_GT(heroX(), margin() - step());
     EXPECT_EQ(hero().roleState, RoleState::RunningLeft);
@@ -81,14 +82,14 @@ TEST_F(BattleUpdateTest, AtTheFieldsLeftEndTheHeroStopsAtTheLeftMargin) {
 
 TEST_F(BattleUpdateTest, RunningLeftOnAScrolledFieldScrollsBackFromTheMiddle) {
     BattleScene* battle = startQuiet();
-    battle->scrollOffset = -100;
+    battle->field.scrollOffset = -100;
     holdLeft();
     // From the middle the field scrolls back toward its left end...
     EXPECT_FLOAT_EQ(heroX(), 0.5f * w());
-    EXPECT_NEAR(battle->scrollOffset, -100 + step(), 1e-3f);
+    EXPECT_NEAR(battle->field.scrollOffset, -100 + step(), 1e-3f);
     stepFrames(30);
     // ...until it is within the slack of its end, then the hero walks on.
-    EXPECT_GT(battle->scrollOffset, -0.015f * w());
+    EXPECT_GT(battle->field.scrollOffset, -0.015f * w());
     EXPECT_LT(heroX(), 0.5f * w());
 }
 
@@ -145,7 +146,7 @@ TEST_F(BattleUpdateTest, RunningEnemiesStrikeInReachAndKindThreeShootsFromAfar) 
         }
         // Kind 3's shot leaves 0.12 s later; the others shoot nothing.
         stepFrames(4);
-        EXPECT_EQ(v().enemySkillList.size(), kind == 3 ? 1u : 0u);
+        EXPECT_EQ(layer()->field.enemySkillList.size(), kind == 3 ? 1u : 0u);
     }
 }
 
@@ -181,16 +182,16 @@ TEST_F(BattleUpdateTest, ADefeatedEnemyGivesSixEnergyAndLightsTheButtonsItPaysFo
         EXPECT_FALSE(onField(enemy));
         EXPECT_EQ(enemy->getParent(), nullptr);
         EXPECT_EQ(hero().roleEnergy, row.after);
-        EXPECT_FLOAT_EQ(v().blueEnegy_pProgressView->getCurrentProgress(), row.after);
+        EXPECT_FLOAT_EQ(layer()->controls.blueEnegy_pProgressView->getCurrentProgress(), row.after);
         EXPECT_EQ(skillsEnabled(), row.enabled);
-        EXPECT_EQ(layer()->hasKillEnemyNumber, 1);
-        EXPECT_EQ(v().coinList.size(), 4u) << "two coins per kind";
+        EXPECT_EQ(layer()->waveDirector.hasKillEnemyNumber, 1);
+        EXPECT_EQ(layer()->coinField.coinList.size(), 4u) << "two coins per kind";
     }
 }
 
 TEST_F(BattleUpdateTest, EveryEnemyHasOneTurnAFrameWhileOthersLeaveTheField) {
     BattleScene* battle = startQuiet();
-    battle->needKillEnemyNumber = 100; // no wave ends here
+    battle->waveDirector.needKillEnemyNumber = 100; // no wave ends here
     auto first = placeEnemy(1, 0.9f * w(), -1, 10);
     auto middle = placeEnemy(2, 0.95f * w(), -1, 20);
     auto last = placeEnemy(1, 1.0f * w(), -1, 30);
@@ -198,36 +199,36 @@ TEST_F(BattleUpdateTest, EveryEnemyHasOneTurnAFrameWhileOthersLeaveTheField) {
     last->EnemyRemove();
     stepFrames(1);
     EXPECT_EQ(middle->aiTick, 21);
-    EXPECT_EQ(v().enemyList, std::vector<std::shared_ptr<EnemyFighter>>{middle});
-    EXPECT_EQ(battle->hasKillEnemyNumber, 2);
+    EXPECT_EQ(layer()->field.enemyList, std::vector<std::shared_ptr<EnemyFighter>>{middle});
+    EXPECT_EQ(battle->waveDirector.hasKillEnemyNumber, 2);
     stepFrames(1);
     EXPECT_EQ(middle->aiTick, 22);
 }
 
 TEST_F(BattleUpdateTest, EnemiesOfAWaveSpawnedDuringThePassTakeTheirFirstTurnNextFrame) {
     BattleScene* battle = startBattle(1, 1, 1);
-    ASSERT_EQ(v().enemyList.size(), 3u);
-    const auto wave1 = v().enemyList;
+    ASSERT_EQ(layer()->field.enemyList.size(), 3u);
+    const auto wave1 = layer()->field.enemyList;
     for (const auto& enemy : wave1)
         enemy->EnemyRemove();
     stepFrames(1);
     // The third kill cleared wave 1: three newcomers at once.
-    ASSERT_EQ(v().enemyList.size(), 3u);
-    for (const auto& enemy : v().enemyList)
+    ASSERT_EQ(layer()->field.enemyList.size(), 3u);
+    for (const auto& enemy : layer()->field.enemyList)
         EXPECT_EQ(std::count(wave1.begin(), wave1.end(), enemy), 0);
-    EXPECT_EQ(battle->waveNumber, 2);
-    EXPECT_EQ(battle->needKillEnemyNumber, 6);
-    EXPECT_FLOAT_EQ(battle->scrollFraction, 0.2f);
+    EXPECT_EQ(battle->waveDirector.waveNumber, 2);
+    EXPECT_EQ(battle->waveDirector.needKillEnemyNumber, 6);
+    EXPECT_FLOAT_EQ(battle->waveDirector.scrollFraction, 0.2f);
 
     // Not turned yet: each still runs away from the screen, as spawned.
     std::vector<int> ticks;
-    for (const auto& enemy : v().enemyList) {
+    for (const auto& enemy : layer()->field.enemyList) {
         EXPECT_EQ(enemy->isFaceLeft, screenX(*enemy) < heroX());
         ticks.push_back(enemy->aiTick);
     }
     stepFrames(1);
-    for (std::size_t i = 0; i < v().enemyList.size(); ++i) {
-        const auto& enemy = v().enemyList[i];
+    for (std::size_t i = 0; i < layer()->field.enemyList.size(); ++i) {
+        const auto& enemy = layer()->field.enemyList[i];
         EXPECT_EQ(enemy->isFaceLeft, screenX(*enemy) >= heroX());
         EXPECT_EQ(enemy->aiTick, ticks[i] + 1);
     }
@@ -238,11 +239,11 @@ TEST_F(BattleUpdateTest, EnemiesOfAWaveSpawnedDuringThePassTakeTheirFirstTurnNex
 TEST_F(BattleUpdateTest, ACombo99FramesOldEnds) {
     BattleScene* battle = startQuiet();
     for (int spark = 0; spark < 3; ++spark)
-        battle->setHitAnimation(0.5f * w(), 0.5f * h(), "AttackHit.plist", "AttackHit.png", "hit00", 19,
-                                false, false, 0.5f, 0.03f);
-    ASSERT_EQ(battle->comboCount, 3);
+        battle->hitShow.setHitAnimation(0.5f * w(), 0.5f * h(), "AttackHit.plist", "AttackHit.png", "hit00",
+                                        19, false, false, 0.5f, 0.03f);
+    ASSERT_EQ(battle->hitShow.comboCount, 3);
     stepFrames(98);
-    EXPECT_EQ(battle->comboCount, 3);
+    EXPECT_EQ(battle->hitShow.comboCount, 3);
     stepFrames(1);
-    EXPECT_EQ(battle->comboCount, 0);
+    EXPECT_EQ(battle->hitShow.comboCount, 0);
 }

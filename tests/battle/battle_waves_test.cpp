@@ -16,11 +16,11 @@ class BattleWavesTest : public BattleTest {
   protected:
     // Defeats every enemy on the field in the next frame.
     static void defeatAll() {
-        for (const auto& enemy : v().enemyList)
+        for (const auto& enemy : layer()->field.enemyList)
             enemy->EnemyRemove();
         stepFrames(1);
     }
-    static bool enteredLeft(const EnemyFighter& e) { return e.enemyX < -layer()->scrollOffset; }
+    static bool enteredLeft(const EnemyFighter& e) { return e.enemyX < -layer()->field.scrollOffset; }
 };
 
 } // namespace
@@ -44,9 +44,9 @@ TEST_F(BattleWavesTest, AMissionSendsItsThreeKindsWithStandInsForKindsWithoutAss
         SCOPED_TRACE(std::to_string(row.stage) + "-" + std::to_string(row.mission));
         startBattle(row.stage, row.mission, 1);
         clearEnemies();
-        layer()->addEnemy(60);
+        layer()->waveDirector.addEnemy(60);
         std::set<int> left, right;
-        for (const auto& enemy : v().enemyList)
+        for (const auto& enemy : layer()->field.enemyList)
             (enteredLeft(*enemy) ? left : right).insert(enemy->enemyType);
         EXPECT_EQ(left, row.left);
         EXPECT_EQ(right, row.right);
@@ -58,10 +58,10 @@ TEST_F(BattleWavesTest, EnemiesEnterJustOffTheScreenWhateverTheScroll) {
         SCOPED_TRACE(scroll);
         startBattle(2, 2, 1);
         clearEnemies();
-        layer()->scrollOffset = scroll;
-        layer()->addEnemy(40);
+        layer()->field.scrollOffset = scroll;
+        layer()->waveDirector.addEnemy(40);
         int fromLeft = 0;
-        for (const auto& enemy : v().enemyList) {
+        for (const auto& enemy : layer()->field.enemyList) {
             const float x = enemy->enemyX;
             if (enteredLeft(*enemy)) {
                 ++fromLeft;
@@ -108,15 +108,15 @@ TEST_F(BattleWavesTest, TenWavesFollowTheWaveTableAndPointOnAtWavesThreeAndSix) 
         SCOPED_TRACE(row.wave);
         const auto fingersBefore = layerPictures("finger_go.png").size();
         defeatAll();
-        EXPECT_EQ(battle->waveNumber, row.wave);
-        EXPECT_EQ(static_cast<int>(v().enemyList.size()), row.spawned);
-        EXPECT_EQ(battle->needKillEnemyNumber, row.needKill);
-        EXPECT_NEAR(battle->scrollFraction, row.scrollShare, 1e-5f);
+        EXPECT_EQ(battle->waveDirector.waveNumber, row.wave);
+        EXPECT_EQ(static_cast<int>(layer()->field.enemyList.size()), row.spawned);
+        EXPECT_EQ(battle->waveDirector.needKillEnemyNumber, row.needKill);
+        EXPECT_NEAR(battle->waveDirector.scrollFraction, row.scrollShare, 1e-5f);
         EXPECT_EQ(layerPictures("finger_go.png").size(), fingersBefore + (row.hint ? 1 : 0));
         EXPECT_EQ(layerPictures("sprite_go.png").size() > 0, row.hint);
-        EXPECT_FALSE(battle->isStopped);
-        // The hint fades away within 5 s.
-        stepFrames(160);
+        EXPECT_FALSE(battle->battleEnd.isStopped);
+        // The hint fades away within 5 s (the next wave is sent once it has gone).
+        if (row.hint) stepFrames(160);
         EXPECT_TRUE(layerPictures("finger_go.png").empty());
         EXPECT_TRUE(layerPictures("sprite_go.png").empty());
     }
@@ -125,20 +125,20 @@ TEST_F(BattleWavesTest, TenWavesFollowTheWaveTableAndPointOnAtWavesThreeAndSix) 
 TEST_F(BattleWavesTest, TheFortyFirstKillWinsAndSpawnsNobody) {
     BattleScene* battle = startBattle(1, 1, 1);
     clearEnemies();
-    battle->waveNumber = 10;
-    battle->scrollFraction = 1.0f;
-    battle->hasKillEnemyNumber = 40;
-    battle->needKillEnemyNumber = 41;
+    battle->waveDirector.waveNumber = 10;
+    battle->waveDirector.scrollFraction = 1.0f;
+    battle->waveDirector.hasKillEnemyNumber = 40;
+    battle->waveDirector.needKillEnemyNumber = 41;
     auto last = placeEnemy(5, 0.9f * w());
     last->EnemyRemove();
     stepFrames(1);
-    EXPECT_EQ(battle->hasKillEnemyNumber, 41);
-    EXPECT_EQ(battle->waveNumber, 10);
-    EXPECT_TRUE(v().enemyList.empty());
+    EXPECT_EQ(battle->waveDirector.hasKillEnemyNumber, 41);
+    EXPECT_EQ(battle->waveDirector.waveNumber, 10);
+    EXPECT_TRUE(layer()->field.enemyList.empty());
     EXPECT_EQ(layerPictures("result_win.png").size(), 1u);
     EXPECT_TRUE(layerPictures("finger_go.png").empty());
-    EXPECT_TRUE(battle->isStopped);
+    EXPECT_TRUE(battle->battleEnd.isStopped);
     // The update goes on counting the coins the last enemy dropped.
     EXPECT_TRUE(battle->isUpdateScheduled());
-    EXPECT_EQ(v().coinList.size(), 10u);
+    EXPECT_EQ(layer()->coinField.coinList.size(), 10u);
 }

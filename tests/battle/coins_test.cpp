@@ -31,7 +31,7 @@ class Coins : public BattleTest {
     // enemies' ground line) and lets them land.
     static void dropAndLand(int count, float worldX) {
         const float y = 0.5f * h();
-        layer()->addCoin(worldX + layer()->scrollOffset, y, worldX, y, count);
+        layer()->coinField.addCoin(worldX + layer()->field.scrollOffset, y, worldX, y, count);
         testsupport::stepFrames(framesFor(0.2));
     }
     // The hero walks onto `coin` (his body moves to the coin's x).
@@ -52,31 +52,31 @@ class Coins : public BattleTest {
 
 TEST_F(Coins, AKindNineEnemyDropsEighteenCoinsWithSixGoldSounds) {
     DateSave::isPlayEffect = true;
-    auto enemy = placeEnemy(9, 750 - layer()->scrollOffset, -1, 1); // its coins fall clear of the hero
+    auto enemy = placeEnemy(9, 750 - layer()->field.scrollOffset, -1, 1); // its coins fall clear of the hero
     testsupport::stepFrames(1);
     const engine::Vec2 at = enemy->enemySprite->getPosition();
     engine::AudioPlayer::shared().clearRequests();
     enemy->EnemyRemove();
     testsupport::stepFrames(1);
     EXPECT_FALSE(onField(enemy));
-    ASSERT_EQ(v().coinList.size(), 18u);
+    ASSERT_EQ(layer()->coinField.coinList.size(), 18u);
     EXPECT_EQ(countEffect("sound/gold.mp3"), 6);
-    for (const auto& coin : v().coinList) {
+    for (const auto& coin : layer()->coinField.coinList) {
         EXPECT_FALSE(coin->canCollect) << "still in its arc";
         EXPECT_EQ(coin->getParent(), layer());
-        EXPECT_NEAR(coin->coinX, at.x - layer()->scrollOffset, 0.15f * w() + 0.5f)
+        EXPECT_NEAR(coin->coinX, at.x - layer()->field.scrollOffset, 0.15f * w() + 0.5f)
             << "spread around the enemy";
     }
     testsupport::stepFrames(framesFor(0.2));
-    for (const auto& coin : v().coinList)
+    for (const auto& coin : layer()->coinField.coinList)
         EXPECT_TRUE(coin->canCollect) << "landed after 0.2 s";
 }
 
 TEST_F(Coins, ACoinHopsOutLowerThanTheEnemyAndLiesWhereItLands) {
-    const float worldX = 600 - layer()->scrollOffset, y = 0.5f * h();
-    layer()->addCoin(600, y, worldX, y, 1);
-    ASSERT_EQ(v().coinList.size(), 1u);
-    const Coin& coin = *v().coinList[0];
+    const float worldX = 600 - layer()->field.scrollOffset, y = 0.5f * h();
+    layer()->coinField.addCoin(600, y, worldX, y, 1);
+    ASSERT_EQ(layer()->coinField.coinList.size(), 1u);
+    const Coin& coin = *layer()->coinField.coinList[0];
     const engine::Vec2 start = coin.coinSprite->getPosition();
     EXPECT_FLOAT_EQ(start.y, y - 0.18f * h());
     EXPECT_NEAR(start.x, 600, 0.1f * w() + 0.01f);
@@ -88,13 +88,13 @@ TEST_F(Coins, ACoinHopsOutLowerThanTheEnemyAndLiesWhereItLands) {
     EXPECT_NEAR(coin.getLocalZOrder(), 640 - landed.y, 1.0f) << "lower coins in front";
     testsupport::stepFrames(2);
     EXPECT_FLOAT_EQ(coin.coinSprite->getPositionX(), landed.x) << "the pickup pass keeps it where it landed";
-    EXPECT_FLOAT_EQ(coin.coinSprite->getPositionX(), coin.coinX + layer()->scrollOffset);
+    EXPECT_FLOAT_EQ(coin.coinSprite->getPositionX(), coin.coinX + layer()->field.scrollOffset);
 }
 
 TEST_F(Coins, ATouchedCoinFliesToTheCounterSparklesAndCountsOne) {
     DateSave::isPlayEffect = true;
-    dropAndLand(1, 300 - layer()->scrollOffset);
-    std::shared_ptr<Coin> coin = v().coinList.at(0);
+    dropAndLand(1, 300 - layer()->field.scrollOffset);
+    std::shared_ptr<Coin> coin = layer()->coinField.coinList.at(0);
     engine::AudioPlayer::shared().clearRequests();
     heroOnto(*coin);
     testsupport::stepFrames(1);
@@ -107,14 +107,14 @@ TEST_F(Coins, ATouchedCoinFliesToTheCounterSparklesAndCountsOne) {
     // The flight ends in the frame's action pass; the pickup pass of the
     // same frame's update counts the coin.
     EXPECT_EQ(DateSave::money, money + 1);
-    EXPECT_EQ(layer()->moneyLabel->getString(), std::to_string(money + 1));
+    EXPECT_EQ(layer()->coinField.moneyLabel->getString(), std::to_string(money + 1));
     EXPECT_EQ(countEffect("sound/coin2.mp3"), 1);
-    EXPECT_TRUE(v().coinList.empty());
+    EXPECT_TRUE(layer()->coinField.coinList.empty());
     EXPECT_EQ(coin->getParent(), nullptr);
     testsupport::stepFrames(1);
-    EXPECT_GT(layer()->moneyLabel->getScale(), 1.0f) << "the counter pops";
+    EXPECT_GT(layer()->coinField.moneyLabel->getScale(), 1.0f) << "the counter pops";
     testsupport::stepFrames(framesFor(0.1));
-    EXPECT_FLOAT_EQ(layer()->moneyLabel->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(layer()->coinField.moneyLabel->getScale(), 1.0f);
     testsupport::stepFrames(framesFor(0.6));
     EXPECT_FALSE(sparkleShown()) << "the sparkle plays its 12 frames once";
     EXPECT_TRUE(layer()->isUpdateScheduled()) << "a battle still fought goes on";
@@ -123,67 +123,68 @@ TEST_F(Coins, ATouchedCoinFliesToTheCounterSparklesAndCountsOne) {
 TEST_F(Coins, WithEffectsOffCoinsAreCountedSilently) {
     DateSave::isPlayEffect = false;
     engine::AudioPlayer::shared().clearRequests();
-    dropAndLand(4, 300 - layer()->scrollOffset);
+    dropAndLand(4, 300 - layer()->field.scrollOffset);
     const int money = DateSave::money;
-    for (const auto& coin : std::vector<std::shared_ptr<Coin>>(v().coinList)) {
+    for (const auto& coin : std::vector<std::shared_ptr<Coin>>(layer()->coinField.coinList)) {
         heroOnto(*coin);
         testsupport::stepFrames(1);
     }
-    ASSERT_NE(stepUntil([] { return v().coinList.empty(); }, 60), -1);
+    ASSERT_NE(stepUntil([] { return layer()->coinField.coinList.empty(); }, 60), -1);
     EXPECT_EQ(DateSave::money, money + 4);
     EXPECT_TRUE(effectsPlayed().empty());
     DateSave::isPlayEffect = true;
 }
 
 TEST_F(Coins, ACoinArrivingDuringAPauseIsCountedOnceTheBattleResumes) {
-    dropAndLand(1, 300 - layer()->scrollOffset);
-    std::shared_ptr<Coin> coin = v().coinList.at(0);
+    dropAndLand(1, 300 - layer()->field.scrollOffset);
+    std::shared_ptr<Coin> coin = layer()->coinField.coinList.at(0);
     heroOnto(*coin);
     testsupport::stepFrames(1);
     ASSERT_FALSE(coin->canCollect) << "on its way";
     const int money = DateSave::money;
-    tapButton(v().btn_pause.get());
-    ASSERT_TRUE(layer()->isStopped);
+    tapButton(layer()->controls.btn_pause.get());
+    ASSERT_TRUE(layer()->battleEnd.isStopped);
     ASSERT_NE(stepUntil([&] { return coin->isCollected; }, 40), -1) << "the flight goes on during the pause";
     testsupport::stepFrames(10);
     EXPECT_EQ(DateSave::money, money);
-    EXPECT_EQ(v().coinList.size(), 1u);
+    EXPECT_EQ(layer()->coinField.coinList.size(), 1u);
 
-    tapButton(dialogButton(v().gamePasue.get(), "RESUME"));
+    tapButton(dialogButton(layer()->battleEnd.gamePasue.get(), "RESUME"));
     testsupport::stepFrames(1);
     EXPECT_EQ(DateSave::money, money + 1);
-    EXPECT_TRUE(v().coinList.empty());
+    EXPECT_TRUE(layer()->coinField.coinList.empty());
 }
 
 // At the victory the landed coins fly to the counter by themselves; the coins
 // still in their arc wait to be touched. The victory saves first; the last
 // coin counted saves the whole balance again and ends the frame update.
 TEST_F(Coins, AWonBattleSavesAgainAndStopsWhenItsLastCoinIsCounted) {
-    dropAndLand(5, 700 - layer()->scrollOffset);
-    layer()->addCoin(200, 0.5f * h(), 200 - layer()->scrollOffset, 0.5f * h(), 2); // still dropping
+    dropAndLand(5, 700 - layer()->field.scrollOffset);
+    layer()->coinField.addCoin(200, 0.5f * h(), 200 - layer()->field.scrollOffset, 0.5f * h(),
+                               2); // still dropping
     const int money = DateSave::money;
     ASSERT_EQ(money, 250);
-    layer()->victoryStep();
-    ASSERT_TRUE(layer()->isStopped);
+    layer()->battleEnd.victoryStep();
+    ASSERT_TRUE(layer()->battleEnd.isStopped);
     EXPECT_EQ(storedMoney(), money) << "the victory's own save";
     int flying = 0;
-    for (const auto& coin : v().coinList)
+    for (const auto& coin : layer()->coinField.coinList)
         if (!coin->canCollect) ++flying;
     EXPECT_EQ(flying, 7);
 
     // Five coins counted; the two dropped last have landed and wait.
     ASSERT_NE(stepUntil([&] { return DateSave::money == money + 5; }, 60), -1);
     testsupport::stepFrames(5);
-    EXPECT_EQ(v().coinList.size(), 2u);
+    EXPECT_EQ(layer()->coinField.coinList.size(), 2u);
     EXPECT_TRUE(layer()->isUpdateScheduled());
     EXPECT_EQ(storedMoney(), money);
 
-    for (const auto& coin : std::vector<std::shared_ptr<Coin>>(v().coinList)) {
+    for (const auto& coin : std::vector<std::shared_ptr<Coin>>(layer()->coinField.coinList)) {
         ASSERT_TRUE(coin->canCollect);
         heroOnto(*coin);
         testsupport::stepFrames(1);
     }
-    ASSERT_NE(stepUntil([] { return v().coinList.empty(); }, 60), -1);
+    ASSERT_NE(stepUntil([] { return layer()->coinField.coinList.empty(); }, 60), -1);
     EXPECT_EQ(DateSave::money, money + 7);
     EXPECT_EQ(storedMoney(), money + 7) << "saved when the last coin was counted";
     EXPECT_FALSE(layer()->isUpdateScheduled());
@@ -195,10 +196,11 @@ TEST_F(Coins, AWonBattleSavesAgainAndStopsWhenItsLastCoinIsCounted) {
 // the field, counted once. Coins lying on the field or still dropping are not
 // counted.
 TEST_F(Coins, ADefeatCountsAndSavesTheCoinsOnTheirWayToTheCounter) {
-    dropAndLand(1, 850 - layer()->scrollOffset); // far from the hero
-    const std::shared_ptr<Coin> lying = v().coinList.at(0);
-    dropAndLand(2, 300 - layer()->scrollOffset);
-    const std::vector<std::shared_ptr<Coin>> flying = {v().coinList.at(1), v().coinList.at(2)};
+    dropAndLand(1, 850 - layer()->field.scrollOffset); // far from the hero
+    const std::shared_ptr<Coin> lying = layer()->coinField.coinList.at(0);
+    dropAndLand(2, 300 - layer()->field.scrollOffset);
+    const std::vector<std::shared_ptr<Coin>> flying = {layer()->coinField.coinList.at(1),
+                                                       layer()->coinField.coinList.at(2)};
     for (const auto& coin : flying) {
         heroOnto(*coin);
         testsupport::stepFrames(1);
@@ -206,17 +208,18 @@ TEST_F(Coins, ADefeatCountsAndSavesTheCoinsOnTheirWayToTheCounter) {
     }
     ASSERT_TRUE(lying->canCollect);
     // Still dropping, away from the hero.
-    layer()->addCoin(700, 0.5f * h(), 700 - layer()->scrollOffset, 0.5f * h(), 2);
+    layer()->coinField.addCoin(700, 0.5f * h(), 700 - layer()->field.scrollOffset, 0.5f * h(), 2);
     ASSERT_EQ(DateSave::money, 250);
 
     hero().roleLife = 1;
-    layer()->hurtHero(500);
-    ASSERT_TRUE(layer()->isStopped);
+    layer()->hitJudge.hurtHero(hero(), 500);
+    ASSERT_TRUE(layer()->battleEnd.isStopped);
     EXPECT_EQ(DateSave::money, 252);
     EXPECT_EQ(storedMoney(), 252) << "in the defeat's save";
-    EXPECT_EQ(layer()->moneyLabel->getString(), "252");
-    EXPECT_EQ(v().coinList.size(), 3u) << "the lying and the dropping coins stay uncounted";
-    EXPECT_NE(std::find(v().coinList.begin(), v().coinList.end(), lying), v().coinList.end());
+    EXPECT_EQ(layer()->coinField.moneyLabel->getString(), "252");
+    EXPECT_EQ(layer()->coinField.coinList.size(), 3u) << "the lying and the dropping coins stay uncounted";
+    EXPECT_NE(std::find(layer()->coinField.coinList.begin(), layer()->coinField.coinList.end(), lying),
+              layer()->coinField.coinList.end());
 
     ASSERT_NE(stepUntil([&] { return flying[0]->isCollected && flying[1]->isCollected; }, 40), -1);
     EXPECT_TRUE(sparkleShown());
@@ -246,12 +249,13 @@ TEST_F(Coins, LeavingThroughADialogSavesThePickedUpCoinsNotYetCounted) {
         SCOPED_TRACE(c.what);
         startBattle(1, 1, 1, {{{"money", 250}}, {}});
         clearEnemies();
-        dropAndLand(2, 300 - layer()->scrollOffset);
-        const std::shared_ptr<Coin> first = v().coinList.at(0), second = v().coinList.at(1);
+        dropAndLand(2, 300 - layer()->field.scrollOffset);
+        const std::shared_ptr<Coin> first = layer()->coinField.coinList.at(0),
+                                    second = layer()->coinField.coinList.at(1);
         const engine::Node* dialog = nullptr;
         if (c.won) {
             // Both fly home by themselves at the victory.
-            layer()->victoryStep();
+            layer()->battleEnd.victoryStep();
             testsupport::stepFrames(1);
             const auto found = layerPictures("result_win.png");
             ASSERT_EQ(found.size(), 1u);
@@ -262,10 +266,10 @@ TEST_F(Coins, LeavingThroughADialogSavesThePickedUpCoinsNotYetCounted) {
             testsupport::stepFrames(15);
             heroOnto(*second);
             testsupport::stepFrames(1);
-            tapButton(v().btn_pause.get());
+            tapButton(layer()->controls.btn_pause.get());
             ASSERT_NE(stepUntil([&] { return first->isCollected; }, 40), -1);
             ASSERT_FALSE(second->isCollected);
-            dialog = v().gamePasue.get();
+            dialog = layer()->battleEnd.gamePasue.get();
         }
         ASSERT_EQ(DateSave::money, 250);
         tapButton(dialogButton(dialog, c.title));

@@ -19,11 +19,11 @@ class HeroBlows : public BattleTest {
     std::shared_ptr<EnemyFighter> battleWithOneEnemy(int heroNumber = 1, const Stored& extra = {}) {
         startBattle(1, 1, heroNumber, extra);
         clearEnemies();
-        auto enemy = placeEnemy(1, heroX() + 40 - layer()->scrollOffset, -1, 1);
+        auto enemy = placeEnemy(1, heroX() + 40 - layer()->field.scrollOffset, -1, 1);
         testsupport::stepFrames(1);
         return enemy;
     }
-    static std::size_t shakesRunning() { return battle::values().scene->getNumberOfRunningActions(); }
+    static std::size_t shakesRunning() { return layer()->getParent()->getNumberOfRunningActions(); }
 };
 
 TEST_F(HeroBlows, ABlowCostsThePowerLessUpToAFifthAndShowsWhatItCost) {
@@ -32,7 +32,7 @@ TEST_F(HeroBlows, ABlowCostsThePowerLessUpToAFifthAndShowsWhatItCost) {
         enemy->isBehit = false;
         enemy->isFalldown = false;
         enemy->enemyLife = 1000;
-        layer()->doSometingWithHitEnemy(1, *enemy, 250);
+        layer()->hitJudge.doSometingWithHitEnemy(1, hero(), *enemy, 250);
         const float lost = 1000 - enemy->enemyLife;
         ASSERT_GE(lost, 200.0f);
         ASSERT_LE(lost, 250.0f);
@@ -49,7 +49,7 @@ TEST_F(HeroBlows, AKnockedDownEnemyLosesNothingButShowsTheFullPowerAndStillReact
     ASSERT_TRUE(enemy->isFalldown);
     const float life = enemy->enemyLife;
     hero().roleState = 1; // normal attack 1: a stagger
-    layer()->doSometingWithHitEnemy(1, *enemy, 123);
+    layer()->hitJudge.doSometingWithHitEnemy(1, hero(), *enemy, 123);
     EXPECT_EQ(enemy->enemyLife, life);
     const auto numbers = numbersOn(*layer());
     ASSERT_EQ(numbers.size(), 1u);
@@ -63,14 +63,14 @@ TEST_F(HeroBlows, AStaggeredEnemyIgnoresBlowsUntilItsHurtEnds) {
     enemy->EnemyBehit();
     ASSERT_TRUE(enemy->isBehit);
     const float life = enemy->enemyLife;
-    layer()->doSometingWithHitEnemy(1, *enemy, 300);
+    layer()->hitJudge.doSometingWithHitEnemy(1, hero(), *enemy, 300);
     EXPECT_EQ(enemy->enemyLife, life);
     EXPECT_TRUE(numbersOn(*layer()).empty());
     EXPECT_EQ(sparksOn(*layer()), 0);
-    EXPECT_EQ(layer()->comboCount, 0);
+    EXPECT_EQ(layer()->hitShow.comboCount, 0);
 
     ASSERT_NE(stepUntil([&] { return !enemy->isBehit; }, 60), -1);
-    layer()->doSometingWithHitEnemy(1, *enemy, 300);
+    layer()->hitJudge.doSometingWithHitEnemy(1, hero(), *enemy, 300);
     EXPECT_LT(enemy->enemyLife, life);
 }
 
@@ -79,7 +79,7 @@ TEST_F(HeroBlows, AnEnemyOfTenHitPointsHitForAHundredIsFlooredWithAShake) {
     enemy->enemyLife = 10;
     hero().roleState = 1;
     ASSERT_EQ(shakesRunning(), 0u);
-    layer()->doSometingWithHitEnemy(1, *enemy, 100);
+    layer()->hitJudge.doSometingWithHitEnemy(1, hero(), *enemy, 100);
     EXPECT_LE(enemy->enemyLife, 0);
     EXPECT_TRUE(enemy->isFalldown);
     EXPECT_FALSE(enemy->isBehit) << "floored, not staggered";
@@ -92,7 +92,7 @@ TEST_F(HeroBlows, AnEnemyOfTenHitPointsHitForAHundredIsFlooredWithAShake) {
     // The shake is 0.05 s long and leaves the scene where it was.
     testsupport::stepFrames(3);
     EXPECT_EQ(shakesRunning(), 0u);
-    EXPECT_EQ(battle::values().scene->getPosition(), engine::Vec2(0, 0));
+    EXPECT_EQ(layer()->getParent()->getPosition(), engine::Vec2(0, 0));
 }
 
 struct ReactionCase {
@@ -133,7 +133,7 @@ TEST_F(HeroBlows, EachHeroAndAttackCausesItsReaction) {
         }
         hero().roleState = c.state;
         const float life = enemy->enemyLife;
-        layer()->doSometingWithHitEnemy(1, *enemy, 50);
+        layer()->hitJudge.doSometingWithHitEnemy(1, hero(), *enemy, 50);
         EXPECT_EQ(enemy->isFalldown, c.floored);
         EXPECT_EQ(enemy->isBehit, c.staggered);
         EXPECT_EQ(shakesRunning(), c.shakes ? 1u : 0u);
@@ -152,9 +152,9 @@ TEST_F(HeroBlows, EachHeroAndAttackCausesItsReaction) {
 TEST_F(HeroBlows, TheFrameUpdateLandsTheBlowOnEveryEnemyInReach) {
     startBattle(1, 1, 1);
     clearEnemies();
-    auto near1 = placeEnemy(1, heroX() + 30 - layer()->scrollOffset, -1, 1);
-    auto near2 = placeEnemy(2, heroX() + 40 - layer()->scrollOffset, -1, 1);
-    auto far = placeEnemy(1, heroX() + 400 - layer()->scrollOffset, -1, 1);
+    auto near1 = placeEnemy(1, heroX() + 30 - layer()->field.scrollOffset, -1, 1);
+    auto near2 = placeEnemy(2, heroX() + 40 - layer()->field.scrollOffset, -1, 1);
+    auto far = placeEnemy(1, heroX() + 400 - layer()->field.scrollOffset, -1, 1);
     testsupport::stepFrames(1);
     LogLines log;
     hero().RoleFighterAttack1();
@@ -194,7 +194,7 @@ TEST_F(HeroBlows, AHeroHurtOrFelledInTheFrameOfHisHitFrameStrikesNobody) {
         clearEnemies();
         hero().RoleFighterAttack1(); // frames 1 and 2 at 0.1 s, both hit frames
         testsupport::stepFrames(2);  // frame 2 begins in the next frame
-        auto enemy = placeEnemy(1, heroX() + 30 - layer()->scrollOffset, -1, 1);
+        auto enemy = placeEnemy(1, heroX() + 30 - layer()->field.scrollOffset, -1, 1);
         enemy->enemySprite->setPositionX(heroX() + 30);
         if (c.projectilePower > 0)
             placeProjectile(heroX(), hero().roleSprite->getPositionY(), c.projectilePower, 0);

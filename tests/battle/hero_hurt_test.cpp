@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <vector>
 
 using namespace battletest;
@@ -28,7 +29,7 @@ class HeroHurt : public BattleTest {
     }
     // A kind-`kind` enemy just in front of the hero, its decisions 199 frames away.
     static std::shared_ptr<EnemyFighter> enemyBesideHero(int kind, float attack) {
-        auto enemy = placeEnemy(kind, heroX() + 30 - layer()->scrollOffset, -1, 1);
+        auto enemy = placeEnemy(kind, heroX() + 30 - layer()->field.scrollOffset, -1, 1);
         enemy->enemyAttack = attack;
         return enemy;
     }
@@ -39,7 +40,7 @@ class HeroHurt : public BattleTest {
             std::count_if(numbers.begin(), numbers.end(), [](const ShownNumber& n) { return !n.onEnemy; }));
     }
     static bool onList(const std::shared_ptr<EnemySkill>& skill) {
-        const auto& list = v().enemySkillList;
+        const auto& list = layer()->field.enemySkillList;
         return std::find(list.begin(), list.end(), skill) != list.end();
     }
     // Whether a child of the layer shows `picture`.
@@ -86,20 +87,20 @@ TEST_F(HeroHurt, AProjectileMeetingTheHeroVanishesAndHurtsHimOutsideSpecialAttac
         hero().isBehit = false;
         hero().roleLife = 1000;
         hero().roleState = c.heroState;
-        layer()->isStopped = c.stopped;
+        layer()->battleEnd.isStopped = c.stopped;
         auto skill = placeProjectile(heroX(), hero().roleSprite->getPositionY(), 100, 0);
-        layer()->testEnemySkillsOnHero();
+        layer()->hitJudge.testEnemySkillsOnHero(hero());
         EXPECT_EQ(hero().roleLife < 1000, c.hurts);
         EXPECT_TRUE(skill->isRemove);
         EXPECT_FALSE(onList(skill));
         EXPECT_EQ(skill->getParent(), nullptr);
     }
-    layer()->isStopped = false;
+    layer()->battleEnd.isStopped = false;
 }
 
 TEST_F(HeroHurt, AProjectilePassingWideOfTheHeroFliesOn) {
     auto skill = placeProjectile(heroX(), hero().roleSprite->getPositionY() + 0.6f * h(), 100, 0);
-    layer()->testEnemySkillsOnHero();
+    layer()->hitJudge.testEnemySkillsOnHero(hero());
     EXPECT_TRUE(onList(skill));
     EXPECT_FALSE(skill->isRemove);
     EXPECT_EQ(hero().roleLife, hero().roleMaxLife);
@@ -141,10 +142,10 @@ TEST_F(HeroHurt, DefenceFiveAgainstAHundredCostsThirtyToFifty) {
         hero().isBehit = false;
         hero().roleLife = 1000;
         if (byBlow) {
-            layer()->testEnemyBlowOnHero(*enemy);
+            layer()->hitJudge.testEnemyBlowOnHero(*enemy, hero());
         } else {
             placeProjectile(heroX(), hero().roleSprite->getPositionY(), 100, 0);
-            layer()->testEnemySkillsOnHero();
+            layer()->hitJudge.testEnemySkillsOnHero(hero());
         }
         const int lost = 1000 - hero().roleLife;
         ASSERT_GE(lost, 30) << (byBlow ? "blow" : "projectile");
@@ -159,7 +160,8 @@ TEST_F(HeroHurt, DefenceFiveAgainstAHundredCostsThirtyToFifty) {
     }
     EXPECT_LE(lowest, 32);
     EXPECT_GE(highest, 48);
-    EXPECT_EQ(v().redBlood_pProgressView->getCurrentProgress(), static_cast<float>(hero().roleLife));
+    EXPECT_EQ(layer()->hitJudge.redBlood_pProgressView->getCurrentProgress(),
+              static_cast<float>(hero().roleLife));
 }
 
 struct BlowCase {
@@ -189,18 +191,18 @@ TEST_F(HeroHurt, AnEnemyBlowLandsOnlyOnAHeroNeitherHurtNorInASpecialWhileTheBatt
         hero().roleLife = 1000;
         hero().roleState = c.heroState;
         hero().isBehit = c.behit;
-        layer()->isStopped = c.stopped;
-        layer()->testEnemyBlowOnHero(*enemy);
+        layer()->battleEnd.isStopped = c.stopped;
+        layer()->hitJudge.testEnemyBlowOnHero(*enemy, hero());
         EXPECT_EQ(hero().roleLife < 1000, c.lands);
     }
-    layer()->isStopped = false;
+    layer()->battleEnd.isStopped = false;
 }
 
 TEST_F(HeroHurt, AnEnemyBlowNeedsAHitFrameAndReach) {
     auto enemy = enemyBesideHero(2, 100);
     enemy->EnemyFighterAttack1();
     testsupport::stepFrames(2); // frame 3 of the attack: not a hit frame
-    layer()->testEnemyBlowOnHero(*enemy);
+    layer()->hitJudge.testEnemyBlowOnHero(*enemy, hero());
     EXPECT_EQ(hero().roleLife, hero().roleMaxLife);
 
     ASSERT_NE(
@@ -208,7 +210,7 @@ TEST_F(HeroHurt, AnEnemyBlowNeedsAHitFrameAndReach) {
     const int life = hero().roleLife; // the frame update may have landed it already
     hero().isBehit = false;
     enemy->enemySprite->setPositionX(heroX() + 0.6f * w()); // out of reach
-    layer()->testEnemyBlowOnHero(*enemy);
+    layer()->hitJudge.testEnemyBlowOnHero(*enemy, hero());
     EXPECT_EQ(hero().roleLife, life);
 }
 
@@ -231,13 +233,13 @@ TEST_F(HeroHurt, AFatalBlowDefeatsTheHeroInItsFrameAndLaterHitsAreIgnored) {
     first->enemyAttack = second->enemyAttack = 45.5f / (1 - 0.2f * r);
     testsupport::stepFrames(1);
     EXPECT_EQ(hero().roleLife, 40 - 45);
-    EXPECT_TRUE(layer()->isStopped);
+    EXPECT_TRUE(layer()->battleEnd.isStopped);
     EXPECT_TRUE(dialogShown("result_loose.png"));
     EXPECT_FALSE(layer()->isUpdateScheduled());
     EXPECT_EQ(heroNumbers(), 1) << "one blow only";
     EXPECT_TRUE(hero().isBusy);
     EXPECT_FALSE(hero().isBehit) << "fallen, not hurt";
-    EXPECT_EQ(v().redBlood_pProgressView->getCurrentProgress(), 0.0f);
+    EXPECT_EQ(layer()->hitJudge.redBlood_pProgressView->getCurrentProgress(), 0.0f);
 
     const int life = hero().roleLife;
     testsupport::stepFrames(10);
@@ -268,7 +270,12 @@ TEST_F(HeroHurt, AHitFrameTheStepSkipsLandsInTheFrameThatPassedIt) {
         clearEnemies();
         hero().roleLife = 100000;
         auto enemy = enemyBesideHero(c.kind, 100);
-        if (c.hitFrames[0] != 0) enemy->hitFrames = c.hitFrames;
+        static std::deque<EnemyKindRow> rows; // outlive their enemies, as the catalogue's rows do
+        if (c.hitFrames[0] != 0) {
+            rows.push_back(*enemyKindRow(c.kind));
+            rows.back().attackRow.hits = c.hitFrames;
+            enemy->useRow(rows.back());
+        }
         enemy->EnemyFighterAttack1();
         std::vector<int> landed;
         int life = hero().roleLife;

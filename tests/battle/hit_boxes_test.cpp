@@ -90,7 +90,7 @@ TEST_F(HeroReach, HeroOnesBeamGrowsWithTheHitEntryOnDisplay) {
         beyond->enemySprite->setPosition(static_cast<float>(beyondX), taluve.roleSprite->getPositionY());
         const float life = touching->enemyLife;
 
-        layer()->findBeHitedEnemy(taluve);
+        layer()->hitJudge.findBeHitedEnemy(taluve);
         EXPECT_LT(touching->enemyLife, life) << "the enemy within reach is hit";
         EXPECT_EQ(beyond->enemyLife, life) << "the enemy beyond reach is not";
     }
@@ -117,7 +117,7 @@ TEST_F(HeroReach, NormalAttacksReachTheirFullRangeFromTheFirstHitFrame) {
         touching->enemySprite->setPositionX(static_cast<float>(centre + halfReach + enemyHalf - 0.25));
         beyond->enemySprite->setPositionX(static_cast<float>(centre + halfReach + enemyHalf + 0.25));
         const float life = touching->enemyLife;
-        layer()->findBeHitedEnemy(fighter);
+        layer()->hitJudge.findBeHitedEnemy(fighter);
         EXPECT_LT(touching->enemyLife, life);
         EXPECT_EQ(beyond->enemyLife, life);
     }

@@ -127,8 +127,8 @@ inline std::shared_ptr<EnemySkill> placeProjectile(float x, float y, float power
     auto skill = EnemySkill::create();
     skill->initEnemyAnimationSkill(x, y, "mon3/meffect_3_2.plist", "mon3/meffect_3_2.png", "meffect3_02", 1,
                                    1, true, speedX, 0, 1.0f, power, 0.03f);
-    battle::values().layer.lock()->addChild(skill, 31);
-    battle::values().enemySkillList.push_back(skill);
+    BattleScene::running()->addChild(skill, 31);
+    BattleScene::running()->field.enemySkillList.push_back(skill);
     return skill;
 }
 

@@ -47,7 +47,7 @@ TEST_F(Numbers, ANumberShowsItsDigitsWithAMinusSignOnlyFromOneTo999) {
         clearEnemies();
         LogLines log;
         const float x = 400, y = 300;
-        layer()->setHitNumber(x, y, c.value, c.onEnemy);
+        layer()->hitShow.setHitNumber(x, y, c.value, c.onEnemy);
         EXPECT_EQ(log.count("hitNumber = " + std::to_string(c.value)), 1);
         const auto numbers = numbersOn(*layer());
         if (!c.shown) {
@@ -73,7 +73,7 @@ TEST_F(Numbers, ANumberShowsItsDigitsWithAMinusSignOnlyFromOneTo999) {
 }
 
 TEST_F(Numbers, ANumberRisesAFifthOfTheHeightAndFadesOutInOneSecond) {
-    layer()->setHitNumber(400, 300, 42, true);
+    layer()->hitShow.setHitNumber(400, 300, 42, true);
     const engine::Vec2 start = numbersOn(*layer()).at(0).firstDigit;
     testsupport::stepFrames(15);
     auto half = numbersOn(*layer());
@@ -88,8 +88,8 @@ TEST_F(Numbers, ANumberRisesAFifthOfTheHeightAndFadesOutInOneSecond) {
 
 TEST_F(Numbers, ASparkOfNineteenFramesPlaysThemOnceIn057SecondsAndLeavesNoSprite) {
     const std::size_t before = layer()->getChildrenCount();
-    layer()->setHitAnimation(300, 200, "AttackHit.plist", "AttackHit.png", "hit00", 19, false, true, 0.5f,
-                             0.03f);
+    layer()->hitShow.setHitAnimation(300, 200, "AttackHit.plist", "AttackHit.png", "hit00", 19, false, true,
+                                     0.5f, 0.03f);
     ASSERT_EQ(layer()->getChildrenCount(), before + 1);
     auto spark = std::dynamic_pointer_cast<engine::Sprite>(layer()->getChildren().back());
     ASSERT_TRUE(spark);
@@ -112,21 +112,21 @@ TEST_F(Numbers, ASparkOfNineteenFramesPlaysThemOnceIn057SecondsAndLeavesNoSprite
 }
 
 void spark() {
-    battle::values().layer.lock()->setHitAnimation(300, 200, "AttackHit.plist", "AttackHit.png", "hit00", 19,
-                                                   false, false, 0.5f, 0.03f);
+    BattleScene::running()->hitShow.setHitAnimation(300, 200, "AttackHit.plist", "AttackHit.png", "hit00", 19,
+                                                    false, false, 0.5f, 0.03f);
 }
 
 TEST_F(Numbers, TheThirdSparkShowsComboThreeAndAFourthRestartsThePop) {
-    engine::Label& number = *layer()->comboNumberLabel;
-    engine::Label& word = *layer()->comboLabel;
+    engine::Label& number = *layer()->hitShow.comboNumberLabel;
+    engine::Label& word = *layer()->hitShow.comboLabel;
     spark();
     spark();
-    EXPECT_EQ(layer()->comboCount, 2);
+    EXPECT_EQ(layer()->hitShow.comboCount, 2);
     EXPECT_FALSE(number.isVisible());
     EXPECT_FALSE(word.isVisible());
     spark();
-    EXPECT_EQ(layer()->comboCount, 3);
-    EXPECT_EQ(layer()->hitTimer, 1);
+    EXPECT_EQ(layer()->hitShow.comboCount, 3);
+    EXPECT_EQ(layer()->hitShow.hitTimer, 1);
     EXPECT_TRUE(number.isVisible());
     EXPECT_TRUE(word.isVisible());
     EXPECT_EQ(number.getString(), "3");
@@ -153,23 +153,23 @@ TEST_F(Numbers, TheComboEndsNinetyNineFramesAfterTheLastSpark) {
     spark();
     spark();
     testsupport::stepFrames(98);
-    EXPECT_EQ(layer()->comboCount, 3);
+    EXPECT_EQ(layer()->hitShow.comboCount, 3);
     testsupport::stepFrames(1);
-    EXPECT_EQ(layer()->comboCount, 0);
+    EXPECT_EQ(layer()->hitShow.comboCount, 0);
     spark();
-    EXPECT_EQ(layer()->comboCount, 1);
-    EXPECT_FALSE(layer()->comboNumberLabel->isVisible());
+    EXPECT_EQ(layer()->hitShow.comboCount, 1);
+    EXPECT_FALSE(layer()->hitShow.comboNumberLabel->isVisible());
 }
 
 // Every spark counts: on an enemy, on the hero, and the kind-3 muzzle flash.
 TEST_F(Numbers, SparksOnEnemiesOnTheHeroAndMuzzleFlashesAllCount) {
-    auto enemy = placeEnemy(1, heroX() + 30 - layer()->scrollOffset, -1, 1);
-    layer()->doSometingWithHitEnemy(1, *enemy, 50);
-    layer()->hurtHero(10);
-    layer()->setHitAnimation(500, 300, "mon3/meffect_3_1.plist", "mon3/meffect_3_1.png", "meffect3_01", 26,
-                             false, true, 0.5f, 0.03f);
-    EXPECT_EQ(layer()->comboCount, 3);
-    EXPECT_TRUE(layer()->comboNumberLabel->isVisible());
+    auto enemy = placeEnemy(1, heroX() + 30 - layer()->field.scrollOffset, -1, 1);
+    layer()->hitJudge.doSometingWithHitEnemy(1, hero(), *enemy, 50);
+    layer()->hitJudge.hurtHero(hero(), 10);
+    layer()->hitShow.setHitAnimation(500, 300, "mon3/meffect_3_1.plist", "mon3/meffect_3_1.png",
+                                     "meffect3_01", 26, false, true, 0.5f, 0.03f);
+    EXPECT_EQ(layer()->hitShow.comboCount, 3);
+    EXPECT_TRUE(layer()->hitShow.comboNumberLabel->isVisible());
 }
 
 } // namespace

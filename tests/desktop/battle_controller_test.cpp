@@ -57,7 +57,7 @@ class BattleControllerTest : public BattleTest {
 TEST_F(BattleControllerTest, TheDpadAndStickRunAndTurnTheHeroAndTheFaceButtonsFight) {
     press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
     EXPECT_EQ(hero().roleState, RoleState::RunningRight);
-    EXPECT_EQ(battle->moveTouchId, battleKeys::controllerHolder(pad->id()));
+    EXPECT_EQ(battle->controls.moveTouchId, battleKeys::controllerHolder(pad->id()));
     // The stick pushed left while the d-pad holds right: a turn at once.
     pad->setAxis(SDL_CONTROLLER_AXIS_LEFTX, -30000);
     stepFrames(1);
@@ -67,7 +67,7 @@ TEST_F(BattleControllerTest, TheDpadAndStickRunAndTurnTheHeroAndTheFaceButtonsFi
     pad->setAxis(SDL_CONTROLLER_AXIS_LEFTX, 0);
     stepFrames(1);
     EXPECT_EQ(hero().roleState, RoleState::Waiting);
-    EXPECT_EQ(battle->moveTouchId, -100);
+    EXPECT_EQ(battle->controls.moveTouchId, -100);
 
     AudioPlayer::shared().clearRequests();
     press(SDL_CONTROLLER_BUTTON_A, true);
@@ -82,39 +82,39 @@ TEST_F(BattleControllerTest, TheDpadAndStickRunAndTurnTheHeroAndTheFaceButtonsFi
 
     press(SDL_CONTROLLER_BUTTON_START, true);
     press(SDL_CONTROLLER_BUTTON_START, false);
-    ASSERT_TRUE(battle->isStopped);
-    ASSERT_NE(v().gamePasue, nullptr);
+    ASSERT_TRUE(battle->battleEnd.isStopped);
+    ASSERT_NE(layer()->battleEnd.gamePasue, nullptr);
     // In the dialog B is the back button: "RESUME".
     press(SDL_CONTROLLER_BUTTON_B, true);
     press(SDL_CONTROLLER_BUTTON_B, false);
-    EXPECT_FALSE(battle->isStopped);
-    EXPECT_EQ(v().gamePasue, nullptr);
+    EXPECT_FALSE(battle->battleEnd.isStopped);
+    EXPECT_EQ(layer()->battleEnd.gamePasue, nullptr);
 }
 
 TEST_F(BattleControllerTest, AControllerPulledOutWhileHoldingADirectionStopsTheHero) {
     pad->setAxis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
     stepFrames(5);
     ASSERT_EQ(hero().roleState, RoleState::RunningRight);
-    const float scroll = battle->scrollOffset;
+    const float scroll = battle->field.scrollOffset;
     ASSERT_LT(scroll, 0);
     pad->detach();
     stepFrames(1);
     EXPECT_EQ(hero().roleState, RoleState::Waiting);
     EXPECT_FALSE(hero().isBusy);
-    EXPECT_EQ(battle->moveTouchId, -100);
+    EXPECT_EQ(battle->controls.moveTouchId, -100);
     stepFrames(10);
-    EXPECT_EQ(battle->scrollOffset, scroll);
+    EXPECT_EQ(battle->field.scrollOffset, scroll);
 }
 
 TEST_F(BattleControllerTest, AControllerPulledOutDoesNotStandAHeroAFingerHolds) {
     holdLeft(kMoveFinger);
-    ASSERT_EQ(battle->moveTouchId, kMoveFinger);
+    ASSERT_EQ(battle->controls.moveTouchId, kMoveFinger);
     press(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true); // turns the runner, takes nothing
     ASSERT_EQ(hero().roleState, RoleState::RunningRight);
     pad->detach();
     stepFrames(1);
     EXPECT_EQ(hero().roleState, RoleState::RunningRight);
-    EXPECT_EQ(battle->moveTouchId, kMoveFinger);
+    EXPECT_EQ(battle->controls.moveTouchId, kMoveFinger);
     liftLeft(kMoveFinger);
     EXPECT_EQ(hero().roleState, RoleState::Waiting);
 }

@@ -41,7 +41,7 @@ class BattleKeysTest : public BattleTest {
         }
         return false;
     }
-    static bool paused() { return layer()->isStopped && v().gamePasue != nullptr; }
+    static bool paused() { return layer()->battleEnd.isStopped && layer()->battleEnd.gamePasue != nullptr; }
 };
 
 } // namespace
@@ -53,17 +53,17 @@ TEST_F(BattleKeysTest, HoldingADirectionRunsAndScrollsAndLettingGoStands) {
         const float startX = heroX();
         holdKey(key);
         EXPECT_EQ(hero().roleState, RoleState::RunningRight);
-        EXPECT_EQ(battle->moveTouchId, battleKeys::kKeyboardHolder);
+        EXPECT_EQ(battle->controls.moveTouchId, battleKeys::kKeyboardHolder);
         // The hero starts at the middle: the field scrolls under him.
         stepFrames(30);
-        EXPECT_LT(battle->scrollOffset, 0);
+        EXPECT_LT(battle->field.scrollOffset, 0);
         EXPECT_NEAR(heroX(), startX, 1);
         releaseKey(key);
         EXPECT_EQ(hero().roleState, RoleState::Waiting);
-        EXPECT_EQ(battle->moveTouchId, -100);
-        const float stoppedAt = battle->scrollOffset;
+        EXPECT_EQ(battle->controls.moveTouchId, -100);
+        const float stoppedAt = battle->field.scrollOffset;
         stepFrames(10);
-        EXPECT_EQ(battle->scrollOffset, stoppedAt);
+        EXPECT_EQ(battle->field.scrollOffset, stoppedAt);
     }
     // Left walks the hero away from the middle (the field is at its left end).
     startQuiet();
@@ -90,7 +90,7 @@ TEST_F(BattleKeysTest, TheOtherDirectionTurnsARunningHeroAtOnceAndLettingGoTurns
     EXPECT_TRUE(hero().roleSprite->isFlippedX());
     releaseKey(SDL_SCANCODE_LEFT);
     EXPECT_EQ(hero().roleState, RoleState::Waiting);
-    EXPECT_EQ(battle->moveTouchId, -100);
+    EXPECT_EQ(battle->controls.moveTouchId, -100);
 }
 
 TEST_F(BattleKeysTest, TheAttackKeysChainFourAttacksAndOnlyTheFirstSounds) {
@@ -109,12 +109,12 @@ TEST_F(BattleKeysTest, TheAttackKeysChainFourAttacksAndOnlyTheFirstSounds) {
         releaseKey(key);
     }
     EXPECT_EQ(states, (std::vector<int>{1, 2, 3, 4, 1}));
-    EXPECT_EQ(battle->normorAttackStep, 1);
+    EXPECT_EQ(battle->controls.normorAttackStep, 1);
     EXPECT_EQ(countEffect("sound/role1/role1_attack_1.mp3"), 2);
     // A press while the hero is busy neither attacks nor moves the chain on.
     tapKey(SDL_SCANCODE_J);
     EXPECT_EQ(hero().roleState, 1);
-    EXPECT_EQ(battle->normorAttackStep, 1);
+    EXPECT_EQ(battle->controls.normorAttackStep, 1);
 }
 
 TEST_F(BattleKeysTest, ADirectionHeldThroughAnAttackRunsOnOnceTheHeroIsFree) {
@@ -150,7 +150,7 @@ TEST_F(BattleKeysTest, EachSkillKeyFiresItsSpecialForItsEnergy) {
         holdKey(row.key);
         EXPECT_EQ(hero().roleState, row.special);
         EXPECT_EQ(hero().roleEnergy, row.energyAfter);
-        EXPECT_FLOAT_EQ(v().blueEnegy_pProgressView->getCurrentProgress(),
+        EXPECT_FLOAT_EQ(layer()->controls.blueEnegy_pProgressView->getCurrentProgress(),
                         static_cast<float>(row.energyAfter));
         releaseKey(row.key);
     }
@@ -192,8 +192,8 @@ TEST_F(BattleKeysTest, EscapeOrPPausesAndTheBackKeyOrConfirmingResumeResumes) {
         tapKey(SDL_SCANCODE_J);
         EXPECT_EQ(hero().roleState, RoleState::Waiting);
         tapKey(row.resume);
-        EXPECT_FALSE(battle->isStopped);
-        EXPECT_EQ(v().gamePasue, nullptr);
+        EXPECT_FALSE(battle->battleEnd.isStopped);
+        EXPECT_EQ(layer()->battleEnd.gamePasue, nullptr);
         EXPECT_TRUE(battle->isUpdateScheduled());
     }
 }
@@ -201,10 +201,10 @@ TEST_F(BattleKeysTest, EscapeOrPPausesAndTheBackKeyOrConfirmingResumeResumes) {
 TEST_F(BattleKeysTest, TheKeyboardAndAFingerHoldTheMovePadByOneRule) {
     BattleScene* battle = startQuiet();
     holdRight(kMoveFinger);
-    ASSERT_EQ(battle->moveTouchId, kMoveFinger);
+    ASSERT_EQ(battle->controls.moveTouchId, kMoveFinger);
     // The key cannot take a pad the finger holds; it only turns the runner.
     holdKey(SDL_SCANCODE_LEFT);
-    EXPECT_EQ(battle->moveTouchId, kMoveFinger);
+    EXPECT_EQ(battle->controls.moveTouchId, kMoveFinger);
     EXPECT_EQ(hero().roleState, RoleState::RunningLeft);
     // Letting go of the key does not stand a hero the finger holds...
     releaseKey(SDL_SCANCODE_LEFT);
@@ -212,7 +212,7 @@ TEST_F(BattleKeysTest, TheKeyboardAndAFingerHoldTheMovePadByOneRule) {
     // ...lifting the finger does.
     liftRight(kMoveFinger);
     EXPECT_EQ(hero().roleState, RoleState::Waiting);
-    EXPECT_EQ(battle->moveTouchId, -100);
+    EXPECT_EQ(battle->controls.moveTouchId, -100);
 }
 
 TEST_F(BattleKeysTest, LosingTheWindowFocusPausesARunningBattleAndOnlyThat) {
@@ -226,7 +226,7 @@ TEST_F(BattleKeysTest, LosingTheWindowFocusPausesARunningBattleAndOnlyThat) {
     stepFrames(1);
     EXPECT_EQ(layerPictures("result_pasue.png").size(), 1u);
     tapKey(SDL_SCANCODE_ESCAPE);
-    EXPECT_FALSE(battle->isStopped);
+    EXPECT_FALSE(battle->battleEnd.isStopped);
 }
 
 TEST_F(BattleKeysTest, LettingGoOfADirectionWhilePausedStandsTheHeroAsALiftedFingerDoes) {
@@ -236,18 +236,18 @@ TEST_F(BattleKeysTest, LettingGoOfADirectionWhilePausedStandsTheHeroAsALiftedFin
     ASSERT_TRUE(paused());
     releaseKey(SDL_SCANCODE_RIGHT);
     EXPECT_EQ(hero().roleState, RoleState::Waiting);
-    EXPECT_EQ(battle->moveTouchId, -100);
+    EXPECT_EQ(battle->controls.moveTouchId, -100);
 }
 
 TEST_F(BattleKeysTest, AfterAWinADirectionStillWalksTheHeroOverTheCoinsLeftAndWalksTheDialog) {
     startQuiet();
     // A coin still in its arc at the victory waits to be walked over.
-    layer()->addCoin(200, 0.38f * h(), 200 - layer()->scrollOffset, 0.38f * h(), 1);
-    layer()->victoryStep();
-    ASSERT_TRUE(layer()->isStopped);
+    layer()->coinField.addCoin(200, 0.38f * h(), 200 - layer()->field.scrollOffset, 0.38f * h(), 1);
+    layer()->battleEnd.victoryStep();
+    ASSERT_TRUE(layer()->battleEnd.isStopped);
     stepFrames(10); // it lands
-    ASSERT_EQ(v().coinList.size(), 1u);
-    ASSERT_TRUE(v().coinList[0]->canCollect);
+    ASSERT_EQ(layer()->coinField.coinList.size(), 1u);
+    ASSERT_TRUE(layer()->coinField.coinList[0]->canCollect);
 
     const float x = heroX();
     holdKey(SDL_SCANCODE_LEFT);
@@ -257,9 +257,9 @@ TEST_F(BattleKeysTest, AfterAWinADirectionStillWalksTheHeroOverTheCoinsLeftAndWa
     ASSERT_NE(focused, nullptr);
     EXPECT_TRUE(focused->getTitleText() == "UPGRADE" || focused->getTitleText() == "CONTINUE");
     EXPECT_TRUE(FocusRing::shared().isShown());
-    for (int i = 0; i < 300 && !v().coinList.empty(); ++i)
+    for (int i = 0; i < 300 && !layer()->coinField.coinList.empty(); ++i)
         stepFrames(1);
-    EXPECT_TRUE(v().coinList.empty());
+    EXPECT_TRUE(layer()->coinField.coinList.empty());
     EXPECT_LT(heroX(), x);
     releaseKey(SDL_SCANCODE_LEFT);
     EXPECT_EQ(hero().roleState, RoleState::Waiting);

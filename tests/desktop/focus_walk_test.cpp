@@ -6,7 +6,6 @@
 // saves and page changes are the touches' own.
 #include "app/SceneFlow.h"
 #include "battle/BattleScene.h"
-#include "battle/BattleValues.h"
 #include "engine/ui/FocusRing.h"
 #include "pages/FirstPage.h"
 #include "pages/MenuTestKit.h"
@@ -99,7 +98,7 @@ TEST_F(FocusWalkTest, FromTheTitleIntoABattleAndBackWithKeysAlone) {
 
     // Battle: Escape pauses; the ring starts on "RESUME"; down and left to "MENU".
     tapKey(SDL_SCANCODE_ESCAPE);
-    ASSERT_NE(battle::values().gamePasue, nullptr);
+    ASSERT_NE(BattleScene::running()->battleEnd.gamePasue, nullptr);
     auto* resume = dynamic_cast<Button*>(focused());
     ASSERT_NE(resume, nullptr);
     EXPECT_EQ(resume->getTitleText(), "RESUME");

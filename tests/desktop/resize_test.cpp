@@ -80,7 +80,7 @@ class ResizeTest : public BattleTest {
 TEST_F(ResizeTest, MidBattleTheBattleGoesOnAtTheNewScaleAndTheNextPageLaysOutForIt) {
     BattleScene* battle = startBattle(1, 1, 1);
     clearEnemies();
-    const float attackX = v().btn_attackNormor->getPositionX();
+    const float attackX = layer()->controls.btn_attackNormor->getPositionX();
     resizeTo(1120, 700);
     View* view = Director::shared().getOpenGLView();
     EXPECT_FLOAT_EQ(view->getFrameSize().width, 1120);
@@ -90,16 +90,16 @@ TEST_F(ResizeTest, MidBattleTheBattleGoesOnAtTheNewScaleAndTheNextPageLaysOutFor
     // The battle runs on as it was built, drawn at 700 / 640.
     testsupport::holdKey(SDL_SCANCODE_RIGHT);
     stepFrames(10);
-    EXPECT_LT(battle->scrollOffset, 0);
+    EXPECT_LT(battle->field.scrollOffset, 0);
     testsupport::releaseKey(SDL_SCANCODE_RIGHT);
-    EXPECT_FLOAT_EQ(v().btn_attackNormor->getPositionX(), attackX);
+    EXPECT_FLOAT_EQ(layer()->controls.btn_attackNormor->getPositionX(), attackX);
     const auto field = drawnBoxes("battlescene1.jpg");
     ASSERT_FALSE(field.empty());
     EXPECT_NEAR(field[0].h, 700, 0.5);
 
     // Leaving through the pause dialog's "MENU": the hero page is built for 1024.
     testsupport::tapKey(SDL_SCANCODE_ESCAPE);
-    tapButton(dialogButton(v().gamePasue.get(), "MENU"));
+    tapButton(dialogButton(layer()->battleEnd.gamePasue.get(), "MENU"));
     finishTransition();
     stepFrames(1);
     expectHeroPageLaidOutFor(1024, 1120);

@@ -11,7 +11,6 @@
 //    bounds gives the default.
 #include "app/SceneFlow.h"
 #include "battle/BattleScene.h"
-#include "battle/BattleValues.h"
 #include "engine/base/FileUtils.h"
 #include "engine/director/Director.h"
 #include "engine/director/WindowMemory.h"
@@ -240,7 +239,7 @@ TEST_F(WindowTest, AWindowResizedMidBattleDrawsOnAndTheNextPageLaysOutForIt) {
 
     // Out through the pause dialog's "MENU" (keys: Escape, down, left, Enter).
     testsupport::tapKey(SDL_SCANCODE_ESCAPE);
-    ASSERT_NE(battle::values().gamePasue, nullptr);
+    ASSERT_NE(BattleScene::running()->battleEnd.gamePasue, nullptr);
     testsupport::tapKey(SDL_SCANCODE_DOWN);
     testsupport::tapKey(SDL_SCANCODE_LEFT);
     testsupport::tapKey(SDL_SCANCODE_RETURN);

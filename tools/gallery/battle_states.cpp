@@ -31,7 +31,6 @@
 // and DateSave.
 #include "GalleryKit.h"
 #include "battle/BattleScene.h"
-#include "battle/BattleValues.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -58,7 +57,6 @@
 
 namespace {
 
-using battle::values;
 using engine::Vec2;
 
 constexpr int kScreenHeight = 640;     // pixels (= design units at any width)
@@ -114,7 +112,7 @@ BattleScene* startBattle(const Options& o) {
     DateSave::saveData();
     engine::Director::shared().replaceScene(BattleScene::createBattleScene());
     step();
-    return values().layer.lock().get();
+    return BattleScene::running();
 }
 
 // --- the hero's moves, by touch -----------------------------------------------------
@@ -125,12 +123,13 @@ Vec2 centreOf(const engine::Node& node) {
 }
 
 float heroX() {
-    return values().roleFighter->roleSprite->getPositionX();
+    return BattleScene::running()->field.roleFighter->roleSprite->getPositionX();
 }
 
 // Runs `frames` frames holding the right (or left) move picture.
 void walk(bool right, int frames) {
-    const Vec2 pad = centreOf(right ? *values().btn_to_right : *values().btn_to_left);
+    const Vec2 pad = centreOf(right ? *BattleScene::running()->controls.btn_to_right
+                                    : *BattleScene::running()->controls.btn_to_left);
     touch(engine::TouchPhase::Began, kMoveFinger, pad);
     step(frames);
     touch(engine::TouchPhase::Ended, kMoveFinger, pad);
@@ -138,7 +137,7 @@ void walk(bool right, int frames) {
 }
 
 void tapAttack() {
-    const Vec2 at = centreOf(*values().btn_attackNormor);
+    const Vec2 at = centreOf(*BattleScene::running()->controls.btn_attackNormor);
     touch(engine::TouchPhase::Began, kAttackFinger, at);
     step();
     touch(engine::TouchPhase::Ended, kAttackFinger, at);
@@ -149,7 +148,7 @@ void tapAttack() {
 EnemyFighter* nearestEnemy() {
     EnemyFighter* nearest = nullptr;
     float best = 0;
-    for (const auto& e : values().enemyList) {
+    for (const auto& e : BattleScene::running()->field.enemyList) {
         if (e->enemyLife <= 0) continue;
         const float d = std::fabs(e->enemySprite->getPositionX() - heroX());
         if (!nearest || d < best) nearest = e.get(), best = d;
@@ -159,17 +158,18 @@ EnemyFighter* nearestEnemy() {
 
 // Every enemy on the field goes down to the first blow that lands.
 void weakenEnemies() {
-    for (const auto& e : values().enemyList)
+    for (const auto& e : BattleScene::running()->field.enemyList)
         e->enemyLife = 1;
 }
 
 // Fights until an enemy has died and gone (its coins dropped): the hero
 // walks to the nearest enemy, turns to it and strikes while it is in reach.
 bool fightUntilAKill() {
-    BattleScene* battle = values().layer.lock().get();
-    const int kills = battle->hasKillEnemyNumber;
-    for (int frame = 0; frame < kKillBudget && battle->hasKillEnemyNumber == kills && !battle->isStopped;) {
-        RoleFighter& hero = *values().roleFighter;
+    BattleScene* battle = BattleScene::running();
+    const int kills = battle->waveDirector.hasKillEnemyNumber;
+    for (int frame = 0; frame < kKillBudget && battle->waveDirector.hasKillEnemyNumber == kills &&
+                        !battle->battleEnd.isStopped;) {
+        RoleFighter& hero = *BattleScene::running()->field.roleFighter;
         EnemyFighter* enemy = nearestEnemy();
         if (!enemy || hero.isBusy) {
             step();
@@ -177,7 +177,7 @@ bool fightUntilAKill() {
             continue;
         }
         const float dx = enemy->enemySprite->getPositionX() - heroX();
-        const float w = values().visibleSize.width;
+        const float w = BattleScene::running()->field.visibleSize.width;
         if ((dx < 0) != hero.isFaceLeft) {
             walk(dx > 0, 1); // turn to face it
             frame += 2;
@@ -189,7 +189,7 @@ bool fightUntilAKill() {
             frame += 4;
         }
     }
-    return battle->hasKillEnemyNumber > kills;
+    return battle->waveDirector.hasKillEnemyNumber > kills;
 }
 
 // --- the states ------------------------------------------------------------------
@@ -201,7 +201,7 @@ void coinsFlying(const Options& o) {
     step(8); // the coins land
     // Walks to the nearest landed coin until one sets off to the counter.
     std::vector<std::shared_ptr<Coin>> landed;
-    for (const auto& c : values().coinList)
+    for (const auto& c : BattleScene::running()->coinField.coinList)
         if (c->canCollect) landed.push_back(c);
     auto flying = [&] {
         for (const auto& c : landed)
@@ -215,7 +215,7 @@ void coinsFlying(const Options& o) {
                                                  std::fabs(target->coinSprite->getPositionX() - heroX())))
                 target = c.get();
         if (!target) break;
-        if (values().roleFighter->isBusy) {
+        if (BattleScene::running()->field.roleFighter->isBusy) {
             step(5); // a blow still plays
             continue;
         }
@@ -229,11 +229,11 @@ void coinsFlying(const Options& o) {
 void goHint(const Options& o) {
     BattleScene* battle = startBattle(o);
     // Wave 2 with one kill to go.
-    battle->waveNumber = 2;
-    battle->scrollFraction = 0.2f;
-    battle->needKillEnemyNumber = battle->hasKillEnemyNumber + 1;
+    battle->waveDirector.waveNumber = 2;
+    battle->waveDirector.scrollFraction = 0.2f;
+    battle->waveDirector.needKillEnemyNumber = battle->waveDirector.hasKillEnemyNumber + 1;
     weakenEnemies();
-    if (!fightUntilAKill() || battle->waveNumber != 3)
+    if (!fightUntilAKill() || battle->waveDirector.waveNumber != 3)
         return engine::log("battle_states: no wave 3 for go_hint");
     step(20); // the pointer has swayed out
     shoot(o, "go_hint.png");
@@ -241,8 +241,8 @@ void goHint(const Options& o) {
 
 void defeat(const Options& o) {
     BattleScene* battle = startBattle(o);
-    values().roleFighter->roleLife = 1;
-    if (!stepUntil([&] { return battle->isStopped; }, kKillBudget))
+    BattleScene::running()->field.roleFighter->roleLife = 1;
+    if (!stepUntil([&] { return battle->battleEnd.isStopped; }, kKillBudget))
         return engine::log("battle_states: no enemy blow for defeat");
     step(30); // the fall has played
     shoot(o, "defeat.png");
@@ -252,17 +252,17 @@ void victory(const Options& o) {
     BattleScene* battle = startBattle(o);
     // The last enemy of wave 10: every other one is gone already.
     EnemyFighter* last = nearestEnemy();
-    for (const auto& e : std::vector<std::shared_ptr<EnemyFighter>>(values().enemyList))
+    for (const auto& e : std::vector<std::shared_ptr<EnemyFighter>>(BattleScene::running()->field.enemyList))
         if (e.get() != last) {
             e->removeFromParent();
-            std::erase(values().enemyList, e);
+            std::erase(BattleScene::running()->field.enemyList, e);
         }
-    battle->waveNumber = 10;
-    battle->scrollFraction = 1.0f;
-    battle->needKillEnemyNumber = 41;
-    battle->hasKillEnemyNumber = 40;
+    battle->waveDirector.waveNumber = 10;
+    battle->waveDirector.scrollFraction = 1.0f;
+    battle->waveDirector.needKillEnemyNumber = 41;
+    battle->waveDirector.hasKillEnemyNumber = 40;
     weakenEnemies();
-    if (!fightUntilAKill() || !battle->isStopped) return engine::log("battle_states: no victory");
+    if (!fightUntilAKill() || !battle->battleEnd.isStopped) return engine::log("battle_states: no victory");
     step(20); // the coins of the last enemy land
     shoot(o, "victory.png");
 }

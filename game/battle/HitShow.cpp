@@ -1,20 +1,15 @@
-// BattleNumbers: what every hit shows on the battle layer for a moment. The
-// damage as a rising, fading number cut from a strip of digit pictures with a
-// minus sign before it (setHitNumber), the spark animation at the fighter hit
-// (setHitAnimation), which also counts the combo and shows "COMBO" with its
-// count from the third spark on, and the three tiny end-of-action call-backs
-// that tidy such sprites up (removeGoSprite, setVisibleSprite, setLabelnor).
+// HitShow: the damage numbers (with a minus sign before them), the hit sparks
+// and the combo they count.
 //
 // Digits and sparks remove themselves (digits after 1.0 s, sparks at the end
 // of their single run); the combo labels live as long as the battle and are
-// only shown and hidden. Call-backs reach the layer through a weak reference,
-// so a sprite outliving its battle calls nothing.
-//
-// Depends on the battle's values and layer, the engine's sprites, labels and
-// actions, SheetAnimation and PageKit.
-#include "battle/BattleScene.h"
+// only shown and hidden. Call-backs reach the show only while its layer
+// exists (LayerCall.h), so a sprite outliving its battle calls nothing.
+#include "battle/HitShow.h"
 
-#include "battle/BattleValues.h"
+#include "battle/BattleField.h"
+#include "battle/BattleRules.h"
+#include "battle/LayerCall.h"
 #include "effects/SheetAnimation.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -49,24 +44,30 @@ constexpr float kComboPopScale = 3.0f; // the labels swell to this
 constexpr float kComboPopSeconds = 0.1f;
 constexpr float kComboShownSeconds = 1.5f; // then stay this long before hiding
 
-// A call-back on a node that runs `step` of the battle layer while the layer
-// still exists (held weakly).
-std::shared_ptr<engine::CallFuncN> layerStep(BattleScene& layer, void (BattleScene::*step)(engine::Node*)) {
-    std::weak_ptr<engine::Node> weak = layer.weak_from_this();
-    return engine::CallFuncN::create([weak, step](engine::Node* node) {
-        if (auto held = weak.lock()) (static_cast<BattleScene&>(*held).*step)(node);
-    });
+// A call-back on a node that runs `step` while the battle layer still exists.
+std::shared_ptr<engine::CallFuncN> layerStep(engine::Node& layer, void (*step)(engine::Node*)) {
+    return engine::CallFuncN::create(
+        battle::whileLayerLives(layer, [step](engine::Node* node) { step(node); }));
 }
 
 } // namespace
 
+// --- the combo timer -----------------------------------------------------------
+
+void HitShow::advanceComboTimer() {
+    // Every spark sets hitTimer to 1, so a combo ends 99 frames after its last spark.
+    const battleRules::Combo next = battleRules::comboAfterFrame({hitTimer, comboCount});
+    hitTimer = next.hitTimer;
+    comboCount = next.comboCount;
+}
+
 // --- damage numbers ----------------------------------------------------------
 
-void BattleScene::setHitNumber(float x, float y, int value, bool isEnemy) {
+void HitShow::setHitNumber(float x, float y, int value, bool isEnemy) {
     engine::log("hitNumber = %d", value);
     if (value < kLowestShown || value > kHighestShown) return;
 
-    const engine::Size visible = battle::values().visibleSize;
+    const engine::Size visible = field_.visibleSize;
     const char* strip = isEnemy ? kEnemyDigits : kHeroDigits;
     // A digit is cut in the strip's design units (its pixels divided by the
     // resolution factor it is drawn at), the units a texture rectangle takes.
@@ -94,12 +95,12 @@ void BattleScene::setHitNumber(float x, float y, int value, bool isEnemy) {
             engine::Rect(digitWidth * static_cast<float>(digits[i]), 0, digitWidth, stripSize.height));
         const float dx = px + digitWidth * static_cast<float>(i);
         digit->setPosition(dx, py);
-        addChild(digit, kNumberZ);
+        layer_.addChild(digit, kNumberZ);
         digit->runAction(engine::Sequence::create(
             {engine::MoveTo::create(kNumberSeconds, {dx, py + kRiseOfHeight * visible.height}),
-             layerStep(*this, &BattleScene::removeGoSprite)}));
+             layerStep(layer_, &HitShow::removeGoSprite)}));
         digit->runAction(engine::Sequence::create(
-            {engine::FadeOut::create(kNumberSeconds), layerStep(*this, &BattleScene::removeGoSprite)}));
+            {engine::FadeOut::create(kNumberSeconds), layerStep(layer_, &HitShow::removeGoSprite)}));
         if (i == 0) {
             // A child of the first digit, so it rises and fades with it.
             auto minus = engine::Sprite::create(kMinusSign);
@@ -111,9 +112,9 @@ void BattleScene::setHitNumber(float x, float y, int value, bool isEnemy) {
 
 // --- hit sparks and the combo --------------------------------------------------
 
-void BattleScene::setHitAnimation(float x, float y, const std::string& sheet, const std::string& texture,
-                                  const std::string& framePrefix, int frameCount, bool loop, bool mirrored,
-                                  float scale, float frameDelay) {
+void HitShow::setHitAnimation(float x, float y, const std::string& sheet, const std::string& texture,
+                              const std::string& framePrefix, int frameCount, bool loop, bool mirrored,
+                              float scale, float frameDelay) {
     sheetAnimation::SheetRun run;
     run.plist = sheet;
     run.png = texture;
@@ -122,7 +123,7 @@ void BattleScene::setHitAnimation(float x, float y, const std::string& sheet, co
     run.frameCount = frameCount;
     run.loop = loop;
     run.delay = frameDelay;
-    sheetAnimation::play(*this, run, {x, y}, mirrored, scale, kSparkZ);
+    sheetAnimation::play(layer_, run, {x, y}, mirrored, scale, kSparkZ);
 
     comboCount += 1;
     hitTimer = 1;
@@ -144,22 +145,22 @@ void BattleScene::setHitAnimation(float x, float y, const std::string& sheet, co
         // A stay where it stands (a move to its own place), then hidden again.
         label->runAction(
             engine::Sequence::create({engine::MoveTo::create(kComboShownSeconds, label->getPosition()),
-                                      layerStep(*this, &BattleScene::setVisibleSprite)}));
+                                      layerStep(layer_, &HitShow::setVisibleSprite)}));
     }
 }
 
 // --- tidy-up call-backs ----------------------------------------------------------
 
-void BattleScene::removeGoSprite(engine::Node* node) {
+void HitShow::removeGoSprite(engine::Node* node) {
     if (node) node->removeFromParent();
 }
 
-void BattleScene::setVisibleSprite(engine::Node* node) {
+void HitShow::setVisibleSprite(engine::Node* node) {
     if (!node) return;
     node->setVisible(false);
     node->setScale(1.0f);
 }
 
-void BattleScene::setLabelnor(engine::Node* node) {
+void HitShow::setLabelnor(engine::Node* node) {
     if (node) node->setScale(1.0f);
 }

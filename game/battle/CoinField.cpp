@@ -1,28 +1,14 @@
-// BattleCoins: what the battle does with the coins a defeated enemy drops.
-// addCoin hops each coin out of the enemy on a short arc (moveCoinWithParabola,
-// ending in coinCanAdd); the pickup pass of every frame (updateCoins) keeps the
-// landed coins on the scrolling field, flies a coin the hero touches to the
-// counter (ending in coinAddToLabel, which sparkles there) and counts an
-// arrived coin into DateSave::money and the counter label. At a victory every
-// landed coin flies to the counter by itself (collectCoinsAtVictory), and the
-// frame update of the won battle stops once its last coin is counted, after
-// saving the balance once more so that the coins that were still flying at
-// the victory are kept even if the game is closed before a dialog button.
-// When the battle is lost or left, the coins the player has picked up (on
-// their way to the counter, or arrived and not yet counted) are counted at
-// once (countPickedUpCoins), before the save that follows; coins still
-// dropping or lying on the field are not his.
+// CoinField: the coins' drop, pickup, flight, counting and collection at victory.
 //
-// A coin: dropping (0.2 s arc) → lying with canCollect → flying (1.0 s) →
-// isCollected → counted and removed by the pickup pass that follows (in the
-// same frame: the flight ends in the action pass, before the frame update).
-//
-// Depends on the battle's values and layer, Coin, DateSave, GameSound,
-// SheetAnimation, PageKit and the engine's actions.
-#include "battle/BattleScene.h"
+// Depends on Coin, DateSave, GameSound, SheetAnimation, PageKit, the hit
+// boxes (HitJudge.h), the hit show's setLabelnor and the engine's actions.
+#include "battle/CoinField.h"
 
 #include "audio/GameSound.h"
-#include "battle/BattleValues.h"
+#include "battle/BattleField.h"
+#include "battle/HitJudge.h"
+#include "battle/HitShow.h"
+#include "battle/LayerCall.h"
 #include "effects/SheetAnimation.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
@@ -75,34 +61,31 @@ constexpr float kSparkleDelay = 0.05f;
 constexpr float kSparkleScale = 2.0f;
 constexpr int kSparkleZ = 6666;
 
-// A call-back that runs `step` of the battle layer for `coin` while both
-// still exist (held weakly): a coin or a battle dropped meanwhile gets no call.
-std::shared_ptr<engine::CallFuncN> coinStep(BattleScene& layer, const std::shared_ptr<Coin>& coin,
-                                            void (BattleScene::*step)(engine::Node*, Coin&)) {
-    std::weak_ptr<engine::Node> weakLayer = layer.weak_from_this();
+// A call-back that runs `step` of the coin field for `coin` while both the
+// battle layer and the coin still exist: a coin or a battle dropped meanwhile
+// gets no call.
+std::shared_ptr<engine::CallFuncN> coinStep(engine::Node& layer, CoinField& coins,
+                                            const std::shared_ptr<Coin>& coin,
+                                            void (CoinField::*step)(engine::Node*, Coin&)) {
     std::weak_ptr<Coin> weakCoin = coin;
-    return engine::CallFuncN::create([weakLayer, weakCoin, step](engine::Node* node) {
-        auto held = weakLayer.lock();
-        auto heldCoin = weakCoin.lock();
-        if (held && heldCoin) (static_cast<BattleScene&>(*held).*step)(node, *heldCoin);
-    });
+    return engine::CallFuncN::create(
+        battle::whileLayerLives(layer, [&coins, weakCoin, step](engine::Node* node) {
+            if (auto heldCoin = weakCoin.lock()) (coins.*step)(node, *heldCoin);
+        }));
 }
 
-// The end of the counter label's pop: setLabelnor on the layer while it exists.
-std::shared_ptr<engine::CallFuncN> labelBackToNormal(BattleScene& layer) {
-    std::weak_ptr<engine::Node> weakLayer = layer.weak_from_this();
-    return engine::CallFuncN::create([weakLayer](engine::Node* label) {
-        if (auto held = weakLayer.lock()) static_cast<BattleScene&>(*held).setLabelnor(label);
-    });
+// The end of the counter label's pop, while the battle layer exists.
+std::shared_ptr<engine::CallFuncN> labelBackToNormal(engine::Node& layer) {
+    return engine::CallFuncN::create(
+        battle::whileLayerLives(layer, [](engine::Node* label) { HitShow::setLabelnor(label); }));
 }
 
 } // namespace
 
 // --- dropping ------------------------------------------------------------------
 
-void BattleScene::addCoin(float x, float y, float worldX, float groundY, int count) {
-    auto& v = battle::values();
-    const float w = v.visibleSize.width, h = v.visibleSize.height;
+void CoinField::addCoin(float x, float y, float worldX, float groundY, int count) {
+    const float w = field_.visibleSize.width, h = field_.visibleSize.height;
     for (int i = 0; i < count; ++i) {
         auto coin = Coin::create();
         const float dx = -kSpreadOfWidth * w + 2 * kSpreadOfWidth * w * engine::random0To1();
@@ -110,7 +93,7 @@ void BattleScene::addCoin(float x, float y, float worldX, float groundY, int cou
         coin->initCoin(x + dx, y - kDropBelowOfHeight * h, worldX + dx, groundY - kGroundBelowOfHeight * h,
                        kCoinSheet, kCoinTexture, kCoinPrefix, kCoinFrames, kCoinValue, true, kCoinScale);
         const engine::Vec2 from = coin->coinSprite->getPosition();
-        addChild(coin, static_cast<int>(std::floor(kDrawOrderTop - from.y - dy)));
+        layer_.addChild(coin, static_cast<int>(std::floor(kDrawOrderTop - from.y - dy)));
 
         const float sideways =
             -kLandingSpreadOfWidth * w + 2 * kLandingSpreadOfWidth * w * engine::random0To1();
@@ -118,25 +101,25 @@ void BattleScene::addCoin(float x, float y, float worldX, float groundY, int cou
         // hop, so the pickup pass does not pull it back to where it started.
         coin->coinX += sideways;
         moveCoinWithParabola(coin->coinSprite, from, {from.x + sideways, from.y + dy}, kDropSeconds, coin);
-        v.coinList.push_back(coin);
+        coinList.push_back(coin);
         if (i % kGoldSoundEvery == 0) gameSound::playEffect("sound/gold.mp3");
     }
 }
 
-void BattleScene::moveCoinWithParabola(const std::shared_ptr<engine::Sprite>& sprite, engine::Vec2 from,
-                                       engine::Vec2 to, float duration, const std::shared_ptr<Coin>& coin) {
+void CoinField::moveCoinWithParabola(const std::shared_ptr<engine::Sprite>& sprite, engine::Vec2 from,
+                                     engine::Vec2 to, float duration, const std::shared_ptr<Coin>& coin) {
     if (!sprite) return;
-    const float h = battle::values().visibleSize.height;
+    const float h = field_.visibleSize.height;
     sprite->setPosition(from);
     engine::BezierConfig arc;
     arc.controlPoint1 = from;
     arc.controlPoint2 = {(from.x + to.x) * 0.5f, (from.y + to.y) * 0.5f + kArcRiseOfHeight * h};
     arc.endPosition = to;
     sprite->runAction(engine::Sequence::create(
-        {engine::BezierTo::create(duration, arc), coinStep(*this, coin, &BattleScene::coinCanAdd)}));
+        {engine::BezierTo::create(duration, arc), coinStep(layer_, *this, coin, &CoinField::coinCanAdd)}));
 }
 
-void BattleScene::coinCanAdd(engine::Node* /*node*/, Coin& coin) {
+void CoinField::coinCanAdd(engine::Node* /*node*/, Coin& coin) {
     coin.canCollect = true;
 }
 
@@ -144,29 +127,10 @@ void BattleScene::coinCanAdd(engine::Node* /*node*/, Coin& coin) {
 
 namespace {
 
-// Sends a landed coin to the counter: placed on the field first, then a 1.0 s
-// flight ending in coinAddToLabel; it can no longer be picked up.
-void flyToCounter(BattleScene& layer, const std::shared_ptr<Coin>& coin) {
-    const engine::Size visible = battle::values().visibleSize;
-    auto flight = engine::Sequence::create(
-        {engine::MoveTo::create(kFlightSeconds,
-                                {kCounterXOfWidth * visible.width, kCounterYOfHeight * visible.height}),
-         coinStep(layer, coin, &BattleScene::coinAddToLabel)});
-    flight->setTag(kFlightTag);
-    coin->coinSprite->runAction(flight);
-    coin->canCollect = false;
-}
-
 // The player has picked the coin up: it is on its way to the counter or has
 // arrived there (a coin in its drop arc or lying on the field has not).
 bool isPickedUp(const Coin& coin) {
     return coin.isCollected || (coin.coinSprite && coin.coinSprite->getActionByTag(kFlightTag));
-}
-
-bool isOnList(const Coin& coin) {
-    for (const auto& listed : battle::values().coinList)
-        if (listed.get() == &coin) return true;
-    return false;
 }
 
 HitBox coinBox(const Coin& coin) {
@@ -184,12 +148,31 @@ HitBox heroBoxForCoins(const RoleFighter& hero) {
 
 } // namespace
 
-void BattleScene::coinAddToLabel(engine::Node* /*node*/, Coin& coin) {
+// Sends a landed coin to the counter: placed on the field first, then a 1.0 s
+// flight ending in coinAddToLabel; it can no longer be picked up.
+void CoinField::flyToCounter(const std::shared_ptr<Coin>& coin) {
+    const engine::Size visible = field_.visibleSize;
+    auto flight = engine::Sequence::create(
+        {engine::MoveTo::create(kFlightSeconds,
+                                {kCounterXOfWidth * visible.width, kCounterYOfHeight * visible.height}),
+         coinStep(layer_, *this, coin, &CoinField::coinAddToLabel)});
+    flight->setTag(kFlightTag);
+    coin->coinSprite->runAction(flight);
+    coin->canCollect = false;
+}
+
+bool CoinField::isOnList(const Coin& coin) const {
+    for (const auto& listed : coinList)
+        if (listed.get() == &coin) return true;
+    return false;
+}
+
+void CoinField::coinAddToLabel(engine::Node* /*node*/, Coin& coin) {
     coin.isCollected = true; // counted by the next pickup pass
     // A coin counted while it was still flying (the battle was lost or left)
     // has nothing more to wait for: it sparkles and leaves the field.
     if (!isOnList(coin)) coin.removeFromParent();
-    const engine::Size visible = battle::values().visibleSize;
+    const engine::Size visible = field_.visibleSize;
     sheetAnimation::SheetRun run;
     run.plist = kSparkleSheet;
     run.png = kSparkleTexture;
@@ -198,28 +181,26 @@ void BattleScene::coinAddToLabel(engine::Node* /*node*/, Coin& coin) {
     run.frameCount = kSparkleFrames;
     run.withExtension = false; // the sparkle's frames are named without ".png"
     run.delay = kSparkleDelay;
-    sheetAnimation::play(*this, run, {kCounterXOfWidth * visible.width, kCounterYOfHeight * visible.height},
+    sheetAnimation::play(layer_, run, {kCounterXOfWidth * visible.width, kCounterYOfHeight * visible.height},
                          false, kSparkleScale, kSparkleZ);
 }
 
-void BattleScene::countCoin() {
+void CoinField::countCoin() {
     gameSound::playEffect("sound/coin2.mp3");
     DateSave::money += kCoinValue;
     if (moneyLabel) {
         moneyLabel->setString(pageKit::decimalText(DateSave::money));
         moneyLabel->runAction(engine::Sequence::create(
-            {engine::ScaleTo::create(kLabelPopSeconds, kLabelPopScale), labelBackToNormal(*this)}));
+            {engine::ScaleTo::create(kLabelPopSeconds, kLabelPopScale), labelBackToNormal(layer_)}));
     }
 }
 
-void BattleScene::updateCoins() {
-    auto& v = battle::values();
-    const std::shared_ptr<RoleFighter> hero = v.roleFighter;
+void CoinField::updateCoins(const RoleFighter& hero) {
 
     // Walked by index over the live list, erasing a counted coin in place.
     // Nothing here runs a call-back (the flights end in the action pass), and
     // each coin is held by a shared reference while it is handled.
-    auto& coins = v.coinList;
+    auto& coins = coinList;
     for (std::size_t i = 0; i < coins.size();) {
         std::shared_ptr<Coin> coin = coins[i];
         if (!coin->coinSprite) {
@@ -227,9 +208,9 @@ void BattleScene::updateCoins() {
             continue;
         }
         if (coin->canCollect) {
-            coin->coinSprite->setPositionX(coin->coinX + scrollOffset);
-            if (hero && hero->roleSprite && isRectCollision(coinBox(*coin), heroBoxForCoins(*hero))) {
-                flyToCounter(*this, coin);
+            coin->coinSprite->setPositionX(coin->coinX + field_.scrollOffset);
+            if (hero.roleSprite && isRectCollision(coinBox(*coin), heroBoxForCoins(hero))) {
+                flyToCounter(coin);
                 gameSound::playEffect("sound/sound_coin3.mp3");
             }
         }
@@ -240,18 +221,15 @@ void BattleScene::updateCoins() {
         countCoin();
         coin->removeFromParent();
         coins.erase(coins.begin() + static_cast<std::ptrdiff_t>(i));
-        if (isStopped && coins.empty()) {
-            // The won battle's last coin: keep the whole balance, then end the update.
-            DateSave::saveData();
-            unscheduleUpdate();
-        }
+        // The won battle's last coin (the scene keeps the whole balance and ends the update).
+        if (coins.empty() && isBattleStopped && isBattleStopped() && onLastCoinCounted) onLastCoinCounted();
     }
 }
 
-void BattleScene::countPickedUpCoins() {
+void CoinField::countPickedUpCoins() {
     // Walked over a snapshot: counting runs no call-back, but the list is
     // rewritten below, and each coin stays held while it is counted.
-    const std::vector<std::shared_ptr<Coin>> snapshot = battle::values().coinList;
+    const std::vector<std::shared_ptr<Coin>> snapshot = coinList;
     std::vector<std::shared_ptr<Coin>> left;
     for (const std::shared_ptr<Coin>& coin : snapshot) {
         if (!isPickedUp(*coin)) {
@@ -263,14 +241,14 @@ void BattleScene::countPickedUpCoins() {
         // (coinAddToLabel finds it off the list).
         if (coin->isCollected) coin->removeFromParent();
     }
-    battle::values().coinList = std::move(left);
+    coinList = std::move(left);
 }
 
-void BattleScene::collectCoinsAtVictory() {
+void CoinField::collectCoinsAtVictory() {
     // Coins still in their drop arc are not sent: they land and wait to be touched.
-    for (const std::shared_ptr<Coin>& coin : battle::values().coinList) {
+    for (const std::shared_ptr<Coin>& coin : coinList) {
         if (!coin->canCollect || !coin->coinSprite) continue;
-        coin->coinSprite->setPositionX(coin->coinX + scrollOffset);
-        flyToCounter(*this, coin);
+        coin->coinSprite->setPositionX(coin->coinX + field_.scrollOffset);
+        flyToCounter(coin);
     }
 }

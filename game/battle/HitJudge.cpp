@@ -1,11 +1,4 @@
-// BattleHits: every hit of a battle is decided here. The hero's blows on the
-// enemies (findBeHitedEnemy, doSometingWithHitEnemy), the enemies' projectiles
-// on the hero (testEnemySkillsOnHero: the whole projectile pass of the frame
-// update, move, test and removal, on a hit or once it has flown well off the
-// screen) and the enemies' blows on the hero
-// (testEnemyBlowOnHero), with the damage formulas and their random spread, the
-// hit points taken and the reaction each hit causes: stagger, knock-down,
-// screen shake, the hero's hurt or his fall with the defeat at once.
+// HitJudge: the boxes, the hit frames, the damage formulas and the reactions.
 //
 // A hit is an overlap of two boxes (isRectCollision: centre, width, height;
 // shared edges count) and, for blows, one of the attack's hit frames. A hit
@@ -14,12 +7,13 @@
 // never shows its frames 10 and 20 on screen, yet its blow on frame 20 must
 // land (see hitFrameShownOrPassed).
 //
-// Depends on the battle's values and layer, the fighters (hero, enemy,
-// projectile), DateSave (hero 2's special 1 level), Shake, ProgressView, the
-// numbers and sparks of BattleNumbers and the defeat step of BattleDialogs.
-#include "battle/BattleScene.h"
+// Depends on the fighters (hero, enemy, projectile), DateSave (hero 2's
+// special 1 level), Shake, ProgressView and the hit show.
+#include "battle/HitJudge.h"
 
-#include "battle/BattleValues.h"
+#include "battle/BattleField.h"
+#include "battle/BattleRules.h"
+#include "battle/HitShow.h"
 #include "battle/ProgressView.h"
 #include "battle/Shake.h"
 #include "engine/base/Log.h"
@@ -42,8 +36,6 @@ constexpr double kHeroBodyShare =
 constexpr double kAttackAheadShare = 0.1;    // hero attack box centre ahead of the body, share of its width
 constexpr double kEnemyBodyShare = 0.5;      // enemy body box width, share of the body's width
 constexpr double kEnemyReachFactor = 1.5;    // enemy attack box width, times its attackRange
-constexpr float kDamageSpread = 0.2f;        // a blow loses up to this share of its power at random
-constexpr float kDefenceShare = 0.1f;        // each point of the hero's defence takes this share off a hit
 constexpr float kShakeSeconds = 0.05f;       // screen shake of a floored or defeated enemy, seconds
 constexpr float kShakeOfWidth = 0.005f;      // its strength, share of the visible width
 constexpr float kNumberAboveOfHeight = 0.1f; // damage number above the fighter, share of the visible height
@@ -146,7 +138,7 @@ int heroHitEntry(const RoleFighter& hero) {
 
 // --- attack table --------------------------------------------------------------
 
-// Power and reach factor of the hero's attack in `state` (0 and 0 outside 1..8).
+// Power and reach factor of the attack the hero's roleState plays (0 and 0 outside 1..8).
 struct HeroBlow {
     float power = 0; // hit points before the random spread
     float reach = 0; // attack box width, share of the body's width
@@ -167,11 +159,9 @@ bool inSpecialAttack(const RoleFighter& hero) {
     return hero.roleState >= RoleState::SpecialAttack1 && hero.roleState < RoleState::SpecialAttack1 + 4;
 }
 
-// ⌊A − A × (D × 0.1) − A × 0.2 × r⌋: what a hit of power A costs a hero of defence D.
+// What a hit of power `attack` costs a hero of `defence`, with its random spread.
 int damageToHero(float attack, float defence) {
-    const float r = engine::random0To1();
-    return static_cast<int>(
-        std::floor(attack - attack * (defence * kDefenceShare) - attack * kDamageSpread * r));
+    return battleRules::damageToHero(attack, defence, engine::random0To1());
 }
 
 } // namespace
@@ -188,7 +178,7 @@ bool isRectCollision(const HitBox& a, const HitBox& b) {
 
 // --- the hero's blows ----------------------------------------------------------
 
-void BattleScene::findBeHitedEnemy(RoleFighter& hero) {
+void HitJudge::findBeHitedEnemy(RoleFighter& hero) {
     if (!hero.roleSprite) return;
     const HeroBlow blow = heroBlowOf(hero);
     const int entry = heroHitEntry(hero);
@@ -200,38 +190,38 @@ void BattleScene::findBeHitedEnemy(RoleFighter& hero) {
     // Walked by index over the live list: a blow stops and starts the enemy's
     // animations but runs no call-back, so nothing joins or leaves the list
     // during this pass. Each enemy is held by a shared reference meanwhile.
-    auto& enemies = battle::values().enemyList;
+    auto& enemies = field_.enemyList;
     for (std::size_t i = 0; i < enemies.size(); ++i) {
         std::shared_ptr<EnemyFighter> enemy = enemies[i];
         if (!enemy->enemySprite || !isRectCollision(attackBox, enemyBodyBox(*enemy))) continue;
         engine::log("i = %d", static_cast<int>(i));
-        if (entry > 0) doSometingWithHitEnemy(entry, *enemy, blow.power);
+        if (entry > 0) doSometingWithHitEnemy(entry, hero, *enemy, blow.power);
     }
 }
 
-void BattleScene::doSometingWithHitEnemy(int /*hitFrame*/, EnemyFighter& enemy, float power) {
+void HitJudge::doSometingWithHitEnemy(int /*hitFrame*/, const RoleFighter& hero, EnemyFighter& enemy,
+                                      float power) {
     if (enemy.isBehit) return;
-    auto& v = battle::values();
-    RoleFighter& hero = *v.roleFighter;
 
     // A knocked-down enemy loses nothing, yet the full power is shown.
     float damage = power;
     if (!enemy.isFalldown) {
-        damage = power - kDamageSpread * power * engine::random0To1();
+        damage = battleRules::heroBlowDamage(power, engine::random0To1());
         enemy.enemyLife -= damage;
     }
 
-    const float w = v.visibleSize.width, h = v.visibleSize.height;
+    const float w = field_.visibleSize.width, h = field_.visibleSize.height;
     auto shake = [&] {
-        if (v.scene) v.scene->runAction(Shake::create(kShakeSeconds, kShakeOfWidth * w));
+        if (engine::Node* scene = layer_.getParent())
+            scene->runAction(Shake::create(kShakeSeconds, kShakeOfWidth * w));
     };
     // Where the enemy stands once the reaction has begun (a stagger during a
     // fall sets it on its ground line).
     auto numberAndSpark = [&] {
         const float x = enemy.enemySprite->getPositionX(), y = enemy.enemySprite->getPositionY();
-        setHitNumber(x, y + kNumberAboveOfHeight * h, static_cast<int>(damage), true);
-        setHitAnimation(x, y, kSparkSheet, kSparkTexture, kSparkPrefix, kSparkFrames, false, enemy.isFaceLeft,
-                        kSparkScale, kSparkDelay);
+        show_.setHitNumber(x, y + kNumberAboveOfHeight * h, static_cast<int>(damage), true);
+        show_.setHitAnimation(x, y, kSparkSheet, kSparkTexture, kSparkPrefix, kSparkFrames, false,
+                              enemy.isFaceLeft, kSparkScale, kSparkDelay);
     };
 
     if (enemy.enemyLife <= 0) {
@@ -265,29 +255,27 @@ void BattleScene::doSometingWithHitEnemy(int /*hitFrame*/, EnemyFighter& enemy, 
 
 // --- the enemies' projectiles and blows --------------------------------------------
 
-void BattleScene::testEnemySkillsOnHero() {
-    auto& v = battle::values();
-    if (!v.roleFighter || !v.roleFighter->roleSprite) return;
-    RoleFighter& hero = *v.roleFighter;
+void HitJudge::testEnemySkillsOnHero(RoleFighter& hero) {
+    if (!hero.roleSprite) return;
 
     // Walked by index over the live list, erasing in place; each projectile is
     // held by a shared reference while it is moved and tested, so a defeat of
     // the hero inside the pass cannot leave it dangling.
-    auto& skills = v.enemySkillList;
+    auto& skills = field_.enemySkillList;
     for (std::size_t i = 0; i < skills.size();) {
         std::shared_ptr<EnemySkill> skill = skills[i];
         if (skill->skillSprite) {
             skill->skillSprite->setPositionX(skill->skillSprite->getPositionX() + skill->speedX);
             if (isRectCollision(projectileBox(*skill), heroBodyBox(hero))) {
                 // Absorbed unharmed during a special attack, and once the battle is over.
-                if (!inSpecialAttack(hero) && !isStopped)
-                    hurtHero(damageToHero(skill->skillPower, hero.roleDefence));
+                if (!inSpecialAttack(hero) && !stopped())
+                    hurtHero(hero, damageToHero(skill->skillPower, hero.roleDefence));
                 skill->isRemove = true;
             }
             // One that missed would otherwise fly on for ever.
             const float x = skill->skillSprite->getPositionX();
-            const float beyond = kProjectileSpentBeyondWidths * v.visibleSize.width;
-            if (x < -beyond || x > v.visibleSize.width + beyond) skill->isRemove = true;
+            const float beyond = kProjectileSpentBeyondWidths * field_.visibleSize.width;
+            if (x < -beyond || x > field_.visibleSize.width + beyond) skill->isRemove = true;
         }
         if (skill->isRemove) {
             skill->removeFromParent();
@@ -298,33 +286,29 @@ void BattleScene::testEnemySkillsOnHero() {
     }
 }
 
-void BattleScene::testEnemyBlowOnHero(EnemyFighter& enemy) {
-    auto& v = battle::values();
-    if (!v.roleFighter || !v.roleFighter->roleSprite || !enemy.enemySprite) return;
-    RoleFighter& hero = *v.roleFighter;
+void HitJudge::testEnemyBlowOnHero(EnemyFighter& enemy, RoleFighter& hero) {
+    if (!hero.roleSprite || !enemy.enemySprite) return;
     if (enemy.enemyState < EnemyState::Attacking || enemy.enemyState > kLastBlowState) return;
     if (!isRectCollision(enemyAttackBox(enemy), heroBodyBox(hero))) return;
     if (hitEntryOf(*enemy.enemySprite, enemy.hitSpriteFrames, true) == 0) return;
-    if (hero.isBehit || inSpecialAttack(hero) || isStopped) return;
+    if (hero.isBehit || inSpecialAttack(hero) || stopped()) return;
 
     const int damage = damageToHero(enemy.enemyAttack, hero.roleDefence);
     engine::log("enemyHitDam = %d", damage);
-    hurtHero(damage);
+    hurtHero(hero, damage);
 }
 
-void BattleScene::hurtHero(int damage) {
-    auto& v = battle::values();
-    RoleFighter& hero = *v.roleFighter;
+void HitJudge::hurtHero(RoleFighter& hero, int damage) {
     const float x = hero.roleSprite->getPositionX(), y = hero.roleSprite->getPositionY();
-    setHitNumber(x, y + kNumberAboveOfHeight * v.visibleSize.height, damage, false);
-    setHitAnimation(x, y, kSparkSheet, kSparkTexture, kSparkPrefix, kSparkFrames, false, hero.isFaceLeft,
-                    kSparkScale, kSparkDelay);
+    show_.setHitNumber(x, y + kNumberAboveOfHeight * field_.visibleSize.height, damage, false);
+    show_.setHitAnimation(x, y, kSparkSheet, kSparkTexture, kSparkPrefix, kSparkFrames, false,
+                          hero.isFaceLeft, kSparkScale, kSparkDelay);
     hero.roleLife -= damage;
-    if (v.redBlood_pProgressView)
-        v.redBlood_pProgressView->setCurrentProgress(static_cast<float>(hero.roleLife));
+    if (redBlood_pProgressView) redBlood_pProgressView->setCurrentProgress(static_cast<float>(hero.roleLife));
     if (hero.roleLife < 1) {
         hero.RoleFalldown();
-        defeatStep(); // at once, inside this frame: later hits of the frame find the battle stopped
+        // The defeat at once, inside this frame: later hits of the frame find the battle stopped.
+        if (onHeroFell) onHeroFell();
     } else {
         hero.RoleBehit();
     }

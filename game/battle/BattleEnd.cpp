@@ -1,0 +1,218 @@
+// BattleEnd: the outcome table and its player, the pause dialog's buttons,
+// the sound switch and the leaving buttons.
+//
+// Depends on the engine's buttons, sprites and audio, DateSave, GameSound,
+// PageKit, SceneFlow, the ad bridge and the coin field.
+#include "battle/BattleEnd.h"
+
+#include "app/SceneFlow.h"
+#include "audio/GameSound.h"
+#include "battle/BattleField.h"
+#include "battle/CoinField.h"
+#include "battle/LayerCall.h"
+#include "engine/audio/AudioPlayer.h"
+#include "platform/AdmobHelper.h"
+#include "state/DateSave.h"
+#include "ui/PageKit.h"
+
+#include <array>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPauseDialogZ = 1300;
+// The result dialogs lie below the battle's buttons, the portrait and the
+// coin counter (1000 and up), as the battle's drawing order has them, but in
+// front of everything on the field: enemies (up to 640) and coins draw by
+// their height on the field and would otherwise stand over the dialog's text
+// and buttons.
+constexpr int kResultDialogZ = 999;
+constexpr const char* kDialogButtonPicture = "btn_mission_bg.png";
+constexpr float kDialogTitleSize = 32;
+
+constexpr const char* kSoundOff = "SOUND OFF"; // the switch's title while sound is on
+constexpr const char* kSoundOn = "SOUND ON";   // and while it is off
+
+using Handler = void (BattleEnd::*)(Node*, TouchEventType);
+
+// One button of a dialog, at shares (x, y) of the dialog's size.
+struct DialogButton {
+    const char* title; // null: the sound switch, titled by the sound's state
+    float x;
+    float y;
+    Handler handler;
+};
+
+// What becomes of the coins when the battle stops.
+enum class CoinsAtEnd {
+    Stay,          // they stay where they are (the pause)
+    CountPickedUp, // those flying to the counter or arrived are counted now (no update follows)
+    SendHome,      // every landed coin flies to the counter (the update counts them)
+};
+
+// One way for the battle to stop, its steps in the order finish plays them.
+struct OutcomeRow {
+    BattleEnd::Outcome outcome;
+    bool refusedWhenStopped; // nothing happens if the battle is already stopped
+    CoinsAtEnd coins;
+    bool saves;         // DateSave::saveData
+    const char* sound;  // played, and the music stopped, while effects are on (null: none)
+    bool showsAd;       // the full-screen advertisement
+    bool endsFight;     // the fight controls go (onFightOver)
+    const char* dialog; // the dialog's picture
+    int dialogZ;
+    std::array<DialogButton, 4> buttons; // in the order added; a null handler ends the list
+    bool stopsUpdate;                    // the frame update stops (a won field runs on for its coins)
+    bool winsMission;                    // the next mission opens
+};
+
+// clang-format off
+const std::array<OutcomeRow, 3> kOutcomes = {{
+    // outcome, refused when stopped, coins, saves, sound, advertisement, fight over,
+    // dialog, its drawing order, its buttons, update stops, mission won
+    {BattleEnd::Outcome::Paused, true, CoinsAtEnd::Stay, false, nullptr, false, false,
+     "result_pasue.png", kPauseDialogZ,
+     {{{"MENU", 0.2f, 0.2f, &BattleEnd::btnGameUpgradeCallback},
+       {"RETRY", 0.8f, 0.2f, &BattleEnd::btnGameRetryCallback},
+       {nullptr, 0.5f, 0.2f, &BattleEnd::btnSoundCallback},
+       {"RESUME", 0.5f, 0.5f, &BattleEnd::btnRemuseCallback}}},
+     true, false},
+    // A hero who fell is beyond every refusal: his fall always loses.
+    {BattleEnd::Outcome::Defeat, false, CoinsAtEnd::CountPickedUp, true, "sound/gameloose.mp3", true, true,
+     "result_loose.png", kResultDialogZ,
+     {{{"UPGRADE", 0.2f, 0.2f, &BattleEnd::btnGameUpgradeCallback},
+       {"RETRY", 0.8f, 0.2f, &BattleEnd::btnGameRetryCallback}}},
+     true, false},
+    // A hero who fell earlier in this same frame has lost: the last enemy's
+    // end in that frame does not turn the defeat into a win.
+    {BattleEnd::Outcome::Victory, true, CoinsAtEnd::SendHome, true, "sound/gamewin.mp3", true, true,
+     "result_win.png", kResultDialogZ,
+     {{{"UPGRADE", 0.2f, 0.2f, &BattleEnd::btnGameUpgradeCallback},
+       {"CONTINUE", 0.8f, 0.2f, &BattleEnd::btnGameContinueCallback}}},
+     false, true},
+}};
+// clang-format on
+
+const OutcomeRow& rowOf(BattleEnd::Outcome outcome) {
+    for (const OutcomeRow& row : kOutcomes)
+        if (row.outcome == outcome) return row;
+    return kOutcomes[0];
+}
+
+// A dialog button acts when the finger lifts on it.
+bool acts(TouchEventType type) {
+    return type == TouchEventType::ENDED;
+}
+
+} // namespace
+
+// --- the end of the battle ----------------------------------------------------------------
+
+void BattleEnd::finish(Outcome outcome) {
+    const OutcomeRow& row = rowOf(outcome);
+    if (row.refusedWhenStopped && isStopped) return;
+    if (row.coins == CoinsAtEnd::CountPickedUp) coins_.countPickedUpCoins();
+    if (row.coins == CoinsAtEnd::SendHome) coins_.collectCoinsAtVictory();
+    if (row.saves) DateSave::saveData();
+    if (row.sound && DateSave::isPlayEffect) {
+        gameSound::playEffect(row.sound);
+        gameSound::stopMusic();
+    }
+    if (row.showsAd) AdmobHelper::showAdsGame();
+    if (row.endsFight && onFightOver) onFightOver();
+
+    auto dialog = Sprite::create(row.dialog);
+    dialog->setPosition(pageKit::share(field_.visibleSize, 0.5f, 0.5f));
+    layer_.addChild(dialog, row.dialogZ);
+    for (const DialogButton& b : row.buttons) {
+        if (!b.handler) break;
+        auto button = Button::create(kDialogButtonPicture, "", "");
+        // The sound switch's title names what pressing it will do.
+        button->setTitleText(b.title ? b.title : DateSave::isPlayEffect ? kSoundOff : kSoundOn);
+        button->setTitleFontSize(kDialogTitleSize);
+        button->setPosition(pageKit::share(dialog->getContentSize(), b.x, b.y));
+        const Handler handler = b.handler;
+        button->addTouchEventListener(battle::whileLayerLives(
+            layer_, [this, handler](Node* sender, TouchEventType type) { (this->*handler)(sender, type); }));
+        dialog->addChild(button);
+        if (!b.title) {
+            button->setName("soundbtn");
+            btn_sound = button;
+        }
+    }
+    if (outcome == Outcome::Paused) gamePasue = dialog;
+
+    if (row.stopsUpdate) layer_.unscheduleUpdate();
+    // A won battle's update runs on to count the coins still arriving (the
+    // coin field reports its last, and the scene stops the update there).
+    isStopped = true;
+    if (row.winsMission) DateSave::winMission();
+}
+
+void BattleEnd::defeatStep() {
+    finish(Outcome::Defeat);
+}
+
+void BattleEnd::victoryStep() {
+    finish(Outcome::Victory);
+}
+
+// --- pause --------------------------------------------------------------------------------
+
+void BattleEnd::btnGamePasueCallback(Node*, TouchEventType type) {
+    // Refused when already paused, or when the battle is over (the row says so).
+    if (acts(type)) finish(Outcome::Paused);
+}
+
+void BattleEnd::btnRemuseCallback(Node*, TouchEventType type) {
+    if (!acts(type)) return;
+    if (gamePasue) gamePasue->removeFromParent();
+    gamePasue = nullptr;
+    btn_sound = nullptr;
+    layer_.scheduleUpdate();
+    isStopped = false;
+}
+
+void BattleEnd::btnSoundCallback(Node*, TouchEventType type) {
+    if (!acts(type)) return;
+    Button* title = btn_sound.get();
+    if (DateSave::isPlayEffect) {
+        if (title) title->setTitleText(kSoundOn);
+        DateSave::isPlayEffect = false;
+        DateSave::isPlayBMG = false;
+        gameSound::stopAllEffects();
+        AudioPlayer::shared().pauseBackgroundMusic();
+    } else {
+        if (title) title->setTitleText(kSoundOff);
+        // Only music that was started goes on: a battle built with music off stays silent.
+        AudioPlayer::shared().resumeBackgroundMusic();
+        DateSave::isPlayEffect = true;
+        DateSave::isPlayBMG = true;
+    }
+    DateSave::saveData();
+}
+
+// --- leaving ------------------------------------------------------------------------------
+// The page changes save the game state first (and stop the sound where the
+// flow asks for it). The coins the player picked up and that have not been
+// counted yet (still flying to the counter, or arrived during the pause) are
+// counted before, so that the save holds them.
+
+void BattleEnd::btnGameUpgradeCallback(Node*, TouchEventType type) {
+    if (!acts(type)) return;
+    coins_.countPickedUpCoins();
+    sceneFlow::change(sceneFlow::Change::BattleToHeroSelection);
+}
+
+void BattleEnd::btnGameRetryCallback(Node*, TouchEventType type) {
+    if (!acts(type)) return;
+    coins_.countPickedUpCoins();
+    sceneFlow::change(sceneFlow::Change::BattleRetry);
+}
+
+void BattleEnd::btnGameContinueCallback(Node*, TouchEventType type) {
+    if (!acts(type)) return;
+    coins_.countPickedUpCoins();
+    sceneFlow::change(sceneFlow::Change::BattleToMap);
+}

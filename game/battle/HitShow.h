@@ -1,0 +1,48 @@
+// HitShow: what every hit shows on the battle layer for a moment. The damage
+// as a rising, fading number cut from a strip of digit pictures
+// (setHitNumber), the spark at the fighter hit (setHitAnimation), and the
+// combo: every spark counts toward it, "COMBO" with its count shows from the
+// third spark on, and the combo ends 99 frames after its last spark (the
+// frame's combo timer, advanceComboTimer). Also the three tiny end-of-action
+// call-backs that tidy such sprites up, which the go hint and the coins use
+// as well.
+//
+// Depends on the engine's nodes and labels and on the battle's field (the
+// visible size).
+#pragma once
+
+#include "engine/scene/Label.h"
+#include "engine/scene/Node.h"
+
+#include <memory>
+#include <string>
+
+struct BattleField;
+
+class HitShow {
+  public:
+    HitShow(engine::Node& layer, const BattleField& field) : layer_(layer), field_(field) {}
+
+    std::shared_ptr<engine::Label> comboNumberLabel; // number of the running combo (hidden)
+    std::shared_ptr<engine::Label> comboLabel;       // the word "COMBO" beside it (hidden)
+    int hitTimer = 0;                                // frames counted since the last hit spark
+    int comboCount = 0;                              // hit sparks in the running combo
+
+    // Frame step 1: one more frame since the last spark; the combo ends when
+    // hitTimer reaches a multiple of 100.
+    void advanceComboTimer();
+
+    void setHitNumber(float x, float y, int value, bool isEnemy);
+    void setHitAnimation(float x, float y, const std::string& sheet, const std::string& texture,
+                         const std::string& framePrefix, int frameCount, bool loop, bool mirrored,
+                         float scale, float frameDelay);
+
+    // The tidy-up call-backs.
+    static void removeGoSprite(engine::Node* node);
+    static void setVisibleSprite(engine::Node* node);
+    static void setLabelnor(engine::Node* node);
+
+  private:
+    engine::Node& layer_;
+    const BattleField& field_;
+};
