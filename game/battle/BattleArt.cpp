@@ -1,14 +1,13 @@
 // BattleArt: the list of a battle's later art, from the catalogues.
 #include "battle/BattleArt.h"
 
+#include "battle/BattleRules.h"
 #include "engine/render/PageArt.h"
 #include "fighters/EnemyCatalogue.h"
 #include "fighters/RoleCatalogue.h"
 #include "state/DateSave.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
+#include <set>
 
 namespace battleArt {
 
@@ -25,25 +24,26 @@ constexpr const char* kSheets[][2] = {
     {"chijinbi.plist", "chijinbi.png"},
 };
 
-// The kinds the mission's waves can send: the wave director draws
-// floor(base + 3 r) for r in [0, 1] and sends kinds 1 and 2 in place of
-// those without art of their own.
+// The kinds the mission's waves can send, by the wave director's own rule.
 void nameEnemyKinds() {
     engine::PageArt& art = engine::PageArt::shared();
-    const int base = (DateSave::nowPlayBigStageNumber - 1) * 2 + DateSave::nowPlayLittleMissionNumber / 3;
-    for (int drawn = base; drawn <= base + 3; ++drawn) {
-        const bool own = drawn >= 1 && drawn <= kEnemyKindCount;
-        const int kinds[2] = {own ? drawn : 1, own ? drawn : 2};
-        for (int kind : kinds) {
-            for (int m = 0; m < kEnemyMotionCount; ++m) {
-                const LoopAnimDesc loop = enemyLoopAnim(kind, static_cast<EnemyMotion>(m));
-                art.nameSheet(loop.plist, loop.png);
-            }
-            const BodyAnimDesc attack = enemyAttackBody(kind);
-            art.nameSheet(attack.plist, attack.png);
-            const EnemyEffectDesc effect = enemyAttackEffect(kind, 0, 0);
-            if (*effect.plist) art.nameSheet(effect.plist, effect.png);
+    const float base =
+        battleRules::baseKind(DateSave::nowPlayBigStageNumber, DateSave::nowPlayLittleMissionNumber);
+    std::set<int> kinds;
+    for (int step = 0; step <= 3; ++step)
+        for (bool fromLeft : {true, false})
+            kinds.insert(battleRules::enemyKind(base, static_cast<float>(step) / 3.0f, fromLeft));
+    for (int kind : kinds) {
+        const EnemyKindRow* row = enemyKindRow(kind);
+        if (!row) continue;
+        for (int m = 0; m < kEnemyMotionCount; ++m) {
+            const LoopAnimDesc loop = enemyLoopAnim(*row, static_cast<EnemyMotion>(m));
+            if (*loop.plist) art.nameSheet(loop.plist, loop.png);
         }
+        const BodyAnimDesc attack = enemyAttackBody(*row);
+        if (*attack.plist) art.nameSheet(attack.plist, attack.png);
+        const EnemyEffectDesc effect = enemyAttackEffect(*row, 0, 0);
+        if (*effect.plist) art.nameSheet(effect.plist, effect.png);
     }
     art.nameSheet("mon3/meffect_3_1.plist", "mon3/meffect_3_1.png"); // the shooter's muzzle flash
 }

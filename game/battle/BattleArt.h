@@ -4,7 +4,8 @@
 // motion, attack and effect sheet), the heroes' special effects, the hit
 // sparks, the coins, the damage-number strips, the go hint and the dialogs.
 //
-// Depends on the enemy and hero catalogues, DateSave and the engine's PageArt.
+// Depends on the enemy and hero catalogues, the battle's rules (the kinds a
+// mission sends), DateSave and the engine's PageArt.
 #pragma once
 
 namespace battleArt {

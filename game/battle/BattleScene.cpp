@@ -160,7 +160,7 @@ bool BattleScene::init() {
 
     // The art of later waves, effects, numbers and dialogs, named now so the
     // page change makes it ready (no battle frame decodes a picture).
-    battleArt::nameAhead(values().roleFighter ? values().roleFighter->roleType : DateSave::roleNumber);
+    battleArt::nameAhead(field.roleFighter ? field.roleFighter->roleType : DateSave::roleNumber);
 
     // 16. Touches (and the desktop's keys and controllers), the full-screen
     // advertisement made ready, the frame update.
