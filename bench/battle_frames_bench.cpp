@@ -13,13 +13,13 @@
 //
 // Depends on the scene flow, the scripted player (PlayBattle) and the engine
 // (headless view, director, store, texture counters).
-#include "app/SceneFlow.h"
 #include "autoplay/PlayBattle.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/render/Texture.h"
 #include "engine/store/KeyValueStore.h"
+#include "flow/SceneFlow.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -42,7 +42,7 @@ constexpr std::uint32_t kSeed = 7;
 
 void ensureEngine() {
     Director& director = Director::shared();
-    if (director.getOpenGLView()) return;
+    if (director.getView()) return;
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER);
@@ -50,7 +50,7 @@ void ensureEngine() {
     View::setHeadless(true, 960, 640);
     auto view = View::createHeadless(960, 640);
     view->setDesignResolutionSize(960, 640, ResolutionPolicy::FixedHeight);
-    director.setOpenGLView(view);
+    director.setView(view);
     director.setAnimationInterval(1.0 / 30.0);
 }
 

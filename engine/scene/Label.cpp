@@ -2,9 +2,9 @@
 // first drawn (a label's size needs only the layout).
 #include "engine/scene/Label.h"
 
-#include "engine/director/Director.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Screen.h"
 #include "engine/text/FontCache.h"
 
 #include <SDL.h>
@@ -57,8 +57,7 @@ bool provides(TTF_Font* f, std::uint32_t cp) {
 
 // Screen pixels per design unit: the text is rasterised at this size.
 float screenScale() {
-    const View* view = Director::shared().getOpenGLView();
-    return view ? view->getScale() : 1.0f;
+    return screen::pixelsPerUnit();
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 // first frame, so no battle frame decodes a picture; a retry keeps what the
 // two battles share; a run without drawing decodes nothing.
 #include "MenuTestKit.h"
-#include "app/SceneFlow.h"
 #include "engine/director/Director.h"
 #include "engine/render/Texture.h"
+#include "flow/SceneFlow.h"
 #include "pages/MissionChoosePage.h"
 
 #include <gtest/gtest.h>
