@@ -13,6 +13,7 @@
 //
 // Depends on the scene flow, the scripted player (PlayBattle) and the engine
 // (headless view, director, store, texture counters).
+#include "app/GamePages.h"
 #include "autoplay/PlayBattle.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Random.h"
@@ -52,6 +53,7 @@ void ensureEngine() {
     view->setDesignResolutionSize(960, 640, ResolutionPolicy::FixedHeight);
     director.setView(view);
     director.setAnimationInterval(1.0 / 30.0);
+    gamePages::registerAll();
 }
 
 // The processor time this thread has used, seconds: frames are timed with it,
