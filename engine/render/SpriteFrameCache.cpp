@@ -125,6 +125,14 @@ void SpriteFrameCache::addSpriteFrame(std::shared_ptr<SpriteFrame> frame, const 
     frames_[name] = std::move(frame);
 }
 
+std::shared_ptr<SpriteFrame> SpriteFrameCache::aFrameOf(const std::string& plist) const {
+    auto it = loadedSheets_.find(plist);
+    if (it == loadedSheets_.end()) return nullptr;
+    for (const LoadedSheet::Made& made : it->second.frames)
+        if (auto frame = made.frame.lock()) return frame;
+    return nullptr;
+}
+
 bool SpriteFrameCache::isInUse(const LoadedSheet& sheet) const {
     for (const LoadedSheet::Made& made : sheet.frames) {
         const std::shared_ptr<SpriteFrame> frame = made.frame.lock();

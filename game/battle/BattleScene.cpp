@@ -19,6 +19,7 @@
 #include "battle/BattleScene.h"
 
 #include "audio/GameSound.h"
+#include "battle/BattleArt.h"
 #include "battle/BattleKeys.h"
 #include "battle/BattleLayout.h"
 #include "battle/BattleRules.h"
@@ -158,6 +159,10 @@ bool BattleScene::init() {
     auto portrait = buildPortrait();
     buildControls();
     buildPortraitIcon(*portrait);
+
+    // The art of later waves, effects, numbers and dialogs, named now so the
+    // page change makes it ready (no battle frame decodes a picture).
+    battleArt::nameAhead(field.roleFighter ? field.roleFighter->roleType : DateSave::roleNumber);
 
     // 16. Touches (and the desktop's keys and controllers), the full-screen
     // advertisement made ready, the frame update.

@@ -227,7 +227,8 @@ TEST(ProgramModes, AShortCampaignLeavesASaveThatAgreesWithItsResults) {
         EXPECT_EQ(f["hero"], order[i][2]);
         EXPECT_NE(f["result"], "unfinished");
         EXPECT_GT(std::stol(f["rss_kb"]), 0);
-        EXPECT_GT(std::stol(f["pictures_kb"]), 0);
+        // Played without drawing: no picture is decoded, only sized from its header.
+        EXPECT_EQ(f["pictures_kb"], "0");
         money += std::stoi(f["coins"]);
         if (f["result"] == "victory")
             applyVictory(std::stoi(f["stage"]), std::stoi(f["mission"]), big, little);

@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "support/HeadlessEngine.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -123,6 +124,10 @@ TEST_F(Pictures, EveryNamedPictureLoads) {
         auto tex = load(name);
         EXPECT_FALSE(tex->isPlaceholder()) << name;
         EXPECT_GT(tex->pixelsWide(), 0) << name;
+        // Named pictures are sized from their headers: their pixels must decode too.
+        SDL_Surface* pixels = tex->copyPixels();
+        EXPECT_NE(pixels, nullptr) << name;
+        SDL_FreeSurface(pixels);
     }
 }
 
