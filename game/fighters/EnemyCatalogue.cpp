@@ -29,38 +29,52 @@ constexpr EnemySheetRef kMon3Shot{"mon3/meffect_3_2.plist", "mon3/meffect_3_2.pn
 constexpr EnemySheetRef kMon7Flame{"mon7/meffect_7_1.plist", "mon7/meffect_7_1.png", "meffect7_01"};
 constexpr EnemySheetRef kMon9Quake{"mon9/meffect_9_2.plist", "mon9/meffect_9_2.png", "meffect9_02"};
 
+// Its attack's sound, and how it attacks from afar.
+constexpr bool kSilent = true, kLoud = false;
+constexpr bool kShoots = true, kStrikes = false;
+
 // clang-format off
 constexpr EnemyKindRow kKinds[kEnemyKindCount] = {
     // kind, life, attack, reach, wait pace,
     //   {{attack sheet, texture, prefix}, last frame, hit frames},
-    //   {effect sheet, last frame (0: none), delay, offset x of w, offset y of h}
+    //   {effect sheet, last frame (0: none), delay, offset x of w, offset y of h},
+    //   attack sound, shoots, coins
     {1,  500, 160, 0.10f, 0.05f,
         {{"mon1/mattack_1.plist", "mon1/mattack_1.png", "m106"}, 19, {7, 8, 9}},
-        {kMon1Swipe, 0, 0.05f, 0.06f, 0.0f}},
+        {kMon1Swipe, 0, 0.05f, 0.06f, 0.0f},
+        kLoud, kStrikes, 2},
     {2,  360, 200, 0.10f, 0.03f,
         {{"mon2/mattack_2.plist", "mon2/mattack_2.png", "m206"}, 15, {7, 8, 9}},
-        {kMon2Swipe, 0, 0.05f, 0.06f, 0.0f}},
+        {kMon2Swipe, 0, 0.05f, 0.06f, 0.0f},
+        kSilent, kStrikes, 4},
     {3,  400, 300, 0.10f, 0.03f,
         {{"mon3/mattack_3.plist", "mon3/mattack_3.png", "m306"}, 15, {7, 8, 9}},
-        {kMon3Shot, 1, 0.05f, 0.12f, -0.08f}},
+        {kMon3Shot, 1, 0.05f, 0.12f, -0.08f},
+        kLoud, kShoots, 6},
     {4,  580, 370, 0.10f, 0.03f,
         {{"mon4/mattack_4.plist", "mon4/mattack_4.png", "m406"}, 22, {7, 8, 20}},
-        {kMon3Shot, 0, 0.05f, 0.12f, -0.08f}},
+        {kMon3Shot, 0, 0.05f, 0.12f, -0.08f},
+        kSilent, kStrikes, 8},
     {5,  700, 360, 0.10f, 0.03f,
         {{"mon5/mattack_5.plist", "mon5/mattack_5.png", "m506"}, 22, {7, 8, 20}},
-        {kMon3Shot, 0, 0.05f, 0.12f, -0.08f}},
+        {kMon3Shot, 0, 0.05f, 0.12f, -0.08f},
+        kLoud, kStrikes, 10},
     {6,  900, 300, 0.10f, 0.03f,
         {{"mon6/mattack_6.plist", "mon6/mattack_6.png", "m606"}, 20, {7, 8, 15}},
-        {kMon3Shot, 0, 0.05f, 0.12f, -0.08f}},
+        {kMon3Shot, 0, 0.05f, 0.12f, -0.08f},
+        kLoud, kStrikes, 12},
     {7,  800, 320, 0.10f, 0.03f,
         {{"mon7/mattack_7.plist", "mon7/mattack_7.png", "m706"}, 24, {7, 8, 20}},
-        {kMon7Flame, 12, 0.05f, 0.12f, -0.08f}},
+        {kMon7Flame, 12, 0.05f, 0.12f, -0.08f},
+        kLoud, kStrikes, 14},
     {8,  700, 380, 0.12f, 0.03f,
         {{"mon8/mattack_8.plist", "mon8/mattack_8.png", "m806"}, 17, {7, 8, 11}},
-        {kMon3Shot, 0, 0.05f, 0.12f, -0.08f}},
+        {kMon3Shot, 0, 0.05f, 0.12f, -0.08f},
+        kSilent, kStrikes, 16},
     {9, 1500, 380, 0.25f, 0.03f,
         {{"mon9/mskill_9_1.plist", "mon9/mskill_9_1.png", "m907"}, 25, {13, 18, 19}},
-        {kMon9Quake, 0, 0.03f, 0.12f, -0.08f}},
+        {kMon9Quake, 0, 0.03f, 0.12f, -0.08f},
+        kLoud, kStrikes, 18},
 };
 // clang-format on
 
@@ -97,37 +111,39 @@ const EnemyKindRow* enemyKindRow(int kind) {
     return &kKinds[kind - 1];
 }
 
-LoopAnimDesc enemyLoopAnim(int kind, EnemyMotion motion) {
-    const EnemyKindRow* row = enemyKindRow(kind);
-    if (!row) return {};
+const EnemyKindRow& noEnemyKindRow() {
+    static const EnemyKindRow none{};
+    return none;
+}
+
+LoopAnimDesc enemyLoopAnim(const EnemyKindRow& row, EnemyMotion motion) {
+    if (!enemyKindRow(row.kind)) return {};
     const LoopPattern& pattern = kLoops[static_cast<int>(motion)];
-    const LoopNames& names = loopNames(kind, motion);
+    const LoopNames& names = loopNames(row.kind, motion);
     LoopAnimDesc desc;
     desc.plist = names.plist.c_str();
     desc.png = names.png.c_str();
     desc.framePrefix = names.prefix.c_str();
     desc.frameCount = pattern.frameCount;
-    desc.delay = motion == EnemyMotion::Stand ? row->standDelay : pattern.delay;
+    desc.delay = motion == EnemyMotion::Stand ? row.standDelay : pattern.delay;
     return desc;
 }
 
-BodyAnimDesc enemyAttackBody(int kind) {
-    const EnemyKindRow* row = enemyKindRow(kind);
-    if (!row) return {};
+BodyAnimDesc enemyAttackBody(const EnemyKindRow& row) {
+    if (row.attackRow.lastFrame == 0) return {};
     BodyAnimDesc desc;
-    desc.plist = row->attackRow.sheet.plist;
-    desc.png = row->attackRow.sheet.png;
-    desc.framePrefix = row->attackRow.sheet.prefix;
+    desc.plist = row.attackRow.sheet.plist;
+    desc.png = row.attackRow.sheet.png;
+    desc.framePrefix = row.attackRow.sheet.prefix;
     desc.firstFrame = 1;
-    desc.lastFrame = row->attackRow.lastFrame;
+    desc.lastFrame = row.attackRow.lastFrame;
     desc.delay = kEnemyAttackDelay;
     return desc;
 }
 
-EnemyEffectDesc enemyAttackEffect(int kind, float visibleWidth, float visibleHeight) {
-    const EnemyKindRow* row = enemyKindRow(kind);
-    if (!row) return {};
-    const EnemyEffectRow& e = row->effectRow;
+EnemyEffectDesc enemyAttackEffect(const EnemyKindRow& row, float visibleWidth, float visibleHeight) {
+    if (row.kind == 0) return {};
+    const EnemyEffectRow& e = row.effectRow;
     EnemyEffectDesc desc;
     desc.plist = e.sheet.plist;
     desc.png = e.sheet.png;

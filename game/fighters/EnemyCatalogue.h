@@ -2,17 +2,18 @@
 // loop motions, named by one pattern (sheet "monK/<sheet>_K.plist" / ".png",
 // frame prefix "m" K <two-digit motion number>); a row per kind gives what
 // differs: life, attack power and reach, the pace of its wait loop, its attack
-// (sheet, frames, the three frames at which the blow lands) and the effect or
-// projectile it shows. EnemyFighter::initStringOfPicName plays any row into
-// the fighter's descriptors; the kinds differ only in their rows.
+// (sheet, frames, the three frames at which the blow lands), the effect or
+// projectile it shows, whether it attacks without a sound, whether it shoots
+// instead of striking, and the coins it drops. An EnemyFighter holds its
+// kind's row and plays it; the kinds differ only in their rows.
 //
 // The texts handed out are owned by the catalogue for the whole run (the
 // descriptors keep plain pointers to them).
 //
-// Depends on the descriptor records of RoleFighter (LoopAnimDesc, BodyAnimDesc).
+// Depends on the descriptor records (FighterDescriptors) only.
 #pragma once
 
-#include "fighters/RoleFighter.h"
+#include "fighters/FighterDescriptors.h"
 
 #include <array>
 #include <cstdint>
@@ -27,19 +28,6 @@ enum class EnemyMotion {
 };
 constexpr int kEnemyMotionCount = 5; // number of EnemyMotion values
 constexpr int kEnemyKindCount = 9;   // kinds 1..9 have rows
-constexpr int kEnemyHitSlots = 3;    // hit-frame slots of an enemy attack
-
-// The attack effect (and, for kind 3, the projectile) of a kind.
-struct EnemyEffectDesc {
-    const char* plist = "";       // sheet description file, ".plist" path under "res"
-    const char* png = "";         // sheet texture, ".png" path under "res"
-    const char* framePrefix = ""; // frame-name prefix (body naming rule)
-    std::int32_t firstFrame = 0;  // first frame number, inclusive
-    std::int32_t lastFrame = 0;   // last frame number, inclusive; 0 means no effect
-    float delay = 0;              // seconds per frame
-    float offsetX = 0;            // x from the body sprite towards the facing side, design units
-    float offsetY = 0;            // y from the body sprite, design units (negative = lower)
-};
 
 // A sheet and the frame prefix of one animation in it.
 struct EnemySheetRef {
@@ -66,13 +54,16 @@ struct EnemyEffectRow {
 
 // Everything that tells one kind from another.
 struct EnemyKindRow {
-    std::int32_t kind = 0;    // 1..9
-    float life = 0;           // hit points at creation
-    float attack = 0;         // attack power, hit points before the hero's defence
-    float rangeOfWidth = 0;   // reach of its attack, share of the visible width
-    float standDelay = 0;     // seconds per frame of its wait loop
-    EnemyAttackRow attackRow; // its attack
-    EnemyEffectRow effectRow; // its effect or projectile
+    std::int32_t kind = 0;        // 1..9
+    float life = 0;               // hit points at creation
+    float attack = 0;             // attack power, hit points before the hero's defence
+    float rangeOfWidth = 0;       // reach of its attack, share of the visible width
+    float standDelay = 0;         // seconds per frame of its wait loop
+    EnemyAttackRow attackRow;     // its attack
+    EnemyEffectRow effectRow;     // its effect or projectile
+    bool attacksSilently = false; // its attack plays no sound
+    bool shoots = false;          // fires a projectile from afar instead of striking in reach
+    std::int32_t coins = 0;       // coins it drops when defeated
 };
 
 // Seconds per frame of every kind's attack.
@@ -80,12 +71,14 @@ constexpr float kEnemyAttackDelay = 0.03f;
 
 // The row of kind 1..9, or null for any other kind.
 const EnemyKindRow* enemyKindRow(int kind);
+// The row an enemy of any other kind gets: no life, no animations, no coins.
+const EnemyKindRow& noEnemyKindRow();
 
-// The loop motion of kind 1..9 by the naming pattern; an empty descriptor for
-// any other kind.
-LoopAnimDesc enemyLoopAnim(int kind, EnemyMotion motion);
-// The attack of kind 1..9 (frames 1..last at 0.03 s); empty for other kinds.
-BodyAnimDesc enemyAttackBody(int kind);
-// The effect of kind 1..9 with its offsets for a visible size of
-// visibleWidth × visibleHeight; empty for other kinds.
-EnemyEffectDesc enemyAttackEffect(int kind, float visibleWidth, float visibleHeight);
+// The loop motion of a row's kind (1..9) by the naming pattern, at the row's
+// wait pace; an empty descriptor for a row of any other kind.
+LoopAnimDesc enemyLoopAnim(const EnemyKindRow& row, EnemyMotion motion);
+// A row's attack (frames 1..last at 0.03 s); empty for a row without one.
+BodyAnimDesc enemyAttackBody(const EnemyKindRow& row);
+// A row's effect with its offsets for a visible size of visibleWidth ×
+// visibleHeight; empty for a row without one.
+EnemyEffectDesc enemyAttackEffect(const EnemyKindRow& row, float visibleWidth, float visibleHeight);

@@ -4,7 +4,6 @@
 #include "audio/GameSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
 #include "fighters/FighterAnimation.h"
 
 #include <climits>
@@ -30,11 +29,6 @@ constexpr float kArcRiseOfHeight = 0.5f;
 constexpr float kDeathBlinkSeconds = 2.0f;
 constexpr int kDeathBlinks = 20;
 constexpr const char* kAttackSound = "sound/enemy_attack.mp3";
-
-// Kinds whose attack plays no sound.
-bool attacksSilently(int kind) {
-    return kind == 2 || kind == 4 || kind == 8;
-}
 
 // Frame numbers arrive unsigned from the waves; a value past int's range is
 // bad input and gives no frames rather than a wrapped range.
@@ -72,10 +66,7 @@ void EnemyFighter::InitEnemyFighterFirst(float x, float y, const std::string& pl
                                          const std::string& framePrefix, unsigned firstFrame,
                                          unsigned lastFrame, bool /*flag*/, int enemyType_, int /*extra*/,
                                          float delay) {
-    engine::Size visible = engine::Director::shared().getVisibleSize();
-    visibleWidth = visible.width;
-    visibleHeight = visible.height;
-    enemyVisibleSize = visible;
+    enemyVisibleSize = captureVisibleSize();
     enemyType = enemyType_;
     enemyAttack = kDefaultAttack;
     attackRange = kDefaultRangeOfWidth * visibleWidth;
@@ -112,15 +103,35 @@ void EnemyFighter::InitEnemyFighterFirst(float x, float y, const std::string& pl
 }
 
 void EnemyFighter::initStringOfPicName(int kind) {
-    if (!enemyKindRow(kind)) return;
-    standAnim = enemyLoopAnim(kind, EnemyMotion::Stand);
-    runAnim = enemyLoopAnim(kind, EnemyMotion::Run);
-    hitAnim = enemyLoopAnim(kind, EnemyMotion::Hit);
-    downAnim = enemyLoopAnim(kind, EnemyMotion::Down);
-    upAnim = enemyLoopAnim(kind, EnemyMotion::Up);
-    attackBody = enemyAttackBody(kind);
-    hitFrames = enemyKindRow(kind)->attackRow.hits;
-    attackEffect = enemyAttackEffect(kind, visibleWidth, visibleHeight);
+    if (const EnemyKindRow* found = enemyKindRow(kind)) useRow(*found);
+}
+
+void EnemyFighter::useRow(const EnemyKindRow& row) {
+    kindRow = &row;
+    attackBody = attackBodyAnim();
+    attackEffect = attackEffectAnim();
+}
+
+LoopAnimDesc EnemyFighter::standAnim() const {
+    return enemyLoopAnim(row(), EnemyMotion::Stand);
+}
+LoopAnimDesc EnemyFighter::runAnim() const {
+    return enemyLoopAnim(row(), EnemyMotion::Run);
+}
+LoopAnimDesc EnemyFighter::hitAnim() const {
+    return enemyLoopAnim(row(), EnemyMotion::Hit);
+}
+LoopAnimDesc EnemyFighter::downAnim() const {
+    return enemyLoopAnim(row(), EnemyMotion::Down);
+}
+LoopAnimDesc EnemyFighter::upAnim() const {
+    return enemyLoopAnim(row(), EnemyMotion::Up);
+}
+BodyAnimDesc EnemyFighter::attackBodyAnim() const {
+    return enemyAttackBody(row());
+}
+EnemyEffectDesc EnemyFighter::attackEffectAnim() const {
+    return enemyAttackEffect(row(), visibleWidth, visibleHeight);
 }
 
 // --- states -------------------------------------------------------------------
@@ -129,16 +140,15 @@ void EnemyFighter::EnemyToWait() {
     isBusy = false;
     enemyState = EnemyState::Waiting;
     enemySprite->stopAllActions();
-    runLoop(standAnim, true);
+    runLoop(standAnim(), true);
 }
 
 void EnemyFighter::EnemyRun(int direction) {
     if (isBusy) return;
     enemySprite->stopAllActions();
-    isFaceLeft = direction != 1;
-    enemySprite->setFlippedX(isFaceLeft);
+    setFacing(direction != 1);
     enemyState = EnemyState::Running;
-    runLoop(runAnim, true);
+    runLoop(runAnim(), true);
 }
 
 void EnemyFighter::EnemyBehit() {
@@ -150,7 +160,7 @@ void EnemyFighter::EnemyBehit() {
     if (isFalldown) enemySprite->setPositionY(enemyY);
     enemyState = EnemyState::Waiting;
     playKindSound("hited");
-    runLoop(hitAnim, false, FighterAnimation::whileAlive(*this, &EnemyFighter::EnemyAttackEnd));
+    runLoop(hitAnim(), false, FighterAnimation::whileAlive(*this, &EnemyFighter::EnemyAttackEnd));
     isBusy = true;
     isBehit = true;
 }
@@ -159,7 +169,8 @@ void EnemyFighter::EnemyFalldown(bool knockBack) {
     if (isFalldown) return;
     enemySprite->stopAllActions();
     enemyState = EnemyState::Waiting;
-    auto frames = loopFrames(downAnim);
+    const LoopAnimDesc down = downAnim();
+    auto frames = loopFrames(down);
     isBusy = true;
     isFalldown = true;
     playKindSound(enemyLife > 0 ? "hited" : "dead");
@@ -173,15 +184,15 @@ void EnemyFighter::EnemyFalldown(bool knockBack) {
         to.x = from.x + away;
     }
     moveLittleWithParabola(enemySprite, from, to,
-                           kFallArcShareOfDown * static_cast<float>(downAnim.frameCount) * downAnim.delay);
+                           kFallArcShareOfDown * static_cast<float>(down.frameCount) * down.delay);
     enemySprite->runAction(FighterAnimation::playOnce(
-        frames, downAnim.delay, FighterAnimation::whileAlive(*this, &EnemyFighter::EnemyAttackEnd)));
+        frames, down.delay, FighterAnimation::whileAlive(*this, &EnemyFighter::EnemyAttackEnd)));
 }
 
 void EnemyFighter::EnemyGetUp() {
     if (isBusy) return;
     enemySprite->stopAllActions();
-    runLoop(upAnim, false, FighterAnimation::whileAlive(*this, &EnemyFighter::EnemyAttackEnd));
+    runLoop(upAnim(), false, FighterAnimation::whileAlive(*this, &EnemyFighter::EnemyAttackEnd));
     isBusy = true;
     isFalldown = false;
 }
@@ -211,11 +222,7 @@ void EnemyFighter::EnemyRemove() {
 
 void EnemyFighter::moveLittleWithParabola(const std::shared_ptr<engine::Node>& sprite, engine::Vec2 from,
                                           engine::Vec2 to, float duration) {
-    FighterAnimation::runArc(sprite, from, to, kArcRiseOfHeight * visibleHeight, duration);
-}
-
-void EnemyFighter::effectEnd(engine::Node* node) {
-    if (node) node->removeFromParent();
+    throwAlongArc(sprite, from, to, kArcRiseOfHeight * visibleHeight, duration);
 }
 
 // --- attack -------------------------------------------------------------------
@@ -224,33 +231,19 @@ void EnemyFighter::EnemyFighterAttack1() {
     if (isBusy) return;
     enemyState = EnemyState::Attacking;
     enemySprite->stopAllActions();
-    if (!attacksSilently(enemyType)) gameSound::playEffect(kAttackSound);
+    if (!attacksSilently()) gameSound::playEffect(kAttackSound);
 
-    auto frames = FighterAnimation::buildFrames({attackBody.plist, attackBody.png, attackBody.framePrefix,
-                                                 attackBody.firstFrame, attackBody.lastFrame});
-    FighterAnimation::fillHitFrames(frames, hitFrames, hitSpriteFrames);
-    auto attack = FighterAnimation::playOnce(
-        frames, attackBody.delay, FighterAnimation::whileAlive(*this, &EnemyFighter::EnemyAttackEnd));
-    isBusy = true;
-    enemySprite->runAction(attack);
+    const BodyAnimDesc attack = attackBodyAnim();
+    auto frames = FighterAnimation::buildFrames(
+        {attack.plist, attack.png, attack.framePrefix, attack.firstFrame, attack.lastFrame});
+    playAttackFrames(frames, row().attackRow.hits, hitSpriteFrames, attack.delay,
+                     FighterAnimation::whileAlive(*this, &EnemyFighter::EnemyAttackEnd));
 }
 
 void EnemyFighter::addAttack1Effect() {
-    if (attackEffect.lastFrame == 0) return;
-    auto effect = engine::Sprite::create("emptySprite.png");
-    effect->setFlippedX(isFaceLeft);
-    effect->stopAllActions();
-    effect->setScale(effectScale);
-    engine::Vec2 body = enemySprite->getPosition();
-    float dx = isFaceLeft ? -attackEffect.offsetX : attackEffect.offsetX;
-    effect->setPosition(body.x + dx, body.y + attackEffect.offsetY);
-    addChild(effect);
-
-    auto frames =
-        FighterAnimation::buildFrames({attackEffect.plist, attackEffect.png, attackEffect.framePrefix,
-                                       attackEffect.firstFrame, attackEffect.lastFrame});
-    auto play = FighterAnimation::playOnce(
-        frames, attackEffect.delay, FighterAnimation::whileAlive(*this, effect, &EnemyFighter::effectEnd));
-    isBusy = true;
-    effect->runAction(play);
+    const EnemyEffectDesc effect = attackEffectAnim();
+    if (effect.lastFrame == 0) return;
+    auto frames = FighterAnimation::buildFrames(
+        {effect.plist, effect.png, effect.framePrefix, effect.firstFrame, effect.lastFrame});
+    showEffect(frames, effect.delay, effectScale, effect.offsetX, effect.offsetY);
 }

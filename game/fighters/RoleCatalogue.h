@@ -1,32 +1,47 @@
-// RoleCatalogue: the animation catalogue of the three heroes as data. One row
-// per hero holds its sheets, loop animations, normal and special attacks with
-// their hit frames and lunges, the special effects, effect scales, reach
-// factors, the special-attack power by upgrade level and the first idle loop
-// a new hero starts with. writeHeroCatalogue plays any row into a
-// RoleFighter; createHeroFromCatalogue makes a hero from his row (the hero
-// page's figure, the battle's hero); the heroes differ only in their rows.
+// RoleCatalogue: the three heroes as data. One row per hero holds its
+// sheets, loop animations, normal and special attacks with their hit frames
+// and lunges, the special effects, effect scales, reach factors, the
+// special-attack power by upgrade level, the first idle loop a new hero starts
+// with, and the rules of his blows: per attack, how an enemy it hits reacts
+// (stagger, floor, juggle); per special, the dash that follows it and whether
+// its reach grows as it plays; the anchor of his body while hurt or down. A
+// RoleFighter holds his row and plays it; the heroes differ only in their rows.
 //
-// Depends on RoleFighter's descriptor records and on DateSave (the stored
-// upgrade levels of the special attacks).
+// Depends on the descriptor records (FighterDescriptors) and on DateSave (the
+// stored upgrade levels of the special attacks); knows nothing of RoleFighter.
 #pragma once
 
 #include "engine/base/Geometry.h"
-#include "fighters/RoleFighter.h"
+#include "fighters/FighterDescriptors.h"
 
 #include <array>
 #include <cstddef>
-#include <initializer_list>
-#include <memory>
 
-// Frame numbers at which a blow lands, in slot order (at most 16).
-struct HitFrameList {
-    std::array<int, RoleFighter::kHitSlots> numbers{}; // frame numbers, slot order; unused entries 0
-    std::size_t count = 0;                             // entries in use
-    constexpr HitFrameList() = default;
-    constexpr HitFrameList(std::initializer_list<int> list) {
-        for (int n : list)
-            numbers[count++] = n;
-    }
+// How an enemy hit by a blow of an attack reacts (when the blow leaves it alive).
+enum class HitReaction {
+    Stagger,           // the hurt reaction
+    Floor,             // knocked down and thrown back, with a screen shake
+    Juggle,            // lifted off the ground and floored again where it is, with a shake
+    FloorAtFirstLevel, // floored while the special's stored level is 1, staggered from level 2 on
+};
+
+// The glide of the body sprite that follows a special attack (the body alone
+// moves: the standing position and the scroll stay).
+struct HeroDash {
+    float delay = 0;   // seconds after the button before it starts; 0: at once
+    float seconds = 0; // duration of the glide; 0: the special has no dash
+    constexpr bool exists() const { return seconds > 0; }
+    constexpr bool isDelayed() const { return exists() && delay > 0; }
+};
+
+// Growth of a special's reach as it plays: the factor by the hit entry
+// (1..16) on display; 1 on any other frame.
+using ReachGrowth = std::array<float, kHeroHitSlots>;
+
+// The rules of one special attack beyond its animation and its blows.
+struct HeroSpecialRules {
+    HeroDash dash;                            // the glide that follows it
+    const ReachGrowth* reachGrowth = nullptr; // null: its reach stays the same
 };
 
 // A loop animation of the hero's main sheet.
@@ -38,12 +53,13 @@ struct HeroLoopRow {
 
 // The body of a normal or special attack, on the hero's main sheet.
 struct HeroAttackRow {
-    const char* prefix = ""; // frame-name prefix
-    int firstFrame = 0;      // first frame number
-    int lastFrame = 0;       // last frame number; 0: the hero has no such attack
-    float delay = 0;         // seconds per frame
-    HitFrameList hits;       // frames at which it lands, slot order
-    AttackLunge lunge;       // body move beside the animation (none when zero)
+    const char* prefix = "";                     // frame-name prefix
+    int firstFrame = 0;                          // first frame number
+    int lastFrame = 0;                           // last frame number; 0: the hero has no such attack
+    float delay = 0;                             // seconds per frame
+    HitFrameList hits;                           // frames at which it lands, slot order
+    AttackLunge lunge;                           // body move beside the animation (none when zero)
+    HitReaction reaction = HitReaction::Stagger; // what its blows do to an enemy they leave alive
 };
 
 // The effect sprite of a special attack.
@@ -82,30 +98,12 @@ struct HeroRow {
     std::array<float, 4> specialRange{0.5f, 0.5f, 0.5f, 0.5f}; // specialAttackRange 1..4
     std::array<std::array<float, 4>, 4> powerByLevel{};        // [special 1..4][level 1..4], hit points
     std::array<int*, 4> specialLevel{};                        // the stored upgrade level of specials 1..4
+    std::array<HeroSpecialRules, 4> specialRules{};            // dash and reach growth of specials 1..4
+    engine::Vec2 fallenAnchor{0.5f, 0.5f};                     // body anchor while hurt or knocked down
 };
 
 // The row of hero 1, 2 or 3; null for any other number.
 const HeroRow* findHeroRow(int roleType);
 
-// How a first idle loop runs, when a caller wants its own pace for it.
-struct HeroIdlePace {
-    unsigned firstFrame = 1; // first frame number
-    unsigned lastFrame = 1;  // last frame number
-    float delay = 0;         // seconds per frame
-};
-
-// A new hero `roleType` (1..3), made by InitRoleFighterFirst at `position`
-// from his row: the row's sheet and texture and its first idle loop
-// (startIdle: prefix, frames and delay; the flag and the extra number are the
-// true and 1 every caller passes). Null (logged) for a number that is no hero.
-std::shared_ptr<RoleFighter> createHeroFromCatalogue(int roleType, engine::Vec2 position);
-
-// The same, with the first idle loop's frames and delay of the caller's own
-// (the hero page's slow four-frame stance); the frame prefix stays the row's.
-std::shared_ptr<RoleFighter> createHeroFromCatalogue(int roleType, engine::Vec2 position, HeroIdlePace pace);
-
-// initStringOfPicName's work: the reach default, then the hero's row into the
-// fighter's descriptors, hit lists, scales, reaches and lunges (visible size
-// already captured), then each special's power from its stored level when
-// that level is 1..4. An unknown hero sets only normalAttackRange.
-void writeHeroCatalogue(RoleFighter& fighter, int roleType);
+// The row that a number without a hero gets: no animations, no attacks.
+const HeroRow& noHeroRow();

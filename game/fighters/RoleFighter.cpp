@@ -1,15 +1,14 @@
-// RoleFighter: creation, the motion state machine (wait, run, hurt,
-// knock-down, end of an action), the normal and special attacks with their
-// hit frames, lunges and effect sprites.
+// RoleFighter: creation, the row and what it answers, the motion state
+// machine (wait, run, hurt, knock-down, end of an action), the normal and
+// special attacks with their hit frames, lunges and effect sprites.
 #include "fighters/RoleFighter.h"
 
 #include "audio/GameSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
 #include "fighters/FighterAnimation.h"
-#include "fighters/RoleCatalogue.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <span>
 
@@ -20,8 +19,10 @@ constexpr std::int32_t kStartLife = 2000;    // hit points set by InitRoleFighte
 constexpr float kBodyScale = 2.5f;           // the sheets are drawn at 1/2.5 of the battle size
 constexpr float kShadowDropOfHeight = 0.13f; // shadow below the ground line, share of visible height
 constexpr engine::Vec2 kBodyAnchor{0.5f, 0.5f};
-constexpr engine::Vec2 kHero1FallenAnchor{0.5f, 0.55f}; // Taluve's frames sit lower while hurt or down
-constexpr int kAnchorShiftingHero = 1;
+// Upgrade levels that have a power in the row.
+constexpr int kLowestLevel = 1;
+constexpr int kHighestLevel = 4;
+constexpr int kAttacks = 4; // normal attacks, and special attacks, per hero
 
 constexpr const char* kBlankPicture = "emptySprite.png";
 constexpr const char* kShadowPicture = "shadow.png";
@@ -35,6 +36,31 @@ FighterAnimation::FrameRequest requestOf(const BodyAnimDesc& d, FighterAnimation
             missing};
 }
 
+LoopAnimDesc loopOf(const HeroRow& row, const HeroLoopRow& loop) {
+    return {row.plist, row.png, loop.prefix, loop.frameCount, loop.delay};
+}
+
+BodyAnimDesc bodyOf(const HeroRow& row, const HeroAttackRow& attack) {
+    return {row.plist, row.png, attack.prefix, attack.firstFrame, attack.lastFrame, attack.delay};
+}
+
+// The row's hit frames over the first entries of `slots`; the rest keep their default.
+template <std::size_t N> void copyHits(const HitFrameList& hits, std::array<std::int32_t, N>& slots) {
+    std::copy_n(hits.numbers.begin(), std::min(hits.count, N), slots.begin());
+}
+
+std::span<const int> hitsOf(const HeroAttackRow& attack) {
+    return {attack.hits.numbers.data(), attack.hits.count};
+}
+
+bool isAttackNumber(int n) {
+    return n >= 1 && n <= kAttacks;
+}
+
+std::size_t slotOf(int n) {
+    return static_cast<std::size_t>(n - 1);
+}
+
 } // namespace
 
 // --- creation ----------------------------------------------------------------
@@ -44,8 +70,7 @@ std::shared_ptr<RoleFighter> RoleFighter::create() {
 }
 
 RoleFighter::RoleFighter() {
-    // Special attack 3 marks its free hit slots with -1, the others with 0.
-    specialAttack[2].hitFrames.fill(-1);
+    useRow(noHeroRow());
 }
 
 RoleFighter::~RoleFighter() = default;
@@ -58,10 +83,7 @@ void RoleFighter::InitRoleFighterFirst(float x, float y, const std::string& plis
     roleType = heroNumber;
     engine::log("roleType =%d", roleType);
 
-    const engine::Size visible = engine::Director::shared().getVisibleSize();
-    visibleWidth = visible.width;
-    visibleHeight = visible.height;
-    roleVisibleSize = visible;
+    roleVisibleSize = captureVisibleSize();
 
     initStringOfPicName(roleType);
 
@@ -94,7 +116,115 @@ void RoleFighter::InitRoleFighterFirst(float x, float y, const std::string& plis
 }
 
 void RoleFighter::initStringOfPicName(int heroNumber) {
-    writeHeroCatalogue(*this, heroNumber);
+    const HeroRow* found = findHeroRow(heroNumber);
+    if (!found) engine::log("hero catalogue: no hero %d, his catalogue stays empty", heroNumber);
+    useRow(found ? *found : noHeroRow());
+}
+
+void RoleFighter::useRow(const HeroRow& row) {
+    heroRow = &row;
+    specialEffectScale = row.effectScale;
+    normalAttackRange = row.normalRange;
+    specialAttackRange = row.specialRange;
+    for (int n = 1; n <= kAttacks; ++n)
+        specialAttack[slotOf(n)] = specialAttackOf(n);
+    for (std::size_t k = 0; k < row.specialLevel.size(); ++k) {
+        if (!row.specialLevel[k]) continue;
+        const int level = *row.specialLevel[k];
+        if (level >= kLowestLevel && level <= kHighestLevel)
+            specialAttackPower[k] = row.powerByLevel[k][static_cast<std::size_t>(level - 1)];
+    }
+}
+
+// --- the row's animations -------------------------------------------------------
+
+LoopAnimDesc RoleFighter::idleAnim() const {
+    return loopOf(row(), row().idle);
+}
+LoopAnimDesc RoleFighter::walkAnim() const {
+    return loopOf(row(), row().walk);
+}
+LoopAnimDesc RoleFighter::hurtAnim() const {
+    return loopOf(row(), row().hurt);
+}
+LoopAnimDesc RoleFighter::knockDownAnim() const {
+    return loopOf(row(), row().knockDown);
+}
+
+NormalAttackDesc RoleFighter::normalAttackOf(int n) const {
+    NormalAttackDesc desc;
+    if (!isAttackNumber(n)) return desc;
+    const HeroAttackRow& attack = row().normal[slotOf(n)];
+    if (attack.lastFrame == 0) return desc;
+    desc.body = bodyOf(row(), attack);
+    copyHits(attack.hits, desc.hitFrames);
+    return desc;
+}
+
+SpecialAttackDesc RoleFighter::specialAttackOf(int n) const {
+    SpecialAttackDesc desc;
+    // Special attack 3 marks its free hit slots with -1, the others with 0.
+    if (n == 3) desc.hitFrames.fill(-1);
+    if (!isAttackNumber(n)) return desc;
+    const HeroAttackRow& attack = row().special[slotOf(n)];
+    if (attack.lastFrame != 0) {
+        desc.body = bodyOf(row(), attack);
+        copyHits(attack.hits, desc.hitFrames);
+    }
+    desc.effect = specialEffect(n);
+    return desc;
+}
+
+EffectAnimDesc RoleFighter::specialEffect(int n) const {
+    if (!isAttackNumber(n)) return {};
+    const HeroEffectRow& e = row().specialEffect[slotOf(n)];
+    if (e.lastFrame == 0) return {};
+    return {e.plist,
+            e.png,
+            e.prefix,
+            e.blankFrames,
+            e.lastFrame,
+            e.delay,
+            e.offsetXOfWidth * visibleWidth,
+            e.offsetYOfHeight * visibleHeight};
+}
+
+float RoleFighter::specialEffectScaleOf(int n) const {
+    return isAttackNumber(n) ? row().effectScale[slotOf(n)] : 1.0f;
+}
+
+// --- the blow being dealt ----------------------------------------------------------
+
+float RoleFighter::blowPower() const {
+    if (inNormalAttack()) return roleAttack;
+    if (inSpecial()) return specialAttackPower[slotOf(specialNumber())];
+    return 0;
+}
+
+double RoleFighter::blowReach(int hitEntry) const {
+    if (inNormalAttack()) return row().normalRange;
+    if (!inSpecial()) return 0;
+    const std::size_t k = slotOf(specialNumber());
+    double reach = row().specialRange[k];
+    if (const ReachGrowth* growth = row().specialRules[k].reachGrowth)
+        reach *= hitEntry > 0 && hitEntry <= static_cast<int>(growth->size())
+                     ? (*growth)[static_cast<std::size_t>(hitEntry - 1)]
+                     : 1.0f;
+    return reach;
+}
+
+HitReaction RoleFighter::blowReaction() const {
+    if (inNormalAttack()) return row().normal[slotOf(roleState)].reaction;
+    if (!inSpecial()) return HitReaction::Stagger;
+    const std::size_t k = slotOf(specialNumber());
+    const HitReaction reaction = row().special[k].reaction;
+    if (reaction != HitReaction::FloorAtFirstLevel) return reaction;
+    const int* level = row().specialLevel[k];
+    return level && *level == kLowestLevel ? HitReaction::Floor : HitReaction::Stagger;
+}
+
+HeroDash RoleFighter::specialDash(int n) const {
+    return isAttackNumber(n) ? row().specialRules[slotOf(n)].dash : HeroDash{};
 }
 
 // --- motions -----------------------------------------------------------------
@@ -117,7 +247,7 @@ void RoleFighter::playHeroSound(const char* what) const {
 
 void RoleFighter::RoleToWait() {
     isBusy = false;
-    playLoop(idleAnim, true);
+    playLoop(idleAnim(), true);
     roleState = RoleState::Waiting;
     if (roleSprite) roleSprite->setPositionY(roleY);
 }
@@ -126,19 +256,18 @@ void RoleFighter::RoleRun(int direction) {
     if (isBusy || !roleSprite) return;
     roleSprite->stopAllActions();
     const bool right = direction == 1;
-    isFaceLeft = !right;
-    roleSprite->setFlippedX(isFaceLeft);
+    setFacing(!right);
     roleState = right ? RoleState::RunningRight : RoleState::RunningLeft;
-    playLoop(walkAnim, true);
+    playLoop(walkAnim(), true);
     isBusy = true;
 }
 
 void RoleFighter::RoleBehit() {
     if (isBehit || !roleSprite) return;
     roleSprite->stopAllActions();
-    if (roleType == kAnchorShiftingHero) roleSprite->setAnchorPoint(kHero1FallenAnchor);
+    roleSprite->setAnchorPoint(row().fallenAnchor);
     playHeroSound("behit");
-    playLoop(hurtAnim, false, FighterAnimation::whileAlive(*this, &RoleFighter::RoleAttackEnd));
+    playLoop(hurtAnim(), false, FighterAnimation::whileAlive(*this, &RoleFighter::RoleAttackEnd));
     isBusy = true;
     isBehit = true;
 }
@@ -146,9 +275,9 @@ void RoleFighter::RoleBehit() {
 void RoleFighter::RoleFalldown() {
     if (!roleSprite) return;
     roleSprite->stopAllActions();
-    if (roleType == kAnchorShiftingHero) roleSprite->setAnchorPoint(kHero1FallenAnchor);
+    roleSprite->setAnchorPoint(row().fallenAnchor);
     playHeroSound("dead");
-    playLoop(knockDownAnim, false);
+    playLoop(knockDownAnim(), false);
     isBusy = true;
 }
 
@@ -159,13 +288,9 @@ void RoleFighter::RoleAttackEnd() {
     RoleToWait();
 }
 
-void RoleFighter::effectEnd(engine::Node* node) {
-    if (node) node->removeFromParent();
-}
-
 void RoleFighter::jumpLittleWithParabola(const std::shared_ptr<engine::Node>& sprite, engine::Vec2 from,
                                          engine::Vec2 to, int height, float duration) {
-    FighterAnimation::runArc(sprite, from, to, static_cast<float>(height), duration);
+    throwAlongArc(sprite, from, to, static_cast<float>(height), duration);
 }
 
 // --- attacks -----------------------------------------------------------------
@@ -187,56 +312,38 @@ void RoleFighter::playAttack(const BodyAnimDesc& body, std::span<const std::int3
     // release of the move pad, a hurt or a fall) never reached RoleAttackEnd,
     // and its frames must not land blows during the next one.
     hitSpriteFrames.fill(nullptr);
-    FighterAnimation::fillHitFrames(frames, hits, hitSpriteFrames);
-    auto action = FighterAnimation::playOnce(
-        frames, body.delay, FighterAnimation::whileAlive(*this, &RoleFighter::RoleAttackEnd));
-    isBusy = true;
-    roleSprite->runAction(action);
+    playAttackFrames(frames, hits, hitSpriteFrames, body.delay,
+                     FighterAnimation::whileAlive(*this, &RoleFighter::RoleAttackEnd));
     runLunge(lunge);
 }
 
 void RoleFighter::startNormalAttack(int n) {
-    const auto k = static_cast<std::size_t>(n - 1);
-    const NormalAttackDesc& attack = normalAttack[k];
-    if (attack.body.lastFrame == 0 || isBusy || !roleSprite) return;
-    playAttack(attack.body, attack.hitFrames, FighterAnimation::MissingFrame::Skip,
-               RoleState::NormalAttack1 + (n - 1), normalAttackLunge[k]);
+    const HeroAttackRow& attack = row().normal[slotOf(n)];
+    if (attack.lastFrame == 0 || isBusy || !roleSprite) return;
+    playAttack(bodyOf(row(), attack), hitsOf(attack), FighterAnimation::MissingFrame::Skip,
+               RoleState::NormalAttack1 + (n - 1), attack.lunge);
 }
 
 void RoleFighter::startSpecialAttack(int n) {
-    const auto k = static_cast<std::size_t>(n - 1);
-    const SpecialAttackDesc& attack = specialAttack[k];
-    if (attack.body.lastFrame == 0 || isBusy || !roleSprite) return;
+    const HeroAttackRow& attack = row().special[slotOf(n)];
+    if (attack.lastFrame == 0 || isBusy || !roleSprite) return;
     if (n == 3) engine::log("RoleFighterSpecialAttack3");
     if (n == 4) engine::log("RoleFighterSpecialAttack4");
-    playAttack(attack.body, attack.hitFrames, FighterAnimation::MissingFrame::Blank,
-               RoleState::SpecialAttack1 + (n - 1), specialAttackLunge[k]);
+    playAttack(bodyOf(row(), attack), hitsOf(attack), FighterAnimation::MissingFrame::Blank,
+               RoleState::SpecialAttack1 + (n - 1), attack.lunge);
 }
 
 void RoleFighter::startEffect(const EffectAnimDesc& effect, float scale, float extraForwardShare,
                               bool specialNaming) {
     if (effect.lastFrame == 0 || !roleSprite) return;
-    const float facing = isFaceLeft ? -1.0f : 1.0f;
-    auto sprite = engine::Sprite::create(kBlankPicture);
-    sprite->setFlippedX(isFaceLeft);
-    sprite->stopAllActions();
-    const engine::Vec2 body = roleSprite->getPosition();
-    sprite->setPosition(body.x + facing * (effect.offsetX + extraForwardShare * visibleWidth),
-                        body.y + effect.offsetY);
-    sprite->setScale(scale);
-    addChild(sprite);
-
     FighterAnimation::FrameRequest request{effect.plist, effect.png, effect.framePrefix, 0, effect.lastFrame};
     if (specialNaming) {
         request.naming = FighterAnimation::Naming::Effect;
         request.missing = FighterAnimation::MissingFrame::Blank;
         request.blankBelow = effect.blankFrames;
     }
-    auto action =
-        FighterAnimation::playOnce(FighterAnimation::buildFrames(request), effect.delay,
-                                   FighterAnimation::whileAlive(*this, sprite, &RoleFighter::effectEnd));
-    isBusy = true;
-    if (action) sprite->runAction(action);
+    showEffect(FighterAnimation::buildFrames(request), effect.delay, scale,
+               effect.offsetX + extraForwardShare * visibleWidth, effect.offsetY);
 }
 
 void RoleFighter::RoleFighterAttack1() {
@@ -253,7 +360,7 @@ void RoleFighter::RoleFighterAttack4() {
 }
 
 void RoleFighter::addAttack4Effect() {
-    startEffect(normalAttack[3].effect, 1.0f, 0, false);
+    startEffect(normalAttackOf(4).effect, 1.0f, 0, false);
 }
 
 void RoleFighter::RoleFighterSpecialAttack1() {
@@ -269,14 +376,43 @@ void RoleFighter::RoleFighterSpecialAttack4() {
     startSpecialAttack(4);
 }
 
+void RoleFighter::addSpecialEffect(int n) {
+    startEffect(specialEffect(n), specialEffectScaleOf(n), row().specialEffect[slotOf(n)].extraForwardOfWidth,
+                true);
+}
+
 void RoleFighter::addSpecialAttack1Effect(float /*scale*/) {
-    startEffect(specialAttack[0].effect, specialEffectScale[0], specialEffectForward[0], true);
+    addSpecialEffect(1);
 }
 
 void RoleFighter::addSpecialAttack2Effect(float /*scale*/) {
-    startEffect(specialAttack[1].effect, specialEffectScale[1], specialEffectForward[1], true);
+    addSpecialEffect(2);
 }
 
 void RoleFighter::addSpecialAttack4Effect(float /*scale*/) {
-    startEffect(specialAttack[3].effect, specialEffectScale[3], specialEffectForward[3], true);
+    addSpecialEffect(4);
+}
+
+// --- making a hero from his row ------------------------------------------------
+
+std::shared_ptr<RoleFighter> createHeroFromCatalogue(int roleType, engine::Vec2 position) {
+    const HeroRow* row = findHeroRow(roleType);
+    if (!row) {
+        engine::log("hero catalogue: no hero %d to create", roleType);
+        return nullptr;
+    }
+    return createHeroFromCatalogue(
+        roleType, position, {row->startIdle.firstFrame, row->startIdle.lastFrame, row->startIdle.delay});
+}
+
+std::shared_ptr<RoleFighter> createHeroFromCatalogue(int roleType, engine::Vec2 position, HeroIdlePace pace) {
+    const HeroRow* row = findHeroRow(roleType);
+    if (!row) {
+        engine::log("hero catalogue: no hero %d to create", roleType);
+        return nullptr;
+    }
+    auto hero = RoleFighter::create();
+    hero->InitRoleFighterFirst(position.x, position.y, row->plist, row->png, row->startIdle.prefix,
+                               pace.firstFrame, pace.lastFrame, true, roleType, 1, pace.delay);
+    return hero;
 }

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <vector>
 
 using namespace battletest;
@@ -269,7 +270,12 @@ TEST_F(HeroHurt, AHitFrameTheStepSkipsLandsInTheFrameThatPassedIt) {
         clearEnemies();
         hero().roleLife = 100000;
         auto enemy = enemyBesideHero(c.kind, 100);
-        if (c.hitFrames[0] != 0) enemy->hitFrames = c.hitFrames;
+        static std::deque<EnemyKindRow> rows; // outlive their enemies, as the catalogue's rows do
+        if (c.hitFrames[0] != 0) {
+            rows.push_back(*enemyKindRow(c.kind));
+            rows.back().attackRow.hits = c.hitFrames;
+            enemy->useRow(rows.back());
+        }
         enemy->EnemyFighterAttack1();
         std::vector<int> landed;
         int life = hero().roleLife;

@@ -84,7 +84,9 @@ TEST_F(EnemyAttack, ABlowLandsOnlyWhileAHitFrameIsShown) {
 
 TEST_F(EnemyAttack, AFrameListedTwiceFillsOnlyItsFirstSlot) {
     auto enemy = spawn(2);
-    enemy->hitFrames = {8, 8, 40}; // 40 is past the attack's 15 frames
+    static EnemyKindRow row = *enemyKindRow(2); // outlives the enemy, as the catalogue's rows do
+    row.attackRow.hits = {8, 8, 40};            // 40 is past the attack's 15 frames
+    enemy->useRow(row);
     enemy->EnemyFighterAttack1();
     ASSERT_TRUE(enemy->hitSpriteFrames[0]);
     EXPECT_EQ(enemy->hitSpriteFrames[0]->getName(), "m20608.png");

@@ -93,14 +93,14 @@ TEST_F(EnemyCreation, EveryFrameTheCatalogueNamesIsInTheSheets) {
         auto loop = [](const LoopAnimDesc& d) {
             return FrameRequest{d.plist, d.png, d.framePrefix, 1, d.frameCount};
         };
-        const auto& a = enemy->attackBody;
-        const auto& e = enemy->attackEffect;
+        const BodyAnimDesc a = enemy->attackBodyAnim();
+        const EnemyEffectDesc e = enemy->attackEffectAnim();
         std::vector<Named> motions = {
-            {"stand", loop(enemy->standAnim), 30},
-            {"run", loop(enemy->runAnim), 24},
-            {"hit", loop(enemy->hitAnim), 15},
-            {"down", loop(enemy->downAnim), 20},
-            {"up", loop(enemy->upAnim), 11},
+            {"stand", loop(enemy->standAnim()), 30},
+            {"run", loop(enemy->runAnim()), 24},
+            {"hit", loop(enemy->hitAnim()), 15},
+            {"down", loop(enemy->downAnim()), 20},
+            {"up", loop(enemy->upAnim()), 11},
             {"attack", {a.plist, a.png, a.framePrefix, a.firstFrame, a.lastFrame}, a.lastFrame},
         };
         if (e.lastFrame > 0)
@@ -119,14 +119,14 @@ TEST_F(EnemyCreation, LoopsFollowOnePatternForEveryKind) {
         SCOPED_TRACE("kind " + std::to_string(kind));
         auto enemy = spawn(kind, 300, 250, false);
         const std::string k = std::to_string(kind);
-        EXPECT_STREQ(enemy->standAnim.plist, ("mon" + k + "/mstand_" + k + ".plist").c_str());
-        EXPECT_STREQ(enemy->runAnim.png, ("mon" + k + "/mrun_" + k + ".png").c_str());
-        EXPECT_STREQ(enemy->hitAnim.framePrefix, motionPrefix(kind, kHitMotion).c_str());
-        EXPECT_STREQ(enemy->downAnim.plist, ("mon" + k + "/mdown_" + k + ".plist").c_str());
-        EXPECT_STREQ(enemy->upAnim.framePrefix, motionPrefix(kind, kUpMotion).c_str());
-        EXPECT_FLOAT_EQ(enemy->runAnim.delay, 0.03f);
-        EXPECT_FLOAT_EQ(enemy->hitAnim.delay, 0.015f);
-        EXPECT_FLOAT_EQ(enemy->attackBody.delay, 0.03f);
+        EXPECT_STREQ(enemy->standAnim().plist, ("mon" + k + "/mstand_" + k + ".plist").c_str());
+        EXPECT_STREQ(enemy->runAnim().png, ("mon" + k + "/mrun_" + k + ".png").c_str());
+        EXPECT_STREQ(enemy->hitAnim().framePrefix, motionPrefix(kind, kHitMotion).c_str());
+        EXPECT_STREQ(enemy->downAnim().plist, ("mon" + k + "/mdown_" + k + ".plist").c_str());
+        EXPECT_STREQ(enemy->upAnim().framePrefix, motionPrefix(kind, kUpMotion).c_str());
+        EXPECT_FLOAT_EQ(enemy->runAnim().delay, 0.03f);
+        EXPECT_FLOAT_EQ(enemy->hitAnim().delay, 0.015f);
+        EXPECT_FLOAT_EQ(enemy->attackBodyAnim().delay, 0.03f);
     }
 }
 
@@ -162,11 +162,11 @@ TEST_F(EnemyCreation, AKindWithoutARowHasAnEmptyCatalogue) {
         SCOPED_TRACE("kind " + std::to_string(kind));
         auto enemy = EnemyFighter::create();
         enemy->initStringOfPicName(kind);
-        EXPECT_EQ(enemy->standAnim.frameCount, 0);
-        EXPECT_EQ(enemy->upAnim.frameCount, 0);
-        EXPECT_EQ(enemy->attackBody.lastFrame, 0);
-        EXPECT_EQ(enemy->attackEffect.lastFrame, 0);
-        EXPECT_EQ(enemy->hitFrames, (std::array<std::int32_t, 3>{}));
+        EXPECT_EQ(enemy->standAnim().frameCount, 0);
+        EXPECT_EQ(enemy->upAnim().frameCount, 0);
+        EXPECT_EQ(enemy->attackBodyAnim().lastFrame, 0);
+        EXPECT_EQ(enemy->attackEffectAnim().lastFrame, 0);
+        EXPECT_EQ(enemy->row().attackRow.hits, (std::array<std::int32_t, 3>{}));
     }
 }
 

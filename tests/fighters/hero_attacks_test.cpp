@@ -6,6 +6,7 @@
 #include "hero_fixture.h"
 
 #include <cmath>
+#include <deque>
 
 namespace {
 
@@ -324,7 +325,7 @@ TEST_F(HeroAttacksTest, YulsSecondSpecialSendsItsEffectAheadAfterOneSecond) {
             f->RoleToWait();
         }
         f->RoleFighterSpecialAttack2();
-        f->addSpecialAttack2Effect(f->specialEffectScale[1]);
+        f->addSpecialAttack2Effect(f->specialEffectScaleOf(2));
         auto effect = effectOf(*f);
         ASSERT_NE(effect, nullptr);
         EXPECT_NEAR(effect->getPositionX(), f->roleSprite->getPositionX() + (left ? -0.21f : 0.21f) * w,
@@ -404,13 +405,23 @@ class HeroMissingFrameTest : public HeroAttacksTest {
         HeroAttacksTest::SetUp();
         writeProbeSheet();
     }
-    static BodyAnimDesc probeBody() { return {kProbePlist, kProbePng, "Probe_", 1, 3, 0.1f}; }
+    // A copy of hero `hero`'s row played from the sheet `plist` / `png`; the
+    // copies live for the whole run, as the catalogue's rows do.
+    static HeroRow& rowOnSheet(int hero, const char* plist, const char* png) {
+        static std::deque<HeroRow> rows;
+        rows.push_back(*findHeroRow(hero));
+        rows.back().plist = plist;
+        rows.back().png = png;
+        return rows.back();
+    }
+    static HeroAttackRow probeAttack() { return {"Probe_", 1, 3, 0.1f, {2, 3}, {}}; }
 };
 
 TEST_F(HeroMissingFrameTest, ASpecialShowsAMissingFrameBlankAndItStillLands) {
     auto f = makeHero(1);
-    f->specialAttack[0].body = probeBody();
-    f->specialAttack[0].hitFrames = {2, 3};
+    HeroRow& row = rowOnSheet(1, kProbePlist, kProbePng);
+    row.special[0] = probeAttack();
+    f->useRow(row);
     f->RoleFighterSpecialAttack1();
     int taken = 0;
     const auto seen = recordUntilWaiting(*f, &taken);
@@ -431,7 +442,9 @@ TEST_F(HeroMissingFrameTest, ASpecialShowsAMissingFrameBlankAndItStillLands) {
 
 TEST_F(HeroMissingFrameTest, AnEffectShowsItsLeadAndItsMissingFramesBlank) {
     auto f = makeHero(1);
-    f->specialAttack[0].effect = {kProbePlist, kProbePng, "Probe_", 1, 3, 0.1f, 0, 0};
+    HeroRow& row = rowOnSheet(1, findHeroRow(1)->plist, findHeroRow(1)->png);
+    row.specialEffect[0] = {kProbePlist, kProbePng, "Probe_", 1, 3, 0.1f, 0, 0, 0};
+    f->useRow(row);
     f->addSpecialAttack1Effect(1);
     auto effect = effectOf(*f);
     ASSERT_NE(effect, nullptr);
@@ -447,8 +460,9 @@ TEST_F(HeroMissingFrameTest, AnEffectShowsItsLeadAndItsMissingFramesBlank) {
 
 TEST_F(HeroMissingFrameTest, ANormalAttackLeavesAMissingFrameOut) {
     auto f = makeHero(2);
-    f->normalAttack[1].body = probeBody();
-    f->normalAttack[1].hitFrames = {2, 3};
+    HeroRow& row = rowOnSheet(2, kProbePlist, kProbePng);
+    row.normal[1] = probeAttack();
+    f->useRow(row);
     f->RoleFighterAttack2();
     EXPECT_EQ(hitSlotNames(*f), slots({"", "Probe_03.png"}));
     int taken = 0;
@@ -462,13 +476,14 @@ TEST_F(HeroMissingFrameTest, ANormalAttackLeavesAMissingFrameOut) {
 
 TEST_F(HeroMissingFrameTest, AnAttackWhoseSheetIsMissingStillEndsAndFreesTheHero) {
     auto f = makeHero(1);
-    f->specialAttack[1].body = {"heroprobe/none.plist", "heroprobe/none.png", "Nowhere_", 1, 2, 0.1f};
-    f->specialAttack[1].hitFrames = {1};
+    HeroRow& row = rowOnSheet(1, "heroprobe/none.plist", "heroprobe/none.png");
+    row.special[1] = {"Nowhere_", 1, 2, 0.1f, {1}, {}};
+    row.normal[0] = {"Nowhere_", 1, 2, 0.1f, {1, 2, 2}, {}};
+    f->useRow(row);
     f->RoleFighterSpecialAttack2();
     EXPECT_EQ(f->roleState, 6);
     EXPECT_EQ(hitSlotNames(*f)[0], "emptySprite.png") << "blank stand-ins, still a hit frame";
     EXPECT_EQ(framesUntilWaiting(*f), 6);
-    f->normalAttack[0].body = {"heroprobe/none.plist", "heroprobe/none.png", "Nowhere_", 1, 2, 0.1f};
     f->RoleFighterAttack1();
     EXPECT_EQ(f->roleState, 1);
     EXPECT_EQ(framesUntilWaiting(*f), 1) << "nothing to show: it ends at once";

@@ -17,20 +17,20 @@ struct NamedFrame {
 
 std::vector<NamedFrame> catalogueFrames(const RoleFighter& f) {
     std::vector<NamedFrame> out;
-    for (const LoopAnimDesc* loop : {&f.idleAnim, &f.walkAnim, &f.hurtAnim, &f.knockDownAnim})
-        for (int n = 1; n <= loop->frameCount; ++n)
-            out.push_back({loop->plist, loop->png, FrameNames::bodyFrame(loop->framePrefix, n)});
-    std::vector<const BodyAnimDesc*> bodies;
-    for (const auto& a : f.normalAttack)
-        bodies.push_back(&a.body);
-    for (const auto& a : f.specialAttack)
-        bodies.push_back(&a.body);
-    for (const BodyAnimDesc* body : bodies)
-        if (body->lastFrame != 0)
-            for (int n = body->firstFrame; n <= body->lastFrame; ++n)
-                out.push_back({body->plist, body->png, FrameNames::bodyFrame(body->framePrefix, n)});
-    for (const auto& a : f.specialAttack)
-        if (a.effect.lastFrame != 0)
+    for (const LoopAnimDesc& loop : {f.idleAnim(), f.walkAnim(), f.hurtAnim(), f.knockDownAnim()})
+        for (int n = 1; n <= loop.frameCount; ++n)
+            out.push_back({loop.plist, loop.png, FrameNames::bodyFrame(loop.framePrefix, n)});
+    std::vector<BodyAnimDesc> bodies;
+    for (int n = 1; n <= 4; ++n) {
+        bodies.push_back(f.normalAttackOf(n).body);
+        bodies.push_back(f.specialAttackOf(n).body);
+    }
+    for (const BodyAnimDesc& body : bodies)
+        if (body.lastFrame != 0)
+            for (int n = body.firstFrame; n <= body.lastFrame; ++n)
+                out.push_back({body.plist, body.png, FrameNames::bodyFrame(body.framePrefix, n)});
+    for (int k = 1; k <= 4; ++k)
+        if (const SpecialAttackDesc a = f.specialAttackOf(k); a.effect.lastFrame != 0)
             for (int n = a.effect.blankFrames; n <= a.effect.lastFrame; ++n)
                 out.push_back(
                     {a.effect.plist, a.effect.png, FrameNames::effectFrame(a.effect.framePrefix, n)});
@@ -143,7 +143,7 @@ TEST_F(HeroCatalogueTest, AHeroMadeAtACallersPaceKeepsTheRowsSheetAndPrefix) {
             testsupport::stepFrames(6);
         }
         // The catalogue is the row's all the same.
-        EXPECT_EQ(std::string(f->idleAnim.framePrefix), prefix);
+        EXPECT_EQ(std::string(f->idleAnim().framePrefix), prefix);
         f->removeFromParent();
     }
 }
@@ -159,16 +159,17 @@ TEST_F(HeroCatalogueTest, AnUnknownHeroHasAnEmptyCatalogueAndNoMoves) {
     for (int hero : {0, 4, -1, 61}) {
         auto f = makeHero(hero);
         EXPECT_EQ(f->roleType, hero);
-        EXPECT_FLOAT_EQ(f->normalAttackRange, 0.5f);
-        EXPECT_EQ(f->idleAnim.frameCount, 0);
-        EXPECT_EQ(f->walkAnim.frameCount, 0);
-        for (std::size_t k = 0; k < 4; ++k) {
-            EXPECT_EQ(f->normalAttack[k].body.lastFrame, 0);
-            EXPECT_EQ(f->specialAttack[k].body.lastFrame, 0);
-            EXPECT_EQ(f->specialAttack[k].effect.lastFrame, 0);
+        EXPECT_FLOAT_EQ(f->row().normalRange, 0.5f);
+        EXPECT_EQ(f->idleAnim().frameCount, 0);
+        EXPECT_EQ(f->walkAnim().frameCount, 0);
+        for (int n = 1; n <= 4; ++n) {
+            const auto k = static_cast<std::size_t>(n - 1);
+            EXPECT_EQ(f->normalAttackOf(n).body.lastFrame, 0);
+            EXPECT_EQ(f->specialAttackOf(n).body.lastFrame, 0);
+            EXPECT_EQ(f->specialEffect(n).lastFrame, 0);
             EXPECT_FLOAT_EQ(f->specialAttackPower[k], 0);
-            EXPECT_FLOAT_EQ(f->specialEffectScale[k], 1);
-            EXPECT_FLOAT_EQ(f->specialAttackRange[k], 0.5f);
+            EXPECT_FLOAT_EQ(f->specialEffectScaleOf(n), 1);
+            EXPECT_FLOAT_EQ(f->row().specialRange[k], 0.5f);
         }
         using Move = void (RoleFighter::*)();
         for (Move move : {&RoleFighter::RoleFighterAttack1, &RoleFighter::RoleFighterAttack4,
@@ -189,8 +190,8 @@ TEST_F(HeroCatalogueTest, ScalesReachesAndFreeHitSlotsPerHero) {
     struct Case {
         int hero;                          // hero number
         std::array<float, 4> effectScale;  // specialEffectScale 1..4
-        float normalRange;                 // normalAttackRange
-        std::array<float, 4> specialRange; // specialAttackRange 1..4
+        float normalRange;                 // the row's normal reach
+        std::array<float, 4> specialRange; // the row's special reaches 1..4
     };
     const Case cases[] = {
         {1, {1, 1, 0.6f, 1}, 0.5f, {0.5f, 0.5f, 0.5f, 0.5f}},
@@ -200,21 +201,21 @@ TEST_F(HeroCatalogueTest, ScalesReachesAndFreeHitSlotsPerHero) {
     for (const Case& c : cases) {
         auto f = makeHero(c.hero);
         for (std::size_t k = 0; k < 4; ++k) {
-            EXPECT_FLOAT_EQ(f->specialEffectScale[k], c.effectScale[k])
+            EXPECT_FLOAT_EQ(f->specialEffectScaleOf(static_cast<int>(k) + 1), c.effectScale[k])
                 << "hero " << c.hero << " special " << k + 1;
-            EXPECT_FLOAT_EQ(f->specialAttackRange[k], c.specialRange[k])
+            EXPECT_FLOAT_EQ(f->row().specialRange[k], c.specialRange[k])
                 << "hero " << c.hero << " special " << k + 1;
         }
-        EXPECT_FLOAT_EQ(f->normalAttackRange, c.normalRange);
+        EXPECT_FLOAT_EQ(f->row().normalRange, c.normalRange);
     }
     // Free hit entries hold 0, except special attack 3's, which hold -1
     // (Durno's special 3 lists twelve frames).
     auto durno = makeHero(3);
-    EXPECT_EQ(durno->specialAttack[2].hitFrames[11], 15);
+    EXPECT_EQ(durno->specialAttackOf(3).hitFrames[11], 15);
     for (std::size_t k = 12; k < 16; ++k)
-        EXPECT_EQ(durno->specialAttack[2].hitFrames[k], -1);
-    EXPECT_EQ(durno->specialAttack[1].hitFrames[6], 0);
-    EXPECT_EQ(durno->normalAttack[0].hitFrames[3], 0);
+        EXPECT_EQ(durno->specialAttackOf(3).hitFrames[k], -1);
+    EXPECT_EQ(durno->specialAttackOf(2).hitFrames[6], 0);
+    EXPECT_EQ(durno->normalAttackOf(1).hitFrames[3], 0);
 }
 
 TEST_F(HeroCatalogueTest, EffectsSitInDesignUnitsOfTheVisibleSize) {
@@ -222,12 +223,12 @@ TEST_F(HeroCatalogueTest, EffectsSitInDesignUnitsOfTheVisibleSize) {
     auto yul = makeHero(2);
     auto durno = makeHero(3);
     testsupport::setScreenPixels(960, 640);
-    const auto& yulEffect = yul->specialAttack[1].effect;
+    const EffectAnimDesc yulEffect = yul->specialEffect(2);
     EXPECT_EQ(yulEffect.lastFrame, 29);
     EXPECT_EQ(yulEffect.blankFrames, 20);
     EXPECT_FLOAT_EQ(yulEffect.offsetX, 0.09f * 1280);
     EXPECT_FLOAT_EQ(yulEffect.offsetY, 0);
-    const auto& durnoEffect = durno->specialAttack[3].effect;
+    const EffectAnimDesc durnoEffect = durno->specialEffect(4);
     EXPECT_EQ(durnoEffect.lastFrame, 37);
     EXPECT_EQ(durnoEffect.blankFrames, 4);
     EXPECT_FLOAT_EQ(durnoEffect.offsetX, 0);
@@ -235,11 +236,10 @@ TEST_F(HeroCatalogueTest, EffectsSitInDesignUnitsOfTheVisibleSize) {
     // Only these two specials have an effect; no normal attack has one.
     for (int hero = 1; hero <= 3; ++hero) {
         auto f = makeHero(hero);
-        for (std::size_t k = 0; k < 4; ++k) {
-            EXPECT_EQ(f->normalAttack[k].effect.lastFrame, 0);
-            const bool inUse = (hero == 2 && k == 1) || (hero == 3 && k == 3);
-            EXPECT_EQ(f->specialAttack[k].effect.lastFrame != 0, inUse)
-                << "hero " << hero << " special " << k + 1;
+        for (int n = 1; n <= 4; ++n) {
+            EXPECT_EQ(f->normalAttackOf(n).effect.lastFrame, 0);
+            const bool inUse = (hero == 2 && n == 2) || (hero == 3 && n == 4);
+            EXPECT_EQ(f->specialEffect(n).lastFrame != 0, inUse) << "hero " << hero << " special " << n;
         }
     }
 }

@@ -398,8 +398,8 @@ std::vector<Motion> motionsOf(int kind) {
         s.enemy->addAttack1Effect();
     };
     auto attackSeconds = [](const Subject& s) {
-        const auto& a = s.enemy->attackBody;
-        const auto& e = s.enemy->attackEffect;
+        const BodyAnimDesc a = s.enemy->attackBodyAnim();
+        const EnemyEffectDesc e = s.enemy->attackEffectAnim();
         return std::max((a.lastFrame - a.firstFrame + 1) * a.delay, e.lastFrame * e.delay);
     };
     std::vector<Motion> motions = {
@@ -411,22 +411,22 @@ std::vector<Motion> motionsOf(int kind) {
          },
          [](const Subject&) { return 30 * 0.05; }},
         {"stand", enemyOfKind, [](Subject& s) { s.enemy->EnemyToWait(); },
-         [](const Subject& s) { return loopSeconds(s.enemy->standAnim); }},
+         [](const Subject& s) { return loopSeconds(s.enemy->standAnim()); }},
         {"run right", enemyOfKind, [](Subject& s) { s.enemy->EnemyRun(1); },
-         [](const Subject& s) { return loopSeconds(s.enemy->runAnim); }},
+         [](const Subject& s) { return loopSeconds(s.enemy->runAnim()); }},
         {"run left", enemyOfKind, [](Subject& s) { s.enemy->EnemyRun(2); },
-         [](const Subject& s) { return loopSeconds(s.enemy->runAnim); }},
+         [](const Subject& s) { return loopSeconds(s.enemy->runAnim()); }},
         {"hurt", enemyOfKind, [](Subject& s) { s.enemy->EnemyBehit(); },
-         [](const Subject& s) { return loopSeconds(s.enemy->hitAnim); }},
+         [](const Subject& s) { return loopSeconds(s.enemy->hitAnim()); }},
         {"knock-down", enemyOfKind, [](Subject& s) { s.enemy->EnemyFalldown(true); },
-         [](const Subject& s) { return loopSeconds(s.enemy->downAnim); }},
+         [](const Subject& s) { return loopSeconds(s.enemy->downAnim()); }},
         {"get-up",
          [kind](Subject& s, engine::Scene&) {
              s.enemy = makeEnemy(kind);
              s.enemy->isFalldown = true; // as at the end of a knock-down
          },
          [](Subject& s) { s.enemy->EnemyAttackEnd(); },
-         [](const Subject& s) { return loopSeconds(s.enemy->upAnim); }},
+         [](const Subject& s) { return loopSeconds(s.enemy->upAnim()); }},
         {"attack", enemyOfKind, attack, attackSeconds},
         {"attack left", enemyFacingLeft, attack, attackSeconds},
         // Felled by a last blow: the fall, then the 2 s death blink.
@@ -436,7 +436,7 @@ std::vector<Motion> motionsOf(int kind) {
              s.enemy->enemyLife = 0;
          },
          [](Subject& s) { s.enemy->EnemyFalldown(true); },
-         [](const Subject& s) { return loopSeconds(s.enemy->downAnim) + 2.0; }},
+         [](const Subject& s) { return loopSeconds(s.enemy->downAnim()) + 2.0; }},
     };
     if (kind == 3) {
         // Kind 3's shot as the battle fires it, moved by its speed every frame.
@@ -444,11 +444,11 @@ std::vector<Motion> motionsOf(int kind) {
                            [](Subject& s, engine::Scene&) {
                                s.skill = EnemySkill::create();
                                auto enemy = makeEnemy(3);
-                               const EnemyEffectDesc& e = enemy->attackEffect;
+                               const EnemyEffectDesc e = enemy->attackEffectAnim();
                                s.skill->initEnemyAnimationSkill(
                                    kEnemyX + e.offsetX, kEnemyY + e.offsetY, e.plist, e.png, e.framePrefix,
                                    e.lastFrame, 1, true, 0.015f * kScreenWidth, 0, enemy->effectScale,
-                                   enemy->enemyAttack, enemy->attackBody.delay);
+                                   enemy->enemyAttack, enemy->attackBodyAnim().delay);
                            },
                            [](Subject& s) {
                                // The battle's flight: speedX per frame.

@@ -106,17 +106,12 @@ int hitSlotOnDisplay(const RoleFighter& f) {
 
 // The battle's hero attack box for the state on display, design units.
 engine::Rect attackBoxOf(const RoleFighter& f) {
-    float reach = 0;
-    if (f.roleState >= 1 && f.roleState <= 4) reach = f.normalAttackRange;
-    if (f.roleState >= 5 && f.roleState <= 8)
-        reach = f.specialAttackRange[static_cast<std::size_t>(f.roleState - 5)];
     const engine::Size body = f.roleSprite->getContentSize();
     const engine::Vec2 at = f.roleSprite->getPosition();
     const float cx = at.x + (f.isFaceLeft ? -1.0f : 1.0f) * kAttackAhead * body.width;
-    // Taluve's beam (special 3) grows with the hit slot on display: 0.1 for
-    // slots 0-1, 0.2 for 2-3, ... 0.8 for 14-15.
+    // A special whose reach grows (Taluve's beam) reaches by the hit slot on display.
     const int slot = hitSlotOnDisplay(f);
-    if (f.roleType == 1 && f.roleState == 7 && slot >= 0) reach *= 0.1f * static_cast<float>(slot / 2 + 1);
+    const auto reach = static_cast<float>(f.blowReach(slot >= 0 ? slot + 1 : 0));
     const float w = body.width * reach;
     return {cx - 0.5f * w, at.y - 0.5f * body.height, w, body.height};
 }
@@ -311,12 +306,12 @@ std::vector<Motion> motionsOf(const RoleFighter& f) {
                       static_cast<double>(d.delay));
         return std::string(t);
     };
-    out.push_back({"idle", loopTitle("wait", f.idleAnim), [](RoleFighter&) {}, f.idleAnim.frameCount});
-    out.push_back({"walk", loopTitle("run right", f.walkAnim), [](RoleFighter& h) { h.RoleRun(1); },
-                   f.walkAnim.frameCount});
-    out.push_back({"hurt", loopTitle("hurt", f.hurtAnim), [](RoleFighter& h) { h.RoleBehit(); }, 0});
-    out.push_back({"knockdown", loopTitle("knock-down", f.knockDownAnim),
-                   [](RoleFighter& h) { h.RoleFalldown(); }, f.knockDownAnim.frameCount});
+    out.push_back({"idle", loopTitle("wait", f.idleAnim()), [](RoleFighter&) {}, f.idleAnim().frameCount});
+    out.push_back({"walk", loopTitle("run right", f.walkAnim()), [](RoleFighter& h) { h.RoleRun(1); },
+                   f.walkAnim().frameCount});
+    out.push_back({"hurt", loopTitle("hurt", f.hurtAnim()), [](RoleFighter& h) { h.RoleBehit(); }, 0});
+    out.push_back({"knockdown", loopTitle("knock-down", f.knockDownAnim()),
+                   [](RoleFighter& h) { h.RoleFalldown(); }, f.knockDownAnim().frameCount});
     using Move = void (RoleFighter::*)();
     const Move normal[4] = {&RoleFighter::RoleFighterAttack1, &RoleFighter::RoleFighterAttack2,
                             &RoleFighter::RoleFighterAttack3, &RoleFighter::RoleFighterAttack4};
@@ -327,24 +322,25 @@ std::vector<Motion> motionsOf(const RoleFighter& f) {
     const Effect effect[4] = {&RoleFighter::addSpecialAttack1Effect, &RoleFighter::addSpecialAttack2Effect,
                               nullptr, &RoleFighter::addSpecialAttack4Effect};
     for (std::size_t k = 0; k < 4; ++k) {
-        if (f.normalAttack[k].body.lastFrame == 0) continue;
+        const NormalAttackDesc attack = f.normalAttackOf(static_cast<int>(k) + 1);
+        if (attack.body.lastFrame == 0) continue;
         const Move move = normal[k];
         out.push_back({"attack" + std::to_string(k + 1),
-                       "attack " + std::to_string(k + 1) + ": " +
-                           rangeText(f.normalAttack[k].body, f.normalAttack[k].hitFrames),
+                       "attack " + std::to_string(k + 1) + ": " + rangeText(attack.body, attack.hitFrames),
                        [move](RoleFighter& h) { (h.*move)(); }, 0});
     }
     for (std::size_t k = 0; k < 4; ++k) {
-        if (f.specialAttack[k].body.lastFrame == 0) continue;
+        const int n = static_cast<int>(k) + 1;
+        const SpecialAttackDesc attack = f.specialAttackOf(n);
+        if (attack.body.lastFrame == 0) continue;
         const Move move = special[k];
-        const Effect add = f.specialAttack[k].effect.lastFrame > 0 ? effect[k] : nullptr;
-        std::string title = "special " + std::to_string(k + 1) + ": " +
-                            rangeText(f.specialAttack[k].body, f.specialAttack[k].hitFrames);
-        if (add) title += std::string(" + effect ") + f.specialAttack[k].effect.framePrefix;
-        out.push_back({"special" + std::to_string(k + 1), title,
-                       [move, add, k](RoleFighter& h) {
+        const Effect add = attack.effect.lastFrame > 0 ? effect[k] : nullptr;
+        std::string title = "special " + std::to_string(n) + ": " + rangeText(attack.body, attack.hitFrames);
+        if (add) title += std::string(" + effect ") + attack.effect.framePrefix;
+        out.push_back({"special" + std::to_string(n), title,
+                       [move, add, n](RoleFighter& h) {
                            (h.*move)();
-                           if (add) (h.*add)(h.specialEffectScale[k]);
+                           if (add) (h.*add)(h.specialEffectScaleOf(n));
                        },
                        0});
     }
