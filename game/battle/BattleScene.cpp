@@ -70,14 +70,43 @@ constexpr float kEffectsVolume = 0.5f; // effects volume of the battle, 0..1
 // Drawing orders inside the battle layer (higher is in front).
 constexpr int kBackgroundZ = 0;
 constexpr int kAttackButtonZ = 0;
-constexpr int kHeroZ = 100;
+// The hero draws in front of every enemy (they draw by their spawn height,
+// 0..640): the player never loses sight of the one he steers.
+constexpr int kHeroZ = 650;
 constexpr int kMoneyBoxZ = 1000;
+constexpr float kMoneyGap = 6; // between the counter's coin, its number and the box's edge
 constexpr int kPortraitZ = 1105;
 constexpr int kControlsZ = 1201; // move pad, skill buttons, pause button, combo labels
+
+// The combo pair: its right end and height as shares of the visible size,
+// and the gap between the word and its count (design units).
+constexpr float kComboRightOfWidth = 0.96f;
+constexpr float kComboYOfHeight = 0.7f;
+constexpr float kComboGap = 8;
 
 // The skill buttons: places as shares of the visible size.
 constexpr std::array<Vec2, 4> kSkillPlaces = {
     {{0.75f, 0.12f}, {0.79f, 0.28f}, {0.86f, 0.40f}, {0.96f, 0.42f}}};
+constexpr float kDesignWidth = 960;   // the width the skill buttons' shares were made for
+constexpr float kSkillEdgeMargin = 6; // button 4 keeps this far from the right edge
+
+// Where skill button `place` (shares of the visible size) stands. The shares
+// were made for 960 units, where button 4 already pokes past the right edge
+// and below which buttons 3 and 4 meet: so the four keep the shape they have
+// at 960, held in from the right edge just enough for button 4 to show
+// whole, wherever their shares would put a button further right than that
+// shape does (narrow screens and 960 itself). On wide screens the shares
+// spread them further apart and are kept.
+float skillShapeInset(float buttonWidth) {
+    const Vec2 last = kSkillPlaces.back();
+    return std::max(0.0f, last.x * kDesignWidth + 0.5f * buttonWidth + kSkillEdgeMargin - kDesignWidth);
+}
+
+Vec2 skillButtonPlace(Size vs, Vec2 place, float buttonWidth) {
+    const float byShare = place.x * vs.width;
+    const float byShape = vs.width - (1.0f - place.x) * kDesignWidth - skillShapeInset(buttonWidth);
+    return {std::min(byShare, byShape), place.y * vs.height};
+}
 
 const StageRow* stageRow(int bigStage) {
     for (const auto& row : kStages)
@@ -194,11 +223,20 @@ void BattleScene::buildMoneyCounter() {
     icon->setPosition(pageKit::share(bs, 0.2f, 0.52f));
     box->addChild(icon, kMoneyBoxZ);
 
+    // The label starts just right of the coin and grows rightwards (its pop
+    // too), inside a slot that shrinks it when a long balance needs it.
+    const float slotLeft = icon->getPositionX() + 0.5f * icon->getContentSize().width + kMoneyGap;
+    auto slot = Node::create();
+    slot->setPosition(slotLeft, 0.56f * bs.height);
+    box->addChild(slot, kMoneyBoxZ);
     auto moneyLabel =
-        pageKit::makeLabel(pageKit::decimalText(DateSave::money), 36, {255, 255, 255, 255}, {1, 0.5f});
-    moneyLabel->setPosition(pageKit::share(bs, 0.68f, 0.56f));
-    box->addChild(moneyLabel, kMoneyBoxZ);
+        pageKit::makeLabel(pageKit::decimalText(DateSave::money), 36, {255, 255, 255, 255}, {0, 0.5f});
+    slot->addChild(moneyLabel);
     coinField.moneyLabel = moneyLabel;
+    coinField.moneySlot = slot;
+    coinField.moneyIcon = icon;
+    coinField.moneySlotWidth = bs.width - kMoneyGap - slotLeft;
+    coinField.fitMoneyLabel();
 }
 
 void BattleScene::buildComboLabels() {
@@ -207,16 +245,22 @@ void BattleScene::buildComboLabels() {
 
     auto& comboNumberLabel = hitShow.comboNumberLabel;
     auto& comboLabel = hitShow.comboLabel;
-    comboNumberLabel = pageKit::makeLabel("COMBO " + pageKit::decimalText(hitShow.comboCount), 36,
-                                          {255, 0, 0, 255}, {1, 0.5f});
+    // The count grows rightwards from just beside its word, the word
+    // leftwards from there, so neither ever covers the other; the pair ends
+    // at the right margin with room for the widest count at the pop scale.
+    comboNumberLabel =
+        pageKit::makeLabel(pageKit::decimalText(HitShow::kLargestCombo), 36, {255, 0, 0, 255}, {0, 0.5f});
     comboNumberLabel->enableOutline(ink, 2);
-    comboNumberLabel->setPosition(pageKit::share(vs, 0.96f, 0.7f));
+    const float numberRoom = comboNumberLabel->getContentSize().width * HitShow::kComboPopScale;
+    const float numberLeft = kComboRightOfWidth * vs.width - numberRoom;
+    comboNumberLabel->setString("COMBO " + pageKit::decimalText(hitShow.comboCount));
+    comboNumberLabel->setPosition(numberLeft, kComboYOfHeight * vs.height);
     comboNumberLabel->setVisible(false);
     addChild(comboNumberLabel, kControlsZ);
 
     comboLabel = pageKit::makeLabel("COMBO", 26, {253, 180, 5, 255}, {1, 0.5f});
     comboLabel->enableOutline(ink, 2);
-    comboLabel->setPosition(pageKit::share(vs, 0.88f, 0.7f));
+    comboLabel->setPosition(numberLeft - kComboGap, kComboYOfHeight * vs.height);
     comboLabel->setVisible(false);
     addChild(comboLabel, kControlsZ);
 }
@@ -309,7 +353,7 @@ void BattleScene::buildControls() {
     for (int k = 1; k <= 4; ++k) {
         auto button = Button::create(skillPicture(1, k), "", "");
         button->loadTextureNormal(skillPicture(heroSet, k));
-        button->setPosition(pageKit::share(vs, kSkillPlaces[k - 1].x, kSkillPlaces[k - 1].y));
+        button->setPosition(skillButtonPlace(vs, kSkillPlaces[k - 1], button->getContentSize().width));
         const Handler handler = handlers[k - 1];
         button->addTouchEventListener(
             [this, handler](Node* sender, TouchEventType type) { (controls.*handler)(sender, type); });

@@ -34,15 +34,17 @@ constexpr float kJitterOfWidth = 0.05f;  // the first digit starts up to this sh
 constexpr float kJitterOfHeight = 0.05f; // and up to this share of h below y
 constexpr float kRiseOfHeight = 0.2f;    // a number rises this share of h above its start
 constexpr float kNumberSeconds = 1.0f;   // and fades out meanwhile
-constexpr int kNumberZ = 201;
+// Numbers and sparks draw in front of every fighter (enemies draw up to 640,
+// the hero at 650), numbers over sparks, all behind the go hint and the HUD.
+constexpr int kNumberZ = 700;
 constexpr float kMinusAtDigitWidth = -0.6f; // minus sign beside the first digit, its own coordinates
 constexpr float kMinusAtDigitHeight = 0.5f;
 
-constexpr int kSparkZ = 0;             // sparks draw behind the fighters
-constexpr int kComboShownFrom = 3;     // the combo labels show from the third spark on
-constexpr float kComboPopScale = 3.0f; // the labels swell to this
-constexpr float kComboPopSeconds = 0.1f;
-constexpr float kComboShownSeconds = 1.5f; // then stay this long before hiding
+constexpr int kSparkZ = 660;                // in front of the fighter struck
+constexpr int kComboShownFrom = 3;          // the combo labels show from the third spark on
+constexpr float kComboPopSeconds = 0.1f;    // the labels swell to HitShow::kComboPopScale,
+constexpr float kComboSettleSeconds = 0.1f; // then settle to HitShow::kComboRestScale
+constexpr float kComboShownSeconds = 1.5f;  // then stay this long before hiding
 
 // A call-back on a node that runs `step` while the battle layer still exists.
 std::shared_ptr<engine::CallFuncN> layerStep(engine::Node& layer, void (*step)(engine::Node*)) {
@@ -141,7 +143,9 @@ void HitShow::setHitAnimation(float x, float y, const std::string& sheet, const 
     }
     comboNumberLabel->setString(pageKit::decimalText(comboCount));
     for (engine::Label* label : labels) {
-        label->runAction(engine::ScaleTo::create(kComboPopSeconds, kComboPopScale));
+        label->runAction(
+            engine::Sequence::create({engine::ScaleTo::create(kComboPopSeconds, kComboPopScale),
+                                      engine::ScaleTo::create(kComboSettleSeconds, kComboRestScale)}));
         // A stay where it stands (a move to its own place), then hidden again.
         label->runAction(
             engine::Sequence::create({engine::MoveTo::create(kComboShownSeconds, label->getPosition()),

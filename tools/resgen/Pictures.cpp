@@ -33,6 +33,7 @@ constexpr UiRow kUiRows[] = {
     {"sprite_go.png", ui::SpriteGo},
     {"emptySprite.png", ui::Empty},
     {"shadow.png", ui::Shadow},
+    {"battle_veil.png", ui::Veil},
     {"result_pasue.png", ui::DialogPause},
     {"result_win.png", ui::DialogWin},
     {"result_loose.png", ui::DialogLose},

@@ -286,6 +286,13 @@ Surface paintUi(int id) {
     case Empty:
         s = make(2, 2);
         break;
+    case Veil: {
+        // A small dark tile the battle stretches over the whole screen behind its dialogs.
+        Context c = ctx(8, 8);
+        cairo_set_source_rgba(c.get(), 0.02, 0.01, 0.05, 0.6);
+        cairo_paint(c.get());
+        break;
+    }
     case Shadow: {
         Context c = ctx(100, 28);
         cairo_pattern_t* g = cairo_pattern_create_radial(50, 14, 0, 50, 14, 50);
