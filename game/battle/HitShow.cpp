@@ -18,6 +18,7 @@
 #include "ui/PageKit.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 namespace {
@@ -40,7 +41,15 @@ constexpr int kNumberZ = 700;
 constexpr float kMinusAtDigitWidth = -0.6f; // minus sign beside the first digit, its own coordinates
 constexpr float kMinusAtDigitHeight = 0.5f;
 
-constexpr int kSparkZ = 660;                // in front of the fighter struck
+constexpr int kSparkZ = 660; // in front of the fighter struck
+constexpr const char* kFlashPicture = "hit_flash.png";
+constexpr int kFlashZ = 655;           // over the fighters, under the spark
+constexpr float kFlashSeconds = 0.12f; // it swells a little and fades in this time
+constexpr float kFlashScale = 1.0f;
+constexpr float kHeavyFlashScale = 1.6f;
+constexpr float kFlashGrowth = 1.3f;
+constexpr std::uint8_t kFlashOpacity = 200;
+constexpr std::uint8_t kHeavyFlashOpacity = 255;
 constexpr int kComboShownFrom = 3;          // the combo labels show from the third spark on
 constexpr float kComboPopSeconds = 0.1f;    // the labels swell to HitShow::kComboPopScale,
 constexpr float kComboSettleSeconds = 0.1f; // then settle to HitShow::kComboRestScale
@@ -110,6 +119,21 @@ void HitShow::setHitNumber(float x, float y, int value, bool isEnemy) {
             digit->addChild(minus);
         }
     }
+}
+
+// --- the flash on the fighter struck ---------------------------------------------
+
+void HitShow::setHitFlash(float x, float y, bool heavy) {
+    auto flash = engine::Sprite::create(kFlashPicture);
+    const float scale = heavy ? kHeavyFlashScale : kFlashScale;
+    flash->setPosition(x, y);
+    flash->setScale(scale);
+    flash->setOpacity(heavy ? kHeavyFlashOpacity : kFlashOpacity);
+    layer_.addChild(flash, kFlashZ);
+    flash->runAction(engine::Sequence::create(
+        {engine::Spawn::create({engine::ScaleTo::create(kFlashSeconds, scale * kFlashGrowth),
+                                engine::FadeOut::create(kFlashSeconds)}),
+         layerStep(layer_, &HitShow::removeGoSprite)}));
 }
 
 // --- hit sparks and the combo --------------------------------------------------

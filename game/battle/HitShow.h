@@ -40,6 +40,9 @@ class HitShow {
     void advanceComboTimer();
 
     void setHitNumber(float x, float y, int value, bool isEnemy);
+    // A short white flash over the fighter struck at (x, y), in front of the
+    // fighters and behind the spark; stronger for a heavy blow.
+    void setHitFlash(float x, float y, bool heavy);
     void setHitAnimation(float x, float y, const std::string& sheet, const std::string& texture,
                          const std::string& framePrefix, int frameCount, bool loop, bool mirrored,
                          float scale, float frameDelay);

@@ -198,3 +198,48 @@ TEST_F(BattleLayoutTest, AHitsNumberAndSparkDrawInFrontOfEveryFighter) {
     // The hero draws in front of the enemy he stands in.
     EXPECT_GT(hero().getLocalZOrder(), enemy->getLocalZOrder());
 }
+
+TEST_F(BattleLayoutTest, AStruckEnemyFlashesAndAHeavyBlowFlashesHarder) {
+    // A blow that leaves the enemy standing, and one that fells it.
+    struct Case {
+        float life;
+        bool heavy;
+    };
+    float lightFlash = 0, lightSpark = 0;
+    for (const Case c : {Case{100000, false}, Case{1, true}}) {
+        startWithoutEnemies(1, 1, 1);
+        auto enemy = placeEnemy(4, 0.6f * w(), 0.05f * h());
+        stepFrames(1);
+        enemy->enemyLife = c.life;
+        std::vector<Node*> before;
+        for (const auto& child : layer()->getChildren())
+            before.push_back(child.get());
+        layer()->hitJudge.doSometingWithHitEnemy(1, hero(), *enemy, 250);
+        const Node* flash = nullptr;
+        const Node* spark = nullptr;
+        for (const auto& child : layer()->getChildren()) {
+            if (std::find(before.begin(), before.end(), child.get()) != before.end()) continue;
+            if (pictureOf(child.get()) == "hit_flash.png") flash = child.get();
+            if (child->getLocalZOrder() == 660) spark = child.get();
+        }
+        ASSERT_NE(flash, nullptr) << "heavy " << c.heavy;
+        ASSERT_NE(spark, nullptr);
+        EXPECT_GT(flash->getLocalZOrder(), std::max(enemy->getLocalZOrder(), hero().getLocalZOrder()));
+        EXPECT_LT(flash->getLocalZOrder(), spark->getLocalZOrder()) << "the spark shows through the flash";
+        EXPECT_NEAR(flash->getPositionX(), enemy->enemySprite->getPositionX(), 1.0f);
+        if (!c.heavy) {
+            lightFlash = flash->getScale();
+            lightSpark = spark->getScale();
+        } else {
+            EXPECT_GT(flash->getScale(), lightFlash);
+            EXPECT_GT(spark->getScale(), lightSpark);
+        }
+        // Short: gone within half a second.
+        const Node* held = flash;
+        stepFrames(15);
+        bool stillThere = false;
+        for (const auto& child : layer()->getChildren())
+            stillThere = stillThere || child.get() == held;
+        EXPECT_FALSE(stillThere);
+    }
+}
