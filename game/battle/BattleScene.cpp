@@ -79,9 +79,10 @@ constexpr int kPortraitZ = 1105;
 constexpr int kControlsZ = 1201; // move pad, skill buttons, pause button, combo labels
 
 // The combo pair: its right end and height as shares of the visible size,
-// and the gap between the word and its count (design units).
+// and the gap between the word and its count (design units). It stands just
+// under the coin counter, above where most damage numbers rise.
 constexpr float kComboRightOfWidth = 0.96f;
-constexpr float kComboYOfHeight = 0.7f;
+constexpr float kComboYOfHeight = 0.8f;
 constexpr float kComboGap = 8;
 
 // The skill buttons: places as shares of the visible size.

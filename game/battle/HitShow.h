@@ -31,8 +31,8 @@ class HitShow {
     // The combo labels swell to the pop scale on every spark and settle to
     // the rest scale; their places (BattleScene::buildComboLabels) keep the
     // largest count beside its word at the pop scale.
-    static constexpr float kComboPopScale = 2.2f;
-    static constexpr float kComboRestScale = 1.6f;
+    static constexpr float kComboPopScale = 1.8f;
+    static constexpr float kComboRestScale = 1.3f;
     static constexpr int kLargestCombo = 999; // the widest count the labels make room for
 
     // Frame step 1: one more frame since the last spark; the combo ends when

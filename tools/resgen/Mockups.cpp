@@ -133,12 +133,12 @@ bool battle(const std::string& dir, const std::vector<PictureSpec>& pictures, in
     combo.top = combo.bottom = hex(0xff0000);
     combo.outlineWidth = 2;
     // The count beside its word, at its resting scale.
-    combo.size = 36 * 1.6;
-    drawText(cr, "12", W * 0.84, H - H * 0.7, Align::Left, combo);
+    combo.size = 36 * 1.3;
+    drawText(cr, "12", W * 0.86, H - H * 0.8, Align::Left, combo);
     TextStyle word = combo;
-    word.size = 26 * 1.6;
+    word.size = 26 * 1.3;
     word.top = word.bottom = hex(0xfdb405);
-    drawText(cr, "COMBO", W * 0.84 - 8, H - H * 0.7, Align::Right, word);
+    drawText(cr, "COMBO", W * 0.86 - 8, H - H * 0.8, Align::Right, word);
     return savePng(out.get(), dir + "/" + file);
 }
 
