@@ -1,4 +1,5 @@
-// Memory over a walk through the pages, headless at 1920 x 1080: title, hero
+// Memory over a walk through the pages, headless at 1920 x 1080 and at
+// 2400 x 1080 (a long phone, 20:9; the heaviest screen the game meets): title, hero
 // page, map, battle, back to the map and to the hero page, each change
 // through the game's own flow and its transition, every frame drawn. Reported
 // (MiB, as counters): the resident size after each page has run a second, and
@@ -59,7 +60,7 @@ double statusMiB(const char* field) {
 }
 
 // The walk itself, in the child: one figure per stop, then the peak.
-std::array<double, kWalk.size() + 1> walkPages() {
+std::array<double, kWalk.size() + 1> walkPages(int width, int height) {
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER);
@@ -68,9 +69,9 @@ std::array<double, kWalk.size() + 1> walkPages() {
                       ("bt-bench-pages-" + std::to_string(static_cast<long>(getpid())) + ".sqlite");
     std::filesystem::remove(save);
     KeyValueStore::setFilePath(save.string());
-    View::setHeadless(true, 1920, 1080);
+    View::setHeadless(true, width, height);
     Director& director = Director::shared();
-    director.setOpenGLView(View::createHeadless(1920, 1080));
+    director.setOpenGLView(View::createHeadless(width, height));
     director.getOpenGLView()->setDesignResolutionSize(960, 640, ResolutionPolicy::FixedHeight);
     director.setAnimationInterval(1.0 / 30.0);
     seedRandom(7);
@@ -103,7 +104,7 @@ void BM_PageWalkMemory(benchmark::State& state) {
         const pid_t pid = fork();
         if (pid == 0) {
             close(fds[0]);
-            const auto mine = walkPages();
+            const auto mine = walkPages(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
             const bool sent = write(fds[1], mine.data(), sizeof mine) == static_cast<ssize_t>(sizeof mine);
             _exit(sent ? 0 : 1);
         }
@@ -125,4 +126,9 @@ void BM_PageWalkMemory(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_PageWalkMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+// Screen pixels: width, height.
+BENCHMARK(BM_PageWalkMemory)
+    ->Args({1920, 1080})
+    ->Args({2400, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);

@@ -1,5 +1,7 @@
 // Store benchmarks: one batch of 60 integer entries committed to the store's
-// database file on disk, and the game's whole save (DateSave::saveData).
+// database file on disk, the game's whole save (DateSave::saveData), and the
+// opening of the game's save with every check a run makes (DateSave::getData
+// on a closed store).
 // The file lives in $BT_BENCH_DIR, else the system's temporary folder.
 #include "engine/store/KeyValueStore.h"
 #include "state/DateSave.h"
@@ -67,5 +69,16 @@ void BM_DateSaveSaveData(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DateSaveSaveData)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenTheGamesSave(benchmark::State& state) {
+    BenchStore store;
+    DateSave::getData();
+    DateSave::saveData();
+    for (auto _ : state) {
+        engine::KeyValueStore::shared().close();
+        DateSave::getData();
+    }
+}
+BENCHMARK(BM_OpenTheGamesSave)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: first the
 # optimised build, then the whole suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then a bounded fuzzing run of the sprite-sheet
-# reader. Set BT_SKIP_SANITIZE=1 or BT_SKIP_FUZZ=1 to leave a stage out.
+# UndefinedBehaviorSanitizer, then the steps of the phone build this computer
+# can check: the Android packaging and JNI checks (scripts/test-android.sh)
+# and the whole suite built with clang and libc++, the C++ library of
+# Android's NDK (preset libcxx); then a bounded fuzzing run of the
+# sprite-sheet reader, then the browser version played in chromium
+# (scripts/test-web.sh). Set BT_SKIP_SANITIZE=1, BT_SKIP_ANDROID=1,
+# BT_SKIP_LIBCXX=1, BT_SKIP_FUZZ=1 or BT_SKIP_WEB=1 to leave a stage out.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
@@ -17,7 +22,20 @@ if [ "${BT_SKIP_SANITIZE:-0}" != 1 ]; then
     ctest --preset sanitize -j "$jobs"
 fi
 
+if [ "${BT_SKIP_ANDROID:-0}" != 1 ]; then
+  ./scripts/test-android.sh build/release
+fi
+
+if [ "${BT_SKIP_LIBCXX:-0}" != 1 ]; then
+  ./scripts/build.sh libcxx
+  ctest --preset libcxx -j "$jobs"
+fi
+
 if [ "${BT_SKIP_FUZZ:-0}" != 1 ] && [ -d fuzz ]; then
   ./scripts/fuzz.sh 60
+fi
+
+if [ "${BT_SKIP_WEB:-0}" != 1 ]; then
+  ./scripts/test-web.sh
 fi
 echo "test: every stage passed"

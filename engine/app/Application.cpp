@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/UnusedPictures.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/text/FontCache.h"
 
@@ -34,10 +35,40 @@ void shutDownEngine() {
 
 Application::Application() {
     gInstance = this;
+    EventPump::Hooks hooks;
+    hooks.background = [this] { enterBackground(); };
+    hooks.foreground = [this] { enterForeground(); };
+    hooks.lowMemory = [this] { lowMemory(); };
+    hooks.terminating = [this] { applicationWillTerminate(); };
+    EventPump::shared().setHooks(std::move(hooks));
 }
 
 Application::~Application() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gInstance != this) return;
+    gInstance = nullptr;
+    EventPump::shared().setHooks({});
+}
+
+void Application::enterBackground() {
+    // The game first (a pause it opens may sound a click); then the speakers go quiet.
+    applicationDidEnterBackground();
+    AudioPlayer& audio = AudioPlayer::shared();
+    musicHeldBack_ = audio.isBackgroundMusicPlaying();
+    if (musicHeldBack_) audio.pauseBackgroundMusic();
+    audio.stopAllEffects();
+}
+
+void Application::enterForeground() {
+    applicationWillEnterForeground();
+    // Only the music the background paused comes back: a page that was silent stays so.
+    if (musicHeldBack_) AudioPlayer::shared().resumeBackgroundMusic();
+    musicHeldBack_ = false;
+}
+
+void Application::lowMemory() {
+    const ReleasedPictures released = releaseUnusedPictures();
+    log("application: short of memory, let go of %zu sheets and %zu pictures no page holds", released.sheets,
+        released.textures);
 }
 
 Application* Application::getInstance() {
@@ -49,6 +80,11 @@ int Application::run(const RunOptions& options) {
     // and no synthetic fingers from the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+#ifdef __ANDROID__
+    // Android's back key comes to the game (SDL_SCANCODE_AC_BACK, Escape's
+    // work) instead of ending the activity.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+#endif
     if (options.headless) {
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -77,7 +113,6 @@ int Application::runHeadless(const RunOptions& options) {
         return 1;
     }
     bool lastDrawn = true; // the picture on the view is the last frame's
-    EventPump::shared().setHooks({});
     for (unsigned frame = 1; frame <= options.frames && !director.isEndRequested(); ++frame) {
         // What SDL received (a quit asked by the system, keys and controllers) comes first.
         EventPump::shared().pump();
@@ -106,9 +141,10 @@ int Application::runWindow(const RunOptions& options) {
     Uint64 last = SDL_GetPerformanceCounter();
     double backlog = 0;
 
-    EventPump::shared().setHooks({[&director] { director.end(); },
-                                  [this] { applicationDidEnterBackground(); },
-                                  [this] { applicationWillEnterForeground(); }});
+#ifdef __ANDROID__
+    // On the phone the game fills the screen with the system bars hidden.
+    if (View* view = director.getOpenGLView()) view->setFullScreen(true);
+#endif
     while (!director.isEndRequested()) {
         EventPump::shared().pump();
 

@@ -3,10 +3,16 @@
 // (offscreen software rendering, dummy audio) for a given number of frames
 // with scripted touches and a screenshot at the end.
 //
-// The engine calls the delegate at four moments: before the drawing surface is
-// made (surface attributes), when launching has finished, when the app goes to
-// the background and when it comes back (on the desktop: the window minimised
-// and restored; on the phone: SDL's lifecycle events).
+// The engine calls the delegate before the drawing surface is made (surface
+// attributes), when launching has finished, when the app goes to the
+// background and when it comes back (on the desktop: the window minimised and
+// restored; on the phone: SDL's life-cycle events), and when the system ends
+// the app (the phone). Around the delegate's own work the engine itself, on
+// going to the background, pauses the music that plays and stops every sound
+// effect, and brings that music back on return; when the system is short of
+// memory it lets go of every picture no page holds. The application installs
+// these on the event pump when it is made, for the window, headless runs and
+// tests alike.
 #pragma once
 
 #include "engine/app/TouchScript.h"
@@ -53,6 +59,8 @@ class Application {
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
+    // The system is ending the app (SDL_APP_TERMINATING): the last moment to save.
+    virtual void applicationWillTerminate() {}
 
     // Runs the frame loop until the program ends; returns the exit status.
     int run(const RunOptions& options);
@@ -60,6 +68,12 @@ class Application {
   private:
     int runWindow(const RunOptions& options);
     int runHeadless(const RunOptions& options);
+    // The event pump's life-cycle hooks (see the header comment).
+    void enterBackground();
+    void enterForeground();
+    void lowMemory();
+
+    bool musicHeldBack_ = false; // music was paused by going to the background
 };
 
 } // namespace engine

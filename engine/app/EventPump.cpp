@@ -1,12 +1,17 @@
 // EventPump: SDL's events turned into touches, keys, controllers and window changes.
 #include "engine/app/EventPump.h"
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/director/Director.h"
 #include "engine/input/GameControllers.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 
 #include <SDL.h>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 namespace engine {
 
@@ -49,6 +54,7 @@ Key toKey(SDL_Scancode code) {
     case SDL_SCANCODE_KP_ENTER:
         return Key::KeypadEnter;
     case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: // Android's back key goes back as Escape does
         return Key::Escape;
     case SDL_SCANCODE_BACKSPACE:
         return Key::Backspace;
@@ -73,6 +79,7 @@ void EventPump::reset() {
     nextFingerId_ = 1;
     mouseDown_ = false;
     minimised_ = false;
+    musicPausedWhileHidden_ = false;
 }
 
 void EventPump::toBackground() {
@@ -110,11 +117,20 @@ void EventPump::translate(const SDL_Event& e) {
         else
             Director::shared().end();
         break;
+    // SDL sends WILL then DID on each change; the first is the one that
+    // counts, as the app may not run again after the second.
     case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
         toBackground();
         break;
     case SDL_APP_DIDENTERFOREGROUND:
         toForeground();
+        break;
+    case SDL_APP_LOWMEMORY:
+        if (hooks_.lowMemory) hooks_.lowMemory();
+        break;
+    case SDL_APP_TERMINATING:
+        if (hooks_.terminating) hooks_.terminating();
         break;
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
@@ -124,6 +140,32 @@ void EventPump::translate(const SDL_Event& e) {
         case SDL_WINDOWEVENT_RESTORED:
             toForeground();
             break;
+#ifdef __EMSCRIPTEN__
+        // The browser's tab hidden and shown again: the page's background and
+        // foreground (a browser window has no minimising of its own). A
+        // running battle pauses as on a lost focus, and the music, which the
+        // browser would go on playing, stops until the tab is shown again.
+        case SDL_WINDOWEVENT_HIDDEN: {
+            // SDL says "hidden" at other moments too (while it makes the
+            // window): only a page the browser really hides counts.
+            EmscriptenVisibilityChangeEvent page;
+            if (emscripten_get_visibility_status(&page) != EMSCRIPTEN_RESULT_SUCCESS || !page.hidden) break;
+            InputEvent lost;
+            lost.kind = InputKind::FocusLost;
+            InputDispatcher::shared().queue(lost);
+            if (!minimised_ && AudioPlayer::shared().isBackgroundMusicPlaying()) {
+                AudioPlayer::shared().pauseBackgroundMusic();
+                musicPausedWhileHidden_ = true;
+            }
+            toBackground();
+            break;
+        }
+        case SDL_WINDOWEVENT_SHOWN:
+            toForeground();
+            if (musicPausedWhileHidden_) AudioPlayer::shared().resumeBackgroundMusic();
+            musicPausedWhileHidden_ = false;
+            break;
+#endif
         case SDL_WINDOWEVENT_FOCUS_LOST: {
             InputEvent lost;
             lost.kind = InputKind::FocusLost;

@@ -12,7 +12,13 @@
 //    keyboard focus is announced to the game (FocusLost), minimising and
 //    restoring call the background and foreground hooks, closing the window
 //    calls the quit hook. A headless view has no window: a size-change event
-//    sent to the queue (by a test) gives the offscreen screen that size.
+//    sent to the queue (by a test) gives the offscreen screen that size;
+//  - the app's life on the phone: SDL_APP_WILLENTERBACKGROUND (or, should it
+//    come alone, SDL_APP_DIDENTERBACKGROUND) calls the background hook once,
+//    SDL_APP_DIDENTERFOREGROUND the foreground hook, SDL_APP_LOWMEMORY the
+//    low-memory hook and SDL_APP_TERMINATING the terminating hook; Android's
+//    back key (SDL_SCANCODE_AC_BACK) is the Escape key, so it does whatever
+//    Escape does on the page.
 // After the events the view reads its window's size afresh, so a resize
 // whose event came late, or never, is followed all the same.
 //
@@ -31,9 +37,11 @@ class EventPump {
   public:
     // What the application does when the platform asks.
     struct Hooks {
-        std::function<void()> quit;       // the window was closed (default: the director ends)
-        std::function<void()> background; // minimised, or the app left the screen
-        std::function<void()> foreground; // restored, or the app came back
+        std::function<void()> quit;        // the window was closed (default: the director ends)
+        std::function<void()> background;  // minimised, or the app left the screen
+        std::function<void()> foreground;  // restored, or the app came back
+        std::function<void()> lowMemory;   // the system is short of memory
+        std::function<void()> terminating; // the system is ending the app
     };
 
     static EventPump& shared();
@@ -53,6 +61,7 @@ class EventPump {
     int nextFingerId_ = 1;
     bool mouseDown_ = false;
     bool minimised_ = false;
+    bool musicPausedWhileHidden_ = false; // the browser tab hid playing music (paused it)
 };
 
 } // namespace engine

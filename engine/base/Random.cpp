@@ -21,4 +21,17 @@ void seedRandom(std::uint32_t seed) {
     generator().seed(seed);
 }
 
+double drawUnit(std::mt19937& generator) {
+    return static_cast<double>(generator() >> 8) / static_cast<double>(1u << 24);
+}
+
+float drawBetween(std::mt19937& generator, float low, float high) {
+    return low + (high - low) * static_cast<float>(drawUnit(generator));
+}
+
+std::uint32_t drawWhole(std::mt19937& generator, std::uint32_t low, std::uint32_t high) {
+    const std::uint64_t span = static_cast<std::uint64_t>(high) - low + 1;
+    return low + static_cast<std::uint32_t>(generator() % span);
+}
+
 } // namespace engine

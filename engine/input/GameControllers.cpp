@@ -111,7 +111,12 @@ bool GameControllers::start() {
     }
     started_ = true;
     const std::string file = findMappingFile();
-    if (!file.empty()) {
+    std::error_code ec;
+    if (!file.empty() && std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec)) {
+        // SDL would take a folder's or a device's size for the file's.
+        log("controllers: the mapping database %s is not a regular file; SDL's own mappings serve",
+            quoteForLog(file).c_str());
+    } else if (!file.empty()) {
         const int added = SDL_GameControllerAddMappingsFromFile(file.c_str());
         if (added < 0)
             log("controllers: cannot read the mapping database %s (%s); SDL's own mappings serve",

@@ -16,6 +16,10 @@ SpriteFrameCache& SpriteFrameCache::shared() {
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
+    return addSheet(plist, textureFile, 0);
+}
+
+bool SpriteFrameCache::addSheet(const std::string& plist, const std::string& textureFile, int depth) {
     if (loadedSheets_.count(plist)) return true;
     if (failedSheets_.count(plist)) return false;
 
@@ -49,11 +53,19 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
     }
     LoadedSheet sheet;
     addFrames(plist, atlas, TextureCache::shared().addImage(texName), factor, sheet);
-    // Marked before its pages are read, so a page naming an earlier one ends the chain.
+    // Marked before its pages are read, so a page naming an earlier one ends
+    // the chain; a page's name is taken in its plain spelling ("./a.plist" and
+    // "b/../a.plist" are "a.plist"), so each page is read at most once, and
+    // pages are followed kDeepestPage deep at most.
     loadedSheets_.emplace(plist, std::move(sheet));
     for (const std::string& page : atlas.pages) {
-        const std::string pagePlist = (dir / page).string();
-        if (!loadedSheets_.count(pagePlist) && !addSpriteFramesWithFile(pagePlist)) {
+        const std::string pagePlist = (dir / page).lexically_normal().string();
+        if (!loadedSheets_.count(pagePlist) && depth >= kDeepestPage) {
+            log("frame cache: sheet %s names page %s deeper than %d pages; not read", plist.c_str(),
+                pagePlist.c_str(), kDeepestPage);
+            continue;
+        }
+        if (!loadedSheets_.count(pagePlist) && !addSheet(pagePlist, "", depth + 1)) {
             log("frame cache: sheet %s lacks its page %s", plist.c_str(), pagePlist.c_str());
             continue;
         }

@@ -32,8 +32,13 @@ class SpriteFrameCache {
     // texture named in the atlas, beside it), then the further pages it names
     // (each with the texture its own atlas names). Missing or corrupt sheets
     // are logged and add nothing; a missing page is logged and the rest kept.
+    // Each page is read at most once, however its name is spelled, and pages
+    // are followed kDeepestPage deep at most.
     // Returns true when the sheet is (or was) loaded.
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile = "");
+    // How deep pages naming further pages are followed (the game's sheets
+    // have one page; a paged sheet a few).
+    static constexpr int kDeepestPage = 16;
     bool isSheetLoaded(const std::string& plist) const { return loadedSheets_.count(plist) != 0; }
 
     // The frame of that name, or null (logged once per name) when no sheet holds it.
@@ -61,6 +66,8 @@ class SpriteFrameCache {
         std::vector<std::string> pages; // plists of the pages loaded with it
     };
 
+    // addSpriteFramesWithFile for a sheet reached through `depth` pages.
+    bool addSheet(const std::string& plist, const std::string& textureFile, int depth);
     // Adds the frames of one parsed sheet on `texture`, its pixels divided by `factor`.
     void addFrames(const std::string& plist, const AtlasDescription& atlas,
                    const std::shared_ptr<Texture>& texture, float factor, LoadedSheet& sheet);

@@ -281,6 +281,22 @@ bool readPictureHeader(const std::string& path, PictureHeader& header) {
     return readJpegHeader(in, header);
 }
 
+// Whether a JPEG file holds its end marker (FF D9) near its end. A file cut
+// short decodes without an error, its missing rows grey; the marker cannot
+// occur inside the coded picture (an FF there is followed by 00), so its
+// absence from the last bytes tells a cut file.
+bool jpegEndsWhole(const std::string& path) {
+    constexpr std::streamoff kTail = 4096; // bytes searched: room for trailing padding
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.tellg();
+    if (size < 2) return false;
+    const std::streamoff from = size > kTail ? size - kTail : 0;
+    std::string tail(static_cast<std::size_t>(size - from), '\0');
+    in.seekg(from);
+    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+    return tail.find("\xff\xd9") != std::string::npos;
+}
+
 SDL_Surface* loadSurface(const std::string& name) {
     std::string path = FileUtils::shared().fullPathFor(name);
     if (path.empty()) {
@@ -306,6 +322,8 @@ SDL_Surface* loadSurface(const std::string& name) {
         logOnce("texture: cannot read picture %s: %s", path.c_str(), IMG_GetError());
         return nullptr;
     }
+    if (std::strcmp(header.type, "JPG") == 0 && !jpegEndsWhole(path))
+        logOnce("texture: picture %s is cut short; the part it lacks shows grey", path.c_str());
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) logOnce("texture: cannot convert picture %s: %s", path.c_str(), SDL_GetError());

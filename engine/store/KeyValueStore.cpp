@@ -4,16 +4,21 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
+#include "engine/platform/PersistentStorage.h"
 
 #include <sqlite3.h>
 
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -43,6 +48,10 @@ constexpr const char* kUpsert = "INSERT OR REPLACE INTO entries (key, type, valu
 // The files SQLite keeps beside a database: its write-ahead log, the log's
 // shared-memory index and a rollback journal.
 const char* const kCompanions[] = {"-wal", "-shm", "-journal"};
+
+// The lock file beside the store that one copy of the game holds while it
+// plays on that store.
+constexpr const char* kLockSuffix = ".lock";
 
 std::string& configuredPath() {
     static std::string path;
@@ -102,28 +111,97 @@ bool run(sqlite3* db, const char* sql, std::string& failure) {
     return rc == SQLITE_OK;
 }
 
+// A store file comes from outside the game (a copy, a download, a damaged
+// disk): SQLite reads it as data only. Defensive mode refuses writes that
+// could damage the file's structure; triggers and views never run, functions
+// named in the file's schema are not trusted, and no extension is loaded.
+void openDefensively(sqlite3* db) {
+    const int off[] = {SQLITE_DBCONFIG_ENABLE_TRIGGER, SQLITE_DBCONFIG_ENABLE_VIEW,
+                       SQLITE_DBCONFIG_TRUSTED_SCHEMA, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION};
+    for (int option : off)
+        sqlite3_db_config(db, option, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_exec(db, "PRAGMA trusted_schema=OFF", nullptr, nullptr, nullptr);
+}
+
+// The one schema object of this store: its table (a WITHOUT ROWID table keeps
+// its primary key inside itself, so there is no index beside it).
+constexpr const char* kOnlyObject = "table entries";
+
+// The table's columns exactly as kCreateTable makes them, one per row of
+// PRAGMA table_xinfo: name, declared type, not null, default, primary key,
+// hidden.
+constexpr const char* kColumns = "key TEXT 1 - 1 0|type INTEGER 1 - 0 0|value  0 - 0 0";
+
+// Whether the file's schema is exactly this store's: its one table, WITHOUT
+// ROWID, its three columns with their types and key, the key compared byte
+// by byte. `detail` says what differs.
+bool hasStoreLayout(sqlite3* db, std::string& detail) {
+    std::string objects, columns, table, key;
+    queryText(db,
+              "SELECT group_concat(type || ' ' || name, ', ') FROM"
+              " (SELECT type, name FROM main.sqlite_master ORDER BY type, name)",
+              objects);
+    if (objects != kOnlyObject) {
+        detail = "another layout (" + quoteForLog(objects) + ")";
+        return false;
+    }
+    queryText(db,
+              "SELECT group_concat(name || ' ' || type || ' ' || \"notnull\" || ' ' ||"
+              " ifnull(dflt_value, '-') || ' ' || pk || ' ' || hidden, '|') FROM"
+              " (SELECT * FROM pragma_table_xinfo('entries', 'main') ORDER BY cid)",
+              columns);
+    // A plain table (not a virtual one); it is WITHOUT ROWID, since the key of
+    // a rowid table would have an index object of its own, refused above.
+    queryText(db, "SELECT sql LIKE 'CREATE TABLE %' FROM main.sqlite_master WHERE name = 'entries'", table);
+    queryText(db,
+              "SELECT coll || ' ' || \"desc\" FROM pragma_index_xinfo('sqlite_autoindex_entries_1', 'main')"
+              " WHERE key = 1",
+              key);
+    if (columns != kColumns || table != "1" || key != "BINARY 0") {
+        detail = "another layout of the table (" + quoteForLog(columns) + ")";
+        return false;
+    }
+    return true;
+}
+
 // Reads every page once and looks for this store's table: garbage fails as
 // "not a database", a truncated or damaged file as a failed check, another
-// program's database as "another layout"; an empty database is a fresh store.
+// program's database or any schema but this store's as "another layout"; an
+// empty database is a fresh store. A file up to kThoroughCheckBytes gets the
+// full integrity check, which also compares every entry with the order of
+// its key (a flipped bit in a key is seen), larger ones the quick check.
 // Returns the SQLite result code; `detail` says more on a failed check.
-int checkStore(sqlite3* db, const char*& step, std::string& detail) {
-    step = "integrity check";
-    int rc = queryText(db, "PRAGMA quick_check", detail);
-    if (rc == SQLITE_OK && detail != "ok") rc = SQLITE_CORRUPT;
-    if (rc != SQLITE_OK) return rc;
-    detail.clear();
+int checkStore(sqlite3* db, bool thorough, const char*& step, std::string& detail) {
     step = "layout";
-    sqlite3_stmt* probe = nullptr;
-    rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM entries LIMIT 0", -1, &probe, nullptr);
-    sqlite3_finalize(probe);
-    if (rc == SQLITE_OK) return rc;
     std::string objects;
-    rc = queryText(db, "SELECT count(*) FROM sqlite_master", objects);
-    if (rc == SQLITE_OK && objects != "0") {
-        detail = "another layout";
-        rc = SQLITE_NOTADB;
+    int rc = queryText(db, "SELECT count(*) FROM main.sqlite_master", objects);
+    if (rc != SQLITE_OK) return rc;
+    if (objects != "0" && !hasStoreLayout(db, detail)) return SQLITE_NOTADB;
+    step = "integrity check";
+    rc = queryText(db, thorough ? "PRAGMA integrity_check(1)" : "PRAGMA quick_check(1)", detail);
+    if (rc == SQLITE_OK && detail != "ok") {
+        detail = quoteForLog(detail);
+        rc = SQLITE_CORRUPT;
     }
+    if (rc == SQLITE_OK) detail.clear();
     return rc;
+}
+
+// The largest store file (with its log) that gets the full integrity check
+// when it is opened: a save of the game is a few pages (8 KiB), and a check
+// of 4 MiB takes some milliseconds once per run.
+constexpr std::uintmax_t kThoroughCheckBytes = 4u << 20;
+
+// Whether the store at `path` is small enough for the full check.
+bool smallEnoughForFullCheck(const std::string& path) {
+    std::error_code ec;
+    std::uintmax_t bytes = 0;
+    for (const char* suffix : {"", "-wal"}) {
+        std::uintmax_t size = fs::file_size(path + suffix, ec);
+        if (!ec) bytes += size;
+    }
+    return bytes <= kThoroughCheckBytes;
 }
 
 bool hasLogOrJournal(const std::string& path);
@@ -158,15 +236,16 @@ bool hasLogOrJournal(const std::string& path) {
 
 // Opens `target` with `flags`, checks it and closes it again: whether it holds
 // this store, a fresh one, or something else.
-int checkAt(const std::string& target, int flags) {
+int checkAt(const std::string& target, int flags, bool thorough) {
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(target.c_str(), &db, flags, nullptr);
     if (rc == SQLITE_OK) {
+        openDefensively(db);
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, KeyValueStore::kLockWaitMs);
         const char* step = nullptr;
         std::string detail;
-        rc = checkStore(db, step, detail);
+        rc = checkStore(db, thorough, step, detail);
     }
     sqlite3_close_v2(db);
     return rc;
@@ -192,6 +271,18 @@ bool withPrivateCopy(const std::string& path, const std::function<void(const std
     if (copied) use(copy.string());
     fs::remove_all(folder, ec);
     return copied;
+}
+
+// The first of `path` and its companions that exists and is not a regular
+// file (a folder, a named pipe, a device, or a link to one), or "". SQLite
+// would open and read it as a file: a pipe would block the start for ever.
+std::string notRegularFile(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::error_code ec;
+        fs::file_status status = fs::status(path + suffix, ec);
+        if (fs::exists(status) && !fs::is_regular_file(status)) return path + suffix;
+    }
+    return "";
 }
 
 // Why the store cannot write `path` or make its log beside it (the system's
@@ -258,11 +349,24 @@ KeyValueStore& KeyValueStore::shared() {
 
 void KeyValueStore::setFilePath(const std::string& path) {
     shared().close();
+    memoryOnly() = false;
     configuredPath() = path;
 }
 
 std::string KeyValueStore::filePath() {
+    if (memoryOnly()) return "(a store in memory)";
     return configuredPath().empty() ? defaultPath() : configuredPath();
+}
+
+bool& KeyValueStore::memoryOnly() {
+    static bool inMemory = false;
+    return inMemory;
+}
+
+void KeyValueStore::useMemoryOnly() {
+    shared().close();
+    configuredPath().clear();
+    memoryOnly() = true;
 }
 
 KeyValueStore::~KeyValueStore() {
@@ -291,6 +395,40 @@ void KeyValueStore::close() {
     sqlite3_close_v2(db_);
     db_ = nullptr;
     openPath_.clear();
+    releaseLock();
+}
+
+KeyValueStore::Lock KeyValueStore::takeLock(const std::string& path) {
+    if (lockFd_ >= 0) return Lock::Held;
+    const std::string lockPath = path + kLockSuffix;
+    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+    struct stat info {};
+    if (fd >= 0 && (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+        ::close(fd);
+        fd = -1;
+        errno = EINVAL;
+    }
+    if (fd < 0) {
+        log("KeyValueStore: cannot use the lock file \"%s\" (%s); saving without it", lockPath.c_str(),
+            std::strerror(errno));
+        return Lock::Unavailable;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool taken = errno == EWOULDBLOCK;
+        if (!taken)
+            log("KeyValueStore: cannot lock \"%s\" (%s); saving without it", lockPath.c_str(),
+                std::strerror(errno));
+        ::close(fd);
+        return taken ? Lock::TakenByAnother : Lock::Unavailable;
+    }
+    lockFd_ = fd;
+    return Lock::Held;
+}
+
+void KeyValueStore::releaseLock() {
+    if (lockFd_ < 0) return;
+    ::close(lockFd_); // closing the last descriptor drops the lock
+    lockFd_ = -1;
 }
 
 bool KeyValueStore::openAt(const std::string& path, int flags, bool& unreadable, std::string& failure) {
@@ -299,9 +437,11 @@ bool KeyValueStore::openAt(const std::string& path, int flags, bool& unreadable,
     std::string detail;
     int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr);
     if (rc == SQLITE_OK) {
+        openDefensively(db_);
         sqlite3_busy_timeout(db_, kLockWaitMs);
         sqlite3_extended_result_codes(db_, 1);
-        rc = checkStore(db_, step, detail);
+        // The file was checked whole before (inspect); here the quick check.
+        rc = checkStore(db_, false, step, detail);
     }
     if (rc == SQLITE_OK && (flags & SQLITE_OPEN_READWRITE) && sqlite3_db_readonly(db_, "main") == 0) {
         struct Step {
@@ -349,10 +489,11 @@ KeyValueStore::Verdict KeyValueStore::inspect(const std::string& path) {
                : isUnreadable(rc) ? Verdict::Unreadable
                                   : Verdict::Unknown;
     };
-    Verdict verdict = verdictOf(checkAt(readOnlyUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI));
+    const bool thorough = smallEnoughForFullCheck(path);
+    Verdict verdict = verdictOf(checkAt(readOnlyUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, thorough));
     if (verdict == Verdict::Unknown)
         withPrivateCopy(path, [&](const std::string& copy) {
-            verdict = verdictOf(checkAt(copy, SQLITE_OPEN_READWRITE));
+            verdict = verdictOf(checkAt(copy, SQLITE_OPEN_READWRITE, thorough));
         });
     return verdict;
 }
@@ -409,7 +550,7 @@ void KeyValueStore::openInMemory(const std::string& why) {
 // Renames the unreadable file and each of its companions that exists to the
 // first free "<file>.corrupt-N" (and "-wal", "-shm", "-journal"), as they are:
 // the log is never replayed into the fresh store, and nothing is lost.
-void KeyValueStore::moveAside(const std::string& path) {
+std::string KeyValueStore::moveAside(const std::string& path, const char* why) {
     std::error_code ec;
     std::string aside;
     for (int n = 1;; ++n) {
@@ -419,25 +560,42 @@ void KeyValueStore::moveAside(const std::string& path) {
             taken = taken || fs::exists(aside + suffix, ec);
         if (!taken) break;
     }
-    fs::rename(path, aside, ec);
+    if (fs::exists(fs::symlink_status(path, ec))) fs::rename(path, aside, ec);
     if (ec) {
         log("KeyValueStore: cannot move unreadable \"%s\" aside to \"%s\": %s", path.c_str(), aside.c_str(),
             ec.message().c_str());
-        return;
+        return "";
     }
     for (const char* suffix : kCompanions) {
         std::error_code missing;
-        if (!fs::exists(path + suffix, missing)) continue;
+        if (!fs::exists(fs::symlink_status(path + suffix, missing))) continue;
         fs::rename(path + suffix, aside + suffix, ec);
         if (ec)
             log("KeyValueStore: cannot move \"%s%s\" aside: %s", path.c_str(), suffix, ec.message().c_str());
     }
-    log("KeyValueStore: \"%s\" is not a readable store; moved it aside to \"%s\" and started a fresh one",
-        path.c_str(), aside.c_str());
+    if (why)
+        log("KeyValueStore: \"%s\" %s; moved it aside to \"%s\"", path.c_str(), why, aside.c_str());
+    else
+        log("KeyValueStore: \"%s\" is not a readable store; moved it aside to \"%s\" and started a fresh one",
+            path.c_str(), aside.c_str());
+    saveFolderChanged();
+    return aside;
 }
 
 bool KeyValueStore::ensureOpen() {
     if (db_) return true;
+    if (memoryOnly()) {
+        // SQLite's own in-memory database: no name of the file system reaches it.
+        bool unreadable = false;
+        std::string failure;
+        if (!openAt(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY, unreadable,
+                    failure)) {
+            log("KeyValueStore: no store in memory (%s); every read gives its default", failure.c_str());
+            return false;
+        }
+        openPath_ = ":memory:";
+        return true;
+    }
     std::string path = filePath();
     std::error_code ec;
     fs::path folder = fs::path(path).parent_path();
@@ -445,13 +603,43 @@ bool KeyValueStore::ensureOpen() {
         fs::create_directories(folder, ec);
         if (ec) log("KeyValueStore: cannot create folder \"%s\": %s", folder.c_str(), ec.message().c_str());
     }
+    // Only regular files are opened. The store itself in another kind of file
+    // is left as it is; a companion of another kind is no log or journal this
+    // store wrote, and goes aside with the store it came with.
+    if (std::string odd = notRegularFile(path); !odd.empty()) {
+        if (odd == path) {
+            openInMemory("it is not a regular file");
+            return db_ != nullptr;
+        }
+        log("KeyValueStore: \"%s\" beside the store is not a regular file", odd.c_str());
+        if (takeLock(path) == Lock::TakenByAnother) {
+            openInMemory("another copy of the game is playing on it");
+            return db_ != nullptr;
+        }
+        moveAside(path);
+    }
+    // Not opened for writing where that is denied: SQLite would make its log
+    // files beside the file, or read it quietly read-only.
+    std::string failure = writeDenied(path);
+    // One copy of the game at a time saves to a store: a second one would
+    // write the state it read at its start over the first one's progress.
+    // It reads what the store holds and plays on, saving nothing, and never
+    // moves the first one's file aside.
+    if (failure.empty() && takeLock(path) == Lock::TakenByAnother) {
+        if (inspect(path) == Verdict::Readable && openSnapshot(path)) {
+            openPath_ = ":memory:";
+            log("KeyValueStore: another copy of the game is playing on \"%s\"; this copy reads its progress "
+                "but saves nothing until it is started again",
+                path.c_str());
+            return true;
+        }
+        openInMemory("another copy of the game is playing on it");
+        return db_ != nullptr;
+    }
     Verdict verdict = inspect(path);
     if (verdict == Verdict::Unreadable) moveAside(path);
 
-    // Not opened for writing where that is denied: SQLite would make its log
-    // files beside the file, or read it quietly read-only.
     bool unreadable = false;
-    std::string failure = writeDenied(path);
     if (failure.empty() && openAt(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, unreadable, failure)) {
         if (sqlite3_db_readonly(db_, "main") != 1) {
             openPath_ = path;
@@ -460,9 +648,15 @@ bool KeyValueStore::ensureOpen() {
         finalizeStatements();
         sqlite3_close_v2(db_);
         db_ = nullptr;
-        failure = "the file is write-protected";
+        // The file and its folder may be written, yet SQLite opened it
+        // read-only: its header asks for a later SQLite to write it, which no
+        // game wrote (a damaged byte). It goes aside, kept, and its progress
+        // goes on in a fresh store.
+        if (verdict == Verdict::Readable && carryIntoFreshStore(path)) return true;
+        failure = "its header asks for a later SQLite to write it";
     }
     if (verdict == Verdict::Readable && openSnapshot(path)) {
+        releaseLock();
         openPath_ = ":memory:";
         log("KeyValueStore: \"%s\" cannot be written (%s); progress is read from it but will not be kept",
             path.c_str(), failure.c_str());
@@ -476,8 +670,27 @@ bool KeyValueStore::ensureOpen() {
             return true;
         }
     }
+    releaseLock(); // nothing is written to the file: no need to hold it
     openInMemory(failure);
     return db_ != nullptr;
+}
+
+bool KeyValueStore::carryIntoFreshStore(const std::string& path) {
+    const std::string aside =
+        moveAside(path, "has a damaged header (it asks for a later SQLite to write it)");
+    bool unreadable = false;
+    std::string failure;
+    if (aside.empty() || !openAt(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, unreadable, failure))
+        return false;
+    bool carried = importEntries(readOnlyUri(aside));
+    if (!carried) withPrivateCopy(aside, [&](const std::string& copy) { carried = importEntries(copy); });
+    openPath_ = path;
+    if (carried)
+        log("KeyValueStore: the progress in \"%s\" goes on in a fresh \"%s\"", aside.c_str(), path.c_str());
+    else
+        log("KeyValueStore: cannot read the progress in \"%s\"; started a fresh \"%s\"", aside.c_str(),
+            path.c_str());
+    return true;
 }
 
 void KeyValueStore::write(const char* key, Type type, long long number, const std::string* text) {
@@ -510,6 +723,30 @@ bool KeyValueStore::upsert(const std::string& key, const Unwritten& value, std::
     return rc == SQLITE_DONE;
 }
 
+bool KeyValueStore::readsBack(std::string& failure) {
+    for (const auto& [key, value] : unsaved_) {
+        sqlite3_bind_text(selectStmt_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        bool same = sqlite3_step(selectStmt_) == SQLITE_ROW &&
+                    sqlite3_column_int(selectStmt_, 0) == static_cast<int>(value.type);
+        if (same && value.type == Type::Text) {
+            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(selectStmt_, 1));
+            same = sqlite3_column_type(selectStmt_, 1) == SQLITE_TEXT &&
+                   std::string(bytes ? bytes : "",
+                               static_cast<size_t>(sqlite3_column_bytes(selectStmt_, 1))) == value.text;
+        } else if (same) {
+            same = sqlite3_column_type(selectStmt_, 1) == SQLITE_INTEGER &&
+                   sqlite3_column_int64(selectStmt_, 1) == value.number;
+        }
+        sqlite3_reset(selectStmt_);
+        sqlite3_clear_bindings(selectStmt_);
+        if (!same) {
+            failure = "\"" + key + "\" does not read back as written";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool KeyValueStore::flush() {
     if (unsaved_.empty()) return true;
     if (!ensureOpen()) return false;
@@ -518,6 +755,7 @@ bool KeyValueStore::flush() {
     for (auto it = unsaved_.begin(); written && it != unsaved_.end(); ++it)
         written = upsert(it->first, it->second, failure);
     if (written) written = run(db_, "COMMIT", failure);
+    if (written) written = readsBack(failure);
     if (!written) {
         std::string ignored;
         if (!sqlite3_get_autocommit(db_)) run(db_, "ROLLBACK", ignored);
@@ -528,6 +766,7 @@ bool KeyValueStore::flush() {
         saveFailing_ = true;
         return false;
     }
+    if (openPath_ != ":memory:") saveFolderChanged();
     unsaved_.clear();
     if (saveFailing_)
         log("KeyValueStore: saved to \"%s\" again, with what earlier saves could not write",
@@ -574,6 +813,18 @@ bool KeyValueStore::read(const char* key, Type& type, long long& number, std::st
     } else if (rc != SQLITE_DONE) {
         log("KeyValueStore: reading \"%s\" failed: %s", key, sqlite3_errmsg(db_));
     }
+    sqlite3_reset(selectStmt_);
+    sqlite3_clear_bindings(selectStmt_);
+    return found;
+}
+
+bool KeyValueStore::hasKey(const char* key) {
+    if (!key) return false;
+    for (const auto* newer : {&batch_, &unsaved_})
+        if (newer->count(key)) return true;
+    if (!ensureOpen()) return false;
+    sqlite3_bind_text(selectStmt_, 1, key, -1, SQLITE_TRANSIENT);
+    bool found = sqlite3_step(selectStmt_) == SQLITE_ROW;
     sqlite3_reset(selectStmt_);
     sqlite3_clear_bindings(selectStmt_);
     return found;

@@ -35,11 +35,34 @@
 // the store keeps the unwritten values (reads return them) and the next save
 // writes them all together with its own.
 //
+// One copy at a time. While the store has its file open for writing it holds
+// an exclusive lock (flock) on "<file>.lock" beside it; the system drops it
+// when the program ends, however it ends. A second copy of the game started
+// on the same file finds the lock taken: it reads the progress the file holds
+// into a store in memory, says so once in the log, and plays on without ever
+// writing the file (nor moving it aside), so the first copy's progress is
+// never overwritten with what the second one read at its start. Why play on
+// rather than exit: the second copy is most often a second window opened by
+// mistake; it loses nothing the first one keeps, and the player is told.
+// SQLite's own locks alone would not do: they are taken per transaction, and
+// a second copy's save would still write its stale state over the first's.
+//
 // Opening. Before anything opens an existing file for writing, it is read
 // through a connection that writes nothing, not even SQLite's shared-memory
 // index (or, when SQLite cannot read it that way, through a private copy):
+//  - A store file comes from outside the game, so every connection reads it
+//    defensively: SQLite's defensive mode, no trigger nor view ever runs,
+//    functions named in its schema are not trusted, no extension is loaded.
+//  - Only this store's exact schema is accepted: the one table "entries",
+//    WITHOUT ROWID, its columns key (TEXT, the binary-compared primary key,
+//    not null), type (INTEGER, not null) and value (no type), nothing more
+//    (no other table, index, trigger or view). A file up to 4 MiB gets
+//    SQLite's full integrity check (it also sees entries out of the order of
+//    their keys, as a flipped bit in a key leaves them), a larger one the
+//    quick check.
 //  - A file that is not a readable database of this store (garbage bytes, a
-//    truncated or damaged file, another program's database) is moved aside,
+//    truncated or damaged file, another program's database, another schema)
+//    is moved aside,
 //    untouched, to "<file>.corrupt-N" together with its "-wal", "-shm" and
 //    "-journal" files (kept, never deleted), logged with both paths, and
 //    replaced by a fresh store.
@@ -80,6 +103,11 @@ class KeyValueStore {
     // (an unfinished batch is dropped); the next use opens the new path.
     static void setFilePath(const std::string& path);
 
+    // Keeps the entries in SQLite's own in-memory database for this run, until
+    // the next setFilePath: no file is read, written or moved, whatever the
+    // current folder holds (a file named ":memory:" included).
+    static void useMemoryOnly();
+
     // The file the store uses: the path last set, else the user's data folder,
     // $XDG_DATA_HOME/BrawlTideChampion/UserDefault.sqlite (or
     // ~/.local/share/BrawlTideChampion/UserDefault.sqlite). Its folder is
@@ -90,14 +118,18 @@ class KeyValueStore {
     bool getBoolForKey(const char* key, bool defaultValue = false);
     std::string getStringForKey(const char* key, const std::string& defaultValue = "");
 
+    // Whether the store holds an entry under `key`, of any type.
+    bool hasKey(const char* key);
+
     void setIntegerForKey(const char* key, int value);
     void setBoolForKey(const char* key, bool value);
     void setStringForKey(const char* key, const std::string& value);
 
     // Writes until the matching commitBatch form one transaction. Batches nest:
     // only the outermost commit writes. commitBatch is true when it wrote the
-    // batch into the store's file (synced); false for an inner commit, for a
-    // store in memory, and for a batch the file refused (logged; the store
+    // batch into the store's file (synced) and every value reads back from it
+    // as written; false for an inner commit, for a store in memory, and for a
+    // batch the file refused or did not keep as written (logged; the store
     // keeps the values and writes them with the next save).
     void beginBatch();
     bool commitBatch();
@@ -130,7 +162,14 @@ class KeyValueStore {
     // What reading an existing file, without writing to it, found.
     enum class Verdict { Fresh, Readable, Unreadable, Unknown };
 
+    // Whether this copy of the game may write the store's file.
+    enum class Lock { Held, TakenByAnother, Unavailable };
+
     bool ensureOpen();
+    // Takes the lock beside `path` (kept until close); Unavailable when the
+    // lock file cannot be made, and the store then saves without it (logged).
+    Lock takeLock(const std::string& path);
+    void releaseLock();
     // Opens `path` (a file name, or a "file:" URI with SQLITE_OPEN_URI among
     // `flags`) and readies it; on failure closes it again and sets `failure`.
     // `unreadable` tells whether the failure was the file's content.
@@ -139,13 +178,23 @@ class KeyValueStore {
     bool importEntries(const std::string& source);
     bool openSnapshot(const std::string& path);
     void openInMemory(const std::string& why);
-    void moveAside(const std::string& path);
+    // Moves the file and its companions aside, logged with `why` (null: not
+    // a readable store); returns the path it went to, "" when it could not.
+    std::string moveAside(const std::string& path, const char* why = nullptr);
+    // Moves a file whose header asks for a later SQLite aside and copies its
+    // entries into a fresh store at `path`, open for writing; false when the
+    // fresh store could not be made.
+    bool carryIntoFreshStore(const std::string& path);
+    static bool& memoryOnly();
     void finalizeStatements();
     void write(const char* key, Type type, long long number, const std::string* text);
     // Writes every unwritten value in one transaction; false (logged once
     // until a save succeeds) when the file refused it.
     bool flush();
     bool upsert(const std::string& key, const Unwritten& value, std::string& failure);
+    // Whether every unwritten value now reads back from the file as it was
+    // written; else `failure` names the first that does not.
+    bool readsBack(std::string& failure);
     // Reads the entry of `key`; false when missing. Sets `type` and either
     // `number` or `text`.
     bool read(const char* key, Type& type, long long& number, std::string& text);
@@ -157,6 +206,7 @@ class KeyValueStore {
     std::map<std::string, Unwritten> batch_;   // writes of the unfinished batch, by key
     std::map<std::string, Unwritten> unsaved_; // committed writes the file does not hold yet
     bool saveFailing_ = false;                 // a save failed; logged, quiet until one succeeds
+    int lockFd_ = -1;                          // descriptor holding the lock beside the file, or -1
     std::string openPath_; // the file db_ reads ("" before first use, ":memory:" for the fallback)
 };
 

@@ -2,9 +2,11 @@
 #include "app/AppDelegate.h"
 
 #include "app/StartChoice.h"
+#include "battle/BattlePause.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "state/DateSave.h"
 
 using namespace engine;
 
@@ -32,11 +34,17 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::applicationDidEnterBackground() {
+    pauseRunningBattle();
+    DateSave::saveData();
     Director::shared().stopAnimation();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
     Director::shared().startAnimation();
+}
+
+void AppDelegate::applicationWillTerminate() {
+    DateSave::saveData();
 }
 
 AppDelegate& createApplicationDelegate() {

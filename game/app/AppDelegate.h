@@ -2,9 +2,13 @@
 // the drawing surface is made (surface attributes), when launching has
 // finished (view, design resolution 960 × 640 with the fixed-height policy,
 // 1/30 s frames, "res" on the search paths, the title page — or the page
-// chosen by StartChoice before the run), and when the app
-// goes to the background and returns (the frame loop stops and starts again;
-// nothing else). Exactly one is created per process and never freed.
+// chosen by StartChoice before the run), when the app goes to the background
+// (a running battle pauses as its pause button does, the game state is
+// saved, since the system may end a phone app it does not show without a
+// word, and the frame loop stops), when it returns (the frame loop starts
+// again; a paused battle waits for the player) and when the system ends it
+// (the game state is saved). The engine quiets and restores the sound around
+// these (Application.h). Exactly one is created per process and never freed.
 #pragma once
 
 #include "engine/app/Application.h"
@@ -16,12 +20,15 @@ class AppDelegate : private engine::Application {
 
     // The desktop program's frame loop (window or headless).
     int runDesktop(const engine::RunOptions& options) { return run(options); }
+    // The phone program's frame loop (android_main.cpp): SDL's window, until the game ends.
+    int runOnPhone() { return run(engine::RunOptions{}); }
 
   private:
     void initGLContextAttrs() override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+    void applicationWillTerminate() override;
 };
 
 // The game's design resolution and frame interval.

@@ -110,14 +110,32 @@ bool parseSize(const char* text, int& w, int& h) {
 }
 
 bool haveDisplay() {
+#ifdef __EMSCRIPTEN__
+    return true; // the page's canvas
+#endif
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
 }
 
+// The faulty value (or a parser's word on it) is quoted short and escaped: a
+// value of megabytes or with terminal escapes costs one plain line.
 int usageError(const char* what, const char* value) {
-    std::fprintf(stderr, "brawltide: %s%s%s\n\n%s", what, value ? ": " : "", value ? value : "", kUsage);
+    constexpr std::size_t kShownCharacters = 160;
+    const std::string shown = value ? ": " + engine::quoteForLog(value, kShownCharacters) : "";
+    std::fprintf(stderr, "brawltide: %s%s\n\n%s", what, shown.c_str(), kUsage);
     return 2;
+}
+
+// A file named on the command line: "" names none (it would quietly fall
+// back to the player's own files), and where one exists it must be a
+// regular file, not a folder, a pipe or a device. (One that does not exist
+// yet is each option's own concern: made, or logged as missing.)
+bool namesAFile(const char* value) {
+    if (!value || !*value) return false;
+    std::error_code ec;
+    const auto status = std::filesystem::status(value, ec);
+    return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
 }
 
 } // namespace
@@ -150,7 +168,7 @@ int main(int argc, char** argv) {
             play.framesGiven = true;
         } else if (arg == "--screenshot") {
             const char* v = value();
-            if (!v) return usageError("--screenshot needs a file", nullptr);
+            if (!namesAFile(v)) return usageError("--screenshot needs a file name (a regular file)", v);
             options.screenshotPath = v;
         } else if (arg == "--size") {
             const char* v = value();
@@ -178,7 +196,7 @@ int main(int argc, char** argv) {
             play.startGiven = true;
         } else if (arg == "--save-file") {
             const char* v = value();
-            if (!v) return usageError("--save-file needs a file", nullptr);
+            if (!namesAFile(v)) return usageError("--save-file needs a file name (a regular file)", v);
             engine::KeyValueStore::setFilePath(v);
         } else if (arg == "--autoplay" || arg == "--autoplay-campaign" || arg == "--random-player") {
             const autoplay::Mode mode = arg == "--autoplay"            ? autoplay::Mode::Autoplay
@@ -187,13 +205,13 @@ int main(int argc, char** argv) {
             if (!chooseMode(mode)) return usageError("one playing mode at a time", arg.c_str());
         } else if (arg == "--replay") {
             const char* v = value();
-            if (!v) return usageError("--replay needs a file", nullptr);
+            if (!v || !*v) return usageError("--replay needs a file", v);
             if (!chooseMode(autoplay::Mode::Replay))
                 return usageError("one playing mode at a time", arg.c_str());
             play.replayFile = v;
         } else if (arg == "--record") {
             const char* v = value();
-            if (!v) return usageError("--record needs a file", nullptr);
+            if (!namesAFile(v)) return usageError("--record needs a file name (a regular file)", v);
             play.recordFile = v;
         } else if (arg == "--campaign-heroes") {
             const char* v = value();
@@ -217,7 +235,7 @@ int main(int argc, char** argv) {
             play.draw = false;
         } else if (arg == "--controller-db") {
             const char* v = value();
-            if (!v) return usageError("--controller-db needs a file", nullptr);
+            if (!namesAFile(v)) return usageError("--controller-db needs a regular file", v);
             engine::GameControllers::setMappingFile(v);
         } else if (arg == "--res") {
             const char* v = value();
@@ -265,5 +283,12 @@ int main(int argc, char** argv) {
 
     setStartChoice(start);
     autoRun.install(options, seed, start);
-    return autoRun.finish(createApplicationDelegate().runDesktop(options));
+    const int status = autoRun.finish(createApplicationDelegate().runDesktop(options));
+#ifdef __EMSCRIPTEN__
+    // The browser's loop waits between frames, so main's return comes after
+    // the page has taken over; only exit ends the program there (the page is
+    // told through Module.onExit).
+    std::exit(status);
+#endif
+    return status;
 }

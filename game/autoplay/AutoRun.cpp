@@ -19,9 +19,6 @@ constexpr unsigned kBattleFrames = 60 * 60 * 30;  // a battle: an hour of play
 constexpr unsigned kCampaignFrames = 10'000'000;  // a campaign: as long as it takes (four days of play)
 constexpr unsigned kRandomPlayerFrames = 100'000; // the random player: almost an hour of play
 
-// The store a replay plays on: SQLite's own in-memory database.
-constexpr const char* kStoreInMemory = ":memory:";
-
 } // namespace
 
 bool parseHeroList(const std::string& text, std::vector<int>& out, std::string& error) {
@@ -112,9 +109,10 @@ bool AutoRun::prepare(const AutoRunOptions& options, engine::RunOptions& run, St
     start.bigStage = replay_.stage;
     start.littleMission = replay_.mission;
     start.hero = replay_.hero;
-    // The stored values go into a store in memory, which the battle then
-    // loads as it loads the save: the player's own save is never touched.
-    engine::KeyValueStore::setFilePath(kStoreInMemory);
+    // The stored values go into a store in memory (SQLite's own, which no
+    // file name reaches), which the battle then loads as it loads the save:
+    // the player's own save is never touched.
+    engine::KeyValueStore::useMemoryOnly();
     engine::KeyValueStore& store = engine::KeyValueStore::shared();
     for (const StoredValue& v : replay_.stored) {
         if (v.flag)

@@ -1,6 +1,9 @@
 // BattleRun: the frame hook of an autoplay or a replay, and its summary.
 #include "autoplay/BattleRun.h"
 
+#include "battle/BattleScene.h"
+#include "state/DateSave.h"
+
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/store/KeyValueStore.h"
@@ -61,6 +64,7 @@ bool BattleRun::beforeFrame(unsigned) {
     lookAtBattle(view);
     lastLooked_ = stepped;
     if (watch_.look(view, stepped)) {
+        keepCoinsCountedAfterVictory();
         report(stepped);
         return false;
     }
@@ -85,6 +89,16 @@ bool BattleRun::beforeFrame(unsigned) {
     return true;
 }
 
+void BattleRun::keepCoinsCountedAfterVictory() {
+    // The won battle saves at its victory and again when its last coin is
+    // counted. A run that stops waiting for the coins before that (a coin
+    // left lying) saves the coins counted since, as the victory dialog's
+    // continue button would.
+    if (watch_.summary().result != Result::Victory) return;
+    BattleScene* battle = BattleScene::running();
+    if (battle != nullptr && battle->isUpdateScheduled()) DateSave::saveData();
+}
+
 void BattleRun::report(unsigned framesStepped) {
     if (reported_) return;
     reported_ = true;
@@ -103,6 +117,11 @@ int BattleRun::finish() {
         // too (the run may have stepped one frame more).
         writer_->writeEnd(lastLooked_);
         engine::TouchDispatcher::shared().setQueueObserver(nullptr);
+        std::string error;
+        if (!writer_->close(error)) {
+            std::fprintf(stderr, "brawltide: the replay is not whole: %s\n", error.c_str());
+            return kReplayNotWritten;
+        }
     }
     return watch_.summary().result == Result::Unfinished ? 1 : 0;
 }

@@ -25,6 +25,10 @@
 
 namespace autoplay {
 
+// Exit status of a recorded run whose replay could not be written whole (a
+// full disk): the recording is not to be trusted.
+constexpr int kReplayNotWritten = 3;
+
 class BattleRun : public Runner {
   public:
     // The scripted player plays the battle on screen.
@@ -44,6 +48,9 @@ class BattleRun : public Runner {
     BattleRun() = default;
     void writeStartOnce();
     void report(unsigned framesStepped);
+    // After a victory the run stopped waiting for: saves the coins counted
+    // since the battle's last save.
+    void keepCoinsCountedAfterVictory();
 
     bool playing_ = false;      // the scripted player plays (else the replay's touches)
     Replay replay_;             // the replay played, or the start of the recording

@@ -3,6 +3,7 @@
 
 #include "autoplay/SaveCheck.h"
 #include "battle/BattleScene.h"
+#include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
@@ -76,8 +77,8 @@ RandomPlayer::RandomPlayer(std::uint32_t seed) : random_(seed) {}
 
 engine::Vec2 RandomPlayer::anywhere() {
     const engine::Size size = engine::Director::shared().getVisibleSize();
-    std::uniform_real_distribution<float> x(0, size.width), y(0, size.height);
-    return {x(random_), y(random_)};
+    const float x = engine::drawBetween(random_, 0, size.width);
+    return {x, engine::drawBetween(random_, 0, size.height)};
 }
 
 bool RandomPlayer::isExitButtonAt(engine::Vec2 at) const {
@@ -91,8 +92,9 @@ bool RandomPlayer::isExitButtonAt(engine::Vec2 at) const {
 }
 
 engine::Vec2 RandomPlayer::chooseTarget(bool& onButton) {
-    std::uniform_real_distribution<double> chance(0, 1);
-    std::uniform_real_distribution<float> spread(-kAimSpread, kAimSpread);
+    // Draws the same numbers with every C++ library (Random.h).
+    auto chance = [](std::mt19937& r) { return engine::drawUnit(r); };
+    auto spread = [](std::mt19937& r) { return engine::drawBetween(r, -kAimSpread, kAimSpread); };
     onButton = false;
     const double pick = chance(random_);
     engine::Scene* scene = engine::Director::shared().getRunningScene();
@@ -110,9 +112,9 @@ engine::Vec2 RandomPlayer::chooseTarget(bool& onButton) {
             buttons.erase(std::remove(buttons.begin(), buttons.end(), pause), buttons.end());
         }
         if (!buttons.empty()) {
-            std::uniform_int_distribution<std::size_t> which(0, buttons.size() - 1);
+            const auto which = engine::drawWhole(random_, 0, static_cast<std::uint32_t>(buttons.size() - 1));
             onButton = true;
-            const engine::Vec2 c = centreOnScreen(*buttons[which(random_)]);
+            const engine::Vec2 c = centreOnScreen(*buttons[which]);
             return {c.x + spread(random_), c.y + spread(random_)};
         }
     }
@@ -121,8 +123,7 @@ engine::Vec2 RandomPlayer::chooseTarget(bool& onButton) {
         const BattleControls& c = battle->controls;
         const std::shared_ptr<engine::Sprite> pictures[3] = {c.btn_attackNormor, c.btn_to_left,
                                                              c.btn_to_right};
-        std::uniform_int_distribution<int> which(0, 2);
-        if (const auto& p = pictures[which(random_)]) {
+        if (const auto& p = pictures[engine::drawWhole(random_, 0, 2)]) {
             const engine::Vec2 c = centreOnScreen(*p);
             return {c.x + spread(random_), c.y + spread(random_)};
         }
@@ -132,9 +133,8 @@ engine::Vec2 RandomPlayer::chooseTarget(bool& onButton) {
 
 void RandomPlayer::startGesture(unsigned stepped) {
     int finger = -1;
-    std::uniform_int_distribution<int> anyFinger(0, kFingers - 1);
     for (int tries = 0; tries < kFingers && finger < 0; ++tries) {
-        const int f = anyFinger(random_);
+        const int f = static_cast<int>(engine::drawWhole(random_, 0, kFingers - 1));
         if (!fingers_.isDown(f)) finger = f;
     }
     if (finger < 0) return;
@@ -143,18 +143,17 @@ void RandomPlayer::startGesture(unsigned stepped) {
     // The one touch a player who wants to go on never makes.
     if (isExitButtonAt(from)) return;
 
-    std::uniform_real_distribution<double> chance(0, 1);
-    const double kind = chance(random_);
+    const double kind = engine::drawUnit(random_);
     Gesture g{finger, Kind::Tap, from, from, stepped, stepped};
     if (kind < kTapShare) {
-        g.endFrame = stepped + std::uniform_int_distribution<unsigned>(1, kLongestTap)(random_);
+        g.endFrame = stepped + engine::drawWhole(random_, 1, kLongestTap);
     } else if (kind < kTapShare + kHoldShare) {
         g.kind = Kind::Hold;
-        g.endFrame = stepped + std::uniform_int_distribution<unsigned>(kLongestTap, kLongestHold)(random_);
+        g.endFrame = stepped + engine::drawWhole(random_, kLongestTap, kLongestHold);
     } else {
         g.kind = Kind::Slide;
         g.to = anywhere();
-        g.endFrame = stepped + std::uniform_int_distribution<unsigned>(2, kLongestSlide)(random_);
+        g.endFrame = stepped + engine::drawWhole(random_, 2, kLongestSlide);
     }
     fingers_.press(finger, from);
     gestures_.push_back(g);
@@ -197,8 +196,8 @@ bool RandomPlayer::beforeFrame(unsigned) {
     notePage();
     ++pageFrames_[pageName(pageLayer())];
     moveGestures(stepped);
-    std::uniform_real_distribution<double> chance(0, 1);
-    if (fingers_.downCount() < kMostFingers && chance(random_) < kStartChance) startGesture(stepped);
+    if (fingers_.downCount() < kMostFingers && engine::drawUnit(random_) < kStartChance)
+        startGesture(stepped);
     return true;
 }
 

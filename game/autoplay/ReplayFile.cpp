@@ -1,10 +1,14 @@
 // ReplayFile: writing and reading replays.
 #include "autoplay/ReplayFile.h"
 
+#include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 
+#include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string_view>
 
@@ -14,7 +18,7 @@ namespace {
 
 // Places beyond this (design units) are no screen's.
 constexpr float kFarthestPlace = 100000.0f;
-constexpr unsigned kLastFrame = 100'000'000; // about five weeks at 30 frames a second
+constexpr unsigned kLastFrame = kLongestReplayFrames;
 constexpr int kLastFinger = 1000;
 constexpr int kLargestScreen = 8192; // pixels
 constexpr int kSmallestScreen = 64;  // pixels
@@ -31,6 +35,12 @@ const char* phaseWord(engine::TouchPhase phase) {
         break;
     }
     return "cancel";
+}
+
+// Text of the file as a message quotes it: a short prefix, control bytes
+// escaped, so a faulty line of megabytes or terminal escapes costs a short line.
+std::string shortQuote(std::string_view text) {
+    return engine::quoteForLog(std::string(text.substr(0, 4 * engine::kLogQuoteLimit)));
 }
 
 std::vector<std::string_view> words(std::string_view line) {
@@ -116,7 +126,7 @@ bool readStore(Reader& r, const std::vector<std::string_view>& w) {
         r.replay.stored.push_back(v);
         return true;
     }
-    r.what = "\"" + key + "\" is not a value a battle of hero " + std::to_string(r.replay.hero) + " reads";
+    r.what = shortQuote(key) + " is not a value a battle of hero " + std::to_string(r.replay.hero) + " reads";
     return false;
 }
 
@@ -131,7 +141,8 @@ bool readTouch(Reader& r, const std::vector<std::string_view>& w) {
         return false;
     }
     if (!engine::parseWhole(w[1], 1u, kLastFrame, t.frame)) {
-        r.what = "frame \"" + std::string(w[1]) + "\" is not a frame number 1.." + std::to_string(kLastFrame);
+        r.what = "frame " + shortQuote(w[1]) + " is not a frame number 1.." + std::to_string(kLastFrame) +
+                 " (a replay lasts at most an hour of play)";
         return false;
     }
     if (!r.replay.touches.empty() && t.frame < r.replay.touches.back().frame) {
@@ -148,16 +159,16 @@ bool readTouch(Reader& r, const std::vector<std::string_view>& w) {
     } else if (w[2] == "cancel") {
         t.phase = engine::TouchPhase::Cancelled;
     } else {
-        r.what = "unknown touch \"" + std::string(w[2]) + "\" (down, move, up or cancel)";
+        r.what = "unknown touch " + shortQuote(w[2]) + " (down, move, up or cancel)";
         return false;
     }
     if (!engine::parseWhole(w[3], 0, kLastFinger, t.finger)) {
-        r.what =
-            "finger \"" + std::string(w[3]) + "\" is not a finger number 0.." + std::to_string(kLastFinger);
+        r.what = "finger " + shortQuote(w[3]) + " is not a finger number 0.." + std::to_string(kLastFinger);
         return false;
     }
     if (!place(w[4], t.at.x) || !place(w[5], t.at.y)) {
-        r.what = "\"" + std::string(w[4]) + " " + std::string(w[5]) + "\" is not a place x y in design units";
+        r.what =
+            shortQuote(std::string(w[4]) + " " + std::string(w[5])) + " is not a place x y in design units";
         return false;
     }
     r.replay.touches.push_back(t);
@@ -170,7 +181,9 @@ bool readEnd(Reader& r, const std::vector<std::string_view>& w) {
     // stopped before stepping it).
     if (w.size() != 2 || !engine::parseWhole(w[1], 1u, kLastFrame, r.replay.endFrame) ||
         r.replay.endFrame + 1 < last) {
-        r.what = "\"end FRAME\" needs the frame the recording ended at, at most one before the last touch's";
+        r.what = "\"end FRAME\" needs the frame the recording ended at, at most one before the last touch's"
+                 " and at most " +
+                 std::to_string(kLastFrame) + " (an hour of play)";
         return false;
     }
     r.ended = true;
@@ -201,7 +214,7 @@ bool readLine(Reader& r, std::string_view line) {
     if (keyword == "start") return readStart(r, w);
     if (keyword == "store") return readStore(r, w);
     if (keyword == "end") return readEnd(r, w);
-    r.what = "unknown line \"" + std::string(keyword) + "\"";
+    r.what = "unknown line " + shortQuote(keyword);
     return false;
 }
 
@@ -215,7 +228,7 @@ bool readFormat(std::string_view line, std::string& error) {
     }
     int version = 0;
     if (!engine::parseWhole(w[1], 1, INT_MAX, version)) {
-        error = "line 1: version \"" + std::string(w[1]) + "\" is not a version number";
+        error = "line 1: version " + shortQuote(w[1]) + " is not a version number";
         return false;
     }
     if (version != kReplayVersion) {
@@ -250,9 +263,20 @@ std::vector<std::pair<std::string, bool>> replayedKeys(int hero) {
 }
 
 bool readReplay(const std::string& path, Replay& out, std::string& error) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        error = shortQuote(path) + " is not a regular file";
+        return false;
+    }
+    if (std::filesystem::exists(status) && std::filesystem::file_size(path, ec) > kLargestReplayBytes) {
+        error = shortQuote(path) + " is larger than a replay (" + std::to_string(kLargestReplayBytes >> 20) +
+                " MiB at most)";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        error = "cannot read \"" + path + "\"";
+        error = "cannot read " + shortQuote(path);
         return false;
     }
     Reader r;
@@ -293,41 +317,57 @@ ReplayWriter::~ReplayWriter() {
 
 bool ReplayWriter::open(const std::string& path, std::string& error) {
     if (file_) std::fclose(file_);
+    path_ = path;
+    failure_.clear();
     file_ = std::fopen(path.c_str(), "w");
     if (!file_) {
-        error = "cannot write \"" + path + "\"";
+        error = "cannot write " + shortQuote(path) + ": " + std::strerror(errno);
         return false;
     }
-    std::fprintf(file_, "%s %d\n", kReplayFormat, kReplayVersion);
-    std::fflush(file_);
+    check(std::fprintf(file_, "%s %d\n", kReplayFormat, kReplayVersion));
+    if (!failure_.empty()) {
+        error = failure_;
+        return false;
+    }
     return true;
+}
+
+void ReplayWriter::check(int written) {
+    // Every line is flushed: a full disk shows at the line it refused.
+    if ((written < 0 || std::fflush(file_) != 0) && failure_.empty())
+        failure_ = "cannot write " + shortQuote(path_) + ": " + std::strerror(errno);
+}
+
+bool ReplayWriter::close(std::string& error) {
+    if (file_ && std::fclose(file_) != 0 && failure_.empty())
+        failure_ = "cannot write " + shortQuote(path_) + ": " + std::strerror(errno);
+    file_ = nullptr;
+    error = failure_;
+    return failure_.empty();
 }
 
 void ReplayWriter::writeStart(const Replay& start) {
     if (!file_) return;
-    std::fprintf(file_, "seed %u\nscreen %d %d\nstart %d %d %d\n", static_cast<unsigned>(start.seed),
-                 start.screenWidth, start.screenHeight, start.stage, start.mission, start.hero);
+    check(std::fprintf(file_, "seed %u\nscreen %d %d\nstart %d %d %d\n", static_cast<unsigned>(start.seed),
+                       start.screenWidth, start.screenHeight, start.stage, start.mission, start.hero));
     for (const StoredValue& v : start.stored) {
         if (v.flag)
-            std::fprintf(file_, "store %s %s\n", v.key.c_str(), v.value ? "true" : "false");
+            check(std::fprintf(file_, "store %s %s\n", v.key.c_str(), v.value ? "true" : "false"));
         else
-            std::fprintf(file_, "store %s %d\n", v.key.c_str(), v.value);
+            check(std::fprintf(file_, "store %s %d\n", v.key.c_str(), v.value));
     }
-    std::fflush(file_);
 }
 
 void ReplayWriter::writeTouch(const ReplayTouch& t) {
     if (!file_) return;
     // The shortest text that reads back to the same float.
-    std::fprintf(file_, "touch %u %s %d %s %s\n", t.frame, phaseWord(t.phase), t.finger,
-                 engine::formatFloat(t.at.x).c_str(), engine::formatFloat(t.at.y).c_str());
-    std::fflush(file_);
+    check(std::fprintf(file_, "touch %u %s %d %s %s\n", t.frame, phaseWord(t.phase), t.finger,
+                       engine::formatFloat(t.at.x).c_str(), engine::formatFloat(t.at.y).c_str()));
 }
 
 void ReplayWriter::writeEnd(unsigned frames) {
     if (!file_) return;
-    std::fprintf(file_, "end %u\n", frames);
-    std::fflush(file_);
+    check(std::fprintf(file_, "end %u\n", frames));
 }
 
 } // namespace autoplay

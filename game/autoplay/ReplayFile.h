@@ -17,7 +17,7 @@
 // Touches come in frame order, and within a frame in the order they were
 // queued; x and y are design units, the shortest text that reads back exactly.
 // A file that is not of this form, or of another version, is refused with a
-// message naming the line.
+// message naming the line and quoting at most a short, escaped part of it.
 //
 // Depends on the engine's touch phases and geometry.
 #pragma once
@@ -34,6 +34,16 @@ namespace autoplay {
 
 constexpr const char* kReplayFormat = "brawltide-replay";
 constexpr int kReplayVersion = 1;
+
+// The longest a replay runs, frames: an hour of play at 30 frames a second,
+// the most the program gives one battle (a won battle lasts a few minutes).
+// A touch or an end past it is refused with its line, so no file makes a
+// replay play for days.
+constexpr unsigned kLongestReplayFrames = 60 * 60 * 30;
+
+// The largest replay file read, bytes: a battle is about 10 KB. Only a
+// regular file is read (a pipe or a device may never end).
+constexpr std::uintmax_t kLargestReplayBytes = 16u << 20;
 
 struct ReplayTouch {
     unsigned frame = 1; // director frame it is dispatched in, from 1
@@ -86,9 +96,17 @@ class ReplayWriter {
     void writeStart(const Replay& start);
     void writeTouch(const ReplayTouch& touch);
     void writeEnd(unsigned frames);
+    // Closes the file; false with `error` when any line could not be written
+    // (a full disk, /dev/full), so a run never ends as if it had recorded.
+    bool close(std::string& error);
 
   private:
+    // Notes the first write that failed.
+    void check(int written);
+
     std::FILE* file_ = nullptr;
+    std::string path_;    // the file written
+    std::string failure_; // why a write failed, "" while all went well
 };
 
 } // namespace autoplay

@@ -1,5 +1,6 @@
 // BattleKeys: the binding table and the battle's listener of keys and controllers.
 #include "battle/BattleKeys.h"
+#include "battle/BattlePause.h"
 
 #include "battle/BattleScene.h"
 #include "battle/HeroCommands.h"
@@ -72,7 +73,7 @@ class BattleInput {
         const bool stopped = battle->battleEnd.isStopped;
         if (e.kind == InputKind::FocusLost) {
             // The player looked away: a running battle pauses as its button would.
-            if (!stopped && controls.btn_pause) controls.btn_pause->click();
+            pauseRunningBattle();
             return true;
         }
         const Command command = commandOf(e);

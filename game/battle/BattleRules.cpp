@@ -31,8 +31,9 @@ float heroBlowDamage(float power, float r) {
 }
 
 int damageToHero(float attack, float defence, float r) {
-    return static_cast<int>(
-        std::floor(attack - attack * (defence * kDefenceShare) - attack * kDamageSpread * r));
+    const float damage = std::floor(attack - attack * (defence * kDefenceShare) - attack * kDamageSpread * r);
+    // A blow never heals: a defence past what the formula is made for costs nothing.
+    return static_cast<int>(std::max(0.0f, damage));
 }
 
 int energyAfterKill(int energy, int maxEnergy) {

@@ -17,7 +17,8 @@ namespace battleRules {
 
 // A hero blow of power P on a standing enemy: P − 0.2 × P × r hit points.
 float heroBlowDamage(float power, float r);
-// A hit of power A on a hero of defence D: ⌊A − A × (D × 0.1) − A × 0.2 × r⌋.
+// A hit of power A on a hero of defence D: ⌊A − A × (D × 0.1) − A × 0.2 × r⌋,
+// never below 0 (a blow never heals).
 int damageToHero(float attack, float defence, float r);
 
 // --- energy ------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 namespace {
 
@@ -22,9 +23,11 @@ struct Entry {
 };
 
 // Every integer has the range the game can store: levels, stages and heroes
-// index the game's tables; hit points, attack and defence are at least 1 and
-// fit their four-digit labels (the game's largest is 5600 hit points), and
-// coins are never negative and fit the seven-digit coin counter.
+// index the game's tables; hit points and attack are at least 1 and fit their
+// four-digit labels (the game's largest is 5600 hit points); coins are never
+// negative and fit the seven-digit coin counter. Defence takes a tenth of a
+// blow per point, less a random fifth: from 9 points on a blow could come out
+// below nothing, so 8 is the most a hero can hold.
 #define INT_IN(member, def, lo, hi)                                                                          \
     { #member, &DateSave::member, nullptr, def, lo, hi }
 #define FLAG(member, def)                                                                                    \
@@ -41,18 +44,19 @@ struct Entry {
 
 constexpr int kMostFigure = 9999;   // hit points, attack and defence: four digits
 constexpr int kMostCoins = 9999999; // coins: seven digits
+constexpr int kMostDefence = 8;     // defence: every blow still costs something
 
 // The read and write order.
 const Entry kEntries[] = {
     INT_IN(role1_life, 2000, 1, kMostFigure),
     INT_IN(role1_attack, 100, 1, kMostFigure),
-    INT_IN(role1_defence, 5, 1, kMostFigure),
+    INT_IN(role1_defence, 5, 1, kMostDefence),
     INT_IN(role2_life, 2000, 1, kMostFigure),
     INT_IN(role2_attack, 100, 1, kMostFigure),
-    INT_IN(role2_defence, 5, 1, kMostFigure),
+    INT_IN(role2_defence, 5, 1, kMostDefence),
     INT_IN(role3_life, 2000, 1, kMostFigure),
     INT_IN(role3_attack, 100, 1, kMostFigure),
-    INT_IN(role3_defence, 5, 1, kMostFigure),
+    INT_IN(role3_defence, 5, 1, kMostDefence),
     INT_IN(money, 5000, 0, kMostCoins),
     INT_IN(roleNumber, 1, 1, 3),
     INT_IN(unlockBigStageNumber, 1, 1, 6),
@@ -98,17 +102,35 @@ void fillPriceTables() {
 #undef HERO_PRICES
 }
 
-// Reads one integer member; a stored value outside the member's range is a
-// fault of the file (the game never writes one) and counts as missing.
+// A member's value held to its range (any value when it has none).
+int heldToRange(const Entry& e, int value) {
+    if (e.lowest > e.highest) return value;
+    return std::clamp(value, e.lowest, e.highest);
+}
+
+// Reads one integer member. A stored value outside the member's range is a
+// fault of the file (the game never writes one): it is held to the nearest
+// value of the range, which keeps what it can of the player's progress (a
+// coin count past the counter keeps the most coins the counter shows).
 int readInteger(engine::KeyValueStore& store, const Entry& e) {
     int value = store.getIntegerForKey(e.key, e.defaultValue);
-    bool ranged = e.lowest <= e.highest;
-    if (ranged && (value < e.lowest || value > e.highest)) {
+    int held = heldToRange(e, value);
+    if (held != value)
         engine::log("DateSave: stored %s = %d is outside %d..%d; using %d", e.key, value, e.lowest, e.highest,
-                    e.defaultValue);
-        return e.defaultValue;
-    }
-    return value;
+                    held);
+    return held;
+}
+
+// Logs each key of the save that a store holding others lacks: a save the
+// game wrote has every key, so a missing one (a damaged file, another tool)
+// loads its default, and the player's log says which. A first run has none.
+void logMissingKeys(engine::KeyValueStore& store) {
+    std::vector<const Entry*> missing;
+    for (const Entry& e : kEntries)
+        if (!store.hasKey(e.key)) missing.push_back(&e);
+    if (missing.empty() || missing.size() == std::size(kEntries)) return;
+    for (const Entry* e : missing)
+        engine::log("DateSave: the save has no \"%s\"; using %d", e->key, e->defaultValue);
 }
 
 } // namespace
@@ -116,6 +138,7 @@ int readInteger(engine::KeyValueStore& store, const Entry& e) {
 void DateSave::getData() {
     fillPriceTables();
     engine::KeyValueStore& store = engine::KeyValueStore::shared();
+    logMissingKeys(store);
     for (const Entry& e : kEntries) {
         if (e.intMember) {
             *e.intMember = readInteger(store, e);
@@ -130,7 +153,14 @@ void DateSave::saveData() {
     store.beginBatch();
     for (const Entry& e : kEntries) {
         if (e.intMember) {
-            store.setIntegerForKey(e.key, *e.intMember);
+            // Only what the next load takes back is written: a value past its
+            // range (coins beyond the counter) is held to the range in the
+            // store; the member keeps its value until the next load.
+            int held = heldToRange(e, *e.intMember);
+            if (held != *e.intMember)
+                engine::log("DateSave: %s = %d is outside %d..%d; saving %d", e.key, *e.intMember, e.lowest,
+                            e.highest, held);
+            store.setIntegerForKey(e.key, held);
         } else {
             store.setBoolForKey(e.key, *e.flagMember);
         }

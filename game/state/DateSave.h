@@ -19,16 +19,16 @@ class DateSave {
     // Hero attributes (initialisers are the values before the first getData).
     inline static int role1_life = 2000;  // hero 1's maximum hit points
     inline static int role1_attack = 100; // hero 1's attack value
-    inline static int role1_defence = 2;  // hero 1's defence value (5 once loaded)
+    inline static int role1_defence = 2;  // hero 1's defence value, 1..8 (5 once loaded)
     inline static int role2_life = 2000;  // hero 2's maximum hit points
     inline static int role2_attack = 100; // hero 2's attack value
-    inline static int role2_defence = 2;  // hero 2's defence value (5 once loaded)
+    inline static int role2_defence = 2;  // hero 2's defence value, 1..8 (5 once loaded)
     inline static int role3_life = 2000;  // hero 3's maximum hit points
     inline static int role3_attack = 100; // hero 3's attack value
-    inline static int role3_defence = 2;  // hero 3's defence value (5 once loaded)
+    inline static int role3_defence = 2;  // hero 3's defence value, 1..8 (5 once loaded)
 
     // Coins, choice and progress.
-    inline static int money = 1;                // coin balance, coins (5000 on a first run)
+    inline static int money = 1;                // coin balance, 0..9999999 coins (5000 on a first run)
     inline static int roleNumber = 1;           // chosen hero 1..3 (4..6 in memory on a coming-soon slot)
     inline static int unlockBigStageNumber = 1; // highest open big stage, 1..6
     inline static int unlockLittleMissionNumber = 1;  // highest open little mission of that stage, 1..6
@@ -91,13 +91,16 @@ class DateSave {
     inline static int role3_specialAttack_4_money[4] = {}; // hero 3, special attack 4 levels 1..4
 
     // Fills the price tables, then loads every persistent member from the
-    // store (its default when the key is missing, or when the stored number is
-    // one the game cannot have written, such as hero 9 or level 0: that is
-    // logged with the key and the value). Unsaved changes in memory are lost.
+    // store: its default when the key is missing; a stored number outside the
+    // member's range (hero 9, level 0, more coins than the counter shows) is
+    // held to the nearest value of the range and logged with the key and the
+    // value. Unsaved changes in memory are lost.
     static void getData();
 
     // Writes every persistent member under its key in one store batch, and
-    // logs "game saved: money M, frontier B,L" once the file has it.
+    // logs "game saved: money M, frontier B,L" once the file has it. A member
+    // past its range is held to it (logged) before it is written, so every
+    // value saved is one the next load takes back as it is.
     static void saveData();
 
     // The victory step's frontier rule: winning the mission at the frontier

@@ -1,8 +1,8 @@
 // The application shell: the launch steps, no second view on a second launch,
-// and background/foreground only stopping and starting the frame loop.
+// and background/foreground stopping and starting the frame loop (what else
+// they do is in life_cycle_test.cpp).
 #include "app/AppDelegate.h"
 #include "engine/actions/Actions.h"
-#include "engine/audio/AudioPlayer.h"
 #include "engine/base/FileUtils.h"
 #include "engine/director/Director.h"
 #include "pages/FirstPage.h"
@@ -40,23 +40,19 @@ TEST(AppDelegate, LaunchSetsDesignResolutionIntervalResourcePathAndRunsTheTitle)
     EXPECT_EQ(&createApplicationDelegate(), &createApplicationDelegate());
 }
 
-TEST(AppDelegate, BackgroundOnlyFreezesTheFrameLoop) {
+TEST(AppDelegate, BackgroundFreezesTheFrameLoopUntilTheForeground) {
     auto scene = testsupport::freshScene();
     createApplicationDelegate();
     Application* app = Application::getInstance();
     auto mover = Node::create();
     scene->addChild(mover);
     mover->runAction(MoveBy::create(1.0f, {30, 0}));
-    AudioPlayer::shared().playBackgroundMusic("sound/start_game.mp3", true);
-    AudioPlayer::shared().clearRequests();
     app->applicationDidEnterBackground();
     EXPECT_FALSE(Director::shared().isAnimating());
     testsupport::stepFrames(10);
     EXPECT_FLOAT_EQ(mover->getPositionX(), 0);
-    EXPECT_TRUE(AudioPlayer::shared().requests().empty()); // music is not paused here
     app->applicationWillEnterForeground();
     EXPECT_TRUE(Director::shared().isAnimating());
     testsupport::stepFrames(15);
     EXPECT_FLOAT_EQ(mover->getPositionX(), 15);
-    AudioPlayer::shared().stopBackgroundMusic();
 }

@@ -132,7 +132,7 @@ TEST_F(ProgramRunTest, MalformedOptionsEndWithStatusTwoAndSayWhy) {
         {"--start shop", "unknown page \"shop\""},
         {"--taps \"-5:480,64\"", "frame \"-5\""},
         // Even with a "res" folder beside the program.
-        {"--res /no/such/resource/folder", "--res needs an existing folder: /no/such/resource/folder"},
+        {"--res /no/such/resource/folder", "--res needs an existing folder: \"/no/such/resource/folder\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);

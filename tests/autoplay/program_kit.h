@@ -50,8 +50,10 @@ struct Started {
     std::string outFile, errFile;
 };
 
-inline Started start(const std::vector<std::string>& arguments,
-                     const std::vector<std::string>& extraEnv = {}) {
+// Starts the program with `arguments`, `extraEnv` added to the environment,
+// in the folder `folder` (this program's own when empty).
+inline Started start(const std::vector<std::string>& arguments, const std::vector<std::string>& extraEnv = {},
+                     const std::string& folder = "") {
     Started s;
     s.outFile = freshPath("out");
     s.errFile = freshPath("err");
@@ -73,6 +75,7 @@ inline Started start(const std::vector<std::string>& arguments,
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, s.outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, s.errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     if (posix_spawn(&s.pid, BT_GAME_PROGRAM, &actions, nullptr, argv.data(), envp.data()) != 0) s.pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     return s;
@@ -93,8 +96,8 @@ inline ProgramRun finish(const Started& s, bool kill = false) {
 }
 
 inline ProgramRun run(const std::vector<std::string>& arguments,
-                      const std::vector<std::string>& extraEnv = {}) {
-    return finish(start(arguments, extraEnv));
+                      const std::vector<std::string>& extraEnv = {}, const std::string& folder = "") {
+    return finish(start(arguments, extraEnv, folder));
 }
 
 // The lines of `text` that begin with `prefix`.

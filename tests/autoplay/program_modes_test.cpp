@@ -101,6 +101,27 @@ TEST(ProgramModes, AReplayPlaysOnAStoreInMemoryAndLeavesThePlayersSaveAlone) {
     EXPECT_EQ(linesStartingWith(replayed.out, "result=victory").size(), 1u) << replayed.out;
 }
 
+// The replay's store is SQLite's own in memory: a file named ":memory:" in
+// the folder the program runs in is neither read nor moved.
+TEST(ProgramModes, AReplaysStoreInMemoryIsNoFileOfTheFolderItRunsIn) {
+    const std::string replay = freshPath("memory") + ".replay";
+    const ProgramRun recorded = programkit::run(
+        kHeadless + std::vector<std::string>{"--autoplay", "--start", "battle:1,1,1", "--seed", "7",
+                                             "--frames", "60", "--record", replay, "--save-file",
+                                             freshPath("save") + ".sqlite"});
+    ASSERT_EQ(recorded.status, 1) << recorded.err.substr(0, 2000); // cut short by its frames
+    const std::string folder = freshPath("cwd");
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/:memory:") << "a file of the player's";
+    const ProgramRun replayed = programkit::run({"--replay", replay, "--no-draw"}, {}, folder);
+    EXPECT_EQ(replayed.status, 1) << replayed.err.substr(0, 2000);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{":memory:"});
+    EXPECT_EQ(programkit::readAll(folder + "/:memory:"), "a file of the player's");
+}
+
 TEST(ProgramModes, FaultyReplaysAndOptionsThatDoNotGoTogetherAreRefused) {
     const std::string garbage = freshPath("garbage") + ".replay";
     std::ofstream(garbage) << "\x89PNG\r\n\x1a\n";
@@ -132,6 +153,20 @@ TEST(ProgramModes, FaultyReplaysAndOptionsThatDoNotGoTogetherAreRefused) {
         {{"--no-draw", "--start", "title"}, "--no-draw runs headless only"},
         {{"--headless", "--autoplay", "--start", "battle:1,1,1", "--record", "/no/such/folder/x.replay"},
          "cannot write"},
+        // A size past 32 bits is refused, not wrapped to a small one.
+        {{"--headless", "--size", "4294968256x640"}, "--size needs WxH"},
+        {{"--headless", "--size", "960x4294967936"}, "--size needs WxH"},
+        // A file option given "" would fall back to the player's own files.
+        {{"--save-file", ""}, "--save-file needs a file name"},
+        {{"--headless", "--autoplay", "--start", "battle:1,1,1", "--record", ""},
+         "--record needs a file name"},
+        {{"--replay", ""}, "--replay needs a file"},
+        {{"--headless", "--screenshot", ""}, "--screenshot needs a file name"},
+        // Where a file is wanted, a device or a folder is refused.
+        {{"--headless", "--autoplay", "--start", "battle:1,1,1", "--record", "/dev/full"},
+         "--record needs a file name (a regular file): \"/dev/full\""},
+        {{"--headless", "--controller-db", testsupport::tempDir()}, "--controller-db needs a regular file"},
+        {{"--headless", "--controller-db", "/dev/zero"}, "--controller-db needs a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.complaint);
@@ -140,6 +175,26 @@ TEST(ProgramModes, FaultyReplaysAndOptionsThatDoNotGoTogetherAreRefused) {
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find(c.complaint), std::string::npos) << r.err;
         EXPECT_TRUE(linesStartingWith(r.out, "result=").empty());
+    }
+}
+
+// A faulty value of a hundred kilobytes, or with terminal escapes, is quoted short and
+// escaped: the message is one plain line beside the usage.
+TEST(ProgramModes, AnOptionsFaultyValueIsQuotedShortAndEscaped) {
+    // (An argument may be at most 128 KiB.)
+    const std::string loud = "\x1b]0;owned\x07\x1b[2J" + std::string(100 * 1024, '7');
+    const ProgramRun quiet = programkit::run({"--frames", "x"});
+    ASSERT_EQ(quiet.status, 2);
+    const std::vector<std::vector<std::string>> cases = {
+        {"--frames", loud},          {"--seed", loud},    {"--size", loud}, {"--start", loud},
+        {"--campaign-heroes", loud}, {"--touches", loud}, {"--res", loud},  {"--bogus" + loud},
+    };
+    for (const auto& arguments : cases) {
+        SCOPED_TRACE(arguments[0].substr(0, 12));
+        const ProgramRun r = programkit::run(arguments);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err.substr(0, 300);
+        EXPECT_LT(r.err.size(), quiet.err.size() + 400) << r.err.substr(0, 300);
     }
 }
 
@@ -212,9 +267,11 @@ TEST(ProgramModes, ACampaignPlayedInRoundsPlaysTheSameBattlesEachRound) {
 
 TEST(ProgramModes, TheRandomPlayerGoesAboutEveryPageAndLeavesAReadableSave) {
     const std::string save = freshPath("random") + ".sqlite";
-    // Drawn (on a small screen, for speed), so that every page is drawn as it is touched.
+    // Drawn (on a small screen, for speed), so that every page is drawn as it
+    // is touched; seed 6 walks to every page, a battle included, and saves
+    // (its draws are the same with every C++ library).
     const ProgramRun r = programkit::run({"--headless", "--size", "240x160", "--random-player", "--frames",
-                                          "3000", "--seed", "31", "--save-file", save});
+                                          "3000", "--seed", "6", "--save-file", save});
     ASSERT_EQ(r.status, 0) << r.out << r.err.substr(0, 2000);
     const auto lines = linesStartingWith(r.out, "random-player ");
     ASSERT_EQ(lines.size(), 1u) << r.out;
@@ -222,10 +279,13 @@ TEST(ProgramModes, TheRandomPlayerGoesAboutEveryPageAndLeavesAReadableSave) {
     EXPECT_EQ(f["frames"], "3000");
     EXPECT_EQ(f["save"], "readable");
     EXPECT_GT(std::stoi(f["gestures"]), 100);
-    // The title page first, and other pages reached from it by touches.
+    // The title page first, and every other page reached from it by touches.
     const std::string pages = f["pages"];
-    EXPECT_NE(pages.find("title:1"), std::string::npos) << pages;
-    EXPECT_EQ(pages.find("heroes:0"), std::string::npos) << pages;
+    for (std::string page : {"title:", "heroes:", "map:", "battle:"}) {
+        const auto at = pages.find(page);
+        ASSERT_NE(at, std::string::npos) << pages;
+        EXPECT_GT(std::stoi(pages.substr(at + page.size())), 0) << page << " in " << pages;
+    }
     EXPECT_FALSE(programkit::readSave(save, {"money"}).movedAside);
 }
 

@@ -6,8 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -127,6 +133,10 @@ TEST(ReplayFile, AFaultyFileIsRefusedWithTheLineAndWhy) {
         {"an unknown line", start + "jump 5\n", "line 5: unknown line \"jump\""},
         {"a touch before the start", "brawltide-replay 1\nseed 1\ntouch 1 down 1 1 1\n", "a touch before"},
         {"binary inside", start + std::string("touch 1 down 1 1 1\0\n", 20), "line 5: not text"},
+        // A battle lasts far less than an hour of play: a replay may not run longer.
+        {"a touch past an hour", start + "touch 108001 down 1 1 1\n", "line 5: frame \"108001\""},
+        {"an end past an hour", start + "touch 100 down 1 1 1\nend 100000000\n", "line 6: \"end FRAME\""},
+        {"an end one past an hour", start + "end 108001\n", "line 5: \"end FRAME\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,6 +152,85 @@ TEST(ReplayFile, AFaultyFileIsRefusedWithTheLineAndWhy) {
     Replay read;
     EXPECT_FALSE(autoplay::readReplay(testsupport::tempDir() + "/no-such.replay", read, error));
     EXPECT_NE(error.find("cannot read"), std::string::npos) << error;
+}
+
+TEST(ReplayFile, AReplayOfAnHourEndsInTimeAndIsRead) {
+    const std::string path =
+        writeFile("hour.replay", std::string(kGoodStart) + "touch 108000 down 1 1 1\nend 108000\n");
+    Replay read;
+    std::string error;
+    EXPECT_TRUE(autoplay::readReplay(path, read, error)) << error;
+    EXPECT_EQ(read.endFrame, autoplay::kLongestReplayFrames);
+}
+
+// A faulty line of megabytes or with terminal escapes is quoted short and
+// escaped: the message stays a line a terminal shows as it is.
+TEST(ReplayFile, AFaultyLineIsQuotedShortAndEscaped) {
+    const std::string start = kGoodStart;
+    const std::string huge(10 * 1024 * 1024, 'x');
+    const std::string cases[] = {
+        start + huge + "\n",
+        start + "\x1b]0;owned\x07\x1b[2J" + huge + "\n",
+        start + "touch " + huge + " down 1 1 1\n",
+        start + "touch 5 \x1b[31mdown 1 1 1\n",
+        start + "touch 5 down 1 " + huge + " 1\n",
+        start + "store " + huge + " 5\n",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text.substr(start.size(), 24));
+        Replay read;
+        std::string error;
+        EXPECT_FALSE(autoplay::readReplay(writeFile("loud.replay", text), read, error));
+        EXPECT_LT(error.size(), 300u) << error.substr(0, 300);
+        EXPECT_EQ(error.find('\x1b'), std::string::npos) << error;
+        EXPECT_EQ(error.find("line 5"), 0u) << error.substr(0, 300);
+    }
+}
+
+// A recording the disk refuses (here /dev/full, a disk always full) does not
+// end as if it were written: closing says why.
+TEST(ReplayFile, AReplayTheDiskRefusesIsReportedWhenItIsClosed) {
+    autoplay::ReplayWriter writer;
+    std::string error;
+    if (writer.open("/dev/full", error)) {
+        writer.writeStart(Replay());
+        writer.writeTouch(ReplayTouch());
+        writer.writeEnd(2);
+        EXPECT_FALSE(writer.close(error));
+    }
+    EXPECT_NE(error.find("/dev/full"), std::string::npos) << error;
+    EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
+
+    const std::string path = testsupport::tempDir() + "/whole.replay";
+    ASSERT_TRUE(writer.open(path, error)) << error;
+    writer.writeEnd(2);
+    EXPECT_TRUE(writer.close(error)) << error;
+}
+
+// Whether reading `path` is refused with a message naming it, in a child
+// process the system stops after five seconds (a pipe nobody writes to would
+// otherwise block the test for ever).
+bool refusedInTime(const std::string& path) {
+    pid_t child = fork();
+    if (child == 0) {
+        alarm(5);
+        Replay read;
+        std::string error;
+        const bool refused =
+            !autoplay::readReplay(path, read, error) && error.find(path) != std::string::npos;
+        _exit(refused ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(ReplayFile, OnlyARegularFileOfAReplaysSizeIsRead) {
+    const std::string pipe = testsupport::tempDir() + "/pipe.replay";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const std::string big = writeFile("big.replay", std::string(kGoodStart));
+    std::filesystem::resize_file(big, autoplay::kLargestReplayBytes + 1);
+    EXPECT_TRUE(refusedInTime(pipe));
+    EXPECT_TRUE(refusedInTime(big));
 }
 
 } // namespace

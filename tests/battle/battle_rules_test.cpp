@@ -35,6 +35,7 @@ TEST(BattleRules, AHitOnTheHeroLosesATenthPerDefencePointAndUpToAFifthMoreRounde
         {100, 0, 0.5f, 90},  {33, 5, 0, 16}, // 16.5 rounded down
         {100, 5, 0.99f, 30},                 // 30.2 rounded down
         {7, 1, 0.5f, 5},                     // 7 − 0.7 − 0.7 = 5.6
+        {100, 12, 0.5f, 0},                  // past the formula's defences: no heal
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.attack) + " vs " + std::to_string(row.defence) + " r " +

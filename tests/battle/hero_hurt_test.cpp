@@ -164,6 +164,32 @@ TEST_F(HeroHurt, DefenceFiveAgainstAHundredCostsThirtyToFifty) {
               static_cast<float>(hero().roleLife));
 }
 
+// Defence takes a tenth of a blow per point: a hero whose defence is past
+// what the formula is made for (a save the game did not write) loses
+// nothing to a blow or a projectile, and is never healed by one.
+TEST_F(HeroHurt, ABlowNeverHealsWhateverTheDefence) {
+    auto enemy = enemyBesideHero(1, 100);
+    enemy->EnemyFighterAttack1();
+    ASSERT_NE(
+        stepUntil([&] { return enemy->enemySprite->getSpriteFrame() == enemy->hitSpriteFrames[0]; }, 30), -1);
+    for (const float defence : {8.0f, 9.0f, 10.0f, 25.0f, 9999.0f}) {
+        SCOPED_TRACE(defence);
+        hero().roleDefence = defence;
+        for (int i = 0; i < 40; ++i) {
+            const bool byBlow = i % 2 == 0;
+            hero().isBehit = false;
+            hero().roleLife = 1000;
+            if (byBlow) {
+                layer()->hitJudge.testEnemyBlowOnHero(*enemy, hero());
+            } else {
+                placeProjectile(heroX(), hero().roleSprite->getPositionY(), 100, 0);
+                layer()->hitJudge.testEnemySkillsOnHero(hero());
+            }
+            ASSERT_LE(hero().roleLife, 1000) << (byBlow ? "blow" : "projectile");
+        }
+    }
+}
+
 struct BlowCase {
     const char* what;
     int heroState; // roleState

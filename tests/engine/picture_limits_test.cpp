@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,37 @@ TEST(PictureLimits, PicturesUpToTheLargestSideLoadAtTheirSize) {
         EXPECT_FALSE(texture->isPlaceholder());
         EXPECT_EQ(texture->pixelsWide(), c.width);
         EXPECT_EQ(texture->pixelsHigh(), c.height);
+    }
+}
+
+// A JPEG cut short decodes without an error, its lost rows grey: the log
+// says so, once; a whole one, also with bytes after its end, says nothing.
+TEST(PictureLimits, AJpegCutShortIsLoggedAndAWholeOneIsNot) {
+    testsupport::startHeadlessEngine();
+    struct Case {
+        const char* name; // file, in the test's folder
+        double kept;      // share of the real picture's bytes kept
+        std::string tail; // bytes added after them
+        bool logged;      // a log line tells it is cut short
+    };
+    const Case cases[] = {{"half.jpg", 0.5, "", true},
+                          {"all-but-the-end.jpg", -2, "", true},
+                          {"whole.jpg", 1, "", false},
+                          {"padded.jpg", 1, std::string("\0\0\0\0padding", 11), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = testsupport::tempDir() + "/" + c.name;
+        writeRealPicture(path, 320, 200);
+        std::ifstream in(path, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::size_t keep =
+            c.kept < 0 ? bytes.size() - 2 : static_cast<std::size_t>(bytes.size() * c.kept);
+        writeFile(path, bytes.substr(0, keep) + c.tail);
+        testsupport::LogLines log;
+        auto texture = TextureCache::shared().addImage(path);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_FALSE(texture->isPlaceholder()) << "what it holds is shown";
+        EXPECT_EQ(log.count("is cut short"), c.logged ? 1 : 0) << log.all();
     }
 }
 

@@ -23,6 +23,8 @@
 #include <iterator>
 #include <limits>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace engine;
@@ -421,4 +423,41 @@ TEST_F(SheetsTest, ASheetOnPagesLoadsEveryPageFromTheFirst) {
     // Loading again is a cache hit that keeps the frames of every page.
     ASSERT_TRUE(cache.addSpriteFramesWithFile("paged.plist"));
     EXPECT_EQ(cache.findSpriteFrame("paged_b.png"), b);
+}
+
+// A hand-made sheet whose pages name itself again in other spellings, and a
+// chain of pages each naming the next: each page is read once, the chain
+// followed to its stated depth, and the load ends (in a child process the
+// system stops after twenty seconds, since a sheet read again and again
+// never would).
+TEST_F(SheetsTest, PagesAreReadOnceEachAndFollowedToAStatedDepth) {
+    writeFile(dir + "/self.plist",
+              plistWith(frameEntry("self_a.png", "{{4,0},{3,2}}", "{0,0}", "{3,2}"), "tiny.png",
+                        "<key>pages</key><array><string>./self.plist</string><string>x/../self.plist</string>"
+                        "<string>././self.plist</string></array>"));
+    const int chain = SpriteFrameCache::kDeepestPage + 4;
+    auto chainPage = [](int n) { return "chain-" + std::to_string(n) + ".plist"; };
+    for (int n = 0; n < chain; ++n) {
+        const std::string next =
+            n + 1 < chain ? "<key>pages</key><array><string>" + chainPage(n + 1) + "</string></array>" : "";
+        writeFile(dir + "/" + chainPage(n), plistWith(frameEntry("chain_" + std::to_string(n) + ".png",
+                                                                 "{{4,0},{3,2}}", "{0,0}", "{3,2}"),
+                                                      "tiny.png", next));
+    }
+    pid_t child = fork();
+    if (child == 0) {
+        alarm(20);
+        LogLines log;
+        auto& cache = SpriteFrameCache::shared();
+        bool well = cache.addSpriteFramesWithFile("self.plist") && cache.findSpriteFrame("self_a.png") &&
+                    cache.addSpriteFramesWithFile(chainPage(0));
+        for (int n = 0; n < chain; ++n)
+            well = well && cache.isSheetLoaded(chainPage(n)) == (n <= SpriteFrameCache::kDeepestPage);
+        well = well && log.has("deeper than " + std::to_string(SpriteFrameCache::kDeepestPage) + " pages");
+        _exit(well ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << (WIFSIGNALED(status) ? "stopped by signal " + std::to_string(WTERMSIG(status)) : "wrong pages");
 }

@@ -448,6 +448,224 @@ TEST_F(StoreTest, ADamagedFileIsMovedAsideUntouchedWithItsLogOrJournal) {
     }
 }
 
+// A store file made with `schema` (SQL run on a fresh database) holding one
+// coin entry, as a save another tool or a hostile download could be.
+void makeStoreWithSchema(const fs::path& p, const std::string& schema) {
+    sqlite3* db = nullptr;
+    sqlite3_open(p.string().c_str(), &db);
+    sqlite3_exec(db, schema.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "INSERT INTO entries (key, type, value) VALUES ('money', 1, 70)", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(db);
+}
+
+// The game's own table, as it makes it.
+const std::string kGameTable =
+    "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;";
+
+TEST_F(StoreTest, AFileWhoseSchemaIsNotExactlyTheStoresIsMovedAsideUntouchedAndNothingInItRuns) {
+    struct Case {
+        const char* what;   // case name
+        std::string schema; // how the file was made
+    };
+    const Case cases[] = {
+        {"value of text affinity, no key",
+         "CREATE TABLE entries (key TEXT NOT NULL, type INTEGER NOT NULL, value TEXT);"},
+        {"value of text affinity", "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT "
+                                   "NULL, value TEXT) WITHOUT ROWID;"},
+        {"a key without case",
+         "CREATE TABLE entries (key TEXT COLLATE NOCASE PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)"
+         " WITHOUT ROWID;"},
+        {"a rowid table",
+         "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"},
+        {"a column more",
+         "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value, extra DEFAULT 1)"
+         " WITHOUT ROWID;"},
+        {"a table more", kGameTable + "CREATE TABLE other (x);"},
+        // A trigger that leaves its mark: the file moved aside shows it never ran.
+        {"a trigger", kGameTable + "CREATE TABLE mark (x); CREATE TRIGGER t AFTER INSERT ON entries"
+                                   " BEGIN INSERT INTO mark VALUES (1); END;"},
+        {"a trigger on update", kGameTable + "CREATE TABLE mark (x); CREATE TRIGGER t AFTER UPDATE ON entries"
+                                             " BEGIN INSERT INTO mark VALUES (1); END;"},
+        {"a view in the table's place",
+         "CREATE TABLE t (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID;"
+         "CREATE VIEW entries AS SELECT * FROM t;"},
+        {"an index", kGameTable + "CREATE INDEX by_value ON entries (value);"},
+        {"a virtual table", "CREATE VIRTUAL TABLE entries USING fts5(key, type, value);"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store().close();
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            fs::remove_all(entry.path(), ec);
+        makeStoreWithSchema(file_, c.schema);
+        KeyValueStore::setFilePath(file_.string());
+        const std::string badBytes = readBytes(file_);
+
+        LogLines log;
+        EXPECT_EQ(store().getIntegerForKey("money", -1), -1);
+        fs::path aside = file_.string() + ".corrupt-1";
+        ASSERT_TRUE(fs::is_regular_file(aside)) << log.all();
+        EXPECT_TRUE(readBytes(aside) == badBytes) << "the file moved aside was changed";
+        EXPECT_EQ(log.count(aside.string()), 1) << log.all();
+        // The fresh store keeps what is saved.
+        store().beginBatch();
+        store().setIntegerForKey("money", 42);
+        EXPECT_TRUE(store().commitBatch());
+        restart();
+        EXPECT_EQ(store().getIntegerForKey("money"), 42);
+    }
+}
+
+TEST_F(StoreTest, ASaveThatDoesNotReadBackAsWrittenIsNotReportedAsSaved) {
+    store().setIntegerForKey("money", 1);
+    // Another program puts a table of text affinity in the store's place while
+    // the game runs: what the game writes would come back as text.
+    sqlite3* other = nullptr;
+    sqlite3_open(file_.string().c_str(), &other);
+    ASSERT_EQ(sqlite3_exec(other,
+                           "DROP TABLE entries; CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL,"
+                           " type INTEGER NOT NULL, value TEXT) WITHOUT ROWID;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    LogLines log;
+    store().beginBatch();
+    store().setIntegerForKey("money", 900);
+    EXPECT_FALSE(store().commitBatch());
+    EXPECT_EQ(log.count("\"money\" does not read back as written"), 1) << log.all();
+}
+
+// Overwrites the first `from` in the file with `to` (of the same length).
+void replaceBytes(const fs::path& p, const std::string& from, const std::string& to) {
+    std::string bytes = readBytes(p);
+    size_t at = bytes.find(from);
+    ASSERT_NE(at, std::string::npos);
+    bytes.replace(at, to.size(), to);
+    writeBytes(p, bytes);
+}
+
+TEST_F(StoreTest, AKeyDamagedOutOfItsOrderIsSeenAtOpenAndTheFileMovedAside) {
+    // "money" read as "eoney" sorts before "isPlayBMG": the entries are no
+    // longer in the order of their keys, which only the full check compares.
+    store().setBoolForKey("isPlayBMG", true);
+    store().setIntegerForKey("money", 123456);
+    store().setIntegerForKey("roleNumber", 2);
+    store().close();
+    replaceBytes(file_, "money", "eoney");
+    const std::string badBytes = readBytes(file_);
+    LogLines log;
+    EXPECT_EQ(store().getIntegerForKey("money", -1), -1);
+    fs::path aside = file_.string() + ".corrupt-1";
+    ASSERT_TRUE(fs::is_regular_file(aside)) << log.all();
+    EXPECT_TRUE(readBytes(aside) == badBytes);
+    EXPECT_EQ(log.count(aside.string()), 1) << log.all();
+}
+
+// Runs `use` in a child process that the system stops after `seconds`; true
+// when it ended in time and well (a store that blocks would hang the test).
+bool endsInTime(const std::function<bool()>& use, unsigned seconds = 10) {
+    pid_t child = fork();
+    if (child == 0) {
+        alarm(seconds);
+        _exit(use() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(StoreTest, ANamedPipeWhereTheStoreOrItsLogOrJournalBelongsNeitherBlocksNorLosesTheSave) {
+    struct Case {
+        const char* what;   // case name
+        const char* suffix; // which file is a pipe
+    };
+    const Case cases[] = {
+        {"journal", "-journal"}, {"log index", "-shm"}, {"log", "-wal"}, {"the store itself", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store().close();
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            fs::remove_all(entry.path(), ec);
+        if (*c.suffix) {
+            store().setIntegerForKey("money", 321);
+            store().close();
+        }
+        const fs::path pipe = file_.string() + c.suffix;
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        EXPECT_TRUE(endsInTime([&] {
+            auto& kv = KeyValueStore::shared();
+            kv.getIntegerForKey("money", -1);
+            kv.setIntegerForKey("roleNumber", 2);
+            return kv.getIntegerForKey("roleNumber") == 2;
+        })) << "blocked or failed";
+        // The save and the pipe beside it were set aside together, untouched.
+        if (*c.suffix) {
+            EXPECT_TRUE(fs::is_fifo(file_.string() + ".corrupt-1" + c.suffix));
+            KeyValueStore::setFilePath(file_.string() + ".corrupt-1");
+            fs::remove(file_.string() + ".corrupt-1" + c.suffix);
+            EXPECT_EQ(store().getIntegerForKey("money", -1), 321);
+            KeyValueStore::setFilePath(file_.string());
+        } else {
+            EXPECT_TRUE(fs::is_fifo(pipe)) << "left as it is";
+        }
+    }
+}
+
+// The byte of the file's header that names the SQLite able to write it
+// (1 or 2; more asks for a later one, and SQLite opens the file read-only).
+constexpr std::streamoff kWriteVersionByte = 18;
+
+TEST_F(StoreTest, ADamagedWriteVersionInTheHeaderIsNoWriteProtectedFileAndTheProgressGoesOn) {
+    for (const char damaged : {'\x03', '\x12', '\x82'}) {
+        SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(damaged)));
+        store().close();
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            fs::remove_all(entry.path(), ec);
+        store().setIntegerForKey("money", 4321);
+        store().close();
+        {
+            std::fstream f(file_, std::ios::binary | std::ios::in | std::ios::out);
+            f.seekp(kWriteVersionByte);
+            f.put(damaged);
+        }
+        const std::string damagedBytes = readBytes(file_);
+        LogLines log;
+        EXPECT_EQ(store().getIntegerForKey("money"), 4321);
+        store().beginBatch();
+        store().setIntegerForKey("money", 4322);
+        EXPECT_TRUE(store().commitBatch()) << log.all();
+        EXPECT_EQ(log.count("write-protected"), 0) << log.all();
+        EXPECT_EQ(log.count("damaged header"), 1) << log.all();
+        EXPECT_TRUE(readBytes(file_.string() + ".corrupt-1") == damagedBytes) << "kept as it was";
+        restart();
+        EXPECT_EQ(store().getIntegerForKey("money"), 4322);
+    }
+}
+
+// A store kept in memory reaches no file: not even one named like SQLite's
+// name for a database in memory, in the current folder.
+TEST_F(StoreTest, AStoreInMemoryOnlyTouchesNoFileOfTheCurrentFolder) {
+    const fs::path before = fs::current_path();
+    fs::current_path(folder_);
+    writeBytes(":memory:", "a file of the player's");
+    KeyValueStore::useMemoryOnly();
+    store().beginBatch();
+    store().setIntegerForKey("money", 12);
+    EXPECT_FALSE(store().commitBatch()) << "nothing is kept";
+    EXPECT_EQ(store().getIntegerForKey("money"), 12);
+    store().close();
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_))
+        names.push_back(entry.path().filename().string());
+    fs::current_path(before);
+    KeyValueStore::setFilePath(file_.string());
+    EXPECT_EQ(names, std::vector<std::string>{":memory:"});
+    EXPECT_EQ(readBytes(folder_ / ":memory:"), "a file of the player's");
+}
+
 TEST_F(StoreTest, ASecondUnreadableFileDoesNotOverwriteTheFirstOneMovedAside) {
     writeBytes(file_, "first bad file");
     EXPECT_EQ(store().getIntegerForKey("k", -1), -1);
@@ -583,6 +801,76 @@ TEST_F(StoreTest, ASaveTheLockStillBarsAtTheEndIsTriedOnceMoreWhenTheStoreCloses
     EXPECT_EQ(store().getIntegerForKey("entry_41"), 541);
 }
 
+// Another copy of the game, a process of its own, playing on the same store:
+// it opens the store, then does what the test asks, one step at a time.
+class OtherCopy {
+  public:
+    // `steps` are run in turn, each when the test calls next().
+    explicit OtherCopy(std::vector<std::function<void()>> steps) {
+        if (pipe(toChild_) != 0 || pipe(toTest_) != 0) return;
+        pid_ = fork();
+        if (pid_ != 0) return;
+        char go = 0;
+        for (auto& step : steps) {
+            if (read(toChild_[0], &go, 1) != 1) _exit(1);
+            step();
+            if (write(toTest_[1], &go, 1) != 1) _exit(1);
+        }
+        _exit(0); // no close: the copy just ends
+    }
+    // Runs the next step and waits until it is done.
+    bool next() {
+        char go = 1;
+        return pid_ > 0 && write(toChild_[1], &go, 1) == 1 && read(toTest_[0], &go, 1) == 1;
+    }
+    // Waits for the copy to end; true when it ended well.
+    bool end() {
+        int status = 0;
+        return pid_ > 0 && waitpid(pid_, &status, 0) == pid_ && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+    ~OtherCopy() {
+        for (int fd : {toChild_[0], toChild_[1], toTest_[0], toTest_[1]})
+            if (fd >= 0) ::close(fd);
+    }
+
+  private:
+    pid_t pid_ = -1;            // the copy's process
+    int toChild_[2] = {-1, -1}; // the test's "go" to the copy
+    int toTest_[2] = {-1, -1};  // the copy's "done" to the test
+};
+
+TEST_F(StoreTest, ASecondCopyOnTheSameStoreReadsItsProgressSaysSoAndNeverWritesOverTheFirst) {
+    store().setIntegerForKey("money", 100);
+    restart();
+    // The first copy opens the store, and later wins a battle and saves.
+    OtherCopy first({[] { KeyValueStore::shared().getIntegerForKey("money"); },
+                     [] {
+                         auto& kv = KeyValueStore::shared();
+                         kv.beginBatch();
+                         kv.setIntegerForKey("money", 900);
+                         kv.commitBatch();
+                     }});
+    ASSERT_TRUE(first.next());
+    // This copy, started second, reads what the store holds and is told.
+    LogLines log;
+    EXPECT_EQ(store().getIntegerForKey("money"), 100);
+    EXPECT_EQ(log.count("another copy of the game"), 1) << log.all();
+    EXPECT_EQ(log.count(file_.string()), 1) << log.all();
+    ASSERT_TRUE(first.next());
+    // Its own save of the stale state is not written, and says it is not.
+    store().beginBatch();
+    store().setIntegerForKey("money", 5);
+    EXPECT_FALSE(store().commitBatch());
+    EXPECT_EQ(store().getIntegerForKey("money"), 5) << "it plays on with its own values";
+    ASSERT_TRUE(first.end());
+    restart();
+    EXPECT_EQ(store().getIntegerForKey("money"), 900) << "the first copy's progress is kept";
+    // Started again once the first copy has ended, it saves as usual.
+    store().setIntegerForKey("money", 901);
+    restart();
+    EXPECT_EQ(store().getIntegerForKey("money"), 901);
+}
+
 // --- files that cannot be written ----------------------------------------------
 
 TEST_F(StoreTest, AnIntactFileThatCannotBeWrittenIsReadAndSaysOnceThatProgressIsNotKept) {
@@ -605,6 +893,14 @@ TEST_F(StoreTest, AnIntactFileThatCannotBeWrittenIsReadAndSaysOnceThatProgressIs
         saveEntries(store(), 12345);
         store().close();
         std::string bytes = readBytes(file);
+        auto namesIn = [](const fs::path& folder) {
+            std::vector<std::string> names;
+            for (const auto& entry : fs::directory_iterator(folder))
+                names.push_back(entry.path().filename().string());
+            std::sort(names.begin(), names.end());
+            return names;
+        };
+        const std::vector<std::string> namesBefore = namesIn(locked);
         chmod(file.c_str(), c.fileMode);
         chmod(locked.c_str(), c.folderMode);
 
@@ -630,10 +926,7 @@ TEST_F(StoreTest, AnIntactFileThatCannotBeWrittenIsReadAndSaysOnceThatProgressIs
         EXPECT_NE(report.find(file.string()), std::string::npos) << report;
         // Nothing was written, moved or made beside it.
         EXPECT_TRUE(readBytes(file) == bytes);
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(locked))
-            names.push_back(entry.path().filename().string());
-        EXPECT_EQ(names, std::vector<std::string>{"UserDefault.sqlite"});
+        EXPECT_EQ(namesIn(locked), namesBefore);
     }
 }
 

@@ -2,7 +2,9 @@
 // nothing; with a real VM from the installed JDK and a test host activity the
 // three advertisement operations call their host methods in order; failed
 // look-ups and a host lacking the methods leave no pending Java exception and
-// the game goes on.
+// the game goes on; the game's own Android activity (compiled against
+// stand-ins of the Android and SDL classes) has each method the bridge looks
+// up, by name and signature, and answers without an advertisement.
 //
 // One VM per process: the VM cases share one VM made on first use; the host
 // lacking the methods runs in a fresh process of its own (a death test in the
@@ -237,6 +239,32 @@ TEST(AdBridgeDeathTest, AHostLackingTheMethodsLeavesTheGameRunning) {
             std::exit(ok ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "the game went on");
+}
+
+// --- the game's own Android activity, in a process of its own ------------------
+
+// The shipped activity answers each operation as a provider without ads: it
+// logs the request (the stand-in Log writes to standard error) and returns.
+TEST(AdBridgeDeathTest, TheGamesActivityAnswersEachCallWithoutAnAdvertisement) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            JavaVM* vm = processVm(BT_TEST_SHIPPED_HOST_DIR);
+            JNIEnv* env = nullptr;
+            if (!vm || vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_8) != JNI_OK) std::exit(2);
+            engine::setJavaVM(vm);
+            AdmobHelper::showAdsBanner();
+            AdmobHelper::loadAdsGame();
+            AdmobHelper::showAdsGame();
+            bool pending = env->ExceptionCheck();
+            std::fprintf(stderr, pending ? "an exception is pending\n" : "the game went on\n");
+            std::exit(pending ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0),
+        "I/BrawlTideChampion: showAdBanner: no advertisement provider[^\n]*\n"
+        "I/BrawlTideChampion: loadAdChaping: no advertisement provider[^\n]*\n"
+        "I/BrawlTideChampion: showAdGame: no advertisement provider[^\n]*\n"
+        "the game went on");
 }
 
 #endif // BT_HAVE_JNI && BT_TEST_HOST_DIR

@@ -52,13 +52,13 @@ const std::vector<Member>& members() {
     static const std::vector<Member> all = {
         NUM(role1_life, 2000, 0),
         NUM(role1_attack, 100, 0),
-        NUM(role1_defence, 5, 0),
+        NUM(role1_defence, 5, 8),
         NUM(role2_life, 2000, 0),
         NUM(role2_attack, 100, 0),
-        NUM(role2_defence, 5, 0),
+        NUM(role2_defence, 5, 8),
         NUM(role3_life, 2000, 0),
         NUM(role3_attack, 100, 0),
-        NUM(role3_defence, 5, 0),
+        NUM(role3_defence, 5, 8),
         NUM(money, 5000, 0),
         NUM(roleNumber, 1, 3),
         NUM(unlockBigStageNumber, 1, 6),
@@ -120,6 +120,12 @@ class DateSaveTest : public ::testing::Test {
 
     // Ends this "run" of the game: the next getData opens the file anew.
     void restart() { KeyValueStore::shared().close(); }
+
+    // A save of every member at its first-run value, as the game writes one.
+    static void saveFirstRun() {
+        DateSave::getData();
+        DateSave::saveData();
+    }
 
     // Puts the frontier and the mission being played.
     static void setMissions(int unlockBig, int unlockLittle, int nowBig, int nowLittle) {
@@ -263,51 +269,79 @@ TEST_F(DateSaveTest, LoadingFillsTheFixedPriceTablesOfEveryHero) {
 
 // --- stored values the game cannot have written --------------------------------
 
-TEST_F(DateSaveTest, AStoredNumberOutOfItsRangeLoadsAsItsDefaultAndIsLogged) {
-    struct Bad {
-        const char* key; // member
-        int stored;      // value found in the store
-    };
-    const Bad cases[] = {
-        {"roleNumber", 0},
-        {"roleNumber", 4}, // coming-soon slots are never saved
-        {"roleNumber", -3},
-        {"unlockBigStageNumber", 7},
-        {"unlockLittleMissionNumber", 0},
-        {"nowPlayBigStageNumber", 99},
-        {"nowPlayLittleMissionNumber", 7},
-        {"role1_power_level", 6},
-        {"role2_normorAttack_level", 0},
-        {"role3_defence_level", 6},
-        {"role1_specialAttack_1_level", 5},
-        {"role2_specialAttack_4_level", -1},
-        {"role3_specialAttack_2_level", 2147483647},
-        {"money", -1},
-        {"money", 10000000}, // more digits than the coin counter shows
-        {"role1_life", 0},
-        {"role2_life", -2000},
-        {"role3_life", 10000},
-        {"role1_attack", -100},
-        {"role2_attack", 2147483647},
-        {"role3_defence", 0},
-        {"role1_defence", 99999},
-    };
-    for (const Bad& c : cases) {
+// A stored value the game cannot have written, and the nearest one it can.
+struct OutOfRange {
+    const char* key; // member
+    int stored;      // value found in the store
+    int held;        // value the member takes
+};
+
+const OutOfRange kOutOfRange[] = {
+    {"roleNumber", 0, 1},
+    {"roleNumber", 4, 3}, // coming-soon slots are never saved
+    {"roleNumber", -3, 1},
+    {"unlockBigStageNumber", 7, 6},
+    {"unlockLittleMissionNumber", 0, 1},
+    {"nowPlayBigStageNumber", 99, 6},
+    {"nowPlayLittleMissionNumber", 7, 6},
+    {"role1_power_level", 6, 5},
+    {"role2_normorAttack_level", 0, 1},
+    {"role3_defence_level", 6, 5},
+    {"role1_specialAttack_1_level", 5, 4},
+    {"role2_specialAttack_4_level", -1, 1},
+    {"role3_specialAttack_2_level", 2147483647, 4},
+    {"money", -1, 0},
+    {"money", 10000000, 9999999}, // more digits than the coin counter shows
+    {"money", 2147483647, 9999999},
+    {"role1_life", 0, 1},
+    {"role2_life", -2000, 1},
+    {"role3_life", 10000, 9999},
+    {"role1_attack", -100, 1},
+    {"role2_attack", 2147483647, 9999},
+    {"role3_defence", 0, 1},
+    {"role1_defence", 9, 8}, // from 9 on a blow could heal
+    {"role2_defence", 99999, 8},
+};
+
+TEST_F(DateSaveTest, AStoredNumberOutOfItsRangeLoadsAsTheNearestValueInItAndIsLogged) {
+    saveFirstRun();
+    for (const OutOfRange& c : kOutOfRange) {
         SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
         KeyValueStore::shared().setIntegerForKey(c.key, c.stored);
         KeyValueStore::shared().setIntegerForKey("role2_power_level", 3); // a good neighbour is kept
-        ::testing::internal::CaptureStderr();
+        testsupport::LogLines log;
         DateSave::getData();
-        std::string log = ::testing::internal::GetCapturedStderr();
         for (const Member& m : members()) {
             if (std::string(m.key) == c.key) {
-                EXPECT_EQ(memberValue(m), m.defaultValue);
+                EXPECT_EQ(memberValue(m), c.held);
             }
         }
         EXPECT_EQ(DateSave::role2_power_level, 3);
-        EXPECT_NE(log.find(c.key), std::string::npos) << log;
-        EXPECT_NE(log.find(std::to_string(c.stored)), std::string::npos) << log;
+        EXPECT_EQ(log.count(std::string(c.key) + " = " + std::to_string(c.stored)), 1) << log.all();
+        EXPECT_EQ(log.count("using " + std::to_string(c.held)), 1) << log.all();
         KeyValueStore::shared().setIntegerForKey(c.key, 1);
+    }
+}
+
+TEST_F(DateSaveTest, AValuePastItsRangeIsHeldToItWhenSavedSoTheNextRunLoadsItAsSaved) {
+    for (const OutOfRange& c : kOutOfRange) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+        DateSave::getData();
+        for (const Member& m : members())
+            if (std::string(m.key) == c.key) *m.number = c.stored;
+        testsupport::LogLines saving;
+        DateSave::saveData();
+        EXPECT_EQ(saving.count(std::string(c.key) + " = " + std::to_string(c.stored)), 1) << saving.all();
+        EXPECT_EQ(KeyValueStore::shared().getIntegerForKey(c.key), c.held);
+        restart();
+        testsupport::LogLines loading;
+        DateSave::getData();
+        for (const Member& m : members()) {
+            if (std::string(m.key) == c.key) {
+                EXPECT_EQ(*m.number, c.held);
+            }
+        }
+        EXPECT_EQ(loading.count("outside"), 0) << loading.all();
     }
 }
 
@@ -321,6 +355,7 @@ TEST_F(DateSaveTest, AHugeTextWhereACoinCountBelongsCostsOneShortLogLine) {
 }
 
 TEST_F(DateSaveTest, EveryValueTheGameCanStoreIsLoadedAsItIs) {
+    saveFirstRun();
     for (const Member& m : members()) {
         if (m.flag || m.highest == 0) continue;
         for (int v = 1; v <= m.highest; ++v) {
@@ -353,6 +388,27 @@ TEST_F(DateSaveTest, EveryValueTheGameCanStoreIsLoadedAsItIs) {
         EXPECT_EQ(*f.member, f.stored);
         EXPECT_EQ(log.count(""), 0) << log.all();
     }
+}
+
+TEST_F(DateSaveTest, AKeyMissingFromASaveThatHasOthersIsLoggedAndLoadsItsDefault) {
+    // A first run has no key at all: nothing to say.
+    testsupport::LogLines firstRun;
+    DateSave::getData();
+    EXPECT_EQ(firstRun.count("the save has no"), 0) << firstRun.all();
+    DateSave::money = 777;
+    DateSave::saveData();
+    restart();
+    sqlite3* db = nullptr;
+    sqlite3_open((folder_ / "UserDefault.sqlite").c_str(), &db);
+    sqlite3_exec(db, "DELETE FROM entries WHERE key IN ('money', 'isRole2_unlock')", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(db);
+    testsupport::LogLines log;
+    DateSave::getData();
+    EXPECT_EQ(DateSave::money, 5000);
+    EXPECT_EQ(log.count("the save has no \"money\"; using 5000"), 1) << log.all();
+    EXPECT_EQ(log.count("the save has no \"isRole2_unlock\"; using 0"), 1) << log.all();
+    EXPECT_EQ(log.count("the save has no"), 2) << log.all();
 }
 
 // --- the frontier --------------------------------------------------------------

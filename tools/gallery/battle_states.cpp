@@ -268,7 +268,8 @@ void victory(const Options& o) {
 }
 
 bool parse(int argc, char** argv, Options& o) {
-    for (int i = 1; i < argc; ++i) {
+    // Every option takes one value: the pairs are read two by two.
+    for (int i = 1; i < argc; i += 2) {
         const std::string arg = argv[i];
         const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
         if (!value) return false;
@@ -288,7 +289,6 @@ bool parse(int argc, char** argv, Options& o) {
         } else {
             return false;
         }
-        ++i;
     }
     return true;
 }

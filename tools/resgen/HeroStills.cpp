@@ -47,10 +47,14 @@ Surface paintHeroStill(int slot) {
 }
 
 Surface paintHeroPortrait(int hero) {
-    const FighterDef& def = heroDef(hero);
     Surface s = newSurface(96, 96);
     Context c = newContext(s.get());
-    cairo_t* cr = c.get();
+    drawHeroPortrait(c.get(), hero);
+    return s;
+}
+
+void drawHeroPortrait(cairo_t* cr, int hero) {
+    const FighterDef& def = heroDef(hero);
     const Rgb bg = hero == 2 ? hex(0x2f7fd0) : hero == 3 ? hex(0xd04a9a) : hex(0xe0902a);
     ellipse(cr, 48, 48, 44, 44);
     fillVertical(cr, lighter(bg, 0.3), darker(bg, 0.4), 0);
@@ -73,7 +77,6 @@ Surface paintHeroPortrait(int hero) {
     setColour(cr, pal::ink);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    return s;
 }
 
 } // namespace resgen

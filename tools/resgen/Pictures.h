@@ -41,6 +41,8 @@ Surface paintStageIcon(int stage);
 // Painters of HeroStills.cpp: the carousel's still of slot 1..6, hero portraits.
 Surface paintHeroStill(int slot);
 Surface paintHeroPortrait(int hero);
+// Draws the round portrait of hero 1..3 into the 96 x 96 unit square at the origin.
+void drawHeroPortrait(cairo_t* cr, int hero);
 
 // Draws the backdrop of stage 1..6 into a w x h area; the battlefields are
 // 2880 x 640. The sun or moon stands in the first screen width from x = sunLeft.

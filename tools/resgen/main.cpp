@@ -1,6 +1,9 @@
 // resgen: draws every picture and sprite sheet of the game into a resource folder.
 //   resgen <res folder> [--jobs N] [--factor N] [--only NAME ...]
 //          [--contact-sheets DIR] [--override DIR]
+//   resgen <android res folder> --launcher-icons
+// --launcher-icons: only the Android launcher icon, at every launcher density,
+// into an Android resource folder (LauncherIcons.h).
 // --factor N (1 to 4, default 2): the resolution factor, pixels per design
 // unit, of the art; the heroes' sheets and stills are drawn half a step finer
 // (3 at the default) as the game shows them enlarged. --factor 1 writes the
@@ -13,6 +16,7 @@
 // place; a picture or sheet whose files are all replaced is not drawn. The
 // output is the same, byte for byte, for every run and any number of jobs.
 #include "ContactSheets.h"
+#include "LauncherIcons.h"
 #include "Mockups.h"
 #include "Sheets.h"
 
@@ -41,6 +45,8 @@ using toolcommon::GeneratorOptions;
 
 // The folder option of the art generator's own: review sheets.
 constexpr std::string_view kContactSheets = "--contact-sheets";
+// The art generator's own flag: the Android launcher icons only.
+constexpr std::string_view kLauncherIcons = "--launcher-icons";
 // The art generator's own number option: the resolution factor, 1 to 4.
 constexpr std::string_view kFactor = "--factor";
 constexpr int kDefaultFactor = 2;
@@ -65,6 +71,14 @@ int takeFactor(std::vector<char*>& args) {
         --i;
     }
     return factor;
+}
+
+// Takes "--launcher-icons" out of the command line; true when it was there.
+bool takeLauncherIcons(std::vector<char*>& args) {
+    const auto at = std::find(args.begin() + 1, args.end(), kLauncherIcons);
+    if (at == args.end()) return false;
+    args.erase(at);
+    return true;
 }
 
 bool wanted(const GeneratorOptions& o, const std::string& name) {
@@ -114,6 +128,7 @@ bool runAll(std::vector<Task>& tasks, unsigned jobs) {
 
 int main(int argc, char** argv) {
     std::vector<char*> args(argv, argv + argc);
+    const bool launcherIcons = takeLauncherIcons(args);
     const int factor = takeFactor(args);
     const std::optional<GeneratorOptions> parsed =
         factor == 0 ? std::nullopt
@@ -121,11 +136,12 @@ int main(int argc, char** argv) {
                                                         {kContactSheets});
     if (!parsed) {
         engine::log("usage: resgen <res folder> [--jobs N] [--factor 1..4] [--only NAME ...] "
-                    "[--contact-sheets DIR] [--override DIR]");
+                    "[--contact-sheets DIR] [--override DIR] | resgen <android res folder> --launcher-icons");
         return 2;
     }
     const GeneratorOptions& o = *parsed;
     const std::string outDir = o.outDir.string();
+    if (launcherIcons) return resgen::writeLauncherIcons(outDir) ? 0 : 1;
     const std::string contactDir = o.folder(kContactSheets).string();
     using namespace resgen;
     const std::vector<PictureSpec> pictures = pictureCatalogue();

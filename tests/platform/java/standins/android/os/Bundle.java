@@ -1,0 +1,4 @@
+// Stand-in of Android's Bundle for the bridge test.
+package android.os;
+
+public class Bundle {}

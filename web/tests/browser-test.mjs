@@ -1,0 +1,315 @@
+// The browser build played in Debian's chromium, as a player would: the page
+// is served on this machine's loopback and driven through playwright-core.
+// Each check compares what the browser shows or prints with the desktop
+// program's own output for the same start (pictures from its headless
+// screenshots, result lines from its scripted player and replays).
+//
+// Usage: node browser-test.mjs --web build/web --native build/release/brawltide --out DIR
+// Prints one line per check and "N passed, N failed" at the end; exits 1 on
+// any failure.
+import { chromium } from 'playwright-core';
+import { execFileSync, spawn } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+
+const arg = (name, fallback) => {
+  const i = process.argv.indexOf(name);
+  return i > 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
+};
+const webDir = path.resolve(arg('--web', 'build/web'));
+const native = path.resolve(arg('--native', 'build/release/brawltide'));
+const outDir = path.resolve(arg('--out', 'build/web-test'));
+fs.mkdirSync(outDir, { recursive: true });
+
+const W = 960, H = 540; // a 16:9 window
+const SAVE = '/persistent/BrawlTideChampion/UserDefault.sqlite';
+
+function findChromium() {
+  for (const dir of (process.env.PATH || '').split(':')) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const p = path.join(dir, name);
+      if (fs.existsSync(p)) return p;
+    }
+  }
+  throw new Error('no chromium on the PATH (scripts/setup-web.sh installs it)');
+}
+
+// The desktop program, headless, on a save file of its own.
+// Its standard output; an unfinished battle ends with status 1, which is fine here.
+function runNative(args) {
+  const save = path.join(outDir, 'native-' + process.pid + '-' + Math.random().toString(36).slice(2) + '.sqlite');
+  try {
+    return execFileSync(native, ['--headless', '--save-file', save, ...args], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+  } catch (e) {
+    if (e.status === 1 && typeof e.stdout === 'string') return e.stdout;
+    throw e;
+  }
+}
+const resultLine = (text) => {
+  const line = text.split('\n').find((l) => l.startsWith('result='));
+  return line ? line.replace(/ fps=\S+/, '') : null;
+};
+
+async function serve() {
+  const server = spawn('python3', [path.join(path.dirname(new URL(import.meta.url).pathname), '..', 'serve.py'),
+    '--dir', webDir, '--port', '0', '--bind', '127.0.0.1'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const url = await new Promise((resolve, reject) => {
+    server.once('exit', (code) => reject(new Error('the server stopped: ' + code)));
+    server.stdout.once('data', (d) => resolve(String(d).trim().split('\n')[0]));
+  });
+  return { server, url };
+}
+
+const { server, url } = await serve();
+const launchArgs = ['--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--no-first-run', '--no-default-browser-check', '--use-gl=swiftshader', '--enable-unsafe-swiftshader',
+  '--autoplay-policy=no-user-gesture-required'];
+if (process.getuid && process.getuid() === 0) launchArgs.push('--no-sandbox');
+const browser = await chromium.launch({ executablePath: findChromium(), args: launchArgs });
+
+// A page of its own browser profile (its own IndexedDB) unless one is given.
+async function open(query, context) {
+  const ctx = context || await browser.newContext({ viewport: { width: W, height: H }, hasTouch: true });
+  const page = await ctx.newPage();
+  const log = [];
+  page.on('console', (m) => log.push(m.text()));
+  page.on('pageerror', (e) => log.push('pageerror: ' + e.message));
+  await page.goto(url + (query ? '?args=' + encodeURIComponent(query) : ''));
+  await page.waitForFunction(() => window.btStarted || window.btExitStatus !== undefined, null, { timeout: 120000 });
+  return { ctx, page, log };
+}
+const waitForExit = (page, timeout = 180000) =>
+  page.waitForFunction(() => window.btExitStatus !== undefined, null, { timeout });
+// Waits until every write of the save folder to IndexedDB asked so far is done.
+const waitForStored = (page) => page.waitForFunction(() => window.Module && Module.btPersistIdle && Module.btPersistIdle(), null, { timeout: 30000 });
+const readFile = (page, file) => page.evaluate((f) => {
+  try { return Array.from(Module.FS.readFile(f)); } catch (e) { return null; }
+}, file);
+
+// Real touches through the browser's input pipeline: each point is {id, x, y},
+// every call lists the fingers down after it (one DevTools session a page,
+// which keeps the touches' sequence).
+const sessions = new WeakMap();
+async function touch(page, type, points) {
+  if (!sessions.has(page)) sessions.set(page, await page.context().newCDPSession(page));
+  await sessions.get(page).send('Input.dispatchTouchEvent', { type, touchPoints: points.map((p) => ({ x: p.x, y: p.y, id: p.id })) });
+}
+async function tap(page, x, y) {
+  await touch(page, 'touchStart', [{ id: 1, x, y }]);
+  await page.waitForTimeout(120);
+  await touch(page, 'touchEnd', []);
+}
+
+// Pictures: each PNG is averaged into 48 x 27 cells in the page and the mean
+// difference of two pictures' cells (0..255) tells how alike they look.
+async function cells(page, png) {
+  return page.evaluate(async (b64) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + b64;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = 48; c.height = 27;
+    const g = c.getContext('2d');
+    g.imageSmoothingQuality = 'high';
+    g.drawImage(img, 0, 0, 48, 27);
+    return Array.from(g.getImageData(0, 0, 48, 27).data);
+  }, png.toString('base64'));
+}
+const difference = (a, b) => {
+  let sum = 0, n = 0;
+  for (let i = 0; i < a.length; i += 4) {
+    for (let k = 0; k < 3; ++k) sum += Math.abs(a[i + k] - b[i + k]);
+    n += 3;
+  }
+  return sum / n;
+};
+const brightness = (a) => {
+  let sum = 0;
+  for (let i = 0; i < a.length; i += 4) sum += (a[i] + a[i + 1] + a[i + 2]) / 3;
+  return sum / (a.length / 4);
+};
+function nativeShot(name, start) {
+  const file = path.join(outDir, 'native-' + name + '.png');
+  runNative(['--size', `${W}x${H}`, '--frames', '60', '--start', start, '--screenshot', file]);
+  return fs.readFileSync(file);
+}
+async function shot(page, name) {
+  const png = await page.screenshot({ path: path.join(outDir, 'browser-' + name + '.png') });
+  return png;
+}
+
+let passed = 0, failed = 0;
+async function check(name, body) {
+  const started = Date.now();
+  try {
+    await body();
+    passed++;
+    console.log(`PASS ${name} (${((Date.now() - started) / 1000).toFixed(1)} s)`);
+  } catch (e) {
+    failed++;
+    console.log(`FAIL ${name}: ${e && e.stack || e}`);
+  }
+}
+function expect(ok, what) {
+  if (!ok) throw new Error(what);
+}
+
+// The title page as the desktop draws it, and the hero page behind START.
+const nativeTitle = nativeShot('title', 'title');
+const nativeHeroes = nativeShot('heroes', 'heroes');
+
+await check('the title page is drawn as on the desktop, not black', async () => {
+  const { ctx, page } = await open('');
+  await page.waitForTimeout(2500);
+  const got = await cells(page, await shot(page, 'title'));
+  const want = await cells(page, nativeTitle);
+  const heroes = await cells(page, nativeHeroes);
+  expect(brightness(got) > 40, 'the canvas is dark: brightness ' + brightness(got).toFixed(1));
+  const d = difference(got, want);
+  console.log(`  title: ${d.toFixed(1)} from the desktop's title, ${difference(got, heroes).toFixed(1)} from its hero page`);
+  expect(d < 12 && d < difference(got, heroes), 'the title differs from the desktop one by ' + d.toFixed(1));
+  await ctx.close();
+});
+
+await check('a real touch on START opens the hero page', async () => {
+  const { ctx, page } = await open('');
+  await page.waitForTimeout(1500);
+  // START: the middle of the page, a tenth of its height above the bottom.
+  await tap(page, W / 2, H * 0.9);
+  await page.waitForTimeout(2500);
+  const got = await cells(page, await shot(page, 'after-start'));
+  const heroes = await cells(page, nativeHeroes);
+  const title = await cells(page, nativeTitle);
+  const d = difference(got, heroes);
+  console.log(`  after START: ${d.toFixed(1)} from the desktop's hero page, ${difference(got, title).toFixed(1)} from its title`);
+  expect(d < 14 && d < difference(got, title), 'after START the page differs from the hero page by ' +
+    d.toFixed(1) + ' (from the title by ' + difference(got, title).toFixed(1) + ')');
+  await ctx.close();
+});
+
+await check('a battle takes two fingers at once, as the desktop replays them', async () => {
+  // A recorded battle: one finger holds "move right", a second one attacks
+  // meanwhile; the recording replayed by the desktop program gives the same
+  // line, and without the second finger another one.
+  const rec = '/persistent/two-fingers.replay';
+  // The desktop replays it on a screen of 960 x 640: the browser's window has that shape here.
+  const ctxTall = await browser.newContext({ viewport: { width: W, height: 640 }, hasTouch: true });
+  const { ctx, page, log } = await open('--start battle:1,1,1 --seed 5 --frames 240 --record ' + rec, ctxTall);
+  await page.waitForTimeout(800);
+  const move = { id: 1, x: 0.35 * W, y: 640 * (1 - 0.12) }; // the pad's right arrow
+  const attack = { id: 2, x: W - 0.075 * W, y: 640 * (1 - 0.13) }; // the fist
+  // DevTools lifts fingers only all at once: each round presses the pad, then
+  // the fist beside it, and lifts both.
+  for (let i = 0; i < 12; ++i) {
+    await touch(page, 'touchStart', [move]);
+    await page.waitForTimeout(250);
+    await touch(page, 'touchStart', [move, attack]);
+    await page.waitForTimeout(150);
+    await touch(page, 'touchEnd', []);
+  }
+  await waitForExit(page);
+  const browserLine = resultLine(log.join('\n'));
+  const bytes = await readFile(page, rec);
+  expect(bytes, 'no recording was written');
+  const text = Buffer.from(bytes).toString('utf8');
+  const file = path.join(outDir, 'two-fingers.replay');
+  fs.writeFileSync(file, text);
+  // Both fingers down at once: a second finger went down before the first came up.
+  const downs = new Set();
+  let together = false;
+  for (const l of text.split('\n')) {
+    const m = /^touch \d+ (down|up) (\d+)/.exec(l);
+    if (!m) continue;
+    if (m[1] === 'down') downs.add(m[2]); else downs.delete(m[2]);
+    if (downs.size >= 2) together = true;
+  }
+  expect(together, 'the recording never holds two fingers at once:\n' + text);
+  const replayed = resultLine(runNative(['--replay', file]));
+  expect(browserLine && browserLine === replayed, `browser "${browserLine}" but the desktop replays "${replayed}"`);
+  // The same touches of the move finger alone give another battle.
+  // The recorder numbers each new finger; the first one is the move finger.
+  const lines = text.split('\n');
+  const moveFinger = lines.find((l) => l.startsWith('touch ')).split(' ')[3];
+  const firstTouches = lines.filter((l) => !l.startsWith('touch ') || l.split(' ')[3] === moveFinger);
+  const alone = path.join(outDir, 'one-finger.replay');
+  fs.writeFileSync(alone, firstTouches.join('\n'));
+  const aloneLine = resultLine(runNative(['--replay', alone]));
+  expect(aloneLine !== replayed, 'the second finger changed nothing: ' + aloneLine);
+  await ctx.close();
+});
+
+await check('the scripted player ends the battle on the line the desktop prints', async () => {
+  const start = ['--no-draw', '--autoplay', '--start', 'battle:2,3,1', '--seed', '7'];
+  const want = resultLine(runNative(start));
+  const { ctx, page, log } = await open(['--headless', ...start].join(' '));
+  await waitForExit(page);
+  const got = resultLine(log.join('\n'));
+  expect(want && got === want, `browser "${got}", desktop "${want}"`);
+  await ctx.close();
+});
+
+await check('a save survives a reload of the page', async () => {
+  const ctx = await browser.newContext({ viewport: { width: W, height: H }, hasTouch: true });
+  const battle = '--headless --no-draw --autoplay --start battle:2,3,1 --seed 7';
+  const money = (log) => log.map((l) => /game saved: money (\d+)/.exec(l)).filter(Boolean).map((m) => Number(m[1]));
+  const first = await open(battle, ctx);
+  await waitForExit(first.page);
+  await waitForStored(first.page);
+  const earned = money(first.log);
+  expect(earned.length > 0, 'the battle saved nothing');
+  await first.page.close();
+  const again = await open(battle, ctx);
+  await waitForExit(again.page);
+  const after = money(again.log);
+  // The second battle starts from the money the first one saved (its first
+  // save comes before it earns anything).
+  expect(earned[0] !== earned[earned.length - 1] && after.length > 0 && after[0] === earned[earned.length - 1],
+    `money saved ${earned.join(',')} then ${after.join(',')}`);
+  await ctx.close();
+});
+
+await check('a damaged stored save is kept aside and a fresh game begins', async () => {
+  const ctx = await browser.newContext({ viewport: { width: W, height: H }, hasTouch: true });
+  const garbage = 'not a save at all, ' + 'x'.repeat(3000);
+  const first = await open('--headless --frames 1', ctx);
+  await waitForExit(first.page);
+  await first.page.evaluate(([file, text]) => {
+    Module.FS.mkdirTree(file.replace(/\/[^/]*$/, ''));
+    for (const suffix of ['-wal', '-shm']) { try { Module.FS.unlink(file + suffix); } catch (e) { /* none */ } }
+    Module.FS.writeFile(file, text);
+    Module.btPersist();
+  }, [SAVE, garbage]);
+  await waitForStored(first.page);
+  await first.page.close();
+  const second = await open('', ctx);
+  await second.page.waitForTimeout(1500);
+  await waitForStored(second.page);
+  const aside = await readFile(second.page, SAVE + '.corrupt-1');
+  expect(aside && Buffer.from(aside).toString('utf8') === garbage, 'the damaged save was not kept aside as it was');
+  expect(second.log.some((l) => /moved it aside/.test(l)), 'no log line tells the save was moved aside');
+  await second.page.close();
+  // Kept in the browser's storage too, beside the fresh store.
+  const third = await open('', ctx);
+  const kept = await readFile(third.page, SAVE + '.corrupt-1');
+  const fresh = await readFile(third.page, SAVE);
+  expect(kept && Buffer.from(kept).toString('utf8') === garbage, 'the kept-aside save is gone after a reload');
+  expect(fresh && Buffer.from(fresh.slice(0, 15)).toString('latin1') === 'SQLite format 3', 'no fresh store');
+  await ctx.close();
+});
+
+await check('without storage the game plays on and says once that progress is not kept', async () => {
+  const ctx = await browser.newContext({ viewport: { width: W, height: H }, hasTouch: true });
+  await ctx.addInitScript(() => { Object.defineProperty(window, 'indexedDB', { value: undefined }); });
+  const { page, log } = await open('', ctx);
+  await page.waitForTimeout(2000);
+  const said = log.filter((l) => /progress will not be kept/.test(l));
+  expect(said.length === 1, 'lines about storage: ' + JSON.stringify(said));
+  const got = await cells(page, await shot(page, 'no-storage'));
+  expect(difference(got, await cells(page, nativeTitle)) < 12, 'the title is not drawn');
+  await ctx.close();
+});
+
+await browser.close();
+server.kill();
+console.log(`browser tests: ${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);
