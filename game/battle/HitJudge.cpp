@@ -46,7 +46,7 @@ constexpr const char* kSparkTexture = "AttackHit.png";
 constexpr const char* kSparkPrefix = "hit00";
 constexpr int kSparkFrames = 19;
 constexpr float kSparkScale = 0.5f;
-constexpr float kHeavySparkScale = 0.8f; // the spark of a heavy blow
+constexpr float kHeavySparkScale = 0.65f; // the spark of a heavy blow
 constexpr float kSparkDelay = 0.03f;     // seconds per frame
 
 // Hero 1's special attack 3 reaches farther as it plays: growth factor of
