@@ -18,6 +18,7 @@
 #include "ui/PageKit.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
@@ -40,6 +41,7 @@ constexpr float kNumberSeconds = 1.0f;   // and fades out meanwhile
 constexpr int kNumberZ = 700;
 constexpr float kMinusAtDigitWidth = -0.6f; // minus sign beside the first digit, its own coordinates
 constexpr float kMinusAtDigitHeight = 0.5f;
+constexpr float kStackReachInDigits = 4; // a number this near the latest one stacks above it
 
 constexpr int kSparkZ = 660; // in front of the fighter struck
 constexpr const char* kFlashPicture = "hit_flash.png";
@@ -93,6 +95,13 @@ void HitShow::setHitNumber(float x, float y, int value, bool isEnemy) {
     const float py =
         y - kJitterOfHeight * visible.height + kJitterOfHeight * visible.height * engine::random0To1();
 
+    float startY = py;
+    if (const auto last = lastNumber_.lock()) {
+        const engine::Vec2 at = last->getPosition();
+        const bool besideIt = std::abs(at.x - px) < kStackReachInDigits * digitWidth;
+        if (besideIt && startY < at.y + stripSize.height) startY = at.y + stripSize.height;
+    }
+
     // Digits left to right: hundreds, tens, ones, as many as the value has.
     std::array<int, 3> digits{};
     int count = 0;
@@ -105,14 +114,15 @@ void HitShow::setHitNumber(float x, float y, int value, bool isEnemy) {
         digit->setTextureRect(
             engine::Rect(digitWidth * static_cast<float>(digits[i]), 0, digitWidth, stripSize.height));
         const float dx = px + digitWidth * static_cast<float>(i);
-        digit->setPosition(dx, py);
+        digit->setPosition(dx, startY);
         layer_.addChild(digit, kNumberZ);
         digit->runAction(engine::Sequence::create(
-            {engine::MoveTo::create(kNumberSeconds, {dx, py + kRiseOfHeight * visible.height}),
+            {engine::MoveTo::create(kNumberSeconds, {dx, startY + kRiseOfHeight * visible.height}),
              layerStep(layer_, &HitShow::removeGoSprite)}));
         digit->runAction(engine::Sequence::create(
             {engine::FadeOut::create(kNumberSeconds), layerStep(layer_, &HitShow::removeGoSprite)}));
         if (i == 0) {
+            lastNumber_ = digit;
             // A child of the first digit, so it rises and fades with it.
             auto minus = engine::Sprite::create(kMinusSign);
             minus->setPosition(kMinusAtDigitWidth * digitWidth, kMinusAtDigitHeight * stripSize.height);

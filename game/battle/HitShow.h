@@ -53,6 +53,10 @@ class HitShow {
     static void setLabelnor(engine::Node* node);
 
   private:
+    // The first digit of the latest number, while it rises: a number of the
+    // same blow chain that would start over it starts just above it instead,
+    // so a chain's numbers stack and each stays readable.
+    std::weak_ptr<engine::Node> lastNumber_;
     engine::Node& layer_;
     const BattleField& field_;
 };

@@ -243,3 +243,32 @@ TEST_F(BattleLayoutTest, AStruckEnemyFlashesAndAHeavyBlowFlashesHarder) {
         EXPECT_FALSE(stillThere);
     }
 }
+
+TEST_F(BattleLayoutTest, NumbersOfOneBlowChainStackReadably) {
+    startWithoutEnemies(1, 1, 1);
+    // Three blows in a row on an enemy standing still, for two and three digits.
+    std::vector<std::vector<Rect>> numbers;
+    for (int value : {89, 145, 152}) {
+        std::vector<Node*> before;
+        for (const auto& child : layer()->getChildren())
+            before.push_back(child.get());
+        layer()->hitShow.setHitNumber(0.6f * w(), 0.5f * h(), value, true);
+        std::vector<Rect> digits;
+        for (const auto& child : layer()->getChildren())
+            if (std::find(before.begin(), before.end(), child.get()) == before.end())
+                digits.push_back(onLayer(*child));
+        numbers.push_back(digits);
+        stepFrames(3);
+    }
+    // Where they stand once the last has started: no digit over another number's.
+    for (size_t a = 0; a < numbers.size(); ++a)
+        for (size_t b = a + 1; b < numbers.size(); ++b)
+            for (const Rect& da : numbers[a])
+                for (const Rect& db : numbers[b]) {
+                    // Both rise alike: compare their places at the same moment.
+                    const float risen = 0.2f * h() * static_cast<float>(3 * (b - a)) / 30.0f;
+                    Rect moved = da;
+                    moved.origin.y += risen;
+                    EXPECT_TRUE(apart(moved, db)) << "numbers " << a << " and " << b;
+                }
+}
