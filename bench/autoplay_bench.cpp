@@ -34,7 +34,7 @@ constexpr std::uint32_t kSeed = 7;
 
 void ensureEngine() {
     Director& director = Director::shared();
-    if (director.getOpenGLView()) return;
+    if (director.getView()) return;
     SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER);
@@ -42,7 +42,7 @@ void ensureEngine() {
     View::setHeadless(true, 960, 640);
     auto view = View::createHeadless(960, 640);
     view->setDesignResolutionSize(960, 640, ResolutionPolicy::FixedHeight);
-    director.setOpenGLView(view);
+    director.setView(view);
     director.setAnimationInterval(1.0 / 30.0);
 }
 

@@ -64,7 +64,7 @@ struct WorstFrame {
         view = View::createHeadless(960, 640);
         view->setDesignResolutionSize(960, 640, ResolutionPolicy::FixedHeight);
         Director& director = Director::shared();
-        director.setOpenGLView(view);
+        director.setView(view);
         director.setAnimationInterval(1.0 / 30.0);
         seedRandom(7);
         srand48(7);

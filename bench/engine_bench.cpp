@@ -36,7 +36,7 @@ struct Bench {
         SDL_Init(SDL_INIT_EVENTS);
         view = View::createHeadless(960, 640);
         view->setDesignResolutionSize(960, 640, ResolutionPolicy::FixedHeight);
-        Director::shared().setOpenGLView(view);
+        Director::shared().setView(view);
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 120, 40, 255));
         texture = std::make_shared<Texture>(s, "bench");

@@ -7,13 +7,14 @@
 // figures hold only what the pages keep (run it alone for absolute figures:
 // --benchmark_filter=PageWalk).
 //
-// Depends on the game's scene flow, the engine (headless view, store,
+// Depends on the game's scene flow and pages, the engine (headless view, store,
 // director) and Linux's /proc/self/status.
-#include "app/SceneFlow.h"
+#include "app/GamePages.h"
 #include "engine/base/FileUtils.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/store/KeyValueStore.h"
+#include "flow/SceneFlow.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -71,9 +72,10 @@ std::array<double, kWalk.size() + 1> walkPages(int width, int height) {
     KeyValueStore::setFilePath(save.string());
     View::setHeadless(true, width, height);
     Director& director = Director::shared();
-    director.setOpenGLView(View::createHeadless(width, height));
-    director.getOpenGLView()->setDesignResolutionSize(960, 640, ResolutionPolicy::FixedHeight);
+    director.setView(View::createHeadless(width, height));
+    director.getView()->setDesignResolutionSize(960, 640, ResolutionPolicy::FixedHeight);
     director.setAnimationInterval(1.0 / 30.0);
+    gamePages::registerAll();
     seedRandom(7);
     // The peak counts from here on.
     std::ofstream("/proc/self/clear_refs") << "5";

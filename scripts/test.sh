@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: first the
+# Installs what is missing, checks that every C++ source keeps the project's
+# format (.clang-format), builds everything and runs every test: first the
 # optimised build, then the whole suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then the steps of the phone build this computer
 # can check: the Android packaging and JNI checks (scripts/test-android.sh)
@@ -11,6 +12,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="$(nproc)"
+
+./scripts/setup.sh
+find engine game tests bench tools fuzz -name '*.cpp' -o -name '*.h' | sort |
+  xargs clang-format --dry-run -Werror
 
 ./scripts/build.sh release
 ctest --preset release -j "$jobs"

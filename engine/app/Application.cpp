@@ -94,7 +94,7 @@ int Application::run(const RunOptions& options) {
         return 1;
     }
     View::setHeadless(options.headless, options.width, options.height);
-    initGLContextAttrs();
+    chooseSurfaceAttributes();
     if (!applicationDidFinishLaunching()) {
         log("application: launch failed");
         shutDownEngine();
@@ -107,7 +107,7 @@ int Application::run(const RunOptions& options) {
 
 int Application::runHeadless(const RunOptions& options) {
     Director& director = Director::shared();
-    View* view = director.getOpenGLView();
+    View* view = director.getView();
     if (!view) {
         log("application: no view to draw on");
         return 1;
@@ -127,13 +127,18 @@ int Application::runHeadless(const RunOptions& options) {
         for (const auto& [at, path] : options.screenshotsAt)
             if (at == frame) view->saveScreenshot(path);
     }
-    if (!options.screenshotPath.empty() && director.getOpenGLView()) {
+    if (!options.screenshotPath.empty() && director.getView()) {
         if (!lastDrawn) director.drawFrame();
-        if (!director.getOpenGLView()->saveScreenshot(options.screenshotPath)) return 1;
+        if (!director.getView()->saveScreenshot(options.screenshotPath)) return 1;
         log("screenshot written to %s", options.screenshotPath.c_str());
     }
     return 0;
 }
+
+namespace {
+// Steps one pass of the window loop may take to catch up with the clock.
+constexpr int kMostCatchUpSteps = 5;
+} // namespace
 
 int Application::runWindow(const RunOptions& options) {
     Director& director = Director::shared();
@@ -143,7 +148,7 @@ int Application::runWindow(const RunOptions& options) {
 
 #ifdef __ANDROID__
     // On the phone the game fills the screen with the system bars hidden.
-    if (View* view = director.getOpenGLView()) view->setFullScreen(true);
+    if (View* view = director.getView()) view->setFullScreen(true);
 #endif
     while (!director.isEndRequested()) {
         EventPump::shared().pump();
@@ -157,10 +162,11 @@ int Application::runWindow(const RunOptions& options) {
             continue;
         }
         // Fixed steps; a slow frame is caught up with more steps (at most
-        // five), never with a longer one, and only the last step draws.
+        // kMostCatchUpSteps), never with a longer one, and only the last step
+        // draws. Time behind beyond that is let go.
         const double interval = director.getAnimationInterval();
         int steps = 0;
-        while (backlog >= interval && steps < 5) {
+        while (backlog >= interval && steps < kMostCatchUpSteps) {
             backlog -= interval;
             ++steps;
             if (options.beforeFrame &&
@@ -168,15 +174,15 @@ int Application::runWindow(const RunOptions& options) {
                 director.end();
                 break;
             }
-            director.stepFrame(backlog < interval || steps == 5);
+            director.stepFrame(backlog < interval || steps == kMostCatchUpSteps);
             if (options.windowStopsAfterFrames && director.frameCount() >= options.frames) {
-                if (!options.screenshotPath.empty() && director.getOpenGLView())
-                    director.getOpenGLView()->saveScreenshot(options.screenshotPath);
+                if (!options.screenshotPath.empty() && director.getView())
+                    director.getView()->saveScreenshot(options.screenshotPath);
                 director.end();
             }
             if (director.isEndRequested()) break;
         }
-        if (steps == 5) backlog = 0;
+        if (steps == kMostCatchUpSteps) backlog = 0;
         if (steps == 0) SDL_Delay(1);
     }
     return 0;

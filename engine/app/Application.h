@@ -55,7 +55,9 @@ class Application {
     virtual ~Application();
     static Application* getInstance();
 
-    virtual void initGLContextAttrs() {}
+    // Before the drawing surface is made: the delegate picks its bits per
+    // channel, depth and stencil (View::setSurfaceAttributes).
+    virtual void chooseSurfaceAttributes() {}
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;

@@ -97,19 +97,19 @@ void EventPump::pump() {
     if (!pads.isStarted()) {
         // Without a window nothing ever has the keyboard focus, and SDL would
         // hold back every controller event: headless, they always come.
-        View* view = Director::shared().getOpenGLView();
+        View* view = Director::shared().getView();
         if (view && view->isHeadless()) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         pads.start();
     }
     SDL_Event e;
     while (SDL_PollEvent(&e))
         translate(e);
-    if (View* view = Director::shared().getOpenGLView()) view->followWindow();
+    if (View* view = Director::shared().getView()) view->followWindow();
 }
 
 void EventPump::translate(const SDL_Event& e) {
     if (GameControllers::shared().translate(e)) return;
-    View* view = Director::shared().getOpenGLView();
+    View* view = Director::shared().getView();
     switch (e.type) {
     case SDL_QUIT:
         if (hooks_.quit)

@@ -3,15 +3,17 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/base/Log.h"
-#include "engine/director/Scheduler.h"
+#include "engine/director/Overlay.h"
 #include "engine/director/Transition.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/UnusedPictures.h"
-#include "engine/ui/FocusRing.h"
+#include "engine/scene/Scheduler.h"
 
 #include <SDL.h>
+
+#include <algorithm>
 
 namespace engine {
 
@@ -20,7 +22,24 @@ Director& Director::shared() {
     return instance;
 }
 
-void Director::setOpenGLView(std::shared_ptr<View> view) {
+Director::Director() {
+    screen::setSource(this);
+}
+
+Director::~Director() {
+    screen::setSource(nullptr);
+}
+
+float Director::screenPixelsPerUnit() const {
+    return view_ ? view_->getScale() : 1.0f;
+}
+
+void Director::addOverlay(Overlay* overlay) {
+    if (overlay && std::find(overlays_.begin(), overlays_.end(), overlay) == overlays_.end())
+        overlays_.push_back(overlay);
+}
+
+void Director::setView(std::shared_ptr<View> view) {
     view_ = std::move(view);
 }
 
@@ -94,8 +113,8 @@ void Director::stepFrame(bool drawFrame) {
     const float dt = static_cast<float>(interval_);
     ++frames_;
     applyPendingScene();
-    TouchDispatcher::shared().dispatchQueued(running_.get(), transition_ != nullptr);
-    InputDispatcher::shared().dispatchQueued(running_.get(), transition_ != nullptr);
+    InputDispatcher::shared().dispatchQueued(running_.get(), transition_ != nullptr,
+                                             [this] { return hasPendingScene(); });
     ActionManager::shared().update(dt);
     Scheduler::shared().update(dt);
     if (transition_) {
@@ -118,7 +137,8 @@ void Director::draw() {
         transition_->drawTransition(r, drawList_, outgoing_.get(), t > 1 ? 1 : t);
     } else if (running_) {
         running_->visit(drawList_, Transform{}, 255);
-        FocusRing::shared().draw(drawList_, running_.get());
+        for (Overlay* overlay : overlays_)
+            overlay->drawOver(drawList_, running_.get());
         drawList_.submit(r);
     }
     view_->present();
@@ -134,7 +154,8 @@ void Director::purge() {
     running_.reset();
     TouchDispatcher::shared().reset();
     InputDispatcher::shared().reset();
-    FocusRing::shared().reset();
+    for (Overlay* overlay : overlays_)
+        overlay->forgetPages();
     ActionManager::shared().clear();
     Scheduler::shared().clear();
     SpriteFrameCache::shared().clear();

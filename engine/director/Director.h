@@ -1,28 +1,34 @@
 // Director: runs the pages. It holds the view, the running scene and the
 // frame loop's fixed step (the animation interval, 1/30 s for the game). One
 // frame is, in this order: switch to a scene asked for since the last frame,
-// dispatch the input that arrived (touches, then keys and controllers),
-// advance all actions (call-backs run here), run the scheduled per-frame
-// updates, draw (the focus ring over the page). Stopping the animation (app in
-// the background) freezes all of it; starting it again goes on where it stood.
+// dispatch the input that arrived (touches, keys and controllers, in the
+// order they came), advance all actions (call-backs run here), run the
+// scheduled per-frame updates, draw (the overlays the application registered
+// over the page). Stopping the animation (app in the background) freezes all
+// of it; starting it again goes on where it stood. The director is the scene
+// graph's screen source (Screen.h).
 #pragma once
 
 #include "engine/director/View.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Screen.h"
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 
+class Overlay;
 class TransitionScene;
 
-class Director {
+class Director : private ScreenSource {
   public:
     static Director& shared();
+    ~Director() override;
 
-    void setOpenGLView(std::shared_ptr<View> view);
-    View* getOpenGLView() const { return view_.get(); }
+    void setView(std::shared_ptr<View> view);
+    View* getView() const { return view_.get(); }
     // Design units seen on screen; 960 × 640 until a view exists.
     Size getVisibleSize() const;
     Vec2 getVisibleOrigin() const;
@@ -61,10 +67,20 @@ class Director {
     // The last frame's drawing, for tests and benchmarks.
     const DrawList& lastDrawList() const { return drawList_; }
 
+    // Draws `overlay` over the page from the next frame on, for the whole run
+    // (it must outlive the director's use; a second registration is ignored).
+    void addOverlay(Overlay* overlay);
+
     // Releases scenes, view and caches (end of program, or between tests).
     void purge();
 
   private:
+    Director();
+    Size screenVisibleSize() const override { return getVisibleSize(); }
+    Vec2 screenVisibleOrigin() const override { return getVisibleOrigin(); }
+    float screenPixelsPerUnit() const override;
+    unsigned long screenFrameNumber() const override { return frames_; }
+
     void applyPendingScene();
     void finishTransition();
     void draw();
@@ -80,6 +96,7 @@ class Director {
     bool endRequested_ = false;
     unsigned long frames_ = 0;
     DrawList drawList_;
+    std::vector<Overlay*> overlays_;
 };
 
 } // namespace engine

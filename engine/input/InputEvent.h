@@ -1,7 +1,9 @@
-// InputEvent: what a keyboard or a game controller did, in the engine's own
-// terms, so that the game binds keys and buttons without SDL: a key or a
-// controller button pressed or released, a controller attached or detached,
-// and the window losing the player's attention.
+// InputEvent: what a keyboard, a game controller or a finger did, in the
+// engine's own terms, so that the game binds keys and buttons without SDL: a
+// key or a controller button pressed or released, a controller attached or
+// detached, the window losing the player's attention, and a touch (one
+// finger's began, moved, ended or cancelled: the frame's one input queue
+// holds them all in the order they came).
 //
 // Keys are named by the place they have on a US keyboard (SDL's scancodes),
 // so a binding such as "A, D, J, K, L, U, I" keeps its shape on any layout.
@@ -12,8 +14,10 @@
 // under a third releases it, and a direction held by the stick and the pad
 // together is one press (see GameControllers.h).
 //
-// Depends on nothing.
+// Depends on the touch phases (Touch.h).
 #pragma once
+
+#include "engine/input/Touch.h"
 
 namespace engine {
 
@@ -95,16 +99,20 @@ enum class InputKind {
     PadAdded,   // a controller was attached
     PadRemoved, // a controller was detached (after the releases of its held buttons)
     FocusLost,  // the window lost the keyboard focus (the player looked away)
+    Touch,      // a finger (or the mouse, touch 0): `phase`, `touchId`, `location`
 };
 
 struct InputEvent {
     InputKind kind = InputKind::KeyDown;
-    Key key = Key::Unknown;          // key events
-    PadButton button = PadButton::A; // controller button events
-    int pad = -1;                    // the controller (its id while attached); -1 for the keyboard
-    bool repeat = false;             // the system's repeat of a key held down
-    bool shift = false;              // a shift key was held
-    bool alt = false;                // an alt key was held
+    Key key = Key::Unknown;               // key events
+    PadButton button = PadButton::A;      // controller button events
+    int pad = -1;                         // the controller (its id while attached); -1 for the keyboard
+    bool repeat = false;                  // the system's repeat of a key held down
+    bool shift = false;                   // a shift key was held
+    bool alt = false;                     // an alt key was held
+    TouchPhase phase = TouchPhase::Began; // touch events
+    int touchId = 0;                      // touch events: stable from began to ended
+    Vec2 location;                        // touch events: design units
 
     bool isKey() const { return kind == InputKind::KeyDown || kind == InputKind::KeyUp; }
     bool isPadButton() const { return kind == InputKind::PadDown || kind == InputKind::PadUp; }
@@ -117,6 +125,16 @@ inline InputEvent keyEvent(Key key, bool down) {
     InputEvent e;
     e.kind = down ? InputKind::KeyDown : InputKind::KeyUp;
     e.key = key;
+    return e;
+}
+
+// A touch event of finger `id` at `location`.
+inline InputEvent touchEvent(TouchPhase phase, int id, Vec2 location) {
+    InputEvent e;
+    e.kind = InputKind::Touch;
+    e.phase = phase;
+    e.touchId = id;
+    e.location = location;
     return e;
 }
 

@@ -1,5 +1,6 @@
-// Touch: one finger (or the mouse, touch 0) from began to ended, and the
-// all-at-once listener that receives the touches no button took.
+// Touch: one finger (or the mouse, touch 0) from began to ended, what a
+// button hears of a touch it took, and the all-at-once listener that
+// receives the touches no button took.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -10,6 +11,10 @@
 namespace engine {
 
 enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+// What a touch taker (a button) hears of a touch it took: began, moved, ended
+// (lifted inside) or cancelled (lifted outside, or by the system).
+enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };
 
 class Touch {
   public:

@@ -1,9 +1,9 @@
-// TouchDispatcher: buttons first, then all-at-once listeners.
+// TouchDispatcher: touch takers first, then all-at-once listeners.
 #include "engine/input/TouchDispatcher.h"
 
+#include "engine/input/InputDispatcher.h"
+#include "engine/input/TouchTaker.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/FocusRing.h"
 
 #include <algorithm>
 
@@ -11,37 +11,34 @@ namespace engine {
 
 namespace {
 
-// Nodes in drawing order (back to front). Buttons are collected only where
+// A node that takes touches, with the taker it is.
+struct Taker {
+    std::shared_ptr<Node> node;
+    TouchTaker* taker;
+};
+
+// Nodes in drawing order (back to front). Takers are collected only where
 // the whole chain of ancestors is visible; listeners wherever they are.
-void collect(const std::shared_ptr<Node>& node, bool visibleChain,
-             std::vector<std::shared_ptr<Button>>& buttons, std::vector<std::shared_ptr<Node>>& listeners) {
+void collect(const std::shared_ptr<Node>& node, bool visibleChain, std::vector<Taker>& takers,
+             std::vector<std::shared_ptr<Node>>& listeners) {
     visibleChain = visibleChain && node->isVisible();
     const auto& children = node->sortedChildren();
     std::size_t i = 0;
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
-        collect(children[i], visibleChain, buttons, listeners);
-    if (visibleChain && dynamic_cast<Button*>(node.get()))
-        buttons.push_back(std::static_pointer_cast<Button>(node));
+        collect(children[i], visibleChain, takers, listeners);
+    if (visibleChain)
+        if (auto* taker = dynamic_cast<TouchTaker*>(node.get())) takers.push_back({node, taker});
     if (!node->touchesListeners().empty()) listeners.push_back(node);
     for (; i < children.size(); ++i)
-        collect(children[i], visibleChain, buttons, listeners);
+        collect(children[i], visibleChain, takers, listeners);
 }
 
-// The node is still in `scene`, which is running (a call-back earlier in the
-// pass may have removed it or one of its ancestors).
-bool inScene(const Node& node, const Node* scene) {
-    if (!node.isRunning()) return false;
-    for (const Node* n = &node; n; n = n->getParent())
-        if (n == scene) return true;
-    return false;
-}
-
-// The button may take a touch beginning now: enabled, still in the scene,
+// The taker may take a touch beginning now: enabled, still in the scene,
 // and it and all its ancestors visible (as they were when it was collected,
 // unless a call-back earlier in the pass changed that).
-bool takesNewTouches(const Button& button, const Node* scene) {
-    if (!button.isEnabled() || !button.isRunning()) return false;
-    for (const Node* n = &button; n; n = n->getParent()) {
+bool takesNewTouches(const Taker& t, const Node* scene) {
+    if (!t.taker->isEnabled() || !t.node->isRunning()) return false;
+    for (const Node* n = t.node.get(); n; n = n->getParent()) {
         if (!n->isVisible()) return false;
         if (n == scene) return true;
     }
@@ -76,33 +73,12 @@ TouchDispatcher& TouchDispatcher::shared() {
 
 void TouchDispatcher::queue(TouchPhase phase, int id, Vec2 location) {
     if (observer_) observer_(phase, id, location);
-    queue_.push_back({phase, id, location});
+    InputDispatcher::shared().queue(touchEvent(phase, id, location));
 }
 
 void TouchDispatcher::reset() {
-    touches_.clear();
-    queue_.clear();
-}
-
-void TouchDispatcher::dispatchQueued(Node* scene, bool blocked) {
-    std::vector<Event> events;
-    events.swap(queue_);
-    if (blocked || !scene) {
-        touches_.clear();
-        return;
-    }
-    for (const Event& e : events)
-        if (e.phase == TouchPhase::Began) FocusRing::shared().noteTouch();
-    // Consecutive events of one phase are one event of several touches.
-    std::size_t i = 0;
-    while (i < events.size()) {
-        std::size_t j = i;
-        std::vector<Event> group;
-        while (j < events.size() && events[j].phase == events[i].phase)
-            group.push_back(events[j++]);
-        dispatch(events[i].phase, group, scene);
-        i = j;
-    }
+    forgetTouches();
+    InputDispatcher::shared().dropQueuedTouches();
 }
 
 void TouchDispatcher::tap(Node* scene, Vec2 location) {
@@ -123,28 +99,28 @@ void TouchDispatcher::tap(Node* scene, Vec2 location) {
 // event on.
 void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Event>& events, Node* scene) {
     std::shared_ptr<Node> root = scene->shared_from_this();
-    std::vector<std::shared_ptr<Button>> buttons;
+    std::vector<Taker> takers;
     std::vector<std::shared_ptr<Node>> listenerNodes;
-    collect(root, true, buttons, listenerNodes);
+    collect(root, true, takers, listenerNodes);
 
     std::vector<std::shared_ptr<Touch>> forListeners;
     for (const Event& e : events) {
         if (phase == TouchPhase::Began) {
             if (touches_.count(e.id)) continue; // a finger already down cannot begin again
             Active active{std::make_shared<Touch>(e.id, e.location), {}, false};
-            std::shared_ptr<Button> button;
-            for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
-                if (takesNewTouches(**it, scene) && (*it)->hitTest(e.location)) {
-                    button = *it;
+            const Taker* taker = nullptr;
+            for (auto it = takers.rbegin(); it != takers.rend(); ++it) {
+                if (takesNewTouches(*it, scene) && it->taker->hitTest(e.location)) {
+                    taker = &*it;
                     break;
                 }
             }
-            active.button = button;
-            active.taken = button != nullptr;
+            if (taker) active.button = taker->node;
+            active.taken = taker != nullptr;
             std::shared_ptr<Touch> touch = active.touch;
             touches_[e.id] = std::move(active);
-            if (button)
-                button->handleTouch(TouchEventType::BEGAN, e.location);
+            if (taker)
+                taker->taker->handleTouch(TouchEventType::BEGAN, e.location);
             else
                 forListeners.push_back(std::move(touch));
             continue;
@@ -157,10 +133,11 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Event>& event
         std::shared_ptr<Node> button = it->second.button.lock();
         if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) touches_.erase(it);
         if (taken) {
-            // A taken touch goes to its button only, and to nobody once that
-            // button has left the scene.
-            if (button && inScene(*button, scene))
-                static_cast<Button*>(button.get())->handleTouch(toButtonEvent(phase), e.location);
+            // A taken touch goes to its taker only, and to nobody once that
+            // taker has left the scene.
+            if (button && button->isInScene(scene))
+                if (auto* taker = dynamic_cast<TouchTaker*>(button.get()))
+                    taker->handleTouch(toButtonEvent(phase), e.location);
         } else {
             forListeners.push_back(std::move(touch));
         }
@@ -173,7 +150,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Event>& event
     // Front-most node first.
     for (auto it = listenerNodes.rbegin(); it != listenerNodes.rend(); ++it) {
         Node& node = **it;
-        if (!inScene(node, scene)) continue;
+        if (!node.isInScene(scene)) continue;
         auto listeners = node.touchesListeners(); // shared references, for the call-backs
         for (const auto& l : listeners) {
             if (!l->enabled || !attached(node, l)) continue;

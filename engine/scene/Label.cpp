@@ -1,9 +1,9 @@
 // Label: text layout in runs of one face each, rasterised with SDL_ttf.
 #include "engine/scene/Label.h"
 
-#include "engine/director/Director.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Screen.h"
 #include "engine/text/FontCache.h"
 
 #include <SDL.h>
@@ -56,8 +56,7 @@ bool provides(TTF_Font* f, std::uint32_t cp) {
 
 // Screen pixels per design unit: the text is rasterised at this size.
 float screenScale() {
-    const View* view = Director::shared().getOpenGLView();
-    return view ? view->getScale() : 1.0f;
+    return screen::pixelsPerUnit();
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // Layer and Scene: sized to the visible area at creation.
 #include "engine/scene/Layer.h"
 
-#include "engine/director/Director.h"
+#include "engine/scene/Screen.h"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ std::shared_ptr<Layer> Layer::create() {
 
 bool Layer::init() {
     setIgnoreAnchorPointForPosition(true);
-    setContentSize(Director::shared().getVisibleSize());
+    setContentSize(screen::visibleSize());
     return true;
 }
 
@@ -21,7 +21,7 @@ std::shared_ptr<Scene> Scene::create() {
 
 bool Scene::init() {
     setIgnoreAnchorPointForPosition(true);
-    setContentSize(Director::shared().getVisibleSize());
+    setContentSize(screen::visibleSize());
     return true;
 }
 

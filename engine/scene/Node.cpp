@@ -3,7 +3,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
-#include "engine/director/Scheduler.h"
+#include "engine/scene/Scheduler.h"
 
 #include <algorithm>
 
@@ -236,6 +236,13 @@ void Node::addTouchesListener(std::shared_ptr<TouchesListener> listener) {
 }
 
 // --- lifecycle ---------------------------------------------------------------
+
+bool Node::isInScene(const Node* scene) const {
+    if (!running_ || !scene) return false;
+    for (const Node* n = this; n; n = n->getParent())
+        if (n == scene) return true;
+    return false;
+}
 
 void Node::onEnter() {
     running_ = true;

@@ -139,6 +139,9 @@ class Node : public std::enable_shared_from_this<Node> {
     // --- lifecycle -----------------------------------------------------------
     // In the running scene (entered and not exited).
     bool isRunning() const { return running_; }
+    // Running, and `scene` is this node or one of its ancestors (a call-back
+    // may have taken the node, or an ancestor, out of the tree).
+    bool isInScene(const Node* scene) const;
     virtual void onEnter();
     virtual void onExit();
     // Stops actions and update of this node and all its descendants.

@@ -1,9 +1,9 @@
 // Sprite: picture and frame display.
 #include "engine/scene/Sprite.h"
 
-#include "engine/director/Director.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Screen.h"
 
 namespace engine {
 
@@ -43,12 +43,12 @@ void Sprite::setSpriteFrame(const std::shared_ptr<SpriteFrame>& frame) {
 
 const std::vector<std::shared_ptr<SpriteFrame>>& Sprite::framesPassedThisFrame() const {
     static const std::vector<std::shared_ptr<SpriteFrame>> none;
-    return passedStamp_ == Director::shared().frameCount() ? passed_ : none;
+    return passedStamp_ == screen::frameNumber() ? passed_ : none;
 }
 
 void Sprite::noteFramePassed(const std::shared_ptr<SpriteFrame>& frame) {
     if (!frame) return;
-    const unsigned long now = Director::shared().frameCount();
+    const unsigned long now = screen::frameNumber();
     if (passedStamp_ != now) {
         passed_.clear();
         passedStamp_ = now;

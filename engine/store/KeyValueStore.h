@@ -16,10 +16,11 @@
 //  - What a power cut (or a kernel crash) can cost: only the save that was
 //    being written when it struck, which is lost whole; every save whose
 //    commitBatch had returned is on the disk. A process crash costs the same.
-//  Why: FULL costs one fsync of the log per save, about 0.2 ms for a 60-entry
-//  batch on the development machine (0.08 ms without it, see
-//  bench/store_bench.cpp), far inside the 5 ms a save may take, and saves
-//  happen only at button presses and at the end of a battle, never per frame.
+//  Why: FULL costs one fsync of the log per save; a whole 60-entry save,
+//  that fsync included, takes about 0.2 ms on the development machine
+//  (BM_StoreBatchOf60 in bench/store_bench.cpp, which measures this mode
+//  only), far inside the 5 ms a save may take, and saves happen only at
+//  button presses and at the end of a battle, never per frame.
 //  synchronous=NORMAL would skip that fsync and keep saves atomic too, but a
 //  power cut could then roll the store back by every save the system had not
 //  yet written back (up to half a minute of play); a player's progress is

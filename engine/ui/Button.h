@@ -12,6 +12,7 @@
 // a touch.
 #pragma once
 
+#include "engine/input/TouchTaker.h"
 #include "engine/scene/Sprite.h"
 
 #include <functional>
@@ -22,9 +23,7 @@ namespace engine {
 
 class Label;
 
-enum class TouchEventType { BEGAN, MOVED, ENDED, CANCELED };
-
-class Button : public Node {
+class Button : public Node, public TouchTaker {
   public:
     using Callback = std::function<void(Node* sender, TouchEventType type)>;
 
@@ -36,7 +35,7 @@ class Button : public Node {
     void addTouchEventListener(Callback callback) { callback_ = std::move(callback); }
     bool hasTouchEventListener() const { return static_cast<bool>(callback_); }
     void setEnabled(bool enabled);
-    bool isEnabled() const { return enabled_; }
+    bool isEnabled() const override { return enabled_; }
     bool isHighlighted() const { return highlighted_; }
 
     void setTitleText(const std::string& text);
@@ -52,9 +51,9 @@ class Button : public Node {
     void loadTextureDisabled(const std::string& file);
 
     // Touch dispatch: the point (world) lies on the button.
-    bool hitTest(Vec2 world) const;
+    bool hitTest(Vec2 world) const override;
     // Touch dispatch: a touch the button took; `world` is where it is now.
-    void handleTouch(TouchEventType type, Vec2 world);
+    void handleTouch(TouchEventType type, Vec2 world) override;
 
     // A touch beginning now would be taken: enabled, in the running scene,
     // it and all its ancestors visible.

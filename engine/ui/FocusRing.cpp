@@ -2,6 +2,7 @@
 #include "engine/ui/FocusRing.h"
 
 #include "engine/director/Director.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
@@ -75,12 +76,6 @@ bool readsBefore(const FocusTarget& a, const FocusTarget& b) {
     return pa.x < pb.x;
 }
 
-bool isInScene(const Node& node, const Node* scene) {
-    for (const Node* n = &node; n; n = n->getParent())
-        if (n == scene) return true;
-    return false;
-}
-
 } // namespace
 
 FocusTarget focusButton(const std::shared_ptr<Button>& button) {
@@ -112,6 +107,22 @@ FocusRing& FocusRing::shared() {
     return instance;
 }
 
+void FocusRing::install() {
+    if (installed_) return;
+    installed_ = true;
+    Director::shared().addOverlay(this);
+    auto listener = std::make_shared<InputListener>();
+    listener->onInput = [this](const InputEvent& e) {
+        // A finger or the mouse is in use: the ring hides (it goes on acting).
+        if (e.kind == InputKind::Touch) {
+            if (e.phase == TouchPhase::Began) noteTouch();
+            return false;
+        }
+        return handle(e, Director::shared().getRunningScene());
+    };
+    InputDispatcher::shared().addApplicationListener(std::move(listener));
+}
+
 void FocusRing::setProvider(const std::shared_ptr<Node>& page, FocusProvider provider) {
     if (!page) return;
     providers_.erase(std::remove_if(providers_.begin(), providers_.end(),
@@ -135,7 +146,7 @@ FocusPlan FocusRing::planFor(Node* scene) {
     if (!scene) return plan;
     const FocusProvider* provider = nullptr;
     for (auto it = providers_.rbegin(); it != providers_.rend() && !provider; ++it)
-        if (auto page = it->page.lock(); page && isInScene(*page, scene)) provider = &it->provider;
+        if (auto page = it->page.lock(); page && page->isInScene(scene)) provider = &it->provider;
     if (provider && *provider) {
         plan = (*provider)();
     } else {

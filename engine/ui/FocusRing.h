@@ -23,10 +23,18 @@
 // or controller has moved or confirmed it, and hidden again by a touch, so a
 // mouse player never sees it; it acts the same either way.
 //
-// Depends on the scene graph, buttons, the touch dispatcher, the director's
-// visible size and the draw list; SDL only for the ring's one white pixel.
+// The ring is the application's: an overlay of the director (drawn over the
+// page) and an input listener of the input dispatch (it hears the keys no
+// page used, and notices every touch), both registered by install(), which
+// the application calls once at its launch. Neither the director nor the
+// dispatchers know it.
+//
+// Depends on the scene graph, buttons, the touch and input dispatch, the
+// director (running scene, visible size, overlays) and the draw list; SDL
+// only for the ring's one white pixel.
 #pragma once
 
+#include "engine/director/Overlay.h"
 #include "engine/input/InputEvent.h"
 
 #include <functional>
@@ -59,9 +67,13 @@ FocusTarget focusButton(const std::shared_ptr<Button>& button);
 // Any node as a target: confirming it touches its centre through the touch dispatch.
 FocusTarget focusTap(const std::shared_ptr<Node>& node);
 
-class FocusRing {
+class FocusRing : public Overlay {
   public:
     static FocusRing& shared();
+
+    // Registers the ring with the director (overlay) and the input dispatch
+    // (listener) for the whole run; later calls do nothing.
+    void install();
 
     // The plan of the page `page` (a layer of its scene); replaces an earlier one.
     void setProvider(const std::shared_ptr<Node>& page, FocusProvider provider);
@@ -76,8 +88,11 @@ class FocusRing {
     // The target the ring stands on in `scene` now, or null.
     Node* focused(Node* scene);
     bool isShown() const { return shown_; }
-    // The ring around the focused target, when shown (the director's draw).
+    // The ring around the focused target, when shown.
     void draw(DrawList& list, Node* scene);
+    void drawOver(DrawList& list, Node* scene) override { draw(list, scene); }
+    // The director was purged: as reset().
+    void forgetPages() override { reset(); }
 
     // Forgets providers, focus and the ring's picture (program end, between tests).
     void reset();
@@ -98,6 +113,7 @@ class FocusRing {
     void step(const FocusPlan& plan, int by);
 
     std::vector<Provided> providers_;
+    bool installed_ = false;
     std::weak_ptr<Node> focused_; // the target's node
     bool shown_ = false;
     std::shared_ptr<Texture> white_; // one white pixel, tinted for the ring

@@ -1,14 +1,15 @@
 // AppDelegate: the game's one application delegate. The engine calls it before
 // the drawing surface is made (surface attributes), when launching has
 // finished (view, design resolution 960 × 640 with the fixed-height policy,
-// 1/30 s frames, "res" on the search paths, the title page — or the page
-// chosen by StartChoice before the run), when the app goes to the background
-// (a running battle pauses as its pause button does, the game state is
-// saved, since the system may end a phone app it does not show without a
-// word, and the frame loop stops), when it returns (the frame loop starts
-// again; a paused battle waits for the player) and when the system ends it
-// (the game state is saved). The engine quiets and restores the sound around
-// these (Application.h). Exactly one is created per process and never freed.
+// 1/30 s frames, "res" on the search paths, the pages registered with the
+// scene flow (GamePages), the focus ring installed, the title page — or the
+// page chosen by StartChoice before the run), when the app goes to the
+// background (a running battle pauses as its pause button does, the game
+// state is saved, since the system may end a phone app it does not show
+// without a word, and the frame loop stops), when it returns (the frame loop
+// starts again; a paused battle waits for the player) and when the system
+// ends it (the game state is saved). The engine quiets and restores the sound
+// around these (Application.h). Exactly one is created per process and never freed.
 #pragma once
 
 #include "engine/app/Application.h"
@@ -24,7 +25,7 @@ class AppDelegate : private engine::Application {
     int runOnPhone() { return run(engine::RunOptions{}); }
 
   private:
-    void initGLContextAttrs() override;
+    void chooseSurfaceAttributes() override;
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;

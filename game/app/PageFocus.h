@@ -24,7 +24,7 @@
 // focus ring.
 #pragma once
 
-#include "app/SceneFlow.h"
+#include "flow/SceneFlow.h"
 
 #include <memory>
 

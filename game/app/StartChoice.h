@@ -8,7 +8,7 @@
 // Depends on SceneFlow (the pages' factories), DateSave and the engine log.
 #pragma once
 
-#include "app/SceneFlow.h"
+#include "flow/SceneFlow.h"
 
 #include <memory>
 #include <string>

@@ -95,8 +95,8 @@ void BattleRun::keepCoinsCountedAfterVictory() {
     // left lying) saves the coins counted since, as the victory dialog's
     // continue button would.
     if (watch_.summary().result != Result::Victory) return;
-    BattleScene* battle = BattleScene::running();
-    if (battle != nullptr && battle->isUpdateScheduled()) DateSave::saveData();
+    const BattleScene* battle = BattleScene::running();
+    if (battle && battle->isUpdateScheduled()) DateSave::saveData();
 }
 
 void BattleRun::report(unsigned framesStepped) {

@@ -75,10 +75,10 @@ void readHero(const RoleFighter& hero, FieldView& view) {
     view.heroNumber = hero.roleType;
     view.hero = standsAt(*hero.roleSprite);
     view.heroFacesLeft = hero.isFaceLeft;
-    view.heroRunning = hero.roleState == RoleState::RunningRight || hero.roleState == RoleState::RunningLeft;
+    view.heroRunning = hero.isRunning();
     view.heroBusy = hero.isBusy;
     view.heroHurt = hero.isBehit;
-    view.heroDown = hero.roleLife < 1;
+    view.heroDown = hero.hasFallen();
     view.heroLife = hero.roleLife;
     view.heroMaxLife = hero.roleMaxLife;
     view.heroEnergy = hero.roleEnergy;
@@ -91,9 +91,9 @@ void readField(const BattleScene& layer, FieldView& view) {
         SeenEnemy seen;
         seen.at = standsAt(*enemy->enemySprite);
         seen.kind = enemy->enemyType;
-        seen.dying = enemy->enemyLife <= 0;
-        seen.down = enemy->isFalldown;
-        seen.attacking = enemy->enemyState == EnemyState::Attacking;
+        seen.dying = enemy->isDying();
+        seen.down = enemy->isLying();
+        seen.attacking = enemy->isAttacking();
         const float w = view.screen.width;
         seen.inSight = seen.at.x >= -kBodyShowsOfWidth * w && seen.at.x <= (1 + kBodyShowsOfWidth) * w;
         view.enemies.push_back(seen);

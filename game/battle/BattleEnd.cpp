@@ -5,12 +5,12 @@
 // PageKit, SceneFlow, the ad bridge and the coin field.
 #include "battle/BattleEnd.h"
 
-#include "app/SceneFlow.h"
 #include "audio/GameSound.h"
 #include "battle/BattleField.h"
 #include "battle/CoinField.h"
 #include "battle/LayerCall.h"
 #include "engine/audio/AudioPlayer.h"
+#include "flow/SceneFlow.h"
 #include "platform/AdmobHelper.h"
 #include "state/DateSave.h"
 #include "ui/PageKit.h"

@@ -21,7 +21,6 @@ constexpr int kLastKind = 9;
 constexpr int kLeftStandIn = 1;  // kind entering from the left in place of one without assets
 constexpr int kRightStandIn = 2; // the same from the right
 
-constexpr int kCoinsPerKind = 2;  // coins dropped: this times the enemy's kind
 constexpr int kComboPeriod = 100; // the combo ends when hitTimer reaches a multiple of this
 
 } // namespace
@@ -69,10 +68,6 @@ int enemyKind(float base, float r, bool fromLeft) {
     const int kind = static_cast<int>(std::floor(base + 3.0f * r));
     if (kind < kFirstKind || kind > kLastKind) return fromLeft ? kLeftStandIn : kRightStandIn;
     return kind;
-}
-
-int coinsDropped(int kind) {
-    return kCoinsPerKind * kind;
 }
 
 Combo comboAfterFrame(Combo combo) {

@@ -2,7 +2,8 @@
 // what they decide on, so that the parts apply them and a test asks them
 // without building a battle: the damage of a blow and of a hit on the hero,
 // the energy of a kill and the skill buttons it lights, the wave table, the
-// kinds a mission sends, the coins a kind drops and the combo timer. A random
+// kinds a mission sends and the combo timer (the coins a kind drops are its
+// row's: EnemyFighter::coins). A random
 // value r (uniform in [0, 1]) is passed in, drawn by the caller in the order
 // the battle draws them.
 //
@@ -57,10 +58,7 @@ float baseKind(int bigStage, int littleMission);
 // without assets of its own (outside 1..9) kind 1 from the left, 2 from the right.
 int enemyKind(float base, float r, bool fromLeft);
 
-// --- coins and the combo -----------------------------------------------------------------
-
-// The coins an enemy of `kind` drops: two per kind number.
-int coinsDropped(int kind);
+// --- the combo ---------------------------------------------------------------------------
 
 // The combo's count and the frames since its last spark.
 struct Combo {

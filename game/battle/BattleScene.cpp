@@ -128,8 +128,10 @@ std::string skillPicture(int hero, int k) {
 
 std::shared_ptr<Scene> BattleScene::createBattleScene() {
     // A new battle is a new layer: nothing of the one before comes with it.
+    auto layer = makeNode<BattleScene>();
+    if (!layer) return nullptr;
     auto scene = Scene::create();
-    if (auto layer = makeNode<BattleScene>()) scene->addChild(layer);
+    scene->addChild(layer);
     return scene;
 }
 
@@ -407,8 +409,7 @@ constexpr float kScrollSlack = 0.015f;   // slack of the scroll at both ends, sh
 constexpr float kEdgeMargin = 0.2f;      // hero's margin from the screen edges, share of his body width
 constexpr float kMiddle = 0.5f;          // the hero stands here while the field scrolls, share of w
 constexpr int kDecisionPeriod = 200;     // frames of an enemy's own counter between its decisions
-constexpr float kShooterDistance = 0.3f; // a kind-3 enemy shoots closer than this, share of w
-constexpr int kShooterKind = 3;          // the one kind that shoots instead of striking
+constexpr float kShooterDistance = 0.3f; // a kind that shoots does so closer than this, share of w
 
 // The muzzle spark of a kind-3 shot.
 constexpr const char* kMuzzleSheet = "mon3/meffect_3_1.plist";
@@ -417,10 +418,6 @@ constexpr const char* kMuzzlePrefix = "meffect3_01";
 constexpr int kMuzzleFrames = 26;
 constexpr float kMuzzleScale = 0.5f;
 constexpr float kMuzzleDelay = 0.03f; // seconds per frame
-
-bool isAttacking(const RoleFighter& hero) {
-    return hero.roleState >= RoleState::NormalAttack1 && hero.roleState <= RoleState::SpecialAttack1 + 3;
-}
 
 bool isOnField(const BattleField& field, const std::shared_ptr<EnemyFighter>& enemy) {
     const auto& list = field.enemyList;
@@ -452,9 +449,9 @@ void BattleScene::update(float) {
     hero.roleShadow->setPositionX(hero.roleSprite->getPositionX());
 
     // 5. The hero.
-    if (isAttacking(hero)) {
+    if (hero.isAttacking()) {
         hitJudge.findBeHitedEnemy(hero);
-    } else if (hero.roleState == RoleState::RunningRight || hero.roleState == RoleState::RunningLeft) {
+    } else if (hero.isRunning()) {
         runHero(hero);
     }
 
@@ -482,7 +479,7 @@ void BattleScene::runHero(RoleFighter& hero) {
     const float x = hero.roleSprite->getPositionX();
     const float margin = kEdgeMargin * hero.roleSprite->getContentSize().width;
 
-    if (hero.roleState == RoleState::RunningRight) {
+    if (hero.isRunningRight()) {
         // How far the field may scroll in this wave (negative for a field
         // wider than the screen): a larger share opens with every wave.
         const float limit = (w - mainBg->getContentSize().width) * scrollFraction + kScrollSlack * w;
@@ -537,13 +534,13 @@ void BattleScene::updateEnemy(EnemyFighter& e, RoleFighter& hero) {
     ++e.aiTick;
 
     // 2. A standing, living enemy faces the hero.
-    if (!e.isFalldown && !e.isBehit && e.enemyLife > 0) face(e, x >= heroX);
+    if (e.canTurn()) face(e, x >= heroX);
 
     // 3. Its decision, every 200 frames of its counter: strike when in reach,
     //    run toward the hero when out of reach and standing.
     if (e.aiTick % kDecisionPeriod == 0) {
-        if (dx < e.attackRange || e.enemyState == EnemyState::Running) {
-            if (e.enemyType != kShooterKind && dx <= e.attackRange) {
+        if (dx < e.attackRange || e.isRunning()) {
+            if (!e.shoots() && dx <= e.attackRange) {
                 e.EnemyFighterAttack1();
                 e.addAttack1Effect();
             }
@@ -553,12 +550,12 @@ void BattleScene::updateEnemy(EnemyFighter& e, RoleFighter& hero) {
     }
 
     // 4. Its blow meets the hero while it attacks (or runs).
-    if (e.enemyState >= 1 && e.enemyState <= 12) hitJudge.testEnemyBlowOnHero(e, hero);
+    if (e.canDealBlow()) hitJudge.testEnemyBlowOnHero(e, hero);
 
     // 5. A running enemy closes in, and strikes (or shoots) once near enough.
-    if (e.enemyState == EnemyState::Running && !e.isRemove) {
+    if (e.isRunning() && !e.isRemove) {
         e.enemyX += (e.isFaceLeft ? -kEnemyRunStep : kEnemyRunStep) * w;
-        if (e.enemyType != kShooterKind) {
+        if (!e.shoots()) {
             if (dx <= e.attackRange) {
                 e.EnemyFighterAttack1();
                 e.addAttack1Effect();
@@ -567,9 +564,10 @@ void BattleScene::updateEnemy(EnemyFighter& e, RoleFighter& hero) {
             e.EnemyFighterAttack1();
             specialMoves.startEnemyShot(e);
             const float side = e.isFaceLeft ? -1.0f : 1.0f;
-            hitShow.setHitAnimation(x + side * e.attackEffect.offsetX, y + e.attackEffect.offsetY,
-                                    kMuzzleSheet, kMuzzleTexture, kMuzzlePrefix, kMuzzleFrames, false,
-                                    e.isFaceLeft, kMuzzleScale, kMuzzleDelay);
+            const EnemyEffectDesc muzzle = e.attackEffectAnim();
+            hitShow.setHitAnimation(x + side * muzzle.offsetX, y + muzzle.offsetY, kMuzzleSheet,
+                                    kMuzzleTexture, kMuzzlePrefix, kMuzzleFrames, false, e.isFaceLeft,
+                                    kMuzzleScale, kMuzzleDelay);
         }
     }
 
@@ -589,7 +587,7 @@ void BattleScene::defeatEnemy(EnemyFighter& e, RoleFighter& hero) {
     controls.updateSkillButtons(hero.roleEnergy);
 
     coinField.addCoin(e.enemySprite->getPositionX(), e.enemySprite->getPositionY(), e.enemyX, e.enemyY,
-                      battleRules::coinsDropped(e.enemyType));
+                      e.coins());
 
     waveDirector.enemyDefeated();
 

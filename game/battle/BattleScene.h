@@ -36,8 +36,7 @@ class RoleFighter;
 
 class BattleScene : public engine::Layer {
   public:
-    // A new scene with the battle layer built into it (the scene stays empty
-    // if building fails).
+    // A new scene with the battle layer built into it (null when building fails).
     static std::shared_ptr<engine::Scene> createBattleScene();
     // The battle layer of the running scene, or null when no battle runs.
     static BattleScene* running();

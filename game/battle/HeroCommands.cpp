@@ -21,21 +21,10 @@ constexpr std::array<SkillCost, 4> kSkillCosts = {{{20, 20}, {20, 20}, {20, 20},
 constexpr int kSkills123Floor = 20; // skills 1..3
 constexpr int kSkill4Floor = 35;    // skill 4
 
-// The dashes that follow some specials: the delayed ones after specials 1
-// and 2, and Yul's glide at once after specials 1 and 3.
-constexpr float kHero1DashSeconds = 0.3f;     // Taluve's skills 1 and 2
-constexpr float kHero2Skill2Seconds = 0.2f;   // Yul's skill 2
-constexpr float kImmediateDashSeconds = 0.2f; // Yul's skills 1 and 3 glide at once
-
-bool isHeroRunning(const RoleFighter& hero) {
-    return hero.roleState == RoleState::RunningRight || hero.roleState == RoleState::RunningLeft;
-}
-
 // Turns a running hero to run right (or left) without a new run animation.
 void turnWhileRunning(RoleFighter& hero, bool right) {
-    const int wanted = right ? RoleState::RunningRight : RoleState::RunningLeft;
-    if (hero.roleState == wanted) return;
-    hero.roleState = wanted;
+    if (hero.isRunningRight() == right) return;
+    hero.roleState = right ? RoleState::RunningRight : RoleState::RunningLeft;
     hero.isFaceLeft = !right;
     hero.roleSprite->setFlippedX(!right);
 }
@@ -59,9 +48,8 @@ bool payForSkill(BattleControls& controls, RoleFighter& hero, int k) {
 // It is added for every hero whose special has one: Durno's fourth special
 // has the only effect on button 4.
 void addSpecialEffect(RoleFighter& hero, int k) {
-    const auto slot = static_cast<std::size_t>(k - 1);
-    if (hero.specialAttack[slot].effect.lastFrame <= 0) return;
-    const float scale = hero.specialEffectScale[slot];
+    if (hero.specialEffect(k).lastFrame <= 0) return;
+    const float scale = hero.specialEffectScaleOf(k);
     if (k == 1) hero.addSpecialAttack1Effect(scale);
     if (k == 2) hero.addSpecialAttack2Effect(scale);
     if (k == 4) hero.addSpecialAttack4Effect(scale);
@@ -119,7 +107,7 @@ void takeMovePad(BattleScene& battle, bool right, int holder) {
 
 void slideMovePad(BattleScene& battle, bool right, int holder) {
     RoleFighter& hero = *battle.field.roleFighter;
-    if (isHeroRunning(hero)) {
+    if (hero.isRunning()) {
         turnWhileRunning(hero, right);
     } else if (!hero.isBusy) {
         battle.controls.moveTouchId = holder;
@@ -135,8 +123,17 @@ void releaseMovePad(BattleScene& battle, int holder) {
     // fallen one stays down: standing him up here would leave the hurt flag
     // set for good (no blow could stagger him again) or raise him from the
     // floor of a lost battle.
-    if (hero.isBehit || hero.roleLife < 1) return;
+    if (hero.isBehit || hero.hasFallen()) return;
     hero.RoleToWait();
+}
+
+// The dash the hero's row gives special k: after its delay, or at once.
+void dashAfterSpecial(BattleScene& battle, RoleFighter& hero, int k) {
+    const HeroDash dash = hero.specialDash(k);
+    if (dash.isDelayed())
+        battle.specialMoves.startDelayedDash(dash, k);
+    else if (dash.exists())
+        battle.specialMoves.dashHero(hero, dash.seconds);
 }
 
 void fireSkill(BattleScene& battle, int k) {
@@ -146,18 +143,16 @@ void fireSkill(BattleScene& battle, int k) {
     case 1:
         hero.RoleFighterSpecialAttack1();
         addSpecialEffect(hero, 1);
-        if (hero.roleType == 1) battle.specialMoves.startDelayedDash(kHero1DashSeconds, 1);
-        if (hero.roleType == 2) battle.specialMoves.dashHero(hero, kImmediateDashSeconds);
+        dashAfterSpecial(battle, hero, 1);
         break;
     case 2:
         hero.RoleFighterSpecialAttack2();
         addSpecialEffect(hero, 2);
-        if (hero.roleType == 1) battle.specialMoves.startDelayedDash(kHero1DashSeconds, 2);
-        if (hero.roleType == 2) battle.specialMoves.startDelayedDash(kHero2Skill2Seconds, 2);
+        dashAfterSpecial(battle, hero, 2);
         break;
     case 3:
         hero.RoleFighterSpecialAttack3();
-        if (hero.roleType == 2) battle.specialMoves.dashHero(hero, kImmediateDashSeconds);
+        dashAfterSpecial(battle, hero, 3);
         break;
     default:
         hero.RoleFighterSpecialAttack4();

@@ -18,7 +18,7 @@
 //  - fireSkill: special attack 1..4: refused while busy or short of energy;
 //    otherwise the energy is spent and shown, the skill buttons the rest no
 //    longer pays for go dark, and the hero's move starts with its effect and
-//    its dash.
+//    the dash his row gives it (HeroDash: after a delay, at once, or none).
 // Holders are touch ids (0 the mouse, 1.. fingers) or the ids of BattleKeys
 // (the keyboard, each controller), never kNoMoveHolder.
 //

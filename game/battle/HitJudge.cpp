@@ -5,10 +5,11 @@
 // frame counts when it is on display, or when the fixed 1/30 s step carried
 // the animation over it during this frame: an enemy attack at 0.03 s a frame
 // never shows its frames 10 and 20 on screen, yet its blow on frame 20 must
-// land (see hitFrameShownOrPassed).
+// land (see Fighter::hitEntryShownOf). What a blow does, how far it reaches
+// and how hard it hits are the hero's to say (his row); the judge asks him.
 //
-// Depends on the fighters (hero, enemy, projectile), DateSave (hero 2's
-// special 1 level), Shake, ProgressView and the hit show.
+// Depends on the fighters (hero, enemy, projectile), Shake, ProgressView and
+// the hit show.
 #include "battle/HitJudge.h"
 
 #include "battle/BattleField.h"
@@ -21,10 +22,7 @@
 #include "fighters/EnemyFighter.h"
 #include "fighters/EnemySkill.h"
 #include "fighters/RoleFighter.h"
-#include "state/DateSave.h"
 
-#include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 namespace {
@@ -49,15 +47,6 @@ constexpr float kSparkScale = 0.5f;
 constexpr float kHeavySparkScale = 0.65f; // the spark of a heavy blow
 constexpr float kSparkDelay = 0.03f;     // seconds per frame
 
-// Hero 1's special attack 3 reaches farther as it plays: growth factor of
-// its reach by the hit entry (1..16) on display, two entries per step.
-constexpr float kBeamGrowth[RoleFighter::kHitSlots] = {0.1f, 0.1f, 0.2f, 0.2f, 0.3f, 0.3f, 0.4f, 0.4f,
-                                                       0.5f, 0.5f, 0.6f, 0.6f, 0.7f, 0.7f, 0.8f, 0.8f};
-constexpr float kNoGrowth = 1.0f;  // any other frame
-constexpr int kBeamHero = 1;       // the hero whose special 3 grows
-constexpr int kJuggleHero = 1;     // hero 1's special 2 lifts a fallen enemy and floors it again
-constexpr int kSweepHero = 2;      // hero 2's special 1 floors enemies at its first level
-constexpr int kLastBlowState = 12; // enemy states 1..12 (attacking, running) can deal a blow
 // A projectile that missed is spent once it is this many visible widths
 // beyond either edge of the screen: it flies straight on at its own speed
 // and never comes back.
@@ -99,67 +88,6 @@ HitBox projectileBox(const EnemySkill& skill) {
     return {sprite.getPositionX(), sprite.getPositionY(), size.width, size.height};
 }
 
-// --- hit frames --------------------------------------------------------------
-
-// True when `frame` (a recorded hit frame; null is a free slot) is on display
-// on `body`, or when an animation on `body` showed it or passed over it during
-// this director frame. The second half is what lets a hit frame that the fixed
-// 1/30 s step skips land in the frame in which the animation went past it.
-bool hitFrameShownOrPassed(const engine::Sprite& body, const std::shared_ptr<engine::SpriteFrame>& frame,
-                           bool acceptPassed) {
-    if (!frame) return false;
-    if (body.getSpriteFrame() == frame) return true;
-    if (!acceptPassed) return false;
-    const auto& passed = body.framesPassedThisFrame();
-    return std::find(passed.begin(), passed.end(), frame) != passed.end();
-}
-
-// The entry (1..N) of `slots` that the body shows: the first slot whose frame
-// is on display; when none is, the first slot whose frame was passed over
-// this frame (if `acceptPassed`). 0 when there is none.
-template <std::size_t N>
-int hitEntryOf(const engine::Sprite& body, const std::array<std::shared_ptr<engine::SpriteFrame>, N>& slots,
-               bool acceptPassed) {
-    for (std::size_t k = 0; k < N; ++k)
-        if (hitFrameShownOrPassed(body, slots[k], false)) return static_cast<int>(k) + 1;
-    if (!acceptPassed) return 0;
-    for (std::size_t k = 0; k < N; ++k)
-        if (hitFrameShownOrPassed(body, slots[k], true)) return static_cast<int>(k) + 1;
-    return 0;
-}
-
-// The hero's hit entry on display (or passed this frame). A passed frame
-// counts only while the hero is neither hurt nor down: a hurt or a fall
-// started this frame replaced the attack, and the attack frames it had passed
-// before must not strike from the hurt or fallen hero.
-int heroHitEntry(const RoleFighter& hero) {
-    const bool stillAttacking = !hero.isBehit && hero.roleLife >= 1;
-    return hitEntryOf(*hero.roleSprite, hero.hitSpriteFrames, stillAttacking);
-}
-
-// --- attack table --------------------------------------------------------------
-
-// Power and reach factor of the attack the hero's roleState plays (0 and 0 outside 1..8).
-struct HeroBlow {
-    float power = 0; // hit points before the random spread
-    float reach = 0; // attack box width, share of the body's width
-};
-
-HeroBlow heroBlowOf(const RoleFighter& hero) {
-    const int state = hero.roleState;
-    if (state >= RoleState::NormalAttack1 && state < RoleState::SpecialAttack1)
-        return {hero.roleAttack, hero.normalAttackRange};
-    if (state >= RoleState::SpecialAttack1 && state < RoleState::SpecialAttack1 + 4) {
-        const auto k = static_cast<std::size_t>(state - RoleState::SpecialAttack1);
-        return {hero.specialAttackPower[k], hero.specialAttackRange[k]};
-    }
-    return {};
-}
-
-bool inSpecialAttack(const RoleFighter& hero) {
-    return hero.roleState >= RoleState::SpecialAttack1 && hero.roleState < RoleState::SpecialAttack1 + 4;
-}
-
 // What a hit of power `attack` costs a hero of `defence`, with its random spread.
 int damageToHero(float attack, float defence) {
     return battleRules::damageToHero(attack, defence, engine::random0To1());
@@ -181,12 +109,8 @@ bool isRectCollision(const HitBox& a, const HitBox& b) {
 
 void HitJudge::findBeHitedEnemy(RoleFighter& hero) {
     if (!hero.roleSprite) return;
-    const HeroBlow blow = heroBlowOf(hero);
-    const int entry = heroHitEntry(hero);
-    double reach = blow.reach;
-    if (hero.roleType == kBeamHero && hero.roleState == RoleState::SpecialAttack1 + 2)
-        reach *= entry > 0 ? kBeamGrowth[entry - 1] : kNoGrowth;
-    const HitBox attackBox = heroAttackBox(hero, reach);
+    const int entry = hero.hitEntryShown();
+    const HitBox attackBox = heroAttackBox(hero, hero.blowReach(entry));
 
     // Walked by index over the live list: a blow stops and starts the enemy's
     // animations but runs no call-back, so nothing joins or leaves the list
@@ -196,7 +120,7 @@ void HitJudge::findBeHitedEnemy(RoleFighter& hero) {
         std::shared_ptr<EnemyFighter> enemy = enemies[i];
         if (!enemy->enemySprite || !isRectCollision(attackBox, enemyBodyBox(*enemy))) continue;
         engine::log("i = %d", static_cast<int>(i));
-        if (entry > 0) doSometingWithHitEnemy(entry, hero, *enemy, blow.power);
+        if (entry > 0) doSometingWithHitEnemy(entry, hero, *enemy, hero.blowPower());
     }
 }
 
@@ -237,20 +161,16 @@ void HitJudge::doSometingWithHitEnemy(int /*hitFrame*/, const RoleFighter& hero,
         return;
     }
 
-    // The reactions, first match wins.
-    const int state = hero.roleState;
-    if (hero.roleType == kJuggleHero && state == RoleState::SpecialAttack1 + 1) {
+    // The reaction his row gives the attack being played.
+    const HitReaction reaction = hero.blowReaction();
+    if (reaction == HitReaction::Juggle) {
         enemy.isFalldown = false; // lifted off the ground to be floored again
         shake();
         numberAndSpark();
         enemy.EnemyFalldown(false);
         return;
     }
-    if (state == RoleState::NormalAttack1 + 3) {
-        shake();
-        enemy.EnemyFalldown(true);
-    } else if (hero.roleType == kSweepHero && state == RoleState::SpecialAttack1 &&
-               DateSave::role2_specialAttack_1_level == 1) {
+    if (reaction == HitReaction::Floor) {
         shake();
         enemy.EnemyFalldown(true);
     } else {
@@ -274,7 +194,7 @@ void HitJudge::testEnemySkillsOnHero(RoleFighter& hero) {
             skill->skillSprite->setPositionX(skill->skillSprite->getPositionX() + skill->speedX);
             if (isRectCollision(projectileBox(*skill), heroBodyBox(hero))) {
                 // Absorbed unharmed during a special attack, and once the battle is over.
-                if (!inSpecialAttack(hero) && !stopped())
+                if (!hero.inSpecial() && !stopped())
                     hurtHero(hero, damageToHero(skill->skillPower, hero.roleDefence));
                 skill->isRemove = true;
             }
@@ -294,10 +214,10 @@ void HitJudge::testEnemySkillsOnHero(RoleFighter& hero) {
 
 void HitJudge::testEnemyBlowOnHero(EnemyFighter& enemy, RoleFighter& hero) {
     if (!hero.roleSprite || !enemy.enemySprite) return;
-    if (enemy.enemyState < EnemyState::Attacking || enemy.enemyState > kLastBlowState) return;
+    if (!enemy.canDealBlow()) return;
     if (!isRectCollision(enemyAttackBox(enemy), heroBodyBox(hero))) return;
-    if (hitEntryOf(*enemy.enemySprite, enemy.hitSpriteFrames, true) == 0) return;
-    if (hero.isBehit || inSpecialAttack(hero) || stopped()) return;
+    if (enemy.hitEntryShown() == 0) return;
+    if (hero.isBehit || hero.inSpecial() || stopped()) return;
 
     const int damage = damageToHero(enemy.enemyAttack, hero.roleDefence);
     engine::log("enemyHitDam = %d", damage);
@@ -312,7 +232,7 @@ void HitJudge::hurtHero(RoleFighter& hero, int damage) {
                           hero.isFaceLeft, kSparkScale, kSparkDelay);
     hero.roleLife -= damage;
     if (redBlood_pProgressView) redBlood_pProgressView->setCurrentProgress(static_cast<float>(hero.roleLife));
-    if (hero.roleLife < 1) {
+    if (hero.hasFallen()) {
         hero.RoleFalldown();
         // The defeat at once, inside this frame: later hits of the frame find the battle stopped.
         if (onHeroFell) onHeroFell();

@@ -1,4 +1,4 @@
-// SpecialMoves: the delayed dash, the immediate dash and a kind-3 enemy's
+// SpecialMoves: the delayed dash, the immediate dash and a shooting enemy's
 // delayed shot.
 //
 // Depends on the engine's actions, the hero, the enemies, the projectile and
@@ -20,7 +20,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kDashDelay = 0.2f;   // seconds from the skill button to the dash
 constexpr float kDashReach = 0.15f;  // the dash's length, share of w
 constexpr float kShotDelay = 0.12f;  // seconds from the attack to the projectile
 constexpr float kShotSpeed = 0.015f; // the projectile's flight per frame, share of w
@@ -42,19 +41,15 @@ void startTimer(Node& layer, float seconds, std::function<void(Node*)> then) {
 
 // --- the hero's delayed dash -------------------------------------------------------------
 
-void SpecialMoves::startDelayedDash(float seconds, int number) {
-    specialMoveTime = seconds;
+void SpecialMoves::startDelayedDash(const HeroDash& dash, int number) {
+    specialMoveTime = dash.seconds;
     specialMoveNumber = number;
-    startTimer(layer_, kDashDelay, [this](Node* timer) { addRoleSpecialMoveEffectByTime_1(timer); });
+    startTimer(layer_, dash.delay, [this](Node* timer) { addRoleSpecialMoveEffectByTime_1(timer); });
 }
 
 void SpecialMoves::addRoleSpecialMoveEffectByTime_1(Node*) {
     log("addBullt");
-    RoleFighter& hero = *field_.roleFighter;
-    const int type = hero.roleType;
-    const bool dashes = (type == 1 && (specialMoveNumber == 1 || specialMoveNumber == 2)) ||
-                        (type == 2 && specialMoveNumber == 2);
-    if (dashes) dashHero(hero, specialMoveTime);
+    dashHero(*field_.roleFighter, specialMoveTime);
 }
 
 void SpecialMoves::dashHero(RoleFighter& hero, float seconds) {
@@ -64,7 +59,7 @@ void SpecialMoves::dashHero(RoleFighter& hero, float seconds) {
     hero.roleSprite->runAction(MoveTo::create(seconds, {at.x + reach, at.y}));
 }
 
-// --- a kind-3 enemy's shot -----------------------------------------------------------------
+// --- a shooting enemy's shot -----------------------------------------------------------------
 
 void SpecialMoves::startEnemyShot(EnemyFighter& enemy) {
     std::weak_ptr<Node> shooter = enemy.weak_from_this();
@@ -78,14 +73,14 @@ void SpecialMoves::addEnemySpecialMoveEffectByTime_1(Node*, EnemyFighter& enemy)
     gameSound::playEffect(kShotSound);
     // Position and facing as they are now: a shooter that turned meanwhile
     // shoots the new way.
-    const EnemyEffectDesc& effect = enemy.attackEffect;
+    const EnemyEffectDesc effect = enemy.attackEffectAnim();
     const float side = enemy.isFaceLeft ? -1.0f : 1.0f;
     const Vec2 body = enemy.enemySprite->getPosition();
     auto skill = EnemySkill::create();
     skill->initEnemyAnimationSkill(body.x + side * effect.offsetX, body.y + effect.offsetY, effect.plist,
                                    effect.png, effect.framePrefix, effect.lastFrame, kShotSkillType, true,
                                    side * kShotSpeed * field_.visibleSize.width, 0, enemy.effectScale,
-                                   enemy.enemyAttack, enemy.attackBody.delay);
+                                   enemy.enemyAttack, enemy.attackBodyAnim().delay);
     if (enemy.isFaceLeft) skill->skillSprite->setFlippedX(true);
     layer_.addChild(skill, kProjectileZ);
     field_.enemySkillList.push_back(skill);

@@ -110,8 +110,6 @@ void EnemyFighter::initStringOfPicName(int kind) {
 
 void EnemyFighter::useRow(const EnemyKindRow& row) {
     kindRow = &row;
-    attackBody = attackBodyAnim();
-    attackEffect = attackEffectAnim();
 }
 
 LoopAnimDesc EnemyFighter::standAnim() const {

@@ -83,13 +83,6 @@ class EnemyFighter : public Fighter {
     // until an attack fills them.
     std::array<std::shared_ptr<engine::SpriteFrame>, kEnemyHitSlots> hitSpriteFrames{};
 
-    // --- the row's values under their old names ----------------------------
-    // Written from the row by useRow for the battle code that still reads
-    // them; the enemy itself reads its row. Ask attackBodyAnim() and
-    // attackEffectAnim() instead.
-    BodyAnimDesc attackBody;      // attack animation
-    EnemyEffectDesc attackEffect; // attack effect; for a kind that shoots also its projectile
-
     // --- creation ------------------------------------------------------------
     // Captures the visible size, sets the kind's life, attack and reach, fills
     // the catalogue, makes the body at (x, y) with its shadow and plays frames

@@ -123,11 +123,6 @@ void RoleFighter::initStringOfPicName(int heroNumber) {
 
 void RoleFighter::useRow(const HeroRow& row) {
     heroRow = &row;
-    specialEffectScale = row.effectScale;
-    normalAttackRange = row.normalRange;
-    specialAttackRange = row.specialRange;
-    for (int n = 1; n <= kAttacks; ++n)
-        specialAttack[slotOf(n)] = specialAttackOf(n);
     for (std::size_t k = 0; k < row.specialLevel.size(); ++k) {
         if (!row.specialLevel[k]) continue;
         const int level = *row.specialLevel[k];

@@ -86,15 +86,6 @@ class RoleFighter : public Fighter {
     // Emptied when an attack starts and when it ends (RoleAttackEnd).
     std::array<std::shared_ptr<engine::SpriteFrame>, kHitSlots> hitSpriteFrames{};
 
-    // --- the row's values under their old names ----------------------------
-    // Written from the row by useRow for the battle code that still reads
-    // them; the fighter itself reads its row. Ask row(), specialEffect(),
-    // blowReach() and blowPower() instead.
-    std::array<float, 4> specialEffectScale{1, 1, 1, 1};             // the row's effectScale
-    float normalAttackRange = 0.5f;                                  // the row's normalRange
-    std::array<float, 4> specialAttackRange{0.5f, 0.5f, 0.5f, 0.5f}; // the row's specialRange
-    std::array<SpecialAttackDesc, 4> specialAttack;                  // specialAttackOf(1..4)
-
     // --- creation ------------------------------------------------------------
     // Sets life 2000 and the hero number, captures the visible size, takes the
     // hero's row, makes the body sprite at (x, y) scaled 2.5 and its shadow,
@@ -189,7 +180,7 @@ class RoleFighter : public Fighter {
     void RoleFighterSpecialAttack3();
     void RoleFighterSpecialAttack4();
     // Effect sprites of specials 1, 2 and 4. The scale argument is what the
-    // callers pass (the special's specialEffectScale); the effect always uses
+    // callers pass (specialEffectScaleOf the special); the effect always uses
     // the row's scale of its special.
     void addSpecialAttack1Effect(float scale);
     void addSpecialAttack2Effect(float scale);

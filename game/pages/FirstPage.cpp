@@ -1,11 +1,12 @@
 // FirstPage: the title page.
 #include "pages/FirstPage.h"
 
-#include "app/SceneFlow.h"
 #include "audio/GameSound.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
+#include "flow/SceneFlow.h"
 #include "state/DateSave.h"
+#include "ui/PageKit.h"
 #include "ui/ScreenCover.h"
 
 using namespace engine;
@@ -13,32 +14,31 @@ using namespace engine;
 namespace firstPage {
 
 Values& values() {
-    static Values current;
-    return current;
-}
-
-void resetValues() {
-    values() = Values{};
+    if (FirstPage* title = pageKit::pageOnScreen<FirstPage>()) return title->pageValues();
+    static Values none;
+    none = Values{};
+    return none;
 }
 
 } // namespace firstPage
 
 std::shared_ptr<Scene> FirstPage::createFirstPageScene() {
+    auto layer = makeNode<FirstPage>();
+    if (!layer) return nullptr;
     auto scene = Scene::create();
-    if (auto layer = makeNode<FirstPage>()) scene->addChild(layer);
+    scene->addChild(layer);
     return scene;
 }
 
 bool FirstPage::init() {
     if (!Layer::init()) return false;
-    firstPage::resetValues();
-    firstPage::values().firstUiVisibleSize = Director::shared().getVisibleSize();
+    values_.firstUiVisibleSize = Director::shared().getVisibleSize();
     initFirstPage();
     return true;
 }
 
 void FirstPage::initFirstPage() {
-    const Size vs = firstPage::values().firstUiVisibleSize;
+    const Size vs = values_.firstUiVisibleSize;
     const float w = vs.width, h = vs.height;
 
     auto background = Sprite::create("firstbg.jpg");
@@ -53,13 +53,13 @@ void FirstPage::initFirstPage() {
     start->addTouchEventListener(
         [this](Node* sender, TouchEventType type) { btnStartCallback(sender, type); });
     addChild(start);
-    firstPage::values().btn_start = start;
+    values_.btn_start = start;
 
     auto exit = Button::create("select_mission_close.png", "", "");
     exit->setPosition(0.95f * w, 0.92f * h);
     addChild(exit);
     exit->addTouchEventListener([this](Node* sender, TouchEventType type) { btnExitCallback(sender, type); });
-    firstPage::values().btn_exit = exit;
+    values_.btn_exit = exit;
 
     // The music volume stays as it is: the player's start value, or what the
     // hero selection page set on the way back here.

@@ -8,25 +8,25 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
+#include "engine/scene/NodeRef.h"
 #include "engine/ui/Button.h"
 
-// The title page's values, one struct replaced whole (resetValues) by every build.
+// The title page's values: they belong to its layer, made with it and gone with it.
 namespace firstPage {
 struct Values {
     engine::Size
         firstUiVisibleSize; // visible size captured at build, design units; positions are shares of it
-    std::shared_ptr<engine::Button> btn_start; // the start button
-    std::shared_ptr<engine::Button> btn_exit;  // the exit button
+    engine::NodeRef<engine::Button> btn_start; // the start button
+    engine::NodeRef<engine::Button> btn_exit;  // the exit button
 };
-// The values of the title page built last.
+// The values of the title page on screen (during a transition: the incoming
+// one); when no title page is on screen, fresh values with no node.
 Values& values();
-// Replaces every value with a fresh one; called first by every build.
-void resetValues();
 } // namespace firstPage
 
 class FirstPage : public engine::Layer {
   public:
-    // A new scene holding a new title page (without it if the page fails to build).
+    // A new scene holding a new title page (null when the page fails to build).
     static std::shared_ptr<engine::Scene> createFirstPageScene();
     bool init() override;
 
@@ -34,4 +34,10 @@ class FirstPage : public engine::Layer {
     // Button handlers: they act on the ended event (a completed press) only.
     virtual void btnStartCallback(engine::Node* sender, engine::TouchEventType type);
     virtual void btnExitCallback(engine::Node* sender, engine::TouchEventType type);
+
+    // This title page's values.
+    firstPage::Values& pageValues() { return values_; }
+
+  private:
+    firstPage::Values values_;
 };

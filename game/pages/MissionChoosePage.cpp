@@ -2,11 +2,11 @@
 // handler.
 #include "pages/MissionChoosePage.h"
 
-#include "app/SceneFlow.h"
 #include "audio/GameSound.h"
 #include "effects/SheetAnimation.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "flow/SceneFlow.h"
 #include "state/DateSave.h"
 #include "ui/PageKit.h"
 #include "ui/ScreenCover.h"
@@ -61,7 +61,7 @@ const char* const kCloseSound = "sound/updateclose.mp3";
 namespace missionChoose {
 
 namespace {
-using SpriteMember = std::shared_ptr<Sprite> Values::*;
+using SpriteMember = NodeRef<Sprite> Values::*;
 // The big-stage icons and the little-mission icons as members, in order 1..6.
 constexpr std::array<SpriteMember, kStageCount> kBigStages = {&Values::bigStage1, &Values::bigStage2,
                                                               &Values::bigStage3, &Values::bigStage4,
@@ -72,28 +72,34 @@ constexpr std::array<SpriteMember, kMissionCount> kLittleMissions = {
 } // namespace
 
 Values& values() {
-    static Values current;
-    return current;
+    if (MissionChoosePage* map = pageKit::pageOnScreen<MissionChoosePage>()) return map->pageValues();
+    static Values none;
+    none = Values{};
+    return none;
 }
 
-void resetValues() {
-    values() = Values{};
-}
-
-Sprite* bigStageIcon(int k) {
+Sprite* bigStageIconOf(const Values& v, int k) {
     if (k < 1 || k > kStageCount) {
         log("map: no big stage %d, only 1..%d", k, kStageCount);
         return nullptr;
     }
-    return (values().*kBigStages[static_cast<std::size_t>(k - 1)]).get();
+    return (v.*kBigStages[static_cast<std::size_t>(k - 1)]).get();
 }
 
-Sprite* littleMissionIcon(int k) {
+Sprite* littleMissionIconOf(const Values& v, int k) {
     if (k < 1 || k > kMissionCount) {
         log("map: no little mission %d, only 1..%d", k, kMissionCount);
         return nullptr;
     }
-    return (values().*kLittleMissions[static_cast<std::size_t>(k - 1)]).get();
+    return (v.*kLittleMissions[static_cast<std::size_t>(k - 1)]).get();
+}
+
+Sprite* bigStageIcon(int k) {
+    return bigStageIconOf(values(), k);
+}
+
+Sprite* littleMissionIcon(int k) {
+    return littleMissionIconOf(values(), k);
 }
 
 bool isBigStageOpen(int k) {
@@ -111,21 +117,22 @@ using namespace missionChoose;
 // --- building the map ------------------------------------------------------------
 
 std::shared_ptr<Scene> MissionChoosePage::createRMissionChooseScene() {
+    auto layer = makeNode<MissionChoosePage>();
+    if (!layer) return nullptr;
     auto scene = Scene::create();
-    if (auto layer = makeNode<MissionChoosePage>()) scene->addChild(layer);
+    scene->addChild(layer);
     return scene;
 }
 
 bool MissionChoosePage::init() {
     if (!Layer::init()) return false;
-    resetValues();
-    values().missionChooseVisibleSize = Director::shared().getVisibleSize();
+    values_.missionChooseVisibleSize = Director::shared().getVisibleSize();
     initMissionChoosePage();
     return true;
 }
 
 void MissionChoosePage::initMissionChoosePage() {
-    Values& v = values();
+    Values& v = values_;
     const float w = v.missionChooseVisibleSize.width, h = v.missionChooseVisibleSize.height;
 
     v.bigStageNumber = 1;
@@ -164,7 +171,8 @@ void MissionChoosePage::initMissionChoosePage() {
         }
     }
 
-    v.btn_map_back = Button::create("btn_map_back.png", "", "");
+    auto btn_map_back = Button::create("btn_map_back.png", "", "");
+    v.btn_map_back = btn_map_back;
     const Size back = v.btn_map_back->getContentSize();
     v.btn_map_back->setPosition(0.6f * back.width, h - 0.6f * back.height);
     addChild(v.btn_map_back, 0);
@@ -186,9 +194,10 @@ void MissionChoosePage::addMissionChooseTouchListener() {
 // --- the little-mission panel ------------------------------------------------------
 
 void MissionChoosePage::addLittleMissionUi() {
-    Values& v = values();
+    Values& v = values_;
     if (v.secondMissionBg) v.secondMissionBg->removeFromParent();
-    v.secondMissionBg = Sprite::create(kPanelPicture);
+    auto secondMissionBg = Sprite::create(kPanelPicture);
+    v.secondMissionBg = secondMissionBg;
     pageKit::keepPanelSize(*v.secondMissionBg, kPanelPictureSize);
     v.secondMissionBg->setPosition(0.5f * v.missionChooseVisibleSize.width,
                                    0.5f * v.missionChooseVisibleSize.height);
@@ -206,7 +215,7 @@ void MissionChoosePage::addLittleMissionUi() {
 }
 
 void MissionChoosePage::initSmallMission() {
-    Values& v = values();
+    Values& v = values_;
     const Size panel = v.secondMissionBg->getContentSize();
     const float pw = panel.width, ph = panel.height;
 
@@ -231,7 +240,8 @@ void MissionChoosePage::initSmallMission() {
         }
     }
 
-    v.effectSprite = Sprite::create("emptySprite.png");
+    auto effectSprite = Sprite::create("emptySprite.png");
+    v.effectSprite = effectSprite;
     v.effectSprite->setPosition(v.littleMission1->getPosition());
     v.effectSprite->setScale(3.0f, 2.0f);
     v.secondMissionBg->addChild(v.effectSprite);
@@ -240,13 +250,15 @@ void MissionChoosePage::initSmallMission() {
     // The selected mission starts where the marker does.
     DateSave::nowPlayLittleMissionNumber = 1;
 
-    v.btn_closeSmallMission = Button::create("select_mission_close.png", "", "");
+    auto btn_closeSmallMission = Button::create("select_mission_close.png", "", "");
+    v.btn_closeSmallMission = btn_closeSmallMission;
     v.btn_closeSmallMission->setPosition(0.9f * pw, 0.86f * ph);
     v.btn_closeSmallMission->addTouchEventListener(
         [this](Node* sender, TouchEventType type) { btnCloseSmallMissionCallback(sender, type); });
     v.secondMissionBg->addChild(v.btn_closeSmallMission);
 
-    v.btn_playSmallMission = Button::create("btn_mission_play.png", "", "");
+    auto btn_playSmallMission = Button::create("btn_mission_play.png", "", "");
+    v.btn_playSmallMission = btn_playSmallMission;
     v.btn_playSmallMission->setPosition(0.86f * pw, 0.1f * ph);
     v.btn_playSmallMission->addTouchEventListener(
         [this](Node* sender, TouchEventType type) { btnPlaySmallMissionCallback(sender, type); });
@@ -261,11 +273,11 @@ void MissionChoosePage::onTouchesBegan(const std::vector<Touch*>& touches) {
 }
 
 void MissionChoosePage::handleMapTouch(Vec2 location) {
-    Values& v = values();
+    Values& v = values_;
     // Stage test: a stage touched always clicks; it opens only when it is open
     // and no panel is, so another stage needs the panel closed first.
     for (int k = 1; k <= kStageCount; ++k) {
-        Sprite* icon = bigStageIcon(k);
+        Sprite* icon = bigStageIconOf(v, k);
         if (!icon || !icon->getBoundingBox().containsPoint(location)) continue;
         gameSound::playEffect(kClickSound);
         if (isBigStageOpen(k) && !v.isAddSmallMissionUi) {
@@ -282,7 +294,7 @@ void MissionChoosePage::handleMapTouch(Vec2 location) {
     if (!v.isAddSmallMissionUi || !v.secondMissionBg) return;
     const Vec2 onPanel = v.secondMissionBg->convertToNodeSpace(convertToWorldSpace(location));
     for (int k = 1; k <= kMissionCount; ++k) {
-        Sprite* icon = littleMissionIcon(k);
+        Sprite* icon = littleMissionIconOf(v, k);
         if (!icon || !icon->getBoundingBox().containsPoint(onPanel)) continue;
         gameSound::playEffect(kClickSound);
         if (isLittleMissionOpen(v.bigStageNumber, k)) {
@@ -296,7 +308,7 @@ void MissionChoosePage::handleMapTouch(Vec2 location) {
 // --- buttons ------------------------------------------------------------------------
 
 void MissionChoosePage::btnCloseSmallMissionCallback(Node*, TouchEventType type) {
-    Values& v = values();
+    Values& v = values_;
     if (type != TouchEventType::ENDED) return;
     gameSound::playEffect(kCloseSound);
     v.isAddSmallMissionUi = false;

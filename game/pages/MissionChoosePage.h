@@ -14,50 +14,50 @@
 
 #include "engine/input/Touch.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/NodeRef.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 
 #include <memory>
 #include <vector>
 
-// The page's state, side by side in one struct. It persists from one visit
-// to the next; the next build replaces it whole with a fresh struct
-// (resetValues), so a new map never sees a value of the last.
+// The page's state, side by side in one struct. It belongs to the map's layer:
+// made fresh with each map and gone with it when the page is replaced, so a
+// new map never sees a value of the last and a replaced map holds nothing.
 namespace missionChoose {
 
 struct Values {
     engine::Size missionChooseVisibleSize;                 // visible size captured at build, design units
-    std::shared_ptr<engine::Sprite> bigStage1;             // big-stage icon 1
-    std::shared_ptr<engine::Sprite> bigStage2;             // big-stage icon 2
-    std::shared_ptr<engine::Sprite> bigStage3;             // big-stage icon 3
-    std::shared_ptr<engine::Sprite> bigStage4;             // big-stage icon 4
-    std::shared_ptr<engine::Sprite> bigStage5;             // big-stage icon 5
-    std::shared_ptr<engine::Sprite> bigStage6;             // big-stage icon 6
-    std::shared_ptr<engine::Button> btn_map_back;          // back to the hero selection page
+    engine::NodeRef<engine::Sprite> bigStage1;             // big-stage icon 1
+    engine::NodeRef<engine::Sprite> bigStage2;             // big-stage icon 2
+    engine::NodeRef<engine::Sprite> bigStage3;             // big-stage icon 3
+    engine::NodeRef<engine::Sprite> bigStage4;             // big-stage icon 4
+    engine::NodeRef<engine::Sprite> bigStage5;             // big-stage icon 5
+    engine::NodeRef<engine::Sprite> bigStage6;             // big-stage icon 6
+    engine::NodeRef<engine::Button> btn_map_back;          // back to the hero selection page
     int bigStageNumber = 1;                                // stage whose panel is (or was last) open, 1..6
     bool isAddSmallMissionUi = false;                      // the little-mission panel is open
-    std::shared_ptr<engine::Sprite> secondMissionBg;       // the little-mission panel (null: none built)
-    std::shared_ptr<engine::Sprite> littleMission1;        // little-mission icon 1 on the panel
-    std::shared_ptr<engine::Sprite> littleMission2;        // little-mission icon 2 on the panel
-    std::shared_ptr<engine::Sprite> littleMission3;        // little-mission icon 3 on the panel
-    std::shared_ptr<engine::Sprite> littleMission4;        // little-mission icon 4 on the panel
-    std::shared_ptr<engine::Sprite> littleMission5;        // little-mission icon 5 on the panel
-    std::shared_ptr<engine::Sprite> littleMission6;        // little-mission icon 6 on the panel
-    std::shared_ptr<engine::Sprite> effectSprite;          // the animated selection marker on the panel
-    std::shared_ptr<engine::Button> btn_closeSmallMission; // the panel's close button
-    std::shared_ptr<engine::Button> btn_playSmallMission;  // the panel's play button
+    engine::NodeRef<engine::Sprite> secondMissionBg;       // the little-mission panel (null: none built)
+    engine::NodeRef<engine::Sprite> littleMission1;        // little-mission icon 1 on the panel
+    engine::NodeRef<engine::Sprite> littleMission2;        // little-mission icon 2 on the panel
+    engine::NodeRef<engine::Sprite> littleMission3;        // little-mission icon 3 on the panel
+    engine::NodeRef<engine::Sprite> littleMission4;        // little-mission icon 4 on the panel
+    engine::NodeRef<engine::Sprite> littleMission5;        // little-mission icon 5 on the panel
+    engine::NodeRef<engine::Sprite> littleMission6;        // little-mission icon 6 on the panel
+    engine::NodeRef<engine::Sprite> effectSprite;          // the animated selection marker on the panel
+    engine::NodeRef<engine::Button> btn_closeSmallMission; // the panel's close button
+    engine::NodeRef<engine::Button> btn_playSmallMission;  // the panel's play button
 };
 
-// The values of the map built last.
+// The values of the map on screen (during a transition: the incoming one);
+// when no map is on screen, fresh values with no node.
 Values& values();
 
-// Replaces every value with a fresh one (no panel, stage 1, no node); called
-// first by every build.
-void resetValues();
-
-// Big-stage icon k (1..6), or null.
+// Big-stage icon k (1..6) of `v` (of the map on screen), or null.
+engine::Sprite* bigStageIconOf(const Values& v, int k);
 engine::Sprite* bigStageIcon(int k);
-// Little-mission icon k (1..6) of the open panel, or null.
+// Little-mission icon k (1..6) of the open panel of `v` (of the map on screen), or null.
+engine::Sprite* littleMissionIconOf(const Values& v, int k);
 engine::Sprite* littleMissionIcon(int k);
 // The frontier rule: big stage k may be opened.
 bool isBigStageOpen(int k);
@@ -71,7 +71,7 @@ inline constexpr const char* kPanelVeilName = "panel_veil";
 
 class MissionChoosePage : public engine::Layer {
   public:
-    // A new scene holding a new map (without it if the page fails to build).
+    // A new scene holding a new map (null when the page fails to build).
     static std::shared_ptr<engine::Scene> createRMissionChooseScene();
     bool init() override;
 
@@ -88,9 +88,12 @@ class MissionChoosePage : public engine::Layer {
     // Registers the page's touch handler (stage and mission tests).
     void addMissionChooseTouchListener();
 
+    // This map's values.
+    missionChoose::Values& pageValues() { return values_; }
+
   private:
+    missionChoose::Values values_;
     void onTouchesBegan(const std::vector<engine::Touch*>& touches);
     // The stage and mission tests for one touch at `location` (page coordinates).
     void handleMapTouch(engine::Vec2 location);
 };
-

@@ -3,13 +3,13 @@
 // the purchase and the unlock live in their own files.
 #include "pages/RoleChoosePage.h"
 
-#include "app/SceneFlow.h"
 #include "audio/GameSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "fighters/RoleCatalogue.h"
 #include "fighters/RoleFighter.h"
+#include "flow/SceneFlow.h"
 #include "platform/AdmobHelper.h"
 #include "state/DateSave.h"
 #include "state/HeroRecords.h"
@@ -107,37 +107,46 @@ bool isHeroSlot(int slot) {
 namespace roleChoose {
 
 namespace {
-Sprite* pick(const std::array<SpriteMember, 6>& members, int k, const char* what) {
+Sprite* pick(const Values& v, const std::array<SpriteMember, 6>& members, int k, const char* what) {
     if (k < 1 || k > 6) {
         log("hero page: no %s %d, only 1..6", what, k);
         return nullptr;
     }
-    return (values().*members[static_cast<std::size_t>(k - 1)]).get();
+    return (v.*members[static_cast<std::size_t>(k - 1)]).get();
 }
 } // namespace
 
 Values& values() {
-    static Values current;
-    return current;
+    if (RoleChoosePage* page = pageKit::pageOnScreen<RoleChoosePage>()) return page->pageValues();
+    static Values none;
+    none = Values{};
+    return none;
 }
 
-void resetValues() {
-    values() = Values{};
+Sprite* roleIntroIconIn(const Values& v, int k) {
+    return pick(v, kRoleIntroIcons, k, "skill picture");
+}
+Sprite* smallIconBgIn(const Values& v, int k) {
+    return pick(v, kSmallIconBgs, k, "upgrade slot frame");
+}
+Sprite* smallIconIn(const Values& v, int k) {
+    return pick(v, kSmallIcons, k, "upgrade item picture");
+}
+Sprite* heroPictureIn(const Values& v) {
+    return v.chooseRoleFighter ? v.chooseRoleFighter->roleSprite.get() : nullptr;
 }
 
 Sprite* roleIntroIcon(int k) {
-    return pick(kRoleIntroIcons, k, "skill picture");
+    return roleIntroIconIn(values(), k);
 }
 Sprite* smallIconBg(int k) {
-    return pick(kSmallIconBgs, k, "upgrade slot frame");
+    return smallIconBgIn(values(), k);
 }
 Sprite* smallIconOf(int k) {
-    return pick(kSmallIcons, k, "upgrade item picture");
+    return smallIconIn(values(), k);
 }
-
 Sprite* heroPicture() {
-    const auto& figure = values().chooseRoleFighter;
-    return figure ? figure->roleSprite.get() : nullptr;
+    return heroPictureIn(values());
 }
 
 } // namespace roleChoose
@@ -147,21 +156,22 @@ using namespace roleChoose;
 // --- building the page -------------------------------------------------------------
 
 std::shared_ptr<Scene> RoleChoosePage::createRoleChooseScene() {
+    auto layer = makeNode<RoleChoosePage>();
+    if (!layer) return nullptr;
     auto scene = Scene::create();
-    if (auto layer = makeNode<RoleChoosePage>()) scene->addChild(layer);
+    scene->addChild(layer);
     return scene;
 }
 
 bool RoleChoosePage::init() {
     if (!Layer::init()) return false;
-    resetValues();
-    values().roleUiVisibleSize = Director::shared().getVisibleSize();
+    values_.roleUiVisibleSize = Director::shared().getVisibleSize();
     initRoleChoosePage();
     return true;
 }
 
 void RoleChoosePage::initRoleChoosePage() {
-    Values& v = values();
+    Values& v = values_;
     const Size vs = v.roleUiVisibleSize;
 
     DateSave::getData();
@@ -179,7 +189,8 @@ void RoleChoosePage::initRoleChoosePage() {
 
     buildTopBanner();
 
-    v.left_bg = Sprite::create("choose_leftbg.png");
+    auto left_bg = Sprite::create("choose_leftbg.png");
+    v.left_bg = left_bg;
     pageKit::keepPanelSize(*v.left_bg, {370, 620});
     v.left_bg->setPosition(share(vs, panelSlides::kLeftHome.x, panelSlides::kLeftHome.y));
     addChild(v.left_bg);
@@ -187,20 +198,24 @@ void RoleChoosePage::initRoleChoosePage() {
 
     buildRightPanel();
 
-    v.role_roof = Sprite::create("choose_role_under.png");
+    auto role_roof = Sprite::create("choose_role_under.png");
+    v.role_roof = role_roof;
     v.role_roof->setPosition(share(vs, 0.5f, 0.36f));
     addChild(v.role_roof);
 
-    v.btn_left = Button::create("choose_to_left.png", "", "");
+    auto btn_left = Button::create("choose_to_left.png", "", "");
+    v.btn_left = btn_left;
     v.btn_left->setPosition(share(vs, 0.25f, 0.16f));
     v.btn_left->addTouchEventListener([this](Node* s, TouchEventType t) { btnRoleToRightCallback(s, t); });
     addChild(v.btn_left);
-    v.btn_right = Button::create("choose_to_right.png", "", "");
+    auto btn_right = Button::create("choose_to_right.png", "", "");
+    v.btn_right = btn_right;
     v.btn_right->setPosition(share(vs, 0.75f, 0.16f));
     v.btn_right->addTouchEventListener([this](Node* s, TouchEventType t) { btnRoleToLeftCallback(s, t); });
     addChild(v.btn_right);
 
-    v.roleChoosePlayBtn = Button::create("btn_mission_play_2.png", "", "");
+    auto roleChoosePlayBtn = Button::create("btn_mission_play_2.png", "", "");
+    v.roleChoosePlayBtn = roleChoosePlayBtn;
     v.roleChoosePlayBtn->setPosition(share(vs, 0.5f, 0.16f));
     v.roleChoosePlayBtn->addTouchEventListener([this](Node* s, TouchEventType t) { btnStartCallback(s, t); });
     addChild(v.roleChoosePlayBtn, kPlayButtonZ);
@@ -210,7 +225,8 @@ void RoleChoosePage::initRoleChoosePage() {
         showRoleStatus(v.roleIndex);
     }
 
-    v.upgrade_banner_bg = Sprite::create("role_upgrade_banner_bg.png");
+    auto upgrade_banner_bg = Sprite::create("role_upgrade_banner_bg.png");
+    v.upgrade_banner_bg = upgrade_banner_bg;
     pageKit::keepPanelSize(*v.upgrade_banner_bg, {960, 360});
     v.upgrade_banner_bg->setPosition(share(vs, 0.5f, -0.5f));
     const float bannerWidth = v.upgrade_banner_bg->getContentSize().width;
@@ -218,7 +234,8 @@ void RoleChoosePage::initRoleChoosePage() {
     addChild(v.upgrade_banner_bg);
     buildUpgradeCloseButton();
 
-    v.btn_roleChoose_back = Button::create("btn_map_back.png", "", "");
+    auto btn_roleChoose_back = Button::create("btn_map_back.png", "", "");
+    v.btn_roleChoose_back = btn_roleChoose_back;
     v.btn_roleChoose_back->setPosition(0.8f * vs.width,
                                        vs.height - 0.6f * v.btn_roleChoose_back->getContentSize().height);
     v.btn_roleChoose_back->addTouchEventListener(
@@ -229,39 +246,45 @@ void RoleChoosePage::initRoleChoosePage() {
 }
 
 void RoleChoosePage::buildTopBanner() {
-    Values& v = values();
+    Values& v = values_;
     const Size vs = v.roleUiVisibleSize;
-    v.top_bg = Sprite::create("role_upgrade_top_banner.png");
+    auto top_bg = Sprite::create("role_upgrade_top_banner.png");
+    v.top_bg = top_bg;
     pageKit::keepPanelSize(*v.top_bg, {960, 60});
     v.top_bg->setPosition(share(vs, 0.5f, 0.92f));
     addChild(v.top_bg);
     const Size top = v.top_bg->getContentSize();
 
-    v.moneyIconSprite = Sprite::create("money_icon_little.png");
+    auto moneyIconSprite = Sprite::create("money_icon_little.png");
+    v.moneyIconSprite = moneyIconSprite;
     v.moneyIconSprite->setPosition(share(top, 0.1f, 0.5f));
     v.top_bg->addChild(v.moneyIconSprite);
 
     v.totalMoney = DateSave::money;
-    v.label_moneyTotal = makeLabel(decimalText(v.totalMoney), 36, {255, 255, 255, 255}, {1.0f, 0.5f});
+    auto label_moneyTotal = makeLabel(decimalText(v.totalMoney), 36, {255, 255, 255, 255}, {1.0f, 0.5f});
+    v.label_moneyTotal = label_moneyTotal;
     v.label_moneyTotal->setPosition(share(top, 0.3f, 0.5f));
     v.top_bg->addChild(v.label_moneyTotal);
 
     // The add-coins button is shown but sells nothing.
-    v.btn_addMoney = Button::create("btn_add_more.png", "", "");
+    auto btn_addMoney = Button::create("btn_add_more.png", "", "");
+    v.btn_addMoney = btn_addMoney;
     v.btn_addMoney->setPosition(share(top, 0.35f, 0.5f));
     v.top_bg->addChild(v.btn_addMoney);
 }
 
 void RoleChoosePage::buildRightPanel() {
-    Values& v = values();
+    Values& v = values_;
     const Size vs = v.roleUiVisibleSize;
-    v.right_bg = Sprite::create("choose_rightbg.png");
+    auto right_bg = Sprite::create("choose_rightbg.png");
+    v.right_bg = right_bg;
     pageKit::keepPanelSize(*v.right_bg, {340, 380});
     v.right_bg->setPosition(share(vs, panelSlides::kRightHome.x, panelSlides::kRightHome.y));
     addChild(v.right_bg);
     const Size panel = v.right_bg->getContentSize();
 
-    v.btn_upgrade = Button::create("btn_bg.png", "", "");
+    auto btn_upgrade = Button::create("btn_bg.png", "", "");
+    v.btn_upgrade = btn_upgrade;
     v.btn_upgrade->setTitleText("UPGRADE");
     v.btn_upgrade->setTitleFontSize(32);
     v.btn_upgrade->setPosition(share(panel, 0.5f, 0.2f));
@@ -270,11 +293,11 @@ void RoleChoosePage::buildRightPanel() {
 
     const Color4B white{255, 255, 255, 255}, green{0, 255, 0, 255};
     struct AttributeRow {
-        std::shared_ptr<Label>* title; // the title label's reference
-        std::shared_ptr<Label>* value; // the value label's reference
-        const char* text;              // the title
-        int value1;                    // hero 1's figure, shown until a status says otherwise
-        float y;                       // height on the panel, share
+        NodeRef<Label>* title; // the title label's reference
+        NodeRef<Label>* value; // the value label's reference
+        const char* text;      // the title
+        int value1;            // hero 1's figure, shown until a status says otherwise
+        float y;               // height on the panel, share
     };
     const AttributeRow rows[] = {
         {&v.label_rolePower_titel, &v.label_rolePower, "HP :", DateSave::role1_life, 0.8f},
@@ -282,36 +305,42 @@ void RoleChoosePage::buildRightPanel() {
         {&v.label_roleDefence_titel, &v.label_roleDefence, "DEF:", DateSave::role1_defence, 0.52f},
     };
     for (const AttributeRow& row : rows) {
-        *row.title = makeLabel(row.text, 36, white, {1.0f, 0.5f});
-        (*row.title)->setPosition(share(panel, 0.5f, row.y));
-        v.right_bg->addChild(*row.title);
-        *row.value = makeLabel(decimalText(row.value1), 30, green, {0.0f, 0.5f});
-        (*row.value)->setPosition(share(panel, 0.6f, row.y));
-        v.right_bg->addChild(*row.value);
+        auto title = makeLabel(row.text, 36, white, {1.0f, 0.5f});
+        title->setPosition(share(panel, 0.5f, row.y));
+        v.right_bg->addChild(title);
+        *row.title = title;
+        auto value = makeLabel(decimalText(row.value1), 30, green, {0.0f, 0.5f});
+        value->setPosition(share(panel, 0.6f, row.y));
+        v.right_bg->addChild(value);
+        *row.value = value;
     }
 
-    v.unLockHeroNeedMoney = makeLabel(decimalText(heroRecords::kHeroUnlockPrice), 36, white, {0.5f, 0.5f});
+    auto unLockHeroNeedMoney = makeLabel(decimalText(heroRecords::kHeroUnlockPrice), 36, white, {0.5f, 0.5f});
+    v.unLockHeroNeedMoney = unLockHeroNeedMoney;
     v.unLockHeroNeedMoney->setPosition(share(panel, 0.5f, 0.5f));
     v.right_bg->addChild(v.unLockHeroNeedMoney);
-    v.unLockHeroMoneyIcon = Sprite::create("money_icon_little.png");
+    auto unLockHeroMoneyIcon = Sprite::create("money_icon_little.png");
+    v.unLockHeroMoneyIcon = unLockHeroMoneyIcon;
     v.unLockHeroMoneyIcon->setPosition(share(panel, 0.7f, 0.5f));
     v.right_bg->addChild(v.unLockHeroMoneyIcon);
 }
 
 void RoleChoosePage::updateTheLeftBg() {
-    Values& v = values();
+    Values& v = values_;
     if (!v.left_bg) return;
     if (v.label_roleName) v.label_roleName->removeFromParent();
     if (v.label_roleIntro) v.label_roleIntro->removeFromParent();
     const Size panel = v.left_bg->getContentSize();
 
-    v.label_roleName = makeLabel("NAME", 56, {255, 255, 255, 255}, {0.0f, 0.5f});
+    auto label_roleName = makeLabel("NAME", 56, {255, 255, 255, 255}, {0.0f, 0.5f});
+    v.label_roleName = label_roleName;
     v.label_roleName->enableShadow({0, 0, 0, 255}, {2, -2});
     v.label_roleName->enableOutline({1, 204, 243, 255}, 2);
     v.label_roleName->setPosition(share(panel, 0.15f, 0.76f));
     v.left_bg->addChild(v.label_roleName);
 
-    v.label_roleIntro = makeLabel("Role Intro", 30, {1, 204, 243, 255}, {0.0f, 0.5f});
+    auto label_roleIntro = makeLabel("Role Intro", 30, {1, 204, 243, 255}, {0.0f, 0.5f});
+    v.label_roleIntro = label_roleIntro;
     v.label_roleIntro->setAlignment(TextHAlignment::LEFT); // its lines start where it does
     v.label_roleIntro->setPosition(share(panel, 0.15f, 0.56f));
     v.left_bg->addChild(v.label_roleIntro);
@@ -333,7 +362,7 @@ void RoleChoosePage::updateTheLeftBg() {
         }
     } else {
         for (int k = 1; k <= 6; ++k)
-            if (Sprite* icon = roleIntroIcon(k)) icon->setVisible(false);
+            if (Sprite* icon = roleIntroIconIn(values_, k)) icon->setVisible(false);
         v.label_roleName->setString(kBlankText);
         v.label_roleIntro->setString(kBlankText);
     }
@@ -346,8 +375,7 @@ struct SkillRowEdges {
     float right; // x of the last picture's right edge
     float top;   // y of the pictures' top edge
 };
-SkillRowEdges skillRowEdges() {
-    const Values& v = values();
+SkillRowEdges skillRowEdges(const Values& v) {
     const Size vs = v.roleUiVisibleSize;
     const Size panel = v.left_bg ? v.left_bg->getContentSize() : Size();
     const Vec2 home = share(vs, panelSlides::kLeftHome.x, panelSlides::kLeftHome.y);
@@ -356,9 +384,9 @@ SkillRowEdges skillRowEdges() {
 }
 } // namespace
 
-float RoleChoosePage::carouselBodyScale() {
-    const Size vs = values().roleUiVisibleSize;
-    const SkillRowEdges row = skillRowEdges();
+float RoleChoosePage::carouselBodyScale() const {
+    const Size vs = values_.roleUiVisibleSize;
+    const SkillRowEdges row = skillRowEdges(values_);
     // From 16:9 on the skill row ends left of the hero at full size; on a
     // narrower screen it runs under him, and he is drawn just small enough
     // for his feet to stay above it.
@@ -367,15 +395,15 @@ float RoleChoosePage::carouselBodyScale() {
     return std::clamp(room / kFigureFeetBelow, 1.0f, kBodyScale);
 }
 
-float RoleChoosePage::upgradeBodyScale() {
+float RoleChoosePage::upgradeBodyScale() const {
     // On the upgrade page the hero stands at 0.9 of the height: drawn small
     // enough that his head stays on the screen.
-    const float room = 0.1f * values().roleUiVisibleSize.height - kClearance;
+    const float room = 0.1f * values_.roleUiVisibleSize.height - kClearance;
     return std::clamp(room / kFigureHeadAbove, 0.5f, carouselBodyScale());
 }
 
-float RoleChoosePage::introWidth() {
-    const Values& v = values();
+float RoleChoosePage::introWidth() const {
+    const Values& v = values_;
     const Size vs = v.roleUiVisibleSize;
     const Size panel = v.left_bg ? v.left_bg->getContentSize() : Size();
     const float panelLeft = panelSlides::kLeftHome.x * vs.width - 0.5f * panel.width;
@@ -385,9 +413,11 @@ float RoleChoosePage::introWidth() {
 }
 
 void RoleChoosePage::makeRoleFighter(int hero) {
-    Values& v = values();
+    Values& v = values_;
     if (!isHeroSlot(hero)) return;
-    v.chooseRoleFighter = createHeroFromCatalogue(hero, share(v.roleUiVisibleSize, 0.5f, 0.5f), kStanceIdle);
+    auto chooseRoleFighter =
+        createHeroFromCatalogue(hero, share(v.roleUiVisibleSize, 0.5f, 0.5f), kStanceIdle);
+    v.chooseRoleFighter = chooseRoleFighter;
     if (!v.chooseRoleFighter) return;
     if (v.chooseRoleFighter->roleSprite) v.chooseRoleFighter->roleSprite->setScale(carouselBodyScale());
     addChild(v.chooseRoleFighter, kFighterZ);
@@ -399,15 +429,13 @@ void RoleChoosePage::makeRoleFighter(int hero) {
 
 namespace {
 
-void setAttributesVisible(bool visible) {
-    Values& v = values();
+void setAttributesVisible(Values& v, bool visible) {
     for (auto* label : {&v.label_rolePower_titel, &v.label_rolePower, &v.label_roleAttack_titel,
                         &v.label_roleAttack, &v.label_roleDefence_titel, &v.label_roleDefence})
         if (*label) (*label)->setVisible(visible);
 }
 
-void setUnlockPriceVisible(bool visible) {
-    Values& v = values();
+void setUnlockPriceVisible(Values& v, bool visible) {
     if (v.unLockHeroNeedMoney) v.unLockHeroNeedMoney->setVisible(visible);
     if (v.unLockHeroMoneyIcon) v.unLockHeroMoneyIcon->setVisible(visible);
 }
@@ -415,7 +443,7 @@ void setUnlockPriceVisible(bool visible) {
 } // namespace
 
 void RoleChoosePage::showAttributes(int hero) {
-    Values& v = values();
+    Values& v = values_;
     const auto shown = heroRecords::heroAttributes(hero);
     if (!shown) return;
     if (v.label_rolePower) v.label_rolePower->setString(decimalText(*shown->life));
@@ -424,20 +452,20 @@ void RoleChoosePage::showAttributes(int hero) {
 }
 
 void RoleChoosePage::showRoleStatus(int slot) {
-    Values& v = values();
-    Sprite* picture = heroPicture();
+    Values& v = values_;
+    Sprite* picture = heroPictureIn(values_);
     if (!isHeroSlot(slot)) {
-        setAttributesVisible(false);
-        setUnlockPriceVisible(false);
+        setAttributesVisible(values_, false);
+        setUnlockPriceVisible(values_, false);
         if (v.roleChoosePlayBtn) v.roleChoosePlayBtn->setVisible(false);
         if (v.btn_upgrade) v.btn_upgrade->setVisible(false);
         return;
     }
     if (heroRecords::isHeroUnlocked(slot)) {
         if (picture) picture->removeAllChildren();
-        setAttributesVisible(true);
+        setAttributesVisible(values_, true);
         showAttributes(slot);
-        setUnlockPriceVisible(false);
+        setUnlockPriceVisible(values_, false);
         if (v.roleChoosePlayBtn) v.roleChoosePlayBtn->setVisible(true);
         bindUpgradeButtonToUpgrade();
     } else {
@@ -446,29 +474,29 @@ void RoleChoosePage::showRoleStatus(int slot) {
             lock->setPosition(share(picture->getContentSize(), 0.5f, 0.5f));
             picture->addChild(lock);
         }
-        setAttributesVisible(false);
-        setUnlockPriceVisible(true);
+        setAttributesVisible(values_, false);
+        setUnlockPriceVisible(values_, true);
         if (v.roleChoosePlayBtn) v.roleChoosePlayBtn->setVisible(false);
         bindUpgradeButtonToUnlock();
     }
 }
 
 void RoleChoosePage::bindUpgradeButtonToUpgrade() {
-    Values& v = values();
+    Values& v = values_;
     if (!v.btn_upgrade) return;
     v.btn_upgrade->setTitleText("UPGRADE");
     v.btn_upgrade->addTouchEventListener([this](Node* s, TouchEventType t) { btnUpgradeCallback(s, t); });
 }
 
 void RoleChoosePage::bindUpgradeButtonToUnlock() {
-    Values& v = values();
+    Values& v = values_;
     if (!v.btn_upgrade) return;
     v.btn_upgrade->setTitleText("UNLOCK");
     v.btn_upgrade->addTouchEventListener([this](Node* s, TouchEventType t) { btnUnlockCallback(s, t); });
 }
 
 void RoleChoosePage::enableArrowsBySlot() {
-    Values& v = values();
+    Values& v = values_;
     if (v.btn_left) v.btn_left->setEnabled(v.roleIndex != 1);
     if (v.btn_right) v.btn_right->setEnabled(v.roleIndex != kSlotCount);
 }
@@ -476,22 +504,22 @@ void RoleChoosePage::enableArrowsBySlot() {
 // --- turns ---------------------------------------------------------------------------
 
 void RoleChoosePage::btnRoleToLeftCallback(Node*, TouchEventType type) {
-    if (type != TouchEventType::ENDED || values().isMoving) return;
+    if (type != TouchEventType::ENDED || values_.isMoving) return;
     // The disabled arrow keeps the slot in range; the test keeps it so even
     // if a press arrives through some other way.
-    if (values().roleIndex >= kSlotCount) return;
+    if (values_.roleIndex >= kSlotCount) return;
     startTurn(+1);
 }
 
 void RoleChoosePage::btnRoleToRightCallback(Node*, TouchEventType type) {
-    if (type != TouchEventType::ENDED || values().isMoving) return;
-    if (values().roleIndex <= 1) return;
+    if (type != TouchEventType::ENDED || values_.isMoving) return;
+    if (values_.roleIndex <= 1) return;
     startTurn(-1);
 }
 
 // Step 1: the old slot slides away; the far side is left for next, right for previous.
 void RoleChoosePage::startTurn(int direction) {
-    Values& v = values();
+    Values& v = values_;
     const Size vs = v.roleUiVisibleSize;
     const float far = direction > 0 ? -0.5f : 1.5f;
     gameSound::playEffect(kTurnSound);
@@ -502,7 +530,7 @@ void RoleChoosePage::startTurn(int direction) {
 
     panelSlides::slideOut(v.left_bg.get(), v.right_bg.get(), vs);
     slideNode(v.role_roof.get(), kHeroSlide, share(vs, far, 0.3f));
-    if (Sprite* picture = heroPicture())
+    if (Sprite* picture = heroPictureIn(values_))
         slideNode(picture, kHeroSlide, {far * vs.width, picture->getPositionY()},
                   direction > 0 ? std::function<void(Node*)>([this](Node* n) { moveRoleStep2(n); })
                                 : std::function<void(Node*)>([this](Node* n) { moveRoleStep2_To_Right(n); }));
@@ -523,7 +551,7 @@ void RoleChoosePage::moveRoleStep3_To_Right(Node*) {
 
 // Step 2: the old hero has left; the new slot's still picture comes in from the near side.
 void RoleChoosePage::turnStep2(int direction) {
-    Values& v = values();
+    Values& v = values_;
     const Size vs = v.roleUiVisibleSize;
     const float near = direction > 0 ? 1.5f : -0.5f;
     if (v.btn_upgrade) {
@@ -534,7 +562,7 @@ void RoleChoosePage::turnStep2(int direction) {
             v.btn_upgrade->setVisible(false);
         }
     }
-    Sprite* picture = heroPicture();
+    Sprite* picture = heroPictureIn(values_);
     if (!picture) return;
     picture->removeAllChildren();
     if (v.role_roof) v.role_roof->setPosition(share(vs, near, 0.3f));
@@ -554,7 +582,7 @@ void RoleChoosePage::turnStep2(int direction) {
 // Step 3: the new picture has arrived; the slot's content is put in place and
 // the side panels slide back in.
 void RoleChoosePage::turnStep3(int direction) {
-    Values& v = values();
+    Values& v = values_;
     gameSound::playEffect(kTurnSound);
 
     if (!isHeroSlot(v.roleIndex)) {
@@ -567,7 +595,7 @@ void RoleChoosePage::turnStep3(int direction) {
             comingSoon->setPosition(share(v.left_bg->getContentSize(), 0.5f, 0.5f));
             v.left_bg->addChild(comingSoon);
         }
-        if (Sprite* picture = heroPicture()) {
+        if (Sprite* picture = heroPictureIn(values_)) {
             auto mark = Sprite::create(kComingSoonMark);
             mark->setPosition(share(picture->getContentSize(), 0.5f, direction > 0 ? 0.3f : 0.5f));
             picture->addChild(mark);
@@ -575,7 +603,7 @@ void RoleChoosePage::turnStep3(int direction) {
         showRoleStatus(v.roleIndex);
     } else {
         if (v.left_bg) v.left_bg->removeAllChildren();
-        if (Sprite* picture = heroPicture()) picture->removeAllChildren();
+        if (Sprite* picture = heroPictureIn(values_)) picture->removeAllChildren();
         if (v.chooseRoleFighter) v.chooseRoleFighter->removeFromParent();
         makeRoleFighter(v.roleIndex);
         showRoleStatus(v.roleIndex);
@@ -586,20 +614,20 @@ void RoleChoosePage::turnStep3(int direction) {
 }
 
 void RoleChoosePage::slidePanelsHome() {
-    Values& v = values();
+    Values& v = values_;
     panelSlides::slideIn(v.left_bg.get(), v.right_bg.get(), v.roleUiVisibleSize,
                          [this](Node* n) { moveDone(n); });
 }
 
 void RoleChoosePage::moveDone(Node*) {
-    values().isMoving = false;
+    values_.isMoving = false;
     enableArrowsBySlot();
 }
 
 // --- leaving ---------------------------------------------------------------------------
 
 void RoleChoosePage::btnStartCallback(Node*, TouchEventType type) {
-    Values& v = values();
+    Values& v = values_;
     if (type != TouchEventType::ENDED) return;
     // During a turn roleNumber already names the slot coming in, which may be
     // locked or coming soon: the play button waits for the turn to end.

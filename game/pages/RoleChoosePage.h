@@ -18,6 +18,7 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/NodeRef.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 
@@ -28,9 +29,10 @@
 
 class RoleFighter;
 
-// The page's state and widgets, side by side in one struct. They persist
-// after the page is replaced; the next build replaces them all with a fresh
-// struct (resetValues), so a new page never sees a value of the last.
+// The page's state and widgets, side by side in one struct. It belongs to the
+// page's layer: made fresh with each page and gone with it when the page is
+// replaced, so a new page never sees a value of the last and a replaced page
+// holds nothing (not its hero figure's sheets either).
 namespace roleChoose {
 
 struct Values {
@@ -39,76 +41,73 @@ struct Values {
     int roleType = 1;               // kept equal to roleIndex; picks the upgrade page's pictures
     bool isMoving = false;          // a turn runs; arrow presses are ignored meanwhile
     engine::Size roleUiVisibleSize; // visible size captured at build, design units
-    std::shared_ptr<RoleFighter> chooseRoleFighter; // the hero figure in the middle
+    engine::NodeRef<RoleFighter> chooseRoleFighter; // the hero figure in the middle
     int totalMoney = 0;                             // copy of DateSave::money taken at build, coins
     bool isNowUpgradePage = false;                  // the upgrade page is open (for its touch handler)
 
     // --- carousel widgets ------------------------------------------------------------------
-    std::shared_ptr<engine::Sprite> top_bg;                 // top banner
-    std::shared_ptr<engine::Sprite> moneyIconSprite;        // coin beside the balance, on top_bg
-    std::shared_ptr<engine::Label> label_moneyTotal;        // coin balance, on top_bg
-    std::shared_ptr<engine::Button> btn_addMoney;           // add-coins button (no handler), on top_bg
-    std::shared_ptr<engine::Sprite> left_bg;                // information panel
-    std::shared_ptr<engine::Label> label_roleName;          // hero name, on left_bg
-    std::shared_ptr<engine::Label> label_roleIntro;         // one-line intro, on left_bg
-    std::shared_ptr<engine::Sprite> roleIntro_icon1;        // skill picture 1, on left_bg
-    std::shared_ptr<engine::Sprite> roleIntro_icon2;        // skill picture 2, on left_bg
-    std::shared_ptr<engine::Sprite> roleIntro_icon3;        // skill picture 3, on left_bg
-    std::shared_ptr<engine::Sprite> roleIntro_icon4;        // skill picture 4, on left_bg
-    std::shared_ptr<engine::Sprite> roleIntro_icon5;        // skill picture 5, on left_bg
-    std::shared_ptr<engine::Sprite> roleIntro_icon6;        // skill picture 6, on left_bg
-    std::shared_ptr<engine::Sprite> right_bg;               // attribute panel
-    std::shared_ptr<engine::Button> btn_upgrade;            // "UPGRADE" / "UNLOCK", on right_bg
-    std::shared_ptr<engine::Label> label_rolePower_titel;   // "HP :", on right_bg
-    std::shared_ptr<engine::Label> label_rolePower;         // hit points, on right_bg
-    std::shared_ptr<engine::Label> label_roleAttack_titel;  // "ATK:", on right_bg
-    std::shared_ptr<engine::Label> label_roleAttack;        // attack, on right_bg
-    std::shared_ptr<engine::Label> label_roleDefence_titel; // "DEF:", on right_bg
-    std::shared_ptr<engine::Label> label_roleDefence;       // defence, on right_bg
-    std::shared_ptr<engine::Label> unLockHeroNeedMoney;     // unlock price "5000", on right_bg
-    std::shared_ptr<engine::Sprite> unLockHeroMoneyIcon;    // coin beside the unlock price, on right_bg
-    std::shared_ptr<engine::Sprite> role_roof;              // the stand under the hero
-    std::shared_ptr<engine::Button> btn_left;               // previous slot
-    std::shared_ptr<engine::Button> btn_right;              // next slot
-    std::shared_ptr<engine::Button> roleChoosePlayBtn;      // play (unlocked heroes only)
-    std::shared_ptr<engine::Sprite> upgrade_banner_bg;      // the upgrade page, below the screen when closed
-    std::shared_ptr<engine::Button> btn_upgrade_close;      // closes the upgrade page, on upgrade_banner_bg
-    std::shared_ptr<engine::Button> btn_roleChoose_back;    // back to the title
+    engine::NodeRef<engine::Sprite> top_bg;                 // top banner
+    engine::NodeRef<engine::Sprite> moneyIconSprite;        // coin beside the balance, on top_bg
+    engine::NodeRef<engine::Label> label_moneyTotal;        // coin balance, on top_bg
+    engine::NodeRef<engine::Button> btn_addMoney;           // add-coins button (no handler), on top_bg
+    engine::NodeRef<engine::Sprite> left_bg;                // information panel
+    engine::NodeRef<engine::Label> label_roleName;          // hero name, on left_bg
+    engine::NodeRef<engine::Label> label_roleIntro;         // one-line intro, on left_bg
+    engine::NodeRef<engine::Sprite> roleIntro_icon1;        // skill picture 1, on left_bg
+    engine::NodeRef<engine::Sprite> roleIntro_icon2;        // skill picture 2, on left_bg
+    engine::NodeRef<engine::Sprite> roleIntro_icon3;        // skill picture 3, on left_bg
+    engine::NodeRef<engine::Sprite> roleIntro_icon4;        // skill picture 4, on left_bg
+    engine::NodeRef<engine::Sprite> roleIntro_icon5;        // skill picture 5, on left_bg
+    engine::NodeRef<engine::Sprite> roleIntro_icon6;        // skill picture 6, on left_bg
+    engine::NodeRef<engine::Sprite> right_bg;               // attribute panel
+    engine::NodeRef<engine::Button> btn_upgrade;            // "UPGRADE" / "UNLOCK", on right_bg
+    engine::NodeRef<engine::Label> label_rolePower_titel;   // "HP :", on right_bg
+    engine::NodeRef<engine::Label> label_rolePower;         // hit points, on right_bg
+    engine::NodeRef<engine::Label> label_roleAttack_titel;  // "ATK:", on right_bg
+    engine::NodeRef<engine::Label> label_roleAttack;        // attack, on right_bg
+    engine::NodeRef<engine::Label> label_roleDefence_titel; // "DEF:", on right_bg
+    engine::NodeRef<engine::Label> label_roleDefence;       // defence, on right_bg
+    engine::NodeRef<engine::Label> unLockHeroNeedMoney;     // unlock price "5000", on right_bg
+    engine::NodeRef<engine::Sprite> unLockHeroMoneyIcon;    // coin beside the unlock price, on right_bg
+    engine::NodeRef<engine::Sprite> role_roof;              // the stand under the hero
+    engine::NodeRef<engine::Button> btn_left;               // previous slot
+    engine::NodeRef<engine::Button> btn_right;              // next slot
+    engine::NodeRef<engine::Button> roleChoosePlayBtn;      // play (unlocked heroes only)
+    engine::NodeRef<engine::Sprite> upgrade_banner_bg;      // the upgrade page, below the screen when closed
+    engine::NodeRef<engine::Button> btn_upgrade_close;      // closes the upgrade page, on upgrade_banner_bg
+    engine::NodeRef<engine::Button> btn_roleChoose_back;    // back to the title
 
     // --- upgrade page ----------------------------------------------------------------------
     int detailIconIndex = 1;                              // selected item 1..6 (HP, ATK, SK1..SK4)
-    std::shared_ptr<engine::Sprite> topBannerBg;          // row of the six items, on upgrade_banner_bg
-    std::shared_ptr<engine::Sprite> bottomBannerBg;       // detail row, on upgrade_banner_bg
-    std::shared_ptr<engine::Sprite> smallIcon_1_bg;       // slot frame 1, on topBannerBg
-    std::shared_ptr<engine::Sprite> smallIcon_2_bg;       // slot frame 2, on topBannerBg
-    std::shared_ptr<engine::Sprite> smallIcon_3_bg;       // slot frame 3, on topBannerBg
-    std::shared_ptr<engine::Sprite> smallIcon_4_bg;       // slot frame 4, on topBannerBg
-    std::shared_ptr<engine::Sprite> smallIcon_5_bg;       // slot frame 5, on topBannerBg
-    std::shared_ptr<engine::Sprite> smallIcon_6_bg;       // slot frame 6, on topBannerBg
-    std::shared_ptr<engine::Sprite> smallIcon_1;          // item picture 1 (HP), on topBannerBg
-    std::shared_ptr<engine::Sprite> smallIcon_2;          // item picture 2 (ATK), on topBannerBg
-    std::shared_ptr<engine::Sprite> smallIcon_3;          // item picture 3 (SK1), on topBannerBg
-    std::shared_ptr<engine::Sprite> smallIcon_4;          // item picture 4 (SK2), on topBannerBg
-    std::shared_ptr<engine::Sprite> smallIcon_5;          // item picture 5 (SK3), on topBannerBg
-    std::shared_ptr<engine::Sprite> smallIcon_6;          // item picture 6 (SK4), on topBannerBg
-    std::shared_ptr<engine::Sprite> detailIcon;           // the selected item's picture, on bottomBannerBg
-    std::shared_ptr<engine::Button> btn_confirmUpgrade;   // buys the next level, on bottomBannerBg
-    std::shared_ptr<engine::Label> label_detailNeedMoney; // price or "MAX", on bottomBannerBg
-    std::shared_ptr<engine::Sprite> detailMoneyIcon;      // coin beside the price, on bottomBannerBg
-    std::shared_ptr<engine::Label> label_detailName;      // selected item's name, on bottomBannerBg
+    engine::NodeRef<engine::Sprite> topBannerBg;          // row of the six items, on upgrade_banner_bg
+    engine::NodeRef<engine::Sprite> bottomBannerBg;       // detail row, on upgrade_banner_bg
+    engine::NodeRef<engine::Sprite> smallIcon_1_bg;       // slot frame 1, on topBannerBg
+    engine::NodeRef<engine::Sprite> smallIcon_2_bg;       // slot frame 2, on topBannerBg
+    engine::NodeRef<engine::Sprite> smallIcon_3_bg;       // slot frame 3, on topBannerBg
+    engine::NodeRef<engine::Sprite> smallIcon_4_bg;       // slot frame 4, on topBannerBg
+    engine::NodeRef<engine::Sprite> smallIcon_5_bg;       // slot frame 5, on topBannerBg
+    engine::NodeRef<engine::Sprite> smallIcon_6_bg;       // slot frame 6, on topBannerBg
+    engine::NodeRef<engine::Sprite> smallIcon_1;          // item picture 1 (HP), on topBannerBg
+    engine::NodeRef<engine::Sprite> smallIcon_2;          // item picture 2 (ATK), on topBannerBg
+    engine::NodeRef<engine::Sprite> smallIcon_3;          // item picture 3 (SK1), on topBannerBg
+    engine::NodeRef<engine::Sprite> smallIcon_4;          // item picture 4 (SK2), on topBannerBg
+    engine::NodeRef<engine::Sprite> smallIcon_5;          // item picture 5 (SK3), on topBannerBg
+    engine::NodeRef<engine::Sprite> smallIcon_6;          // item picture 6 (SK4), on topBannerBg
+    engine::NodeRef<engine::Sprite> detailIcon;           // the selected item's picture, on bottomBannerBg
+    engine::NodeRef<engine::Button> btn_confirmUpgrade;   // buys the next level, on bottomBannerBg
+    engine::NodeRef<engine::Label> label_detailNeedMoney; // price or "MAX", on bottomBannerBg
+    engine::NodeRef<engine::Sprite> detailMoneyIcon;      // coin beside the price, on bottomBannerBg
+    engine::NodeRef<engine::Label> label_detailName;      // selected item's name, on bottomBannerBg
     bool isUpgradeTouchListenerAdded = false; // the upgrade page's touch handler is registered on this page
 };
 
-// The values of the hero page built last.
+// The values of the hero page on screen (during a transition: the incoming
+// one); when no hero page is on screen, fresh values with no widget.
 Values& values();
-
-// Replaces every value with a fresh one (no turn running, upgrade page
-// closed, its handler not registered, no widget); called first by every build.
-void resetValues();
 
 // The six skill pictures of the left panel, slot frames and item pictures of
 // the upgrade page, as members in order 1..6.
-using SpriteMember = std::shared_ptr<engine::Sprite> Values::*;
+using SpriteMember = engine::NodeRef<engine::Sprite> Values::*;
 inline constexpr std::array<SpriteMember, 6> kRoleIntroIcons = {
     &Values::roleIntro_icon1, &Values::roleIntro_icon2, &Values::roleIntro_icon3,
     &Values::roleIntro_icon4, &Values::roleIntro_icon5, &Values::roleIntro_icon6};
@@ -119,10 +118,16 @@ inline constexpr std::array<SpriteMember, 6> kSmallIcons = {&Values::smallIcon_1
                                                             &Values::smallIcon_3, &Values::smallIcon_4,
                                                             &Values::smallIcon_5, &Values::smallIcon_6};
 
-// The hero picture: the body sprite of the carousel figure (null before any).
+// The hero picture: the body sprite of the carousel figure (null before any),
+// of `v` or of the page on screen.
+engine::Sprite* heroPictureIn(const Values& v);
 engine::Sprite* heroPicture();
 // Skill picture k (1..6) of the left panel, slot frame k and item picture k of
-// the upgrade page; null when not built, and null (logged) for k outside 1..6.
+// the upgrade page, of `v` or of the page on screen; null when not built, and
+// null (logged) for k outside 1..6.
+engine::Sprite* roleIntroIconIn(const Values& v, int k);
+engine::Sprite* smallIconBgIn(const Values& v, int k);
+engine::Sprite* smallIconIn(const Values& v, int k);
 engine::Sprite* roleIntroIcon(int k);
 engine::Sprite* smallIconBg(int k);
 engine::Sprite* smallIconOf(int k);
@@ -131,7 +136,7 @@ engine::Sprite* smallIconOf(int k);
 
 class RoleChoosePage : public engine::Layer {
   public:
-    // A new scene holding a new page (without it if the page fails to build).
+    // A new scene holding a new page (null when the page fails to build).
     static std::shared_ptr<engine::Scene> createRoleChooseScene();
     bool init() override;
 
@@ -165,18 +170,23 @@ class RoleChoosePage : public engine::Layer {
     void addUpgradeTouchListener();
     void changeDetailRelationPart();
 
+    // This page's values.
+    roleChoose::Values& pageValues() { return values_; }
+
   private:
+    roleChoose::Values values_;
+
     // Carousel steps.
     void buildTopBanner();
     void buildRightPanel();
     void makeRoleFighter(int hero);
     // The hero's body scale on the carousel: 2.8, or less on a screen too
     // narrow for the left panel's skill row to end before him.
-    static float carouselBodyScale();
+    float carouselBodyScale() const;
     // The hero's body scale on the upgrade page, where he stands higher.
-    static float upgradeBodyScale();
+    float upgradeBodyScale() const;
     // The width the intro is broken into lines at, design units.
-    static float introWidth();
+    float introWidth() const;
     // Shows slot `slot`'s status: unlocked, locked or coming soon.
     void showRoleStatus(int slot);
     void showAttributes(int hero);

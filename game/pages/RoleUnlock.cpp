@@ -22,7 +22,7 @@ const char* const kUnlockSound = "sound/updatecall.mp3";
 } // namespace
 
 void RoleChoosePage::btnUnlockCallback(Node*, TouchEventType type) {
-    Values& v = values();
+    Values& v = values_;
     if (type != TouchEventType::ENDED) return;
     // Refused without a word: a turn still bringing the hero in, or too few coins.
     if (v.isMoving || DateSave::money < heroRecords::kHeroUnlockPrice) return;

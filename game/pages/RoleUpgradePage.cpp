@@ -58,7 +58,7 @@ void keepProportions(Node* child) {
 // --- opening ---------------------------------------------------------------------------
 
 void RoleChoosePage::btnUpgradeCallback(Node*, TouchEventType type) {
-    Values& v = values();
+    Values& v = values_;
     if (type != TouchEventType::ENDED) return;
     // The button rides on the right panel, which is still on screen for the
     // first moments of a turn: the page opens only for a hero at rest.
@@ -74,12 +74,14 @@ void RoleChoosePage::btnUpgradeCallback(Node*, TouchEventType type) {
     buildUpgradeCloseButton();
     const Size banner = v.upgrade_banner_bg->getContentSize();
 
-    v.topBannerBg = Sprite::create("upgrade_banner_top_bg.png");
+    auto topBannerBg = Sprite::create("upgrade_banner_top_bg.png");
+    v.topBannerBg = topBannerBg;
     pageKit::keepPanelSize(*v.topBannerBg, {440, 96});
     v.topBannerBg->setPosition(share(banner, 0.5f, 0.6f));
     v.upgrade_banner_bg->addChild(v.topBannerBg);
     keepProportions(v.topBannerBg.get());
-    v.bottomBannerBg = Sprite::create("upgrade_banner_bottom_bg.png");
+    auto bottomBannerBg = Sprite::create("upgrade_banner_bottom_bg.png");
+    v.bottomBannerBg = bottomBannerBg;
     pageKit::keepPanelSize(*v.bottomBannerBg, {760, 110});
     v.bottomBannerBg->setPosition(share(banner, 0.5f, 0.3f));
     v.upgrade_banner_bg->addChild(v.bottomBannerBg);
@@ -90,14 +92,16 @@ void RoleChoosePage::btnUpgradeCallback(Node*, TouchEventType type) {
 
     panelSlides::slideOut(v.left_bg.get(), v.right_bg.get(), vs);
     slideNode(v.role_roof.get(), kPageSlide, share(vs, 0.5f, 0.76f));
-    slideNode(heroPicture(), kPageSlide, share(vs, 0.5f, 0.9f), [this](Node* n) { UpgradeShowStep2(n); });
+    slideNode(heroPictureIn(values_), kPageSlide, share(vs, 0.5f, 0.9f),
+              [this](Node* n) { UpgradeShowStep2(n); });
     // He rises to where his head would leave the screen at the carousel's size.
-    resizeNode(heroPicture(), kPageSlide, upgradeBodyScale());
+    resizeNode(heroPictureIn(values_), kPageSlide, upgradeBodyScale());
     slideNode(v.upgrade_banner_bg.get(), kPageSlide, share(vs, 0.5f, 0.3f));
 
     v.isNowUpgradePage = true;
 
-    v.label_detailName = makeLabel("HP", 32, {255, 255, 255, 255}, {0.0f, 0.5f});
+    auto label_detailName = makeLabel("HP", 32, {255, 255, 255, 255}, {0.0f, 0.5f});
+    v.label_detailName = label_detailName;
     v.label_detailName->setPosition(share(v.bottomBannerBg->getContentSize(), 0.2f, 0.5f));
     v.bottomBannerBg->addChild(v.label_detailName);
     v.detailIconIndex = 1;
@@ -108,9 +112,10 @@ void RoleChoosePage::btnUpgradeCallback(Node*, TouchEventType type) {
 // The close button in the banner's top right corner, made with the page and
 // again at every opening (which clears the banner first).
 void RoleChoosePage::buildUpgradeCloseButton() {
-    Values& v = values();
+    Values& v = values_;
     if (!v.upgrade_banner_bg) return;
-    v.btn_upgrade_close = Button::create("select_mission_close.png", "", "");
+    auto btn_upgrade_close = Button::create("select_mission_close.png", "", "");
+    v.btn_upgrade_close = btn_upgrade_close;
     v.btn_upgrade_close->setScale(1.0f);
     const Size banner = v.upgrade_banner_bg->getContentSize();
     const Size close = v.btn_upgrade_close->getContentSize();
@@ -125,7 +130,7 @@ void RoleChoosePage::buildUpgradeCloseButton() {
 
 // The six slots in one row on the top banner: a frame, then the item's picture over it.
 void RoleChoosePage::buildUpgradeSlots() {
-    Values& v = values();
+    Values& v = values_;
     const Size top = v.topBannerBg->getContentSize();
     float itemWidth = 0, frameWidth = 0; // widths of item picture 1 and frame 1
     for (int k = 1; k <= roleUpgrade::kItemCount; ++k) {
@@ -148,14 +153,16 @@ void RoleChoosePage::buildUpgradeSlots() {
 
 // The detail row: the selected item's picture, its price with a coin, the confirm button.
 void RoleChoosePage::buildUpgradeDetail() {
-    Values& v = values();
+    Values& v = values_;
     const Size bottom = v.bottomBannerBg->getContentSize();
-    v.detailIcon = Sprite::create("nobg_small_icon_1_1.png");
+    auto detailIcon = Sprite::create("nobg_small_icon_1_1.png");
+    v.detailIcon = detailIcon;
     v.detailIcon->setTexture(roleUpgrade::itemPicture(v.roleType, 1)); // the picture of slot 1
     v.detailIcon->setPosition(0.1f * v.topBannerBg->getContentSize().width, 0.38f * bottom.height);
     v.bottomBannerBg->addChild(v.detailIcon);
 
-    v.btn_confirmUpgrade = Button::create("btn_bg.png", "", "");
+    auto btn_confirmUpgrade = Button::create("btn_bg.png", "", "");
+    v.btn_confirmUpgrade = btn_confirmUpgrade;
     v.btn_confirmUpgrade->setTitleText("UPGRADE");
     v.btn_confirmUpgrade->setTitleFontSize(26);
     v.btn_confirmUpgrade->setPosition(share(bottom, 0.8f, 0.5f));
@@ -164,18 +171,20 @@ void RoleChoosePage::buildUpgradeDetail() {
     v.bottomBannerBg->addChild(v.btn_confirmUpgrade);
 
     const auto price = roleUpgrade::nextLevelPrice(v.roleIndex, roleUpgrade::kPowerItem);
-    v.label_detailNeedMoney =
+    auto label_detailNeedMoney =
         makeLabel(price ? decimalText(*price) : "MAX", 36, {255, 255, 255, 255}, {1.0f, 0.5f});
+    v.label_detailNeedMoney = label_detailNeedMoney;
     v.label_detailNeedMoney->setPosition(share(bottom, 0.45f, 0.5f));
     v.bottomBannerBg->addChild(v.label_detailNeedMoney);
 
-    v.detailMoneyIcon = Sprite::create("money_icon_little.png");
+    auto detailMoneyIcon = Sprite::create("money_icon_little.png");
+    v.detailMoneyIcon = detailMoneyIcon;
     v.detailMoneyIcon->setPosition(share(bottom, 0.55f, 0.5f));
     v.bottomBannerBg->addChild(v.detailMoneyIcon);
 }
 
 void RoleChoosePage::UpgradeShowStep2(Node*) {
-    if (!values().isUpgradeTouchListenerAdded) addUpgradeTouchListener();
+    if (!values_.isUpgradeTouchListenerAdded) addUpgradeTouchListener();
 }
 
 void RoleChoosePage::addUpgradeTouchListener() {
@@ -185,13 +194,13 @@ void RoleChoosePage::addUpgradeTouchListener() {
     listener->onTouchesEnded = [](const std::vector<Touch*>&) {};
     listener->onTouchesCancelled = [](const std::vector<Touch*>&) {};
     addTouchesListener(listener);
-    values().isUpgradeTouchListenerAdded = true;
+    values_.isUpgradeTouchListenerAdded = true;
 }
 
 // --- selection ---------------------------------------------------------------------------
 
 void RoleChoosePage::onUpgradeTouchesBegan(const std::vector<Touch*>& touches) {
-    Values& v = values();
+    Values& v = values_;
     for (Touch* touch : touches) {
         if (!v.topBannerBg) return;
         const Vec2 point = v.topBannerBg->convertToNodeSpace(touch->getLocation());
@@ -199,7 +208,7 @@ void RoleChoosePage::onUpgradeTouchesBegan(const std::vector<Touch*>& touches) {
         log("location Y = %f", point.y);
         if (!v.isNowUpgradePage) continue;
         for (int k = 1; k <= roleUpgrade::kItemCount; ++k) {
-            const Sprite* item = smallIconOf(k);
+            const Sprite* item = smallIconIn(values_, k);
             if (!item || !item->getBoundingBox().containsPoint(point)) continue;
             selectUpgradeItem(k);
             break; // the slots do not overlap
@@ -209,11 +218,11 @@ void RoleChoosePage::onUpgradeTouchesBegan(const std::vector<Touch*>& touches) {
 }
 
 void RoleChoosePage::selectUpgradeItem(int item) {
-    Values& v = values();
+    Values& v = values_;
     gameSound::playEffect(kClickSound);
     if (v.label_detailName) v.label_detailName->setString(roleUpgrade::itemName(item));
-    popNode(smallIconBg(item));
-    popNode(smallIconOf(item));
+    popNode(smallIconBgIn(values_, item));
+    popNode(smallIconIn(values_, item));
     popNode(v.detailIcon.get());
     v.detailIconIndex = item;
     if (item == 1) log("smallIcon_1");
@@ -224,11 +233,11 @@ void RoleChoosePage::selectUpgradeItem(int item) {
 // --- refresh ------------------------------------------------------------------------------
 
 void RoleChoosePage::rebuildPips(int item) {
-    Sprite* picture = smallIconOf(item);
+    Sprite* picture = smallIconIn(values_, item);
     if (!picture) return;
     while (auto old = picture->getChildByTag(kPipTag))
         old->removeFromParent();
-    const int* level = roleUpgrade::levelOf(values().roleIndex, item);
+    const int* level = roleUpgrade::levelOf(values_.roleIndex, item);
     const int pips = roleUpgrade::maxLevel(item);
     const Size size = picture->getContentSize();
     for (int i = 1; i <= pips; ++i) {
@@ -241,7 +250,7 @@ void RoleChoosePage::rebuildPips(int item) {
 }
 
 void RoleChoosePage::changeDetailRelationPart() {
-    Values& v = values();
+    Values& v = values_;
     for (int k = 1; k <= roleUpgrade::kItemCount; ++k)
         rebuildPips(k);
     if (!v.label_detailNeedMoney) return;
@@ -264,7 +273,7 @@ void RoleChoosePage::changeDetailRelationPart() {
 // --- closing ------------------------------------------------------------------------------
 
 void RoleChoosePage::btnUpgradeCloseCallback(Node*, TouchEventType type) {
-    Values& v = values();
+    Values& v = values_;
     // The close button stays in reach while the banner slides away, and the
     // arrows are back at once: a second press during the turn that follows
     // would take over the turn's slides and leave the old hero on show.
@@ -273,8 +282,8 @@ void RoleChoosePage::btnUpgradeCloseCallback(Node*, TouchEventType type) {
     gameSound::playEffect(kCloseSound);
     slidePanelsHome();
     slideNode(v.role_roof.get(), kPageSlide, share(vs, 0.5f, 0.3f));
-    slideNode(heroPicture(), kPageSlide, share(vs, 0.5f, 0.5f));
-    resizeNode(heroPicture(), kPageSlide, carouselBodyScale());
+    slideNode(heroPictureIn(values_), kPageSlide, share(vs, 0.5f, 0.5f));
+    resizeNode(heroPictureIn(values_), kPageSlide, carouselBodyScale());
     slideNode(v.upgrade_banner_bg.get(), kPageSlide, share(vs, 0.5f, -0.5f));
     v.isNowUpgradePage = false;
     for (auto* button : {&v.btn_left, &v.btn_right, &v.roleChoosePlayBtn})

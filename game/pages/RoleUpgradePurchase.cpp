@@ -25,7 +25,7 @@ const char* const kBuySound = "sound/skillup.mp3";
 } // namespace
 
 void RoleChoosePage::btnConfirmUpgradeCallback(Node*, TouchEventType type) {
-    Values& v = values();
+    Values& v = values_;
     // The confirm button stays in reach while the banner slides away, and a
     // turn may already name the next slot: it would buy for a hero not on
     // show, perhaps a locked one, and save that slot as the chosen hero.

@@ -2,12 +2,14 @@
 // placement by shares of a size, panels that keep their size without their
 // picture, labels in the game's font, whole numbers as
 // the labels show them, and the two little motions of the interface (a pop
-// and a slide that replaces a running slide).
+// and a slide that replaces a running slide), and the page on screen, through
+// which a page's values are reached.
 //
-// Depends on the engine's scene graph and actions only.
+// Depends on the engine's scene graph, actions and director only.
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/director/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
@@ -17,6 +19,14 @@
 #include <string>
 
 namespace pageKit {
+
+// The page of type `Page` on screen: the layer of the running scene (during a
+// transition, of the incoming one) when it is a `Page`; null otherwise.
+template <class Page> Page* pageOnScreen() {
+    engine::Scene* scene = engine::Director::shared().getRunningScene();
+    if (!scene || scene->getChildren().empty()) return nullptr;
+    return dynamic_cast<Page*>(scene->getChildren().front().get());
+}
 
 // The game's one font, relative to "res".
 inline constexpr const char* kFont = "font/Impact.ttf";

@@ -17,14 +17,14 @@ using namespace engine;
 TEST(AppDelegate, LaunchSetsDesignResolutionIntervalResourcePathAndRunsTheTitle) {
     testsupport::startHeadlessEngine();
     Director& d = Director::shared();
-    View* before = d.getOpenGLView();
+    View* before = d.getView();
     createApplicationDelegate();
     Application* app = Application::getInstance();
     ASSERT_NE(app, nullptr);
     d.setAnimationInterval(1.0 / 60.0);
     ASSERT_TRUE(app->applicationDidFinishLaunching());
-    EXPECT_EQ(d.getOpenGLView(), before); // a view existed: no second one
-    EXPECT_EQ(d.getOpenGLView()->getDesignResolutionSize(), Size(960, 640));
+    EXPECT_EQ(d.getView(), before); // a view existed: no second one
+    EXPECT_EQ(d.getView()->getDesignResolutionSize(), Size(960, 640));
     EXPECT_DOUBLE_EQ(d.getAnimationInterval(), 1.0 / 30.0);
     const auto& paths = FileUtils::shared().searchPaths();
     ASSERT_FALSE(paths.empty());
@@ -36,7 +36,7 @@ TEST(AppDelegate, LaunchSetsDesignResolutionIntervalResourcePathAndRunsTheTitle)
     EXPECT_NE(dynamic_cast<FirstPage*>(scene->getChildren()[0].get()), nullptr);
     // A second launch call makes no second view either.
     ASSERT_TRUE(app->applicationDidFinishLaunching());
-    EXPECT_EQ(d.getOpenGLView(), before);
+    EXPECT_EQ(d.getView(), before);
     EXPECT_EQ(&createApplicationDelegate(), &createApplicationDelegate());
 }
 

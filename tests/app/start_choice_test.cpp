@@ -11,6 +11,7 @@
 #include "pages/RoleChoosePage.h"
 #include "state/DateSave.h"
 #include "support/HeadlessEngine.h"
+#include "support/UnbuildablePage.h"
 
 #include <gtest/gtest.h>
 
@@ -129,4 +130,22 @@ TEST_F(StartSceneTest, ABattleStartStoresItsMissionAndHeroAndKeepsTheRestOfTheSa
     EXPECT_EQ(DateSave::unlockBigStageNumber, 2);
     EXPECT_EQ(DateSave::unlockLittleMissionNumber, 4);
     EXPECT_TRUE(store.getBoolForKey("isRole2_unlock", false));
+}
+
+TEST_F(StartSceneTest, ABattleStartWhoseBattleCannotBeBuiltStartsOnTheMap) {
+    testsupport::UnbuildablePage broken(Page::Battle);
+    Node* layer = layerOfStart("battle:2,4,1");
+    EXPECT_NE(dynamic_cast<MissionChoosePage*>(layer), nullptr);
+    // The choice was saved before the battle was tried: the map's play button plays it.
+    EXPECT_EQ(KeyValueStore::shared().getIntegerForKey("nowPlayBigStageNumber", 0), 2);
+    EXPECT_EQ(KeyValueStore::shared().getIntegerForKey("nowPlayLittleMissionNumber", 0), 4);
+}
+
+TEST_F(StartSceneTest, NoPageAtAllGivesNoScene) {
+    testsupport::UnbuildablePage battle(Page::Battle);
+    testsupport::UnbuildablePage map(Page::Map);
+    StartChoice choice;
+    std::string error;
+    ASSERT_TRUE(parseStartChoice("battle:1,1,1", choice, error)) << error;
+    EXPECT_EQ(buildStartScene(choice), nullptr);
 }

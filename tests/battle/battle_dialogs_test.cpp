@@ -230,9 +230,6 @@ TEST_F(BattleDialogsTest, OnTheMapAfterABattleNoneOfTheBattlesPicturesIsHeld) {
     const char* const battleOnly[] = {"battlescene1.jpg", "role1/Taluve.png",    "mon1/mstand_1.png",
                                       "role_icon_bg.png", "hero_life_red.png",   "btn_role1_skill_1.png",
                                       "result_win.png",   "gamesceneMoneyBg.png"};
-    // A hero page of an earlier test still keeps its hero figure (the pages'
-    // values outlive their page): this test is about what the battle keeps.
-    roleChoose::resetValues();
     startBattle(1, 1, 1);
     placeEnemy(1, 0.9f * w());
     winBattle();

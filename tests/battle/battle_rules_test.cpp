@@ -1,8 +1,9 @@
 // The battle's arithmetic asked directly, without building a battle: the
 // damage formulas, a kill's energy and the skill buttons it lights, what a
 // skill costs and the buttons it darkens, the wave table, the kinds a
-// mission sends, the coins of each kind and the combo timer. The battle
-// tests show the same rules at work on the field.
+// mission sends and the combo timer (each kind's coins are its row's, asked
+// by the fighters' tests). The battle tests show the same rules at work on
+// the field.
 #include "battle/BattleRules.h"
 #include "battle/HeroCommands.h"
 
@@ -10,7 +11,6 @@
 
 #include <array>
 #include <string>
-#include <utility>
 
 using namespace battleRules;
 
@@ -137,12 +137,6 @@ TEST(BattleRules, AMissionSendsItsThreeKindsAndStandInsForKindsWithoutAssets) {
     for (const Row& row : rows)
         EXPECT_EQ(enemyKind(row.base, row.r, row.fromLeft), row.kind)
             << "base " << row.base << " r " << row.r << (row.fromLeft ? " left" : " right");
-}
-
-TEST(BattleRules, EachKindDropsTwoCoinsPerKindNumber) {
-    const std::pair<int, int> drops[] = {{1, 2}, {2, 4}, {3, 6}, {5, 10}, {9, 18}};
-    for (const auto& [kind, coins] : drops)
-        EXPECT_EQ(coinsDropped(kind), coins) << kind;
 }
 
 TEST(BattleRules, TheComboEndsNinetyNineFramesAfterTheLastSpark) {

@@ -81,14 +81,17 @@ TEST_F(BattleSpecialsTest, TaluveDashesFrom300To444OnANarrowScreen) {
 TEST_F(BattleSpecialsTest, AKindThreeShotLeavesFromWhereTheShooterStandsAfterTheDelay) {
     struct Row {
         bool faceLeft;
-        float x, expectX, speed;
+        float heroX, x, expectX, speed;
     };
-    const Row rows[] = {{true, 700, 660, -14.4f}, {false, 200, 240, 14.4f}};
+    // Kind 3's muzzle is 0.12 of the width (115.2 on this screen) ahead of its
+    // body; the hero stands well clear of the shot's path.
+    const Row rows[] = {{true, 50, 700, 584.8f, -14.4f}, {false, 900, 200, 315.2f, 14.4f}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.faceLeft);
         BattleScene* battle = startQuiet(1);
+        ASSERT_FLOAT_EQ(w(), 960);
+        standHeroAt(row.heroX);
         auto shooter = placeEnemy(3, row.x);
-        shooter->attackEffect.offsetX = 40;
         stepFrames(1); // placed, turned toward the hero
         ASSERT_EQ(shooter->isFaceLeft, row.faceLeft);
         AudioPlayer::shared().clearRequests();
@@ -102,7 +105,7 @@ TEST_F(BattleSpecialsTest, AKindThreeShotLeavesFromWhereTheShooterStandsAfterThe
         // It left from the shooter's muzzle and flew once in the frame it left.
         EXPECT_NEAR(shot.skillSprite->getPositionX(), row.expectX + row.speed, 1e-3f);
         EXPECT_NEAR(shot.skillSprite->getPositionY(),
-                    shooter->enemySprite->getPositionY() + shooter->attackEffect.offsetY, 1e-3f);
+                    shooter->enemySprite->getPositionY() + shooter->attackEffectAnim().offsetY, 1e-3f);
         EXPECT_EQ(shot.skillSprite->isFlippedX(), row.faceLeft);
         EXPECT_FLOAT_EQ(shot.skillPower, shooter->enemyAttack);
         EXPECT_EQ(shot.getParent(), battle);

@@ -80,7 +80,7 @@ TEST_F(HeroReach, HeroOnesBeamGrowsWithTheHitEntryOnDisplay) {
         const engine::Size body = taluve.roleSprite->getContentSize();
         const double facing = c.faceLeft ? -1 : 1;
         const double centre = heroX() + facing * 0.1 * body.width;
-        const double halfReach = 0.5 * body.width * taluve.specialAttackRange[2] * c.growth;
+        const double halfReach = 0.5 * body.width * taluve.row().specialRange[2] * c.growth;
         auto touching = placeEnemy(1, 0);
         auto beyond = placeEnemy(1, 0);
         const double enemyHalf = 0.25 * touching->enemySprite->getContentSize().width;
@@ -96,7 +96,7 @@ TEST_F(HeroReach, HeroOnesBeamGrowsWithTheHitEntryOnDisplay) {
     }
 }
 
-// Normal attacks reach normalAttackRange of the body width, whatever the
+// Normal attacks reach the row's normalRange of the body width, whatever the
 // entry: an enemy just within it is hit on the first hit frame.
 TEST_F(HeroReach, NormalAttacksReachTheirFullRangeFromTheFirstHitFrame) {
     for (int heroNumber : {1, 2, 3}) {
@@ -109,7 +109,7 @@ TEST_F(HeroReach, NormalAttacksReachTheirFullRangeFromTheFirstHitFrame) {
             stepUntil([&] { return fighter.roleSprite->getSpriteFrame() == fighter.hitSpriteFrames[0]; }, 30),
             -1);
         const engine::Size body = fighter.roleSprite->getContentSize();
-        const double halfReach = 0.5 * body.width * fighter.normalAttackRange;
+        const double halfReach = 0.5 * body.width * fighter.row().normalRange;
         auto touching = placeEnemy(2, 0);
         auto beyond = placeEnemy(2, 0);
         const double enemyHalf = 0.25 * touching->enemySprite->getContentSize().width;

@@ -4,9 +4,9 @@
 // the upgrade page's items, purchase and close; the map's panel and back
 // button. Every step acts through the page's own handlers, so its sounds,
 // saves and page changes are the touches' own.
-#include "app/SceneFlow.h"
 #include "battle/BattleScene.h"
 #include "engine/ui/FocusRing.h"
+#include "flow/SceneFlow.h"
 #include "pages/FirstPage.h"
 #include "pages/MenuTestKit.h"
 #include "pages/MissionChoosePage.h"

@@ -6,9 +6,9 @@
 // X server: tests/window.)
 #include "battle/battle_fixture.h"
 
-#include "app/SceneFlow.h"
 #include "engine/render/DrawList.h"
 #include "engine/ui/FocusRing.h"
+#include "flow/SceneFlow.h"
 #include "pages/MissionChoosePage.h"
 #include "pages/RoleChoosePage.h"
 #include "support/InputKit.h"
@@ -82,7 +82,7 @@ TEST_F(ResizeTest, MidBattleTheBattleGoesOnAtTheNewScaleAndTheNextPageLaysOutFor
     clearEnemies();
     const float attackX = layer()->controls.btn_attackNormor->getPositionX();
     resizeTo(1120, 700);
-    View* view = Director::shared().getOpenGLView();
+    View* view = Director::shared().getView();
     EXPECT_FLOAT_EQ(view->getFrameSize().width, 1120);
     EXPECT_FLOAT_EQ(Director::shared().getVisibleSize().width, 1024);
     EXPECT_FLOAT_EQ(Director::shared().getVisibleSize().height, 640);

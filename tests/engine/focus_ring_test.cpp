@@ -160,6 +160,35 @@ TEST_F(FocusRingTest, ATouchHidesTheRingWhichKeepsItsPlace) {
     EXPECT_EQ(Director::shared().lastDrawList().size(), page + 8);
 }
 
+// Keys and touches of one frame go through one queue in the order they came:
+// the one that came last decides whether the ring shows.
+TEST_F(FocusRingTest, AKeyAndATouchInOneFrameActInTheOrderTheyCame) {
+    struct Case {
+        const char* name;
+        bool keyFirst;
+        bool shown;
+    };
+    const Case cases[] = {{"key, then touch", true, false}, {"touch, then key", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FocusRing::shared().noteTouch();
+        auto key = [] { InputDispatcher::shared().queue(keyEvent(Key::Right, true)); };
+        auto touch = [] { TouchDispatcher::shared().queue(TouchPhase::Began, 7, {50, 50}); };
+        if (c.keyFirst) {
+            key();
+            touch();
+        } else {
+            touch();
+            key();
+        }
+        testsupport::stepFrames(1);
+        EXPECT_EQ(FocusRing::shared().isShown(), c.shown);
+        testsupport::touchEnd({50, 50}, 7);
+        InputDispatcher::shared().queue(keyEvent(Key::Right, false));
+        testsupport::stepFrames(1);
+    }
+}
+
 TEST_F(FocusRingTest, HiddenAndOffScreenTargetsAreLeftOutAndTheRingMovesOffThem) {
     tapKey(SDL_SCANCODE_RIGHT);
     tapKey(SDL_SCANCODE_RIGHT);

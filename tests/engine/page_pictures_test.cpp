@@ -37,7 +37,7 @@ constexpr const char* kFramePage2 = "Taluve_Idle_02.png";
 
 // What the screen shows, RGBA bytes row by row.
 std::vector<std::uint8_t> screenPixels() {
-    View* view = Director::shared().getOpenGLView();
+    View* view = Director::shared().getView();
     const int w = static_cast<int>(view->getFrameSize().width),
               h = static_cast<int>(view->getFrameSize().height);
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);

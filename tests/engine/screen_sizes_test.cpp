@@ -57,8 +57,7 @@ std::shared_ptr<Scene> solidPage(const std::string& picture) {
 SDL_Color pixelAt(int x, int y) {
     Uint32 value = 0;
     SDL_Rect one{x, y, 1, 1};
-    SDL_RenderReadPixels(Director::shared().getOpenGLView()->renderer(), &one, SDL_PIXELFORMAT_RGBA32, &value,
-                         4);
+    SDL_RenderReadPixels(Director::shared().getView()->renderer(), &one, SDL_PIXELFORMAT_RGBA32, &value, 4);
     SDL_Color c;
     SDL_memcpy(&c, &value, 4);
     return c;
@@ -154,7 +153,7 @@ TEST_F(ScreenSizes, AHeadlessScreenBeyondTheLargestIsMadeTheLargestOnThatSide) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.asked.width) + "x" + std::to_string(c.asked.height));
         testsupport::setScreenPixels(c.asked.width, c.asked.height);
-        View* view = Director::shared().getOpenGLView();
+        View* view = Director::shared().getView();
         EXPECT_EQ(view->getFrameSize(), Size(c.made.width, c.made.height));
         int w = 0, h = 0;
         ASSERT_NE(view->renderer(), nullptr);

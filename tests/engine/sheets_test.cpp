@@ -117,7 +117,7 @@ class SheetsTest : public ::testing::Test {
 };
 
 SDL_Color pixelAt(int x, int y) {
-    SDL_Renderer* r = Director::shared().getOpenGLView()->renderer();
+    SDL_Renderer* r = Director::shared().getView()->renderer();
     Uint32 p = 0;
     SDL_Rect one{x, y, 1, 1};
     SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_RGBA32, &p, 4);

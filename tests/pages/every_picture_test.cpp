@@ -57,7 +57,7 @@ TEST_F(EveryPicture, TitleAndEverySlotOfTheHeroSelectionWithItsUpgradePage) {
 TEST_F(EveryPicture, EveryStageOfTheMapWithItsMissions) {
     store(kEverythingOpen);
     ASSERT_NE(show<MissionChoosePage>(&MissionChoosePage::createRMissionChooseScene), nullptr);
-    const std::shared_ptr<engine::Sprite>* stages[] = {
+    const engine::NodeRef<engine::Sprite>* stages[] = {
         &missionChoose::values().bigStage1, &missionChoose::values().bigStage2,
         &missionChoose::values().bigStage3, &missionChoose::values().bigStage4,
         &missionChoose::values().bigStage5, &missionChoose::values().bigStage6};

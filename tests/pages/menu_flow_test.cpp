@@ -3,6 +3,7 @@
 // with what each step saves and forgets.
 #include "MenuTestKit.h"
 
+#include "flow/SceneFlow.h"
 #include "pages/FirstPage.h"
 #include "pages/MissionChoosePage.h"
 #include "pages/RoleChoosePage.h"
@@ -48,4 +49,45 @@ TEST_F(MenuFlowTest, TitleToHeroesToMapAndBackAgain) {
     tapNode(roleChoose::values().btn_roleChoose_back.get());
     EXPECT_NEAR(finishTransition(), 7, 2);
     EXPECT_NE(running<FirstPage>(), nullptr);
+}
+
+// A replaced page holds nothing: once the next page is on screen and its
+// transition has ended, the pictures only the last page showed are let go —
+// its values (buttons, icons, the hero figure and its sheet) went with it.
+TEST_F(MenuFlowTest, AReplacedPageLeavesNoneOfItsOwnPicturesHeld) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<Scene> (*from)();
+        sceneFlow::Change change;
+        std::vector<const char*> pictures; // shown by the page left, by no page it leads to
+    };
+    const Case cases[] = {
+        {"hero page to the map",
+         &RoleChoosePage::createRoleChooseScene,
+         sceneFlow::Change::HeroSelectionToMap,
+         {"chooseRoleBg.png", "role1/Taluve.png"}},
+        {"map to the hero page",
+         &MissionChoosePage::createRMissionChooseScene,
+         sceneFlow::Change::MapToHeroSelection,
+         {"mission_choose_bg.png", "big_mission_point_1.png"}},
+        {"title to the hero page",
+         &FirstPage::createFirstPageScene,
+         sceneFlow::Change::TitleToHeroSelection,
+         {"firstbg.jpg", "btn_first.png"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store({{}, {{"isRole1_unlock", true}}});
+        show<Layer>(c.from);
+        testsupport::stepFrames(2);
+        for (const char* picture : c.pictures)
+            ASSERT_NE(TextureCache::shared().find(picture), nullptr) << picture << " is not the page's";
+
+        ASSERT_TRUE(sceneFlow::change(c.change));
+        finishTransition();
+        testsupport::stepFrames(1);
+
+        for (const char* picture : c.pictures)
+            EXPECT_EQ(TextureCache::shared().find(picture), nullptr) << picture;
+    }
 }

@@ -7,6 +7,7 @@
 #include "pages/MissionChoosePage.h"
 #include "pages/RoleChoosePage.h"
 #include "state/DateSave.h"
+#include "support/UnbuildablePage.h"
 
 using namespace engine;
 using namespace missionChoose;
@@ -267,7 +268,7 @@ TEST_F(MissionChoosePageTest, CloseKeepsTheChoiceAndAnotherStageStartsOnMissionO
     tapNode(values().btn_closeSmallMission.get());
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"sound/updateclose.mp3"});
     EXPECT_FALSE(values().isAddSmallMissionUi);
-    EXPECT_EQ(values().secondMissionBg->getParent(), nullptr);
+    EXPECT_EQ(values().secondMissionBg, nullptr); // the closed panel is gone, not kept aside
     EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, 5);
     tapNode(bigStageIcon(3)); // stage 3's icon lies over none of its panel's missions
     EXPECT_EQ(DateSave::nowPlayBigStageNumber, 3);
@@ -296,6 +297,23 @@ TEST_F(MissionChoosePageTest, PlaySavesTheChosenMissionAndStartsItsBattle) {
     EXPECT_EQ(AudioPlayer::shared().currentMusic(), "sound/bmg_fight3.mp3");
     EXPECT_NEAR(menutest::finishTransition(), 31, 2); // radial wipe, 1 s
     EXPECT_NE(menutest::running<BattleScene>(), nullptr);
+}
+
+TEST_F(MissionChoosePageTest, PlayWithABattleThatCannotBeBuiltKeepsTheMapAndPlaysItsMusicAgain) {
+    MissionChoosePage* map = showMap(frontier(2, 3));
+    tapNode(bigStageIcon(2));
+    tapMission(3);
+    testsupport::UnbuildablePage broken(sceneFlow::Page::Battle);
+    AudioPlayer::shared().clearRequests();
+    tapNode(values().btn_playSmallMission.get());
+    testsupport::stepFrames(2);
+    // Saved as a press of play saves, the map still on screen with its panel,
+    // and the music the change stopped playing again.
+    EXPECT_EQ(KeyValueStore::shared().getIntegerForKey("nowPlayLittleMissionNumber", 0), 3);
+    EXPECT_FALSE(Director::shared().isInTransition());
+    EXPECT_EQ(menutest::running<MissionChoosePage>(), map);
+    EXPECT_TRUE(values().isAddSmallMissionUi);
+    EXPECT_EQ(AudioPlayer::shared().currentMusic(), "sound/missionchoose_bg.mp3");
 }
 
 TEST_F(MissionChoosePageTest, EveryVisitStartsClosedOnMissionOne) {

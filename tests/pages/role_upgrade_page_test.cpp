@@ -303,10 +303,10 @@ TEST_F(RoleUpgradePageTest, ThePageSlidingAwayIgnoresPressesOnceATurnHasBegun) {
     // hero 2.
     struct Case {
         const char* what;
-        std::shared_ptr<Button>* button; // pressed during the turn
+        NodeRef<Button> roleChoose::Values::*button; // pressed during the turn
     };
-    const Case cases[] = {{"close again", &values().btn_upgrade_close},
-                          {"confirm", &values().btn_confirmUpgrade}};
+    const Case cases[] = {{"close again", &roleChoose::Values::btn_upgrade_close},
+                          {"confirm", &roleChoose::Values::btn_confirmUpgrade}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         showCarousel({{}, {{"isRole1_unlock", true}}});
@@ -315,9 +315,9 @@ TEST_F(RoleUpgradePageTest, ThePageSlidingAwayIgnoresPressesOnceATurnHasBegun) {
         stepFrames(1); // the banner's confirm button has slid down past the arrow
         menutest::quickTapNode(values().btn_right.get());
         ASSERT_TRUE(values().isMoving);
-        ASSERT_GT(menutest::worldCentre(c.button->get()).y, 0.0f); // still on screen
+        ASSERT_GT(menutest::worldCentre((values().*c.button).get()).y, 0.0f); // still on screen
         AudioPlayer::shared().clearRequests();
-        menutest::quickTapNode(c.button->get());
+        menutest::quickTapNode((values().*c.button).get());
         EXPECT_TRUE(effectsPlayed().empty());
         stepFrames(40);
         // The turn ran to its end: hero 2 is on show, locked, and nothing was bought or saved.

@@ -3,12 +3,14 @@
 // stopped, the game state saved), the battle rows included.
 #include "MenuTestKit.h"
 
-#include "app/SceneFlow.h"
 #include "battle/BattleScene.h"
+#include "flow/SceneFlow.h"
 #include "pages/FirstPage.h"
 #include "pages/MissionChoosePage.h"
 #include "pages/RoleChoosePage.h"
 #include "state/DateSave.h"
+#include "support/LogLines.h"
+#include "support/UnbuildablePage.h"
 
 #include <algorithm>
 
@@ -149,4 +151,47 @@ TEST_F(SceneFlowTest, EveryPageCanBeBuiltAlone) {
     const auto battle = sceneFlow::build(sceneFlow::Page::Battle);
     ASSERT_NE(battle, nullptr);
     EXPECT_EQ(battle->getChildrenCount(), 1u);
+}
+
+// A page that cannot be built: the change says so (false, logged), starts no
+// transition and leaves the page that asked on screen, whether the page's
+// factory gave nothing or none was registered.
+TEST_F(SceneFlowTest, AChangeToAPageThatCannotBeBuiltLeavesTheAskingPageOnScreen) {
+    using How = testsupport::UnbuildablePage::How;
+    using Page = sceneFlow::Page;
+    struct Case {
+        const char* name;
+        Change change;
+        std::shared_ptr<Scene> (*from)();
+        Page broken;
+        How how;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"title start", Change::TitleToHeroSelection, &FirstPage::createFirstPageScene, Page::HeroSelection,
+         How::FactoryGivesNull, "the hero selection page could not be built"},
+        {"hero page play", Change::HeroSelectionToMap, &RoleChoosePage::createRoleChooseScene, Page::Map,
+         How::NoFactory, "the map page has no factory"},
+        {"map play", Change::MapToBattle, &MissionChoosePage::createRMissionChooseScene, Page::Battle,
+         How::FactoryGivesNull, "the battle page could not be built"},
+        {"map back", Change::MapToHeroSelection, &MissionChoosePage::createRMissionChooseScene,
+         Page::HeroSelection, How::NoFactory, "the hero selection page has no factory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store({{}, {{"isRole1_unlock", true}}});
+        show<Layer>(c.from);
+        Scene* before = Director::shared().getRunningScene();
+        testsupport::LogLines log;
+        testsupport::UnbuildablePage broken(c.broken, c.how);
+
+        EXPECT_FALSE(sceneFlow::change(c.change));
+        EXPECT_EQ(sceneFlow::build(c.broken), nullptr);
+        testsupport::stepFrames(2);
+
+        EXPECT_FALSE(Director::shared().isInTransition());
+        EXPECT_EQ(Director::shared().getRunningScene(), before);
+        EXPECT_GE(log.count(c.logged), 1) << log.all();
+        EXPECT_GE(log.count("the next page could not be built"), 1) << log.all();
+    }
 }

@@ -1,11 +1,13 @@
 // HeadlessEngine: engine start-up and stepping helpers for tests.
 #include "support/HeadlessEngine.h"
 
+#include "app/GamePages.h"
 #include "engine/app/EventPump.h"
 #include "engine/base/FileUtils.h"
 #include "engine/director/Director.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/ui/FocusRing.h"
 
 #include <SDL.h>
 
@@ -58,9 +60,13 @@ void startHeadlessEngine() {
         KeyValueStore::setFilePath(tempDir() + "/UserDefault.sqlite");
         View::setHeadless(true, 960, 640);
         Director& d = Director::shared();
-        d.setOpenGLView(View::createHeadless(960, 640));
-        d.getOpenGLView()->setDesignResolutionSize(960, 640, ResolutionPolicy::FixedHeight);
+        d.setView(View::createHeadless(960, 640));
+        d.getView()->setDesignResolutionSize(960, 640, ResolutionPolicy::FixedHeight);
         d.setAnimationInterval(1.0 / 30.0);
+        // The pages the scene flow builds and the focus ring, as the launch
+        // registers them.
+        gamePages::registerAll();
+        FocusRing::shared().install();
     }
     Director::shared().startAnimation();
 }
@@ -113,7 +119,7 @@ void tap(Vec2 p, int id) {
 
 void setScreenPixels(int width, int height) {
     startHeadlessEngine();
-    Director::shared().getOpenGLView()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    Director::shared().getView()->setFrameSize(static_cast<float>(width), static_cast<float>(height));
 }
 
 } // namespace testsupport

@@ -1,6 +1,7 @@
 // HeadlessEngine: the real engine for tests, without a display. One offscreen
 // view per test program (software renderer), the game's design resolution and
-// frame interval, the generated "res" folder on the search path and a store
+// frame interval, the generated "res" folder on the search path, the game's
+// pages registered with the scene flow, the focus ring installed and a store
 // file in a fresh temporary folder. Tests step the director frame by frame and
 // touch through the real dispatch.
 #pragma once

@@ -9,7 +9,7 @@
 //    the page); the choice and the windowed size are remembered in the store.
 //  - A new window opens at the remembered size; a remembered size out of
 //    bounds gives the default.
-#include "app/SceneFlow.h"
+#include "app/GamePages.h"
 #include "battle/BattleScene.h"
 #include "engine/base/FileUtils.h"
 #include "engine/director/Director.h"
@@ -19,6 +19,7 @@
 #include "engine/render/Texture.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/FocusRing.h"
+#include "flow/SceneFlow.h"
 #include "pages/MissionChoosePage.h"
 #include "pages/RoleChoosePage.h"
 #include "state/DateSave.h"
@@ -116,9 +117,12 @@ class WindowTest : public ::testing::Test {
             return;
         }
         Director& d = Director::shared();
-        d.setOpenGLView(view);
+        d.setView(view);
         view->setDesignResolutionSize(960, 640, ResolutionPolicy::FixedHeight);
         d.setAnimationInterval(1.0 / 30.0);
+        // The pages and the focus ring, as the launch registers them.
+        gamePages::registerAll();
+        FocusRing::shared().install();
     }
     static void TearDownTestSuite() {
         // The view and the pages go; SDL's video stays loaded to the end, so
@@ -135,7 +139,7 @@ class WindowTest : public ::testing::Test {
         setWindow(960, 640);
     }
 
-    static View* view() { return Director::shared().getOpenGLView(); }
+    static View* view() { return Director::shared().getView(); }
     // Steps frames (each after SDL's events, as the program's loop) until
     // `done` holds, giving the X server time between them; false after 3 s.
     template <class Done> static bool stepUntil(Done done) {

@@ -32,9 +32,8 @@ inline void startHeadlessEngine(const std::vector<std::string>& searchPaths) {
     engine::FileUtils::shared().setSearchPaths(searchPaths);
     engine::View::setHeadless(true, kScreenWidth, kScreenHeight);
     engine::Director& d = engine::Director::shared();
-    d.setOpenGLView(engine::View::createHeadless(kScreenWidth, kScreenHeight));
-    d.getOpenGLView()->setDesignResolutionSize(kScreenWidth, kScreenHeight,
-                                               engine::ResolutionPolicy::FixedHeight);
+    d.setView(engine::View::createHeadless(kScreenWidth, kScreenHeight));
+    d.getView()->setDesignResolutionSize(kScreenWidth, kScreenHeight, engine::ResolutionPolicy::FixedHeight);
     d.setAnimationInterval(1.0 / 30.0);
     d.startAnimation();
     DateSave::isPlayEffect = false; // a gallery is silent

@@ -96,8 +96,7 @@ bool stepUntil(const std::function<bool()>& done, int budget) {
 
 void shoot(const Options& o, const char* name) {
     const std::string path = (std::filesystem::path(o.out) / name).string();
-    if (engine::Director::shared().getOpenGLView()->saveScreenshot(path))
-        std::printf("wrote %s\n", path.c_str());
+    if (engine::Director::shared().getView()->saveScreenshot(path)) std::printf("wrote %s\n", path.c_str());
 }
 
 // A fresh battle of the chosen mission, as the map's play button starts one.
@@ -149,7 +148,7 @@ EnemyFighter* nearestEnemy() {
     EnemyFighter* nearest = nullptr;
     float best = 0;
     for (const auto& e : BattleScene::running()->field.enemyList) {
-        if (e->enemyLife <= 0) continue;
+        if (e->isDying()) continue;
         const float d = std::fabs(e->enemySprite->getPositionX() - heroX());
         if (!nearest || d < best) nearest = e.get(), best = d;
     }
@@ -314,7 +313,7 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     gallery::startHeadlessEngine({o.res});
-    engine::Director::shared().getOpenGLView()->setFrameSize(static_cast<float>(o.width), kScreenHeight);
+    engine::Director::shared().getView()->setFrameSize(static_cast<float>(o.width), kScreenHeight);
 
     coinsFlying(o);
     goHint(o);

@@ -171,7 +171,7 @@ void unionOfPictures(engine::Node& node, bool& any, engine::Rect& box) {
 SDL_Surface* grabScreen() {
     SDL_Surface* shot =
         SDL_CreateRGBSurfaceWithFormat(0, kScreenWidth, kScreenHeight, 32, SDL_PIXELFORMAT_RGBA32);
-    if (shot && SDL_RenderReadPixels(director().getOpenGLView()->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
+    if (shot && SDL_RenderReadPixels(director().getView()->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32,
                                      shot->pixels, shot->pitch) != 0) {
         std::fprintf(stderr, "enemy_gallery: cannot read the screen: %s\n", SDL_GetError());
     }
@@ -268,7 +268,7 @@ std::vector<Tile> captureTiles(const Motion& motion, float cellScale, double& se
         static const std::shared_ptr<engine::SpriteFrame> kNone;
         const auto& frame = body ? body->getSpriteFrame() : kNone;
         cell.frame = frame ? withoutExtension(frame->getName()) : "";
-        if (subject.enemy && frame && subject.enemy->enemyState == EnemyState::Attacking) {
+        if (subject.enemy && frame && subject.enemy->isAttacking()) {
             for (const auto& hit : subject.enemy->hitSpriteFrames)
                 cell.hit |= hit == frame;
         }

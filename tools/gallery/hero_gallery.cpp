@@ -210,7 +210,7 @@ void playMotion(const std::shared_ptr<RoleFighter>& f, const Motion& m,
         if (m.loopPictures > 0) {
             if (body != lastBody && pictures >= m.loopPictures) return;
             if (body == lastBody && ++still > 45 && pictures >= m.loopPictures) return;
-        } else if (!f->isBusy && f->roleState == RoleState::Waiting && !effect) {
+        } else if (!f->isBusy && f->isWaiting() && !effect) {
             return;
         }
         const bool changed = body != lastBody || effectFrame != lastEffect;
@@ -227,7 +227,7 @@ void playMotion(const std::shared_ptr<RoleFighter>& f, const Motion& m,
 // --- strips --------------------------------------------------------------------
 
 SDL_Surface* readScreen(const engine::Rect& box) {
-    SDL_Renderer* r = engine::Director::shared().getOpenGLView()->renderer();
+    SDL_Renderer* r = engine::Director::shared().getView()->renderer();
     SDL_Rect px{static_cast<int>(std::floor(box.getMinX())),
                 kScreenH - static_cast<int>(std::ceil(box.getMaxY())),
                 static_cast<int>(std::ceil(box.size.width)), static_cast<int>(std::ceil(box.size.height))};

@@ -1,5 +1,5 @@
 // Scheduler: per-frame update calls.
-#include "engine/director/Scheduler.h"
+#include "engine/scene/Scheduler.h"
 
 #include "engine/scene/Node.h"
 

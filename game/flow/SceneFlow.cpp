@@ -1,15 +1,11 @@
 // SceneFlow: the table of page changes.
-#include "app/SceneFlow.h"
+#include "flow/SceneFlow.h"
 
-#include "app/PageFocus.h"
 #include "audio/GameSound.h"
-#include "battle/BattleScene.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
-#include "pages/FirstPage.h"
-#include "pages/MissionChoosePage.h"
-#include "pages/RoleChoosePage.h"
+#include "engine/scene/Layer.h"
 #include "state/DateSave.h"
 
 #include <array>
@@ -35,9 +31,11 @@ struct FlowRow {
     bool stopsEffects; // every effect stopped
 };
 
-// Order of the steps before a change: effects stopped, music stopped, save,
-// sound — the battle's leave buttons stop the sound first and then save; the
-// menus save, then sound, then stop the music (which a sound does not need).
+// Order of the steps before a change (change() below): effects stopped, save,
+// sound, music stopped. The battle's leave buttons stop the effects first and
+// then save; the menus save, then play their sound, then stop the music (a
+// sound does not need the music, and the next page starts its own while it
+// is built).
 constexpr std::array<FlowRow, 9> kFlow = {{
     {Change::TitleToHeroSelection, Page::HeroSelection, false, Wipe::RadialClockwise, 1.0f, false,
      "sound/start_click.mp3", true, false},
@@ -75,25 +73,30 @@ std::shared_ptr<Scene> withWipe(Wipe wipe, float seconds, std::shared_ptr<Scene>
 } // namespace
 
 namespace {
-std::shared_ptr<Scene> buildPage(Page page) {
-    switch (page) {
-    case Page::Title:
-        return FirstPage::createFirstPageScene();
-    case Page::HeroSelection:
-        return RoleChoosePage::createRoleChooseScene();
-    case Page::Map:
-        return MissionChoosePage::createRMissionChooseScene();
-    case Page::Battle:
-        return BattleScene::createBattleScene();
-    }
-    return nullptr;
+
+constexpr std::size_t kPageCount = 4;
+constexpr std::array<const char*, kPageCount> kPageNames = {"title", "hero selection", "map", "battle"};
+
+std::array<Factory, kPageCount>& factories() {
+    static std::array<Factory, kPageCount> registered;
+    return registered;
 }
+
 } // namespace
 
+void setFactory(Page page, Factory factory) {
+    factories()[static_cast<std::size_t>(page)] = std::move(factory);
+}
+
 std::shared_ptr<Scene> build(Page page) {
-    auto scene = buildPage(page);
-    // Every page can be walked with keys and controllers as well as touched.
-    pageFocus::attach(page, scene);
+    const auto index = static_cast<std::size_t>(page);
+    const Factory& factory = factories()[index];
+    if (!factory) {
+        log("the %s page has no factory: it cannot be built", kPageNames[index]);
+        return nullptr;
+    }
+    auto scene = factory();
+    if (!scene) log("the %s page could not be built", kPageNames[index]);
     return scene;
 }
 

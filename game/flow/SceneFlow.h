@@ -2,12 +2,16 @@
 // page built next (its scene factory), the transition with its duration, and
 // what is done before the change (a sound, the music stopped, the effects
 // stopped, the game state saved). Pages ask for a change by its name and never
-// include each other; the first page and the program's end are here too.
+// include each other; the program's end is here too.
 //
-// Depends on the pages' scene factories, PageFocus, DateSave, GameSound and
-// the director.
+// The flow knows the pages by name only: the application registers each
+// page's factory (app/GamePages.h), so the pages and the battle sit above the
+// flow and the flow includes none of them.
+//
+// Depends on DateSave, GameSound and the director.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -29,17 +33,26 @@ enum class Change {
     BattleRetry,           // battle's "RETRY": a new battle, progress out-in 1.0 s
 };
 
-// Does what the change's row asks before the change, then replaces the
-// running scene with the new page through the row's transition. False (and
-// logged) when the next page could not be built: the running page stays.
+// Does what the change's row asks before the change (the sound, the music
+// stopped, the save), then builds the next page and replaces the running
+// scene with it through the row's transition. False (and logged) when the
+// next page could not be built: the running page stays, and what was done
+// before the change stays done (the page asking decides what comes back,
+// e.g. the map plays its music again).
 bool change(Change which);
 
-// The pages a run can start on without walking the menus.
+// The pages of the game (a run may start on any of them).
 enum class Page { Title, HeroSelection, Map, Battle };
 
-// A new scene of `page`, built by its factory (no transition, nothing done
-// before), with its focus plan for keys and controllers (PageFocus). Null
-// when the page cannot be built.
+// Builds a new scene holding the page, or null when the page cannot be built.
+using Factory = std::function<std::shared_ptr<engine::Scene>()>;
+// Registers the factory of `page`, replacing an earlier one (an empty
+// function takes it away).
+void setFactory(Page page, Factory factory);
+
+// A new scene of `page` from its registered factory (no transition, nothing
+// done before). Null, and logged, when no factory is registered or the
+// factory could not build the page.
 std::shared_ptr<engine::Scene> build(Page page);
 
 } // namespace sceneFlow
