@@ -45,7 +45,7 @@ constexpr const char* kSparkPrefix = "hit00";
 constexpr int kSparkFrames = 19;
 constexpr float kSparkScale = 0.5f;
 constexpr float kHeavySparkScale = 0.65f; // the spark of a heavy blow
-constexpr float kSparkDelay = 0.03f;     // seconds per frame
+constexpr float kSparkDelay = 0.03f;      // seconds per frame
 
 // A projectile that missed is spent once it is this many visible widths
 // beyond either edge of the screen: it flies straight on at its own speed
