@@ -44,7 +44,8 @@ constexpr const char* kSparkTexture = "AttackHit.png";
 constexpr const char* kSparkPrefix = "hit00";
 constexpr int kSparkFrames = 19;
 constexpr float kSparkScale = 0.5f;
-constexpr float kSparkDelay = 0.03f; // seconds per frame
+constexpr float kHeavySparkScale = 0.65f; // the spark of a heavy blow
+constexpr float kSparkDelay = 0.03f;      // seconds per frame
 
 // A projectile that missed is spent once it is this many visible widths
 // beyond either edge of the screen: it flies straight on at its own speed
@@ -135,7 +136,11 @@ void HitJudge::doSometingWithHitEnemy(int /*hitFrame*/, const RoleFighter& hero,
     }
 
     const float w = field_.visibleSize.width, h = field_.visibleSize.height;
+    // A blow that shakes the field, or a special, lands heavy: a larger spark
+    // and a stronger flash (what it shows only; its damage is the same).
+    bool heavy = hero.roleState >= RoleState::SpecialAttack1;
     auto shake = [&] {
+        heavy = true;
         if (engine::Node* scene = layer_.getParent())
             scene->runAction(Shake::create(kShakeSeconds, kShakeOfWidth * w));
     };
@@ -144,8 +149,9 @@ void HitJudge::doSometingWithHitEnemy(int /*hitFrame*/, const RoleFighter& hero,
     auto numberAndSpark = [&] {
         const float x = enemy.enemySprite->getPositionX(), y = enemy.enemySprite->getPositionY();
         show_.setHitNumber(x, y + kNumberAboveOfHeight * h, static_cast<int>(damage), true);
+        show_.setHitFlash(x, y, heavy);
         show_.setHitAnimation(x, y, kSparkSheet, kSparkTexture, kSparkPrefix, kSparkFrames, false,
-                              enemy.isFaceLeft, kSparkScale, kSparkDelay);
+                              enemy.isFaceLeft, heavy ? kHeavySparkScale : kSparkScale, kSparkDelay);
     };
 
     if (enemy.enemyLife <= 0) {
@@ -221,6 +227,7 @@ void HitJudge::testEnemyBlowOnHero(EnemyFighter& enemy, RoleFighter& hero) {
 void HitJudge::hurtHero(RoleFighter& hero, int damage) {
     const float x = hero.roleSprite->getPositionX(), y = hero.roleSprite->getPositionY();
     show_.setHitNumber(x, y + kNumberAboveOfHeight * field_.visibleSize.height, damage, false);
+    show_.setHitFlash(x, y, false);
     show_.setHitAnimation(x, y, kSparkSheet, kSparkTexture, kSparkPrefix, kSparkFrames, false,
                           hero.isFaceLeft, kSparkScale, kSparkDelay);
     hero.roleLife -= damage;

@@ -30,7 +30,9 @@ constexpr float kSpawnDelay = 0.05f; // seconds per frame of the spawn animation
 constexpr float kHintY = 0.6f;   // share of h
 constexpr float kFingerX = 0.8f; // share of w
 constexpr float kArrowX = 0.9f;  // share of w
-constexpr int kFingerZ = 800;
+// The go hint lies on the field behind every fighter, so enemies that have
+// just come in are never covered by it.
+constexpr int kFingerZ = 0;
 constexpr int kArrowZ = 0;
 constexpr float kSwayStep = 0.05f; // share of w
 constexpr float kSwaySeconds = 0.3f;

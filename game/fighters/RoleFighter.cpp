@@ -181,7 +181,8 @@ EffectAnimDesc RoleFighter::specialEffect(int n) const {
             e.lastFrame,
             e.delay,
             e.offsetXOfWidth * visibleWidth,
-            e.offsetYOfHeight * visibleHeight};
+            e.offsetYOfHeight * visibleHeight,
+            e.showFrom};
 }
 
 float RoleFighter::specialEffectScaleOf(int n) const {
@@ -337,8 +338,15 @@ void RoleFighter::startEffect(const EffectAnimDesc& effect, float scale, float e
         request.missing = FighterAnimation::MissingFrame::Blank;
         request.blankBelow = effect.blankFrames;
     }
-    showEffect(FighterAnimation::buildFrames(request), effect.delay, scale,
-               effect.offsetX + extraForwardShare * visibleWidth, effect.offsetY);
+    FighterAnimation::FrameList frames = FighterAnimation::buildFrames(request);
+    // The drawn frames moved forward to their slot, the blank ones after them.
+    const int lead = effect.blankFrames - effect.showFrom;
+    if (specialNaming && effect.showFrom >= 0 && lead > 0 && lead < static_cast<int>(frames.frames.size())) {
+        std::rotate(frames.frames.begin(), frames.frames.begin() + lead, frames.frames.end());
+        std::rotate(frames.numbers.begin(), frames.numbers.begin() + lead, frames.numbers.end());
+    }
+    showEffect(frames, effect.delay, scale, effect.offsetX + extraForwardShare * visibleWidth,
+               effect.offsetY);
 }
 
 void RoleFighter::RoleFighterAttack1() {

@@ -33,6 +33,8 @@ constexpr UiRow kUiRows[] = {
     {"sprite_go.png", ui::SpriteGo},
     {"emptySprite.png", ui::Empty},
     {"shadow.png", ui::Shadow},
+    {"battle_veil.png", ui::Veil},
+    {"hit_flash.png", ui::HitFlash},
     {"result_pasue.png", ui::DialogPause},
     {"result_win.png", ui::DialogWin},
     {"result_loose.png", ui::DialogLose},

@@ -20,6 +20,8 @@ enum Id {
     SpriteGo,      // sprite_go.png
     Empty,         // emptySprite.png
     Shadow,        // shadow.png
+    Veil,          // battle_veil.png
+    HitFlash,      // hit_flash.png
     DialogPause,   // result_pasue.png
     DialogWin,     // result_win.png
     DialogLose,    // result_loose.png
