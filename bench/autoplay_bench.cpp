@@ -63,6 +63,10 @@ StartChoice freshMission(const std::filesystem::path& save) {
 
 autoplay::BattleSummary play(const StartChoice& mission, bool draw) {
     Director::shared().replaceScene(buildStartScene(mission));
+    // The new battle comes on first: the player's watch must not read the
+    // victory of the battle it replaces (the first frame's touches would be
+    // dropped by the change anyway).
+    Director::shared().stepFrame(draw);
     return autoplay::playBattleOnScreen(draw, kMostFrames);
 }
 

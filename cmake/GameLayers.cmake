@@ -19,7 +19,7 @@ set(BT_GAME_USES_fighters audio effects state)
 set(BT_GAME_USES_flow audio state)
 set(BT_GAME_USES_pages flow fighters ui effects audio platform state)
 set(BT_GAME_USES_battle flow fighters ui effects audio platform state)
-set(BT_GAME_USES_app flow pages battle audio platform state)
+set(BT_GAME_USES_app flow pages battle ui audio platform state)
 set(BT_GAME_USES_autoplay app flow pages battle fighters ui effects audio platform state)
 
 # The desktop program's own source: it runs the game and, when asked, the

@@ -22,7 +22,7 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 began=$(date +%s)
 status=0
 ./build/sanitize/brawltide --headless --no-draw --autoplay-campaign --campaign-rounds 2 --seed "$seed" \
-  --save-file "$work/save.sqlite" >"$work/results.txt" 2>"$work/log.txt" || status=$?
+  --save-file "$work/save.sqlite" --log-file "$work/game.log" >"$work/results.txt" 2>"$work/log.txt" || status=$?
 seconds=$(( $(date +%s) - began ))
 
 # The checks, read from the campaign's lines (awk: nothing more to install).

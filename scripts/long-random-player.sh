@@ -20,10 +20,10 @@ began=$(date +%s)
 status=0
 # An hour is far more than the run needs: running out of it is a hang.
 timeout 3600 ./build/sanitize/brawltide --headless --size 480x320 --random-player --frames "$frames" \
-  --seed "$seed" --save-file "$work/save.sqlite" >"$work/results.txt" 2>"$work/log.txt" || status=$?
+  --seed "$seed" --save-file "$work/save.sqlite" --log-file "$work/game.log" >"$work/results.txt" 2>"$work/log.txt" || status=$?
 seconds=$(( $(date +%s) - began ))
 # The save, opened again by a run of its own.
-./build/sanitize/brawltide --headless --frames 2 --save-file "$work/save.sqlite" 2>"$work/reopen.txt" >/dev/null
+./build/sanitize/brawltide --headless --frames 2 --save-file "$work/save.sqlite" --log-file "$work/reopen.log" 2>"$work/reopen.txt" >/dev/null
 
 faults=()
 [ "$status" = 124 ] && faults+=("no end within an hour (hang)")

@@ -14,6 +14,7 @@ packages=(
   openjdk-17-jdk-headless default-jdk-headless
   fonts-dejavu-core fonts-droid-fallback
   xvfb xauth
+  desktop-file-utils appstream dpkg-dev
   aapt zipalign apksigner android-framework-res android-libnativehelper-dev
   clang-19 libc++-19-dev libc++abi-19-dev
 )

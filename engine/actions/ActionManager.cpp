@@ -13,7 +13,7 @@ ActionManager& ActionManager::shared() {
 void ActionManager::add(Node* node) {
     if (node->inActionManager_) return;
     node->inActionManager_ = true;
-    nodes_.push_back(node->weak_from_this());
+    nodes_.push_back({node->weak_from_this(), node});
 }
 
 void ActionManager::update(float dt) {
@@ -27,20 +27,26 @@ void ActionManager::update(float dt) {
     inPass_ = true;
     const std::size_t count = nodes_.size();
     for (std::size_t i = 0; i < count && i < nodes_.size(); ++i) {
-        std::shared_ptr<Node> node = nodes_[i].lock();
-        if (node && node->running_ && !node->actions_.empty()) node->stepActionsInPass(dt, passes_);
+        Entry& entry = nodes_[i];
+        // Whether it runs is read before taking the shared reference, which
+        // only the nodes that step need (their call-backs may release them).
+        if (entry.ref.expired() || !entry.node->running_ || entry.node->actions_.empty()) continue;
+        std::shared_ptr<Node> node = entry.ref.lock();
+        if (node) node->stepActionsInPass(dt, passes_);
     }
     inPass_ = false;
-    // Forget nodes that are gone or have nothing left to run.
+    // Forget nodes that are gone or have nothing left to run (no call-back
+    // runs here, so a node alive at its check is alive while it is read).
     std::size_t kept = 0;
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
-        std::shared_ptr<Node> node = nodes_[i].lock();
-        if (!node) continue;
-        if (node->actions_.empty()) {
-            node->inActionManager_ = false;
+        Entry& entry = nodes_[i];
+        if (entry.ref.expired()) continue;
+        if (entry.node->actions_.empty()) {
+            entry.node->inActionManager_ = false;
             continue;
         }
-        nodes_[kept++] = nodes_[i];
+        if (kept != i) nodes_[kept] = std::move(entry);
+        ++kept;
     }
     nodes_.resize(kept);
 }

@@ -23,7 +23,14 @@ class ActionManager {
     std::uint64_t currentPass() const { return inPass_ ? passes_ : 0; }
 
   private:
-    std::vector<std::weak_ptr<Node>> nodes_;
+    // A node that ran an action: a weak reference (the list never keeps a
+    // released node) and the node's address, read only while the reference
+    // says the node is alive.
+    struct Entry {
+        std::weak_ptr<Node> ref;
+        Node* node = nullptr;
+    };
+    std::vector<Entry> nodes_;
     std::uint64_t passes_ = 0; // passes started so far
     bool inPass_ = false;
 };

@@ -88,15 +88,17 @@ int Application::run(const RunOptions& options) {
     if (options.headless) {
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // Headless plays no sound at all: no device, no channels to run out of.
+        AudioPlayer::shared().setSilent(true);
     }
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        log("application: SDL does not start: %s", SDL_GetError());
+        logError("application: SDL does not start: %s", SDL_GetError());
         return 1;
     }
     View::setHeadless(options.headless, options.width, options.height);
     chooseSurfaceAttributes();
     if (!applicationDidFinishLaunching()) {
-        log("application: launch failed");
+        logError("application: launch failed");
         shutDownEngine();
         return 1;
     }
@@ -109,7 +111,7 @@ int Application::runHeadless(const RunOptions& options) {
     Director& director = Director::shared();
     View* view = director.getView();
     if (!view) {
-        log("application: no view to draw on");
+        logError("application: no view to draw on");
         return 1;
     }
     bool lastDrawn = true; // the picture on the view is the last frame's

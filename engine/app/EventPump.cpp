@@ -101,10 +101,20 @@ void EventPump::pump() {
         if (view && view->isHeadless()) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         pads.start();
     }
+    const View* before = Director::shared().getView();
+    const Size visibleBefore = before ? before->getVisibleSize() : Size();
     SDL_Event e;
     while (SDL_PollEvent(&e))
         translate(e);
-    if (View* view = Director::shared().getView()) view->followWindow();
+    View* view = Director::shared().getView();
+    if (!view) return;
+    view->followWindow();
+    // One word to the page, whatever changed the size how often this frame.
+    if (view->getVisibleSize() != visibleBefore) {
+        InputEvent resized;
+        resized.kind = InputKind::Resized;
+        InputDispatcher::shared().queue(resized);
+    }
 }
 
 void EventPump::translate(const SDL_Event& e) {

@@ -20,7 +20,9 @@
 //    back key (SDL_SCANCODE_AC_BACK) is the Escape key, so it does whatever
 //    Escape does on the page.
 // After the events the view reads its window's size afresh, so a resize
-// whose event came late, or never, is followed all the same.
+// whose event came late, or never, is followed all the same; when the
+// visible size changed, the running page hears it once (Resized) and may lay
+// itself out again for the new edges.
 //
 // Depends on SDL's events, the director's view, the touch and input
 // dispatchers and the game controllers.

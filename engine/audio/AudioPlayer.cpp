@@ -45,12 +45,17 @@ AudioPlayer::~AudioPlayer() {
     shutdown();
 }
 
+void AudioPlayer::setSilent(bool silent) {
+    if (silent && opened_) shutdown();
+    silent_ = silent;
+}
+
 bool AudioPlayer::ensureOpen() {
     if (opened_) return true;
-    if (openFailed_) return false;
+    if (openFailed_ || silent_) return false;
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            log("AudioPlayer: no audio (%s); sound is silent", SDL_GetError());
+            logWarning("AudioPlayer: no audio (%s); sound is silent", SDL_GetError());
             openFailed_ = true;
             return false;
         }
@@ -58,7 +63,7 @@ bool AudioPlayer::ensureOpen() {
     }
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannels, kChunkFrames) != 0) {
-        log("AudioPlayer: cannot open the audio device (%s); sound is silent", Mix_GetError());
+        logWarning("AudioPlayer: cannot open the audio device (%s); sound is silent", Mix_GetError());
         Mix_Quit();
         if (ownsAudioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         ownsAudioSubsystem_ = false;
@@ -101,7 +106,7 @@ void AudioPlayer::playBackgroundMusic(const std::string& path, bool loop) {
     }
     Mix_VolumeMusic(mixerVolume(musicVolume_));
     if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0)
-        log("AudioPlayer: cannot play \"%s\": %s", full.c_str(), Mix_GetError());
+        logWarning("AudioPlayer: cannot play \"%s\": %s", full.c_str(), Mix_GetError());
 }
 
 void AudioPlayer::stopBackgroundMusic() {
@@ -174,7 +179,7 @@ unsigned AudioPlayer::playEffect(const std::string& path, bool loop, float pitch
     if (!chunk) return id;
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0) {
-        log("AudioPlayer: no free channel for \"%s\": %s", path.c_str(), Mix_GetError());
+        logWarning("AudioPlayer: no free channel for \"%s\": %s", path.c_str(), Mix_GetError());
         return id;
     }
     channelGain_[static_cast<size_t>(channel)] = unit(gain);

@@ -13,6 +13,13 @@
 // linearly. Pitch is recorded but not applied: SDL2_mixer has no resampling
 // per channel, and the game only ever plays at pitch 1.
 //
+// Headless runs choose a silent player (setSilent): it opens no device,
+// allocates no mixer channels and decodes nothing, yet records every request
+// and keeps the music state as a sounding one would, so that nothing the game
+// asks for is dropped however fast the frames are stepped (a dummy device's
+// channels are freed by the wall clock only, and a fast headless battle would
+// run out of them).
+//
 // Only the engine's main thread uses the player. Depends on SDL2, SDL2_mixer,
 // FileUtils and the engine log.
 #pragma once
@@ -82,6 +89,12 @@ class AudioPlayer {
     // when none.
     const std::string& currentMusic() const { return currentMusic_; }
 
+    // Silent (headless): no device, no channels, nothing decoded; requests
+    // are still recorded and a missing file still logged. Choosing it closes
+    // a mixer already open.
+    void setSilent(bool silent);
+    bool isSilent() const { return silent_; }
+
     // Stops all sound, frees the decoded sounds and closes the mixer; the
     // record and the volumes are kept, and the next request reopens it.
     void shutdown();
@@ -115,6 +128,7 @@ class AudioPlayer {
     unsigned nextEffectId_ = 1;                   // id the next playEffect returns
     bool opened_ = false;                         // the mixer is open
     bool openFailed_ = false;                     // opening failed; silent until shutdown
+    bool silent_ = false;                         // chosen silent: never opens the mixer
     bool ownsAudioSubsystem_ = false;             // this player initialised SDL's audio subsystem
 };
 

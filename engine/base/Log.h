@@ -1,6 +1,16 @@
-// Log: printf-style debug lines to standard error (the Android log on the phone).
-// Lines carry no level; the engine uses it for every missing or unreadable resource.
-// Values quoted in a line go through quoteForLog, which keeps them short.
+// Log: printf-style lines with a level, to a log file and the terminal (the
+// Android log on the phone).
+//
+// Levels: debug (the battle's step-by-step lines), info (what the game did:
+// "game saved: money M, frontier B,L", the random seed, a screenshot written),
+// warning (something is missing or wrong and a fallback serves: every missing
+// or unreadable resource, once) and error (something failed outright).
+//
+// Until the program chooses otherwise, every line goes to standard error as it
+// always did (tests and tools). The desktop program opens a log file
+// (openLogFile: every line, each with a time stamp) and keeps the terminal to
+// warnings and errors (setTerminalLevel), unless asked to be verbose. Values
+// quoted in a line go through quoteForLog, which keeps them short.
 #pragma once
 
 #include <cstddef>
@@ -9,11 +19,16 @@
 
 namespace engine {
 
-// Writes one line; a trailing newline is added when the format has none.
-void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+enum class LogLevel { Debug, Info, Warning, Error };
 
-// Like log, but only the first time this exact text is logged in the process:
-// a missing picture asked for every frame is reported once.
+// Writes one info line; a trailing newline is added when the format has none.
+void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logDebug(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logWarning(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logError(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// A warning, but only the first time this exact text is logged in the
+// process: a missing picture asked for every frame is reported once.
 void logOnce(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // How many characters of a value a log line quotes.
@@ -25,9 +40,30 @@ constexpr std::size_t kLogQuoteLimit = 64;
 // \n, \t and \xNN. So a huge stored text costs a line of the usual length.
 std::string quoteForLog(const std::string& text, std::size_t limit = kLogQuoteLimit);
 
-// Every line written (after logOnce's filter) is also handed to the observer,
-// when one is set: tests watch for missing resources this way. An empty
-// function removes it.
+// Every line written (after logOnce's filter), whatever its level, is also
+// handed to the observer, when one is set: tests watch for missing resources
+// this way. An empty function removes it.
 void setLogObserver(std::function<void(const std::string& line)> observer);
+
+// The lowest level shown on the terminal (Debug: every line, as at the start).
+void setTerminalLevel(LogLevel lowest);
+
+// Sends every line from now on to `path` as well, each with a time stamp and
+// its level ("2026-12-31 03:43:06.123 info  game saved: ..."), written line by
+// line so that a killed run keeps what it logged. The file is made afresh;
+// its folder is made when missing. False (with a warning on the terminal)
+// when it cannot be written; the terminal then stays as it is. An empty path
+// closes the file.
+bool openLogFile(const std::string& path);
+// The file openLogFile opened ("" when none).
+const std::string& logFilePath();
+
+// The folder of the desktop program's logs: $XDG_STATE_HOME/BrawlTideChampion,
+// or ~/.local/state/BrawlTideChampion ("" when neither variable is set).
+std::string defaultLogFolder();
+// Makes room for a new run's log in `folder`: its "brawltide.log" becomes
+// "brawltide.1.log", that one "brawltide.2.log" and so on, the oldest beyond
+// `keep` runs removed. Returns the path of the new log, "brawltide.log".
+std::string rotateLogs(const std::string& folder, int keep);
 
 } // namespace engine

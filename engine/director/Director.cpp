@@ -7,6 +7,7 @@
 #include "engine/director/Transition.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/render/PageArt.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/UnusedPictures.h"
 #include "engine/scene/Scheduler.h"
@@ -63,6 +64,7 @@ void Director::runWithScene(std::shared_ptr<Scene> scene) {
     }
     running_ = std::move(scene);
     running_->onEnter();
+    pageCameOn_ = true;
 }
 
 void Director::replaceScene(std::shared_ptr<Scene> scene) {
@@ -90,6 +92,7 @@ void Director::applyPendingScene() {
         transitionElapsed_ = 0;
         running_ = transition->incomingScene();
         running_->onEnter();
+        pageCameOn_ = true;
         return;
     }
     if (running_) {
@@ -98,6 +101,7 @@ void Director::applyPendingScene() {
     }
     running_ = transition ? nullptr : next;
     if (running_) running_->onEnter();
+    pageCameOn_ = true;
     releaseUnusedPictures(); // the old page's art, now that it is released
 }
 
@@ -113,6 +117,13 @@ void Director::stepFrame(bool drawFrame) {
     const float dt = static_cast<float>(interval_);
     ++frames_;
     applyPendingScene();
+    if (pageCameOn_) {
+        // Before the new page's first frame: the art its build named is
+        // decoded and uploaded now, when this frame is drawn (a run without
+        // drawing decodes nothing).
+        pageCameOn_ = false;
+        PageArt::shared().pageComesOn(drawFrame && view_ ? view_->renderer() : nullptr);
+    }
     InputDispatcher::shared().dispatchQueued(running_.get(), transition_ != nullptr,
                                              [this] { return hasPendingScene(); });
     ActionManager::shared().update(dt);
@@ -129,7 +140,9 @@ void Director::draw() {
     SDL_Renderer* r = view_->renderer();
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    drawList_.begin(view_->getScale(), view_->getFrameSize().height);
+    const Rect area = view_->getDrawnArea();
+    drawList_.begin(view_->getScale(), area.size.height, area.origin.x, area.origin.y,
+                    view_->isLetterboxed() ? area.size.width : 0);
     if (transition_) {
         float t = transition_->duration() > 0
                       ? static_cast<float>(transitionElapsed_ / transition_->duration())
@@ -158,6 +171,7 @@ void Director::purge() {
         overlay->forgetPages();
     ActionManager::shared().clear();
     Scheduler::shared().clear();
+    PageArt::shared().clear();
     SpriteFrameCache::shared().clear();
     TextureCache::shared().clear();
     view_.reset();

@@ -4,9 +4,10 @@
 // dispatch the input that arrived (touches, keys and controllers, in the
 // order they came), advance all actions (call-backs run here), run the
 // scheduled per-frame updates, draw (the overlays the application registered
-// over the page). Stopping the animation (app in the background) freezes all
-// of it; starting it again goes on where it stood. The director is the scene
-// graph's screen source (Screen.h).
+// over the page). When a page comes on, the art its build named (PageArt) is
+// made ready before its first frame. Stopping the animation (app in the
+// background) freezes all of it; starting it again goes on where it stood.
+// The director is the scene graph's screen source (Screen.h).
 #pragma once
 
 #include "engine/director/View.h"
@@ -94,6 +95,7 @@ class Director : private ScreenSource {
     double interval_ = 1.0 / 60.0;
     bool animating_ = true;
     bool endRequested_ = false;
+    bool pageCameOn_ = false; // a page came on since the last frame began: its art is made ready
     unsigned long frames_ = 0;
     DrawList drawList_;
     std::vector<Overlay*> overlays_;

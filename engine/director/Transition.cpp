@@ -35,7 +35,7 @@ std::shared_ptr<TransitionScene> make(TransitionScene::Kind kind, float duration
 
 void drawScene(SDL_Renderer* r, DrawList& list, Scene* scene, const Transform& offset) {
     if (!scene) return;
-    list.begin(list.scale(), list.pixelHeight());
+    list.begin(list.scale(), list.pixelHeight(), list.originX(), list.originY(), list.areaWidth());
     scene->visit(list, offset, 255);
     list.submit(r);
 }

@@ -8,6 +8,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -20,8 +21,8 @@ SurfaceAttributes gAttributes;
 // A headless side of at most kMaxHeadlessPixels (and at least one pixel).
 int headlessSide(int pixels, const char* side) {
     if (pixels <= View::kMaxHeadlessPixels) return pixels < 1 ? 1 : pixels;
-    log("view: a headless screen %d pixels %s is beyond the largest, %d; using %d", pixels, side,
-        View::kMaxHeadlessPixels, View::kMaxHeadlessPixels);
+    logWarning("view: a headless screen %d pixels %s is beyond the largest, %d; using %d", pixels, side,
+               View::kMaxHeadlessPixels, View::kMaxHeadlessPixels);
     return View::kMaxHeadlessPixels;
 }
 } // namespace
@@ -48,11 +49,11 @@ std::shared_ptr<View> View::createHeadless(int w, int h) {
     v->name_ = "headless";
     v->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     if (!v->surface_) {
-        log("view: cannot make a %d x %d offscreen surface: %s", w, h, SDL_GetError());
+        logError("view: cannot make a %d x %d offscreen surface: %s", w, h, SDL_GetError());
         return nullptr;
     }
     v->renderer_ = SDL_CreateSoftwareRenderer(v->surface_);
-    if (!v->renderer_) log("view: no software renderer: %s", SDL_GetError());
+    if (!v->renderer_) logWarning("view: no software renderer: %s", SDL_GetError());
     v->frame_ = {static_cast<float>(w), static_cast<float>(h)};
     v->recompute();
     return v;
@@ -65,7 +66,7 @@ std::shared_ptr<View> View::createWithRect(const std::string& name, const Rect& 
         return v;
     }
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        log("view: no video: %s", SDL_GetError());
+        logError("view: no video: %s", SDL_GetError());
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, gAttributes.red);
@@ -82,8 +83,8 @@ std::shared_ptr<View> View::createWithRect(const std::string& name, const Rect& 
     if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0 &&
         (choice.width > usable.w || choice.height > usable.h) &&
         (choice.width != askedW || choice.height != askedH)) {
-        log("view: the remembered window %d x %d is larger than the desktop; %d x %d instead", choice.width,
-            choice.height, askedW, askedH);
+        logWarning("view: the remembered window %d x %d is larger than the desktop; %d x %d instead",
+                   choice.width, choice.height, askedW, askedH);
         choice.width = askedW;
         choice.height = askedH;
     }
@@ -92,7 +93,7 @@ std::shared_ptr<View> View::createWithRect(const std::string& name, const Rect& 
     v->window_ = SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, choice.width,
                                   choice.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!v->window_) {
-        log("view: cannot open a window: %s", SDL_GetError());
+        logError("view: cannot open a window: %s", SDL_GetError());
         return nullptr;
     }
     SDL_SetWindowMinimumSize(v->window_, windowMemory::kMinWidth, windowMemory::kMinHeight);
@@ -101,7 +102,7 @@ std::shared_ptr<View> View::createWithRect(const std::string& name, const Rect& 
     v->renderer_ = SDL_CreateRenderer(v->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!v->renderer_) v->renderer_ = SDL_CreateRenderer(v->window_, -1, SDL_RENDERER_SOFTWARE);
     if (!v->renderer_) {
-        log("view: no renderer: %s", SDL_GetError());
+        logError("view: no renderer: %s", SDL_GetError());
         return nullptr;
     }
     int pw = choice.width, ph = choice.height;
@@ -165,7 +166,7 @@ void View::setFullScreen(bool fullScreen) {
     if (!window_) return;
     if (isFullScreen() != fullScreen) {
         if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
-            log("view: cannot %s full screen: %s", fullScreen ? "go" : "leave", SDL_GetError());
+            logWarning("view: cannot %s full screen: %s", fullScreen ? "go" : "leave", SDL_GetError());
             return;
         }
         // Back in a window, at its windowed size: not every desktop (an X
@@ -178,13 +179,29 @@ void View::setFullScreen(bool fullScreen) {
 }
 
 void View::recompute() {
-    // Fixed height: the whole design height always shows; the width follows the screen.
-    scale_ = frame_.height / design_.height;
-    visible_ = {std::ceil(frame_.width / scale_ - 1e-4f), design_.height};
+    // Fixed height: the whole design height always shows; the width follows
+    // the screen between the narrowest and the widest shape laid out (design
+    // widths: 853.3, shown as 854, up to 1494).
+    const float natural = frame_.width / (frame_.height / design_.height);
+    const float narrowest = design_.height * kNarrowestShape;
+    const float widest = std::ceil(design_.height * kWidestShape - 1e-4f);
+    letterboxed_ = natural < narrowest - 1e-3f || natural > widest + 1e-3f;
+    if (!letterboxed_) {
+        scale_ = frame_.height / design_.height;
+        visible_ = {std::ceil(frame_.width / scale_ - 1e-4f), design_.height};
+        drawn_ = Rect(0, 0, frame_.width, frame_.height);
+        return;
+    }
+    // The nearest shape laid out, as large as fits, centred between bars.
+    const float width = natural < narrowest ? narrowest : widest;
+    scale_ = std::min(frame_.width / width, frame_.height / design_.height);
+    visible_ = {std::ceil(width - 1e-4f), design_.height};
+    const float w = width * scale_, h = design_.height * scale_;
+    drawn_ = Rect(std::floor((frame_.width - w) * 0.5f), std::floor((frame_.height - h) * 0.5f), w, h);
 }
 
 Vec2 View::pixelToDesign(float px, float py) const {
-    return {px / scale_, (frame_.height - py) / scale_};
+    return {(px - drawn_.origin.x) / scale_, (drawn_.origin.y + drawn_.size.height - py) / scale_};
 }
 
 void View::present() {
@@ -194,7 +211,7 @@ void View::present() {
 bool View::saveScreenshot(const std::string& path) const {
     if (surface_) {
         if (IMG_SavePNG(surface_, path.c_str()) != 0) {
-            log("view: cannot write screenshot %s: %s", path.c_str(), IMG_GetError());
+            logWarning("view: cannot write screenshot %s: %s", path.c_str(), IMG_GetError());
             return false;
         }
         return true;
@@ -206,7 +223,7 @@ bool View::saveScreenshot(const std::string& path) const {
     bool ok =
         SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0 &&
         IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) log("view: cannot write screenshot %s: %s", path.c_str(), SDL_GetError());
+    if (!ok) logWarning("view: cannot write screenshot %s: %s", path.c_str(), SDL_GetError());
     SDL_FreeSurface(shot);
     return ok;
 }

@@ -2,7 +2,10 @@
 // picture drawn by SDL's software renderer — and the design resolution that
 // maps design units to its pixels. Fixed-height policy: scale = pixel height ÷
 // design height, visible height = design height, visible width = ceil(pixel
-// width ÷ scale).
+// width ÷ scale) — for every screen from 4:3 to 21:9, the shapes the game
+// lays out. A screen narrower or wider is letterboxed: the game is drawn at
+// the nearest of those shapes, as large as fits, centred, with black bars on
+// the two other sides (never cut); touches are read inside that area.
 //
 // A window opens at the size and full-screen choice the player left
 // (WindowMemory), or at the size asked for on a first run; it can be
@@ -63,6 +66,14 @@ class View {
     Vec2 getVisibleOrigin() const { return {0, 0}; }
     // Pixels per design unit.
     float getScale() const { return scale_; }
+    // The narrowest and widest screen shapes laid out (width ÷ height);
+    // beyond them the screen is letterboxed.
+    static constexpr float kNarrowestShape = 4.0f / 3.0f;
+    static constexpr float kWidestShape = 21.0f / 9.0f;
+    // Where the game is drawn, pixels from the top left: the whole frame,
+    // or the area between the bars of a letterboxed screen.
+    Rect getDrawnArea() const { return drawn_; }
+    bool isLetterboxed() const { return letterboxed_; }
     // A point in window pixels (y down) in design units (y up).
     Vec2 pixelToDesign(float px, float py) const;
 
@@ -97,6 +108,8 @@ class View {
     Size design_{960, 640};
     Size visible_{960, 640};
     float scale_ = 1;
+    Rect drawn_{0, 0, 960, 640}; // the game's area in the frame, pixels from the top left
+    bool letterboxed_ = false;   // the frame is beyond the shapes laid out: bars around drawn_
     int windowedWidth_ = 0, windowedHeight_ = 0; // the window's last windowed size, points
 };
 

@@ -18,8 +18,8 @@ WindowChoice load(int defaultWidth, int defaultHeight) {
     const int w = store.getIntegerForKey(kWidthKey, 0), h = store.getIntegerForKey(kHeightKey, 0);
     if (w == 0 && h == 0) return choice; // nothing remembered yet
     if (!sizeInBounds(w, h)) {
-        log("window: the remembered size %d x %d is out of bounds; %d x %d instead", w, h, defaultWidth,
-            defaultHeight);
+        logWarning("window: the remembered size %d x %d is out of bounds; %d x %d instead", w, h,
+                   defaultWidth, defaultHeight);
         return choice;
     }
     choice.width = w;

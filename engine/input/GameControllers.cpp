@@ -106,7 +106,7 @@ void GameControllers::setMappingFile(const std::string& path) {
 bool GameControllers::start() {
     if (started_) return true;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        log("controllers: SDL's game-controller layer does not start: %s", SDL_GetError());
+        logWarning("controllers: SDL's game-controller layer does not start: %s", SDL_GetError());
         return false;
     }
     started_ = true;
@@ -114,13 +114,13 @@ bool GameControllers::start() {
     std::error_code ec;
     if (!file.empty() && std::filesystem::exists(file, ec) && !std::filesystem::is_regular_file(file, ec)) {
         // SDL would take a folder's or a device's size for the file's.
-        log("controllers: the mapping database %s is not a regular file; SDL's own mappings serve",
-            quoteForLog(file).c_str());
+        logWarning("controllers: the mapping database %s is not a regular file; SDL's own mappings serve",
+                   quoteForLog(file).c_str());
     } else if (!file.empty()) {
         const int added = SDL_GameControllerAddMappingsFromFile(file.c_str());
         if (added < 0)
-            log("controllers: cannot read the mapping database %s (%s); SDL's own mappings serve",
-                file.c_str(), SDL_GetError());
+            logWarning("controllers: cannot read the mapping database %s (%s); SDL's own mappings serve",
+                       file.c_str(), SDL_GetError());
         else
             log("controllers: %d mappings read from %s", added, file.c_str());
     }
@@ -142,7 +142,7 @@ void GameControllers::attach(int deviceIndex) {
     if (id < 0 || pads_.count(id)) return;
     SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
     if (!controller) {
-        log("controllers: cannot open controller %d: %s", deviceIndex, SDL_GetError());
+        logWarning("controllers: cannot open controller %d: %s", deviceIndex, SDL_GetError());
         return;
     }
     pads_[id].controller = controller;

@@ -100,6 +100,7 @@ enum class InputKind {
     PadRemoved, // a controller was detached (after the releases of its held buttons)
     FocusLost,  // the window lost the keyboard focus (the player looked away)
     Touch,      // a finger (or the mouse, touch 0): `phase`, `touchId`, `location`
+    Resized,    // the visible size changed (a resized window, full screen): pages re-lay themselves
 };
 
 struct InputEvent {

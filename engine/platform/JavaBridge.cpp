@@ -61,7 +61,7 @@ bool getStaticMethodInfo(JavaMethodInfo& info, const char* className, const char
     JavaVM* vm = javaVM();
     if (!vm) return false;
     if (!className || !methodName || !signature) {
-        log("JavaBridge: look-up with a null class, method or signature refused");
+        logWarning("JavaBridge: look-up with a null class, method or signature refused");
         return false;
     }
     JNIEnv* env = envForThisThread(vm);
@@ -69,7 +69,7 @@ bool getStaticMethodInfo(JavaMethodInfo& info, const char* className, const char
     // A Java call may have returned with an exception nobody examined; JNI
     // allows no further look-up while it is pending.
     if (env->ExceptionCheck()) {
-        log("JavaBridge: clearing a Java exception left pending by an earlier call");
+        logWarning("JavaBridge: clearing a Java exception left pending by an earlier call");
         env->ExceptionClear();
     }
     jclass classID = env->FindClass(className);

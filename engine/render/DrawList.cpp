@@ -14,10 +14,13 @@ static_assert(static_cast<int>(QuadFlip::Horizontal) == SDL_FLIP_HORIZONTAL &&
                   static_cast<int>(QuadFlip::Vertical) == SDL_FLIP_VERTICAL,
               "quad flips are SDL's flip bits");
 
-void DrawList::begin(float scale, float pixelHeight) {
+void DrawList::begin(float scale, float pixelHeight, float originX, float originY, float areaWidth) {
     commands_.clear();
     scale_ = scale;
     pixelHeight_ = pixelHeight;
+    originX_ = originX;
+    originY_ = originY;
+    areaWidth_ = areaWidth;
 }
 
 void DrawList::addQuad(Texture* texture, const Rect& source, bool rotated, const Rect& target, bool flipX,
@@ -29,8 +32,8 @@ void DrawList::addQuad(Texture* texture, const Rect& source, bool rotated, const
     int sh = static_cast<int>(std::lround(rotated ? source.size.width : source.size.height));
     c.source = {static_cast<int>(std::lround(source.origin.x)),
                 static_cast<int>(std::lround(source.origin.y)), sw, sh};
-    float x = target.origin.x * scale_;
-    float y = pixelHeight_ - (target.origin.y + target.size.height) * scale_;
+    float x = originX_ + target.origin.x * scale_;
+    float y = originY_ + pixelHeight_ - (target.origin.y + target.size.height) * scale_;
     float w = target.size.width * scale_;
     float h = target.size.height * scale_;
     if (rotated) {
@@ -68,6 +71,13 @@ SDL_Rect inUploadedPixels(const PixelRect& r, const Texture& texture) {
 
 void DrawList::submit(SDL_Renderer* renderer) const {
     if (!renderer) return;
+    if (areaWidth_ > 0) {
+        // Letterboxed: the bars stay bare, whatever reaches past the game's area.
+        const SDL_Rect area{static_cast<int>(std::lround(originX_)), static_cast<int>(std::lround(originY_)),
+                            static_cast<int>(std::lround(areaWidth_)),
+                            static_cast<int>(std::lround(pixelHeight_))};
+        SDL_RenderSetClipRect(renderer, &area);
+    }
     for (const DrawCommand& c : commands_) {
         SDL_Texture* t = c.texture->sdlTexture(renderer);
         SDL_Rect source{c.source.x, c.source.y, c.source.w, c.source.h};
@@ -89,6 +99,7 @@ void DrawList::submit(SDL_Renderer* renderer) const {
         SDL_RenderCopyExF(renderer, t, &source, &target, c.angle, nullptr,
                           static_cast<SDL_RendererFlip>(c.flip));
     }
+    if (areaWidth_ > 0) SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 } // namespace engine

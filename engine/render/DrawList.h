@@ -45,8 +45,11 @@ struct DrawCommand {
 
 class DrawList {
   public:
-    // Design units → pixels: pixel = design × scale, y flipped inside pixelHeight.
-    void begin(float scale, float pixelHeight);
+    // Design units → pixels: pixel = origin + design × scale, y flipped inside
+    // pixelHeight. With an `areaWidth` (a letterboxed screen: the game drawn
+    // at originX, originY, areaWidth × pixelHeight pixels, bars around it)
+    // nothing is drawn outside that area.
+    void begin(float scale, float pixelHeight, float originX = 0, float originY = 0, float areaWidth = 0);
     // A picture `source` (texture pixels, top-left origin, picture orientation)
     // drawn over `target` (design units, world space).
     void addQuad(Texture* texture, const Rect& source, bool rotated, const Rect& target, bool flipX,
@@ -56,11 +59,16 @@ class DrawList {
     std::size_t size() const { return commands_.size(); }
     float scale() const { return scale_; }
     float pixelHeight() const { return pixelHeight_; }
+    float originX() const { return originX_; }
+    float originY() const { return originY_; }
+    float areaWidth() const { return areaWidth_; }
 
   private:
     std::vector<DrawCommand> commands_;
     float scale_ = 1;
     float pixelHeight_ = 640;
+    float originX_ = 0, originY_ = 0; // pixels, top left, of the area the game is drawn in
+    float areaWidth_ = 0;             // that area's width, pixels; 0: the whole output, unclipped
 };
 
 } // namespace engine

@@ -25,14 +25,14 @@ bool SpriteFrameCache::addSheet(const std::string& plist, const std::string& tex
 
     std::string xml;
     if (!FileUtils::shared().readFile(plist, xml)) {
-        log("frame cache: missing sheet \"%s\"", plist.c_str());
+        logWarning("frame cache: missing sheet \"%s\"", plist.c_str());
         failedSheets_.insert(plist);
         return false;
     }
     AtlasDescription atlas;
     std::string error;
     if (!parseAtlasPlist(xml, atlas, error)) {
-        log("frame cache: cannot read sheet %s: %s", plist.c_str(), error.c_str());
+        logWarning("frame cache: cannot read sheet %s: %s", plist.c_str(), error.c_str());
         failedSheets_.insert(plist);
         return false;
     }
@@ -46,7 +46,8 @@ bool SpriteFrameCache::addSheet(const std::string& plist, const std::string& tex
     }
     float factor = atlas.resolutionFactor;
     if (!(factor >= kMinResolutionFactor && factor <= kMaxResolutionFactor)) {
-        log("frame cache: sheet %s has a resolution factor that is not a number from %g to %g; read as 1",
+        logWarning(
+            "frame cache: sheet %s has a resolution factor that is not a number from %g to %g; read as 1",
             plist.c_str(), static_cast<double>(kMinResolutionFactor),
             static_cast<double>(kMaxResolutionFactor));
         factor = 1;
@@ -61,12 +62,12 @@ bool SpriteFrameCache::addSheet(const std::string& plist, const std::string& tex
     for (const std::string& page : atlas.pages) {
         const std::string pagePlist = (dir / page).lexically_normal().string();
         if (!loadedSheets_.count(pagePlist) && depth >= kDeepestPage) {
-            log("frame cache: sheet %s names page %s deeper than %d pages; not read", plist.c_str(),
-                pagePlist.c_str(), kDeepestPage);
+            logWarning("frame cache: sheet %s names page %s deeper than %d pages; not read", plist.c_str(),
+                       pagePlist.c_str(), kDeepestPage);
             continue;
         }
         if (!loadedSheets_.count(pagePlist) && !addSheet(pagePlist, "", depth + 1)) {
-            log("frame cache: sheet %s lacks its page %s", plist.c_str(), pagePlist.c_str());
+            logWarning("frame cache: sheet %s lacks its page %s", plist.c_str(), pagePlist.c_str());
             continue;
         }
         loadedSheets_.at(plist).pages.push_back(pagePlist);
@@ -103,7 +104,8 @@ void SpriteFrameCache::addFrames(const std::string& plist, const AtlasDescriptio
         frames_[e.name] = std::move(frame);
     }
     if (skipped)
-        log("frame cache: sheet %s has %d frames outside its texture, skipped", plist.c_str(), skipped);
+        logWarning("frame cache: sheet %s has %d frames outside its texture, skipped", plist.c_str(),
+                   skipped);
 }
 
 std::shared_ptr<SpriteFrame> SpriteFrameCache::findSpriteFrame(const std::string& name) const {
@@ -121,6 +123,14 @@ void SpriteFrameCache::addSpriteFrame(std::shared_ptr<SpriteFrame> frame, const 
     if (!frame) return;
     frame->setName(name);
     frames_[name] = std::move(frame);
+}
+
+std::shared_ptr<SpriteFrame> SpriteFrameCache::aFrameOf(const std::string& plist) const {
+    auto it = loadedSheets_.find(plist);
+    if (it == loadedSheets_.end()) return nullptr;
+    for (const LoadedSheet::Made& made : it->second.frames)
+        if (auto frame = made.frame.lock()) return frame;
+    return nullptr;
 }
 
 bool SpriteFrameCache::isInUse(const LoadedSheet& sheet) const {

@@ -46,6 +46,9 @@ class SpriteFrameCache {
     // Like getSpriteFrameByName but silent: for code that has its own stand-in.
     std::shared_ptr<SpriteFrame> findSpriteFrame(const std::string& name) const;
 
+    // One frame of the loaded sheet `plist` (null when it is not loaded or
+    // has none): holding it keeps the whole sheet, pages included.
+    std::shared_ptr<SpriteFrame> aFrameOf(const std::string& plist) const;
     // A single frame under `name`, kept until clear() (it belongs to no sheet).
     void addSpriteFrame(std::shared_ptr<SpriteFrame> frame, const std::string& name);
     // Drops every loaded sheet (with the pages loaded with it) none of whose

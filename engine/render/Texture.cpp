@@ -1,8 +1,9 @@
 // Texture: pictures decoded with SDL2_image, uploaded lazily to the renderer.
-// A picture's kind and size are read from its header first (PNG IHDR, JPEG
-// frame header): anything else, or a size beyond kLargestSide, is refused
-// before decoding. A file picture's decoded pixels live only until its upload;
-// a picture beyond the renderer's largest texture is uploaded scaled down.
+// A picture's kind and size are read from its header when it is named (PNG
+// IHDR, JPEG frame header): anything else, or a size beyond kLargestSide, is
+// refused there. Decoding waits for the first upload; the decoded pixels live
+// only until that upload; a picture beyond the renderer's largest texture is
+// uploaded scaled down.
 #include "engine/render/Texture.h"
 
 #include "engine/base/FileUtils.h"
@@ -34,7 +35,22 @@ std::unordered_set<Texture*>& liveTextures() {
 // The largest texture side set for tests (0: the renderer's own), pixels.
 int gLargestTextureSide = 0;
 
-SDL_Surface* loadSurface(const std::string& name);
+// What a picture's header says: its kind and its size in pixels.
+struct PictureHeader {
+    const char* type = nullptr; // SDL_image's name of the kind, "PNG" or "JPG"
+    std::uint32_t width = 0;    // pixels
+    std::uint32_t height = 0;   // pixels
+};
+
+// The full path of the picture file `name` and its header, judged (missing,
+// not a PNG or JPEG, beyond kLargestSide: false, logged once).
+bool judgePicture(const std::string& name, std::string& path, PictureHeader& header);
+// The picture at the full path `path`, decoded as RGBA32; null (logged once)
+// when it cannot be decoded.
+SDL_Surface* decodePicture(const std::string& path, const char* type);
+
+// Pictures decoded from files so far.
+std::uint64_t gDecodedFromFiles = 0;
 
 // The largest texture the renderer takes, pixels each way (INT_MAX: no limit),
 // within the side set by setLargestTextureSide.
@@ -105,12 +121,19 @@ Texture::Texture(SDL_Surface* surface, std::string path, bool placeholder)
 }
 
 std::shared_ptr<Texture> Texture::fromFile(const std::string& name) {
-    SDL_Surface* surface = loadSurface(name);
-    if (!surface) return nullptr;
-    auto texture = std::make_shared<Texture>(surface, name);
+    std::string path;
+    PictureHeader header;
+    if (!judgePicture(name, path, header)) return nullptr;
+    auto texture = std::make_shared<Texture>(nullptr, name);
     texture->fromFile_ = true;
-    texture->factor_ = pictureFactorOfFile(FileUtils::shared().fullPathFor(name));
+    texture->width_ = static_cast<int>(header.width);
+    texture->height_ = static_cast<int>(header.height);
+    texture->factor_ = pictureFactorOfFile(path);
     return texture;
+}
+
+std::uint64_t Texture::decodedFromFiles() {
+    return gDecodedFromFiles;
 }
 
 Texture::~Texture() {
@@ -183,11 +206,19 @@ bool Texture::upload(SDL_Renderer* renderer) {
 SDL_Surface* Texture::copyPixels() const {
     if (surface_) return SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
     if (!fromFile_) return nullptr;
-    SDL_Surface* pixels = loadSurface(path_);
+    std::string path;
+    PictureHeader header;
+    if (!judgePicture(path_, path, header)) return nullptr;
+    if (static_cast<int>(header.width) != width_ || static_cast<int>(header.height) != height_) {
+        // The frames made from it address the size its header gave first.
+        logOnce("texture: picture %s changed from %d x %d to %u x %u pixels while in use; not read again",
+                path_.c_str(), width_, height_, header.width, header.height);
+        return nullptr;
+    }
+    SDL_Surface* pixels = decodePicture(path, header.type);
     if (pixels && (pixels->w != width_ || pixels->h != height_)) {
-        // The frames made from it address its old size.
-        logOnce("texture: picture %s changed from %d x %d to %d x %d pixels while in use; not read again",
-                path_.c_str(), width_, height_, pixels->w, pixels->h);
+        logOnce("texture: picture %s decodes to %d x %d pixels, not the %d x %d of its header", path_.c_str(),
+                pixels->w, pixels->h, width_, height_);
         SDL_FreeSurface(pixels);
         pixels = nullptr;
     }
@@ -220,13 +251,6 @@ SDL_Surface* makeCheckerSurface() {
             px[y * (s->pitch / 4) + x] = ((x / 8 + y / 8) % 2) ? magenta : black;
     return s;
 }
-
-// What a picture's header says: its kind and its size in pixels.
-struct PictureHeader {
-    const char* type = nullptr; // SDL_image's name of the kind, "PNG" or "JPG"
-    std::uint32_t width = 0;    // pixels
-    std::uint32_t height = 0;   // pixels
-};
 
 std::uint32_t bigEndian(const unsigned char* p, int bytes) {
     std::uint32_t v = 0;
@@ -297,33 +321,40 @@ bool jpegEndsWhole(const std::string& path) {
     return tail.find("\xff\xd9") != std::string::npos;
 }
 
-SDL_Surface* loadSurface(const std::string& name) {
-    std::string path = FileUtils::shared().fullPathFor(name);
+bool judgePicture(const std::string& name, std::string& path, PictureHeader& header) {
+    path = FileUtils::shared().fullPathFor(name);
     if (path.empty()) {
         logOnce("texture: missing picture \"%s\"", name.c_str());
-        return nullptr;
+        return false;
     }
-    // Judged from the header first: decoding makes a surface of the size the
+    // Judged from the header: decoding makes a surface of the size the
     // header claims, whatever the rest of the file holds.
-    PictureHeader header;
     if (!readPictureHeader(path, header)) {
         logOnce("texture: cannot read picture %s: not a PNG or JPEG picture", path.c_str());
-        return nullptr;
+        return false;
     }
     if (header.width == 0 || header.height == 0 || header.width > Texture::kLargestSide ||
         header.height > Texture::kLargestSide) {
         logOnce(
             "texture: cannot read picture %s: it claims %u x %u pixels, beyond the largest picture, %d x %d",
             path.c_str(), header.width, header.height, Texture::kLargestSide, Texture::kLargestSide);
-        return nullptr;
+        return false;
     }
-    SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromFile(path.c_str(), "rb"), 1, header.type);
+    return true;
+}
+
+SDL_Surface* decodePicture(const std::string& path, const char* type) {
+    ++gDecodedFromFiles;
+    SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromFile(path.c_str(), "rb"), 1, type);
     if (!loaded) {
         logOnce("texture: cannot read picture %s: %s", path.c_str(), IMG_GetError());
         return nullptr;
     }
-    if (std::strcmp(header.type, "JPG") == 0 && !jpegEndsWhole(path))
+    if (std::strcmp(type, "JPG") == 0 && !jpegEndsWhole(path))
         logOnce("texture: picture %s is cut short; the part it lacks shows grey", path.c_str());
+    // A PNG with an alpha channel decodes as RGBA32 already: kept as it is,
+    // not copied.
+    if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) logOnce("texture: cannot convert picture %s: %s", path.c_str(), SDL_GetError());
@@ -341,9 +372,27 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
     auto it = textures_.find(name);
     if (it != textures_.end()) return it->second;
     std::shared_ptr<Texture> texture = Texture::fromFile(name);
-    if (!texture) texture = placeholder();
+    if (texture)
+        namedSinceLastCall_.push_back(texture);
+    else
+        texture = placeholder();
     textures_.emplace(name, texture);
     return texture;
+}
+
+std::size_t TextureCache::prepareNamedSinceLastCall(SDL_Renderer* renderer) {
+    std::vector<std::weak_ptr<Texture>> named;
+    named.swap(namedSinceLastCall_);
+    std::size_t made = 0;
+    if (!renderer) return made;
+    for (const auto& weak : named) {
+        const std::shared_ptr<Texture> texture = weak.lock();
+        // Held by the cache and `texture` alone: nothing will draw it.
+        if (!texture || texture.use_count() <= 2) continue;
+        if (texture->sdlTexture(renderer) == nullptr) continue;
+        ++made;
+    }
+    return made;
 }
 
 std::shared_ptr<Texture> TextureCache::find(const std::string& name) const {
@@ -369,6 +418,7 @@ std::size_t TextureCache::removeUnusedTextures() {
 
 void TextureCache::clear() {
     textures_.clear();
+    namedSinceLastCall_.clear();
     placeholder_.reset();
 }
 

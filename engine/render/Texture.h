@@ -2,7 +2,10 @@
 // cache that loads each picture file once. A missing or corrupt file is
 // logged once with its path and replaced by a visible checkered placeholder.
 //
-// Memory: a picture read from a file keeps its decoded pixels only until its
+// Memory: a picture read from a file is decoded when it is first drawn (or
+// made ready ahead of time, prepare()): until then only its header has been
+// read, which gives its size, so a page laid out but never drawn (a run
+// without drawing) decodes nothing. Its decoded pixels live only until its
 // renderer copy is made; after that the renderer's copy is the only one, and
 // a later upload (another renderer) or a request for the pixels decodes the
 // file again. Pictures made in memory (labels, the placeholder) keep theirs.
@@ -20,9 +23,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -41,10 +46,13 @@ class Texture {
     // Takes ownership of the surface, kept for the texture's life (a picture
     // made in memory: nothing to read it back from).
     explicit Texture(SDL_Surface* surface, std::string path, bool placeholder = false);
-    // The picture file `name` (relative to the search paths), decoded, at the
-    // resolution factor the file carries; its pixels are dropped once
-    // uploaded and read from the file again when needed. Null (logged once)
-    // when the file is missing, unreadable or too large.
+    // The picture file `name` (relative to the search paths), at the
+    // resolution factor the file carries, its size read from the header: it
+    // is decoded at its first upload, its pixels dropped once uploaded and
+    // read from the file again when needed. Null (logged once) when the file
+    // is missing, not a PNG or JPEG, or too large. A file whose header is
+    // sound but whose pixels cannot be decoded is logged when first drawn and
+    // drawn as the placeholder.
     static std::shared_ptr<Texture> fromFile(const std::string& name);
     ~Texture();
     Texture(const Texture&) = delete;
@@ -82,6 +90,15 @@ class Texture {
     // which the caller frees (SDL_FreeSurface): the held pixels, or the file
     // decoded again. Null (logged) when neither is to be had.
     SDL_Surface* copyPixels() const;
+    // Makes the renderer's copy now (decoding the file if need be) unless it
+    // exists: what a page change calls for the pictures the next page will
+    // draw, so that its frames decode nothing. False when it cannot be made.
+    bool prepare(SDL_Renderer* renderer) { return sdlTexture(renderer) != nullptr; }
+    // Pictures decoded from their files so far, in this process (each
+    // upload after a renderer change, and each copyPixels() of a file
+    // picture, decodes once): benchmarks and tests read it to see where
+    // decoding happens.
+    static std::uint64_t decodedFromFiles();
     // Destroys the renderer's copy (before that renderer goes away).
     void releaseRendererCopy();
     // Destroys the copies every live texture holds of `renderer`.
@@ -125,6 +142,14 @@ class TextureCache {
     // Bytes of decoded pixels the cached pictures hold right now (renderer
     // copies not counted; a drawn file picture holds none).
     std::size_t decodedBytes() const;
+    // Makes the renderer copy of every picture first named since the last
+    // call (the page just built, and what the page before named late) that
+    // is still held by something besides the cache and has none yet: the
+    // director calls it when a page comes on, so the new page's frames
+    // decode nothing it named in its build. With no renderer (a run without
+    // drawing) it only forgets them, decoding nothing. Returns how many have
+    // a renderer copy now.
+    std::size_t prepareNamedSinceLastCall(SDL_Renderer* renderer);
     // Drops the cached textures nobody but the cache holds (no sprite, frame
     // or label uses them): called when a page has been replaced, after the
     // frame cache dropped its unused sheets. Asking for such a picture again
@@ -134,6 +159,7 @@ class TextureCache {
 
   private:
     std::unordered_map<std::string, std::shared_ptr<Texture>> textures_;
+    std::vector<std::weak_ptr<Texture>> namedSinceLastCall_; // new entries, in the order named
     std::shared_ptr<Texture> placeholder_;
 };
 

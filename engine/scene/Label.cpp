@@ -1,4 +1,5 @@
-// Label: text layout in runs of one face each, rasterised with SDL_ttf.
+// Label: text layout in runs of one face each, rasterised with SDL_ttf when
+// first drawn (a label's size needs only the layout).
 #include "engine/scene/Label.h"
 
 #include "engine/render/DrawList.h"
@@ -131,12 +132,13 @@ int Label::missingGlyphCount() {
 }
 
 void Label::updateContent() {
-    if (dirty_ || screenScale() != renderedScale_) render();
+    if (dirty_ || screenScale() != renderedScale_) render(false);
 }
 
-void Label::render() {
+void Label::render(bool paint) {
     dirty_ = false;
     texture_.reset();
+    painted_ = paint;
     missing_ = 0;
     const float scale = screenScale();
     renderedScale_ = scale;
@@ -154,6 +156,7 @@ void Label::render() {
     }
     if (!face || text_.empty()) {
         setContentSize({0, 0});
+        painted_ = true; // nothing to paint
         return;
     }
     auto fontOf = [&](bool useFallback, int outline) {
@@ -207,8 +210,11 @@ void Label::render() {
     const int canvasH = textHeight + 2 * outlinePx + std::abs(sdy);
     if (canvasW <= 0 || canvasH <= 0) {
         setContentSize({0, 0});
+        painted_ = true; // nothing to paint
         return;
     }
+    setContentSize({static_cast<float>(canvasW) / scale, static_cast<float>(canvasH) / scale});
+    if (!paint) return;
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, canvasW, canvasH, 32, SDL_PIXELFORMAT_RGBA32);
     if (!canvas) return;
     SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
@@ -251,11 +257,11 @@ void Label::render() {
     pass(0, 0, 0, textColor_);
 
     texture_ = std::make_shared<Texture>(canvas, "<label>");
-    setContentSize({static_cast<float>(canvasW) / scale, static_cast<float>(canvasH) / scale});
 }
 
 void Label::draw(DrawList& list, const Transform& nodeToWorld, std::uint8_t opacity) {
     updateContent();
+    if (!painted_) render(true);
     if (!texture_) return;
     Rect source(0, 0, static_cast<float>(texture_->pixelsWide()), static_cast<float>(texture_->pixelsHigh()));
     Rect target = nodeToWorld.applyRect(Rect(0, 0, contentSize_.width, contentSize_.height));

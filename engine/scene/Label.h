@@ -2,7 +2,10 @@
 // colour, an outline (colour, width) and a shadow (colour, offset). Lines are
 // split at "\n" and aligned within the label. A character the face lacks is
 // drawn from the fallback face, never as a box. The text is rasterised at the
-// screen's pixel density, so it stays sharp on any screen.
+// screen's pixel density, so it stays sharp on any screen. Its size follows
+// from the layout alone; the pixels are made when it is first drawn, so a
+// label changed many times between draws (or never drawn) costs no
+// rasterising.
 #pragma once
 
 #include "engine/scene/Node.h"
@@ -48,7 +51,9 @@ class Label : public Node {
     void draw(DrawList& list, const Transform& nodeToWorld, std::uint8_t opacity) override;
 
   private:
-    void render();
+    // Lays the text out and sets the content size; with `paint`, also
+    // rasterises it into texture_.
+    void render(bool paint);
     std::string text_;
     std::string fontFile_;
     float fontSize_ = 24;
@@ -61,6 +66,7 @@ class Label : public Node {
     TextHAlignment alignment_ = TextHAlignment::CENTER;
     std::shared_ptr<Texture> texture_;
     bool dirty_ = true;
+    bool painted_ = false;    // texture_ holds the current layout's pixels (or there is nothing to paint)
     float renderedScale_ = 0; // pixels per design unit the texture was made for
     int missing_ = 0;
 };

@@ -140,17 +140,22 @@ Action* Node::runAction(const std::shared_ptr<Action>& action) {
 void Node::stopAllActions() {
     std::vector<RunningAction> old;
     old.swap(actions_);
-    for (auto& ra : old)
+    for (auto& ra : old) {
         ra.action->stop();
+        // The walk over this node's actions may be inside one of them.
+        if (steppingActions_) retiredActions_.push_back(std::move(ra.action));
+    }
 }
 
 void Node::stopAction(Action* action) {
     auto it = std::find_if(actions_.begin(), actions_.end(),
                            [&](const auto& ra) { return ra.action.get() == action; });
     if (it == actions_.end()) return;
-    std::shared_ptr<Action> keep = it->action;
+    std::shared_ptr<Action> keep = std::move(it->action);
     actions_.erase(it);
     keep->stop();
+    // The walk over this node's actions may be inside this very action.
+    if (steppingActions_) retiredActions_.push_back(std::move(keep));
 }
 
 void Node::stopActionByTag(int tag) {
@@ -173,20 +178,23 @@ void Node::stepActions(float dt) {
 
 void Node::stepActionsInPass(float dt, std::uint64_t pass) {
     // Call-backs run inside step() and may stop, start or finish any action
-    // of this node, or remove the node. Choice: shared references, no
-    // snapshot copy — the action being stepped is held by a local shared
-    // reference, and marks on the list's entries tell which were stepped in
-    // this call, so after a call-back the walk goes on from where the action
-    // now stands (or from the start, skipping the marked ones, when it was
-    // stopped). No entry is stepped twice or left out, and nothing is
-    // allocated per frame.
+    // of this node, or remove the node. Choice: no snapshot copy and no
+    // reference counting per step — the action being stepped is named by a
+    // plain pointer, and an action stopped while the walk is under way is
+    // kept alive in retiredActions_ until the walk ends, so the pointer
+    // stays good (and no new action can take its address). Marks on the
+    // list's entries tell which were stepped in this call, so after a
+    // call-back the walk goes on from where the action now stands (or from
+    // the start, skipping the marked ones, when it was stopped). No entry is
+    // stepped twice or left out, and nothing is allocated per frame.
+    const bool outermost = !steppingActions_;
     steppingActions_ = true;
     const std::uint64_t call = ++actionStepCalls_;
     // Where `action` stands now (most often still at `i`); the list's size when it is gone.
-    auto indexOf = [this](const std::shared_ptr<Action>& action, std::size_t i) {
-        if (i < actions_.size() && actions_[i].action == action) return i;
+    auto indexOf = [this](const Action* action, std::size_t i) {
+        if (i < actions_.size() && actions_[i].action.get() == action) return i;
         auto it = std::find_if(actions_.begin(), actions_.end(),
-                               [&](const auto& ra) { return ra.action == action; });
+                               [&](const auto& ra) { return ra.action.get() == action; });
         return static_cast<std::size_t>(it - actions_.begin());
     };
     std::size_t i = 0;
@@ -197,7 +205,7 @@ void Node::stepActionsInPass(float dt, std::uint64_t pass) {
             continue;
         }
         entry.steppedInCall = call;
-        std::shared_ptr<Action> action = entry.action;
+        Action* action = entry.action.get();
         action->step(dt);
         std::size_t at = indexOf(action, i);
         if (at == actions_.size()) {
@@ -205,14 +213,23 @@ void Node::stepActionsInPass(float dt, std::uint64_t pass) {
             continue;
         }
         if (action->isDone()) {
+            std::shared_ptr<Action> done = std::move(actions_[at].action);
             actions_.erase(actions_.begin() + static_cast<std::ptrdiff_t>(at));
-            action->stop();
+            done->stop();
             i = at;
         } else {
             i = at + 1;
         }
     }
-    steppingActions_ = false;
+    if (outermost) {
+        steppingActions_ = false;
+        // Released after the walk: an action's call-back may hold what keeps
+        // other nodes alive.
+        std::vector<std::shared_ptr<Action>> retired;
+        retired.swap(retiredActions_);
+        retired.clear();
+        if (retiredActions_.empty()) retiredActions_.swap(retired); // keeps the capacity
+    }
 }
 
 // --- update ------------------------------------------------------------------

@@ -180,6 +180,8 @@ class Node : public std::enable_shared_from_this<Node> {
 
     std::vector<RunningAction> actions_;
     std::uint64_t actionStepCalls_ = 0; // stepActions calls so far (marks of the walk)
+    // Actions stopped while the walk over actions_ is under way, alive until it ends.
+    std::vector<std::shared_ptr<Action>> retiredActions_;
     // stepActions within action pass `pass` (0: outside any pass).
     void stepActionsInPass(float dt, std::uint64_t pass);
     bool steppingActions_ = false;

@@ -332,11 +332,11 @@ void logWrongKind(const char* key, int tag, sqlite3_stmt* row) {
     }
     std::string holds = std::string(kindOfValue(valueType)) + (value.empty() ? "" : " " + value);
     if (tagged) {
-        log("KeyValueStore: entry \"%s\" should hold %s but holds %s; using the default", key, tagged,
-            holds.c_str());
+        logWarning("KeyValueStore: entry \"%s\" should hold %s but holds %s; using the default", key, tagged,
+                   holds.c_str());
     } else {
-        log("KeyValueStore: entry \"%s\" has an unknown type tag %d and holds %s; using the default", key,
-            tag, holds.c_str());
+        logWarning("KeyValueStore: entry \"%s\" has an unknown type tag %d and holds %s; using the default",
+                   key, tag, holds.c_str());
     }
 }
 
@@ -382,8 +382,8 @@ void KeyValueStore::finalizeStatements() {
 
 void KeyValueStore::close() {
     if (batchDepth_ > 0)
-        log("KeyValueStore: closing \"%s\" inside an unfinished batch; the batch is dropped",
-            filePath().c_str());
+        logWarning("KeyValueStore: closing \"%s\" inside an unfinished batch; the batch is dropped",
+                   filePath().c_str());
     batchDepth_ = 0;
     batch_.clear();
     if (db_) flush();
@@ -409,15 +409,15 @@ KeyValueStore::Lock KeyValueStore::takeLock(const std::string& path) {
         errno = EINVAL;
     }
     if (fd < 0) {
-        log("KeyValueStore: cannot use the lock file \"%s\" (%s); saving without it", lockPath.c_str(),
-            std::strerror(errno));
+        logWarning("KeyValueStore: cannot use the lock file \"%s\" (%s); saving without it", lockPath.c_str(),
+                   std::strerror(errno));
         return Lock::Unavailable;
     }
     if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool taken = errno == EWOULDBLOCK;
         if (!taken)
-            log("KeyValueStore: cannot lock \"%s\" (%s); saving without it", lockPath.c_str(),
-                std::strerror(errno));
+            logWarning("KeyValueStore: cannot lock \"%s\" (%s); saving without it", lockPath.c_str(),
+                       std::strerror(errno));
         ::close(fd);
         return taken ? Lock::TakenByAnother : Lock::Unavailable;
     }
@@ -538,12 +538,14 @@ void KeyValueStore::openInMemory(const std::string& why) {
     bool unreadable = false;
     std::string failure;
     if (!openAt(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, unreadable, failure)) {
-        log("KeyValueStore: cannot use \"%s\" (%s) and no store at all (%s); every read gives its default",
+        logWarning(
+            "KeyValueStore: cannot use \"%s\" (%s) and no store at all (%s); every read gives its default",
             filePath().c_str(), why.c_str(), failure.c_str());
         return;
     }
     openPath_ = ":memory:";
-    log("KeyValueStore: cannot use \"%s\" (%s); using a store in memory, nothing is kept after this run",
+    logWarning(
+        "KeyValueStore: cannot use \"%s\" (%s); using a store in memory, nothing is kept after this run",
         filePath().c_str(), why.c_str());
 }
 
@@ -562,8 +564,8 @@ std::string KeyValueStore::moveAside(const std::string& path, const char* why) {
     }
     if (fs::exists(fs::symlink_status(path, ec))) fs::rename(path, aside, ec);
     if (ec) {
-        log("KeyValueStore: cannot move unreadable \"%s\" aside to \"%s\": %s", path.c_str(), aside.c_str(),
-            ec.message().c_str());
+        logWarning("KeyValueStore: cannot move unreadable \"%s\" aside to \"%s\": %s", path.c_str(),
+                   aside.c_str(), ec.message().c_str());
         return "";
     }
     for (const char* suffix : kCompanions) {
@@ -571,12 +573,14 @@ std::string KeyValueStore::moveAside(const std::string& path, const char* why) {
         if (!fs::exists(fs::symlink_status(path + suffix, missing))) continue;
         fs::rename(path + suffix, aside + suffix, ec);
         if (ec)
-            log("KeyValueStore: cannot move \"%s%s\" aside: %s", path.c_str(), suffix, ec.message().c_str());
+            logWarning("KeyValueStore: cannot move \"%s%s\" aside: %s", path.c_str(), suffix,
+                       ec.message().c_str());
     }
     if (why)
-        log("KeyValueStore: \"%s\" %s; moved it aside to \"%s\"", path.c_str(), why, aside.c_str());
+        logWarning("KeyValueStore: \"%s\" %s; moved it aside to \"%s\"", path.c_str(), why, aside.c_str());
     else
-        log("KeyValueStore: \"%s\" is not a readable store; moved it aside to \"%s\" and started a fresh one",
+        logWarning(
+            "KeyValueStore: \"%s\" is not a readable store; moved it aside to \"%s\" and started a fresh one",
             path.c_str(), aside.c_str());
     saveFolderChanged();
     return aside;
@@ -590,7 +594,8 @@ bool KeyValueStore::ensureOpen() {
         std::string failure;
         if (!openAt(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_MEMORY, unreadable,
                     failure)) {
-            log("KeyValueStore: no store in memory (%s); every read gives its default", failure.c_str());
+            logWarning("KeyValueStore: no store in memory (%s); every read gives its default",
+                       failure.c_str());
             return false;
         }
         openPath_ = ":memory:";
@@ -601,7 +606,9 @@ bool KeyValueStore::ensureOpen() {
     fs::path folder = fs::path(path).parent_path();
     if (!folder.empty() && !fs::exists(folder, ec)) {
         fs::create_directories(folder, ec);
-        if (ec) log("KeyValueStore: cannot create folder \"%s\": %s", folder.c_str(), ec.message().c_str());
+        if (ec)
+            logWarning("KeyValueStore: cannot create folder \"%s\": %s", folder.c_str(),
+                       ec.message().c_str());
     }
     // Only regular files are opened. The store itself in another kind of file
     // is left as it is; a companion of another kind is no log or journal this
@@ -611,7 +618,7 @@ bool KeyValueStore::ensureOpen() {
             openInMemory("it is not a regular file");
             return db_ != nullptr;
         }
-        log("KeyValueStore: \"%s\" beside the store is not a regular file", odd.c_str());
+        logWarning("KeyValueStore: \"%s\" beside the store is not a regular file", odd.c_str());
         if (takeLock(path) == Lock::TakenByAnother) {
             openInMemory("another copy of the game is playing on it");
             return db_ != nullptr;
@@ -628,7 +635,8 @@ bool KeyValueStore::ensureOpen() {
     if (failure.empty() && takeLock(path) == Lock::TakenByAnother) {
         if (inspect(path) == Verdict::Readable && openSnapshot(path)) {
             openPath_ = ":memory:";
-            log("KeyValueStore: another copy of the game is playing on \"%s\"; this copy reads its progress "
+            logWarning(
+                "KeyValueStore: another copy of the game is playing on \"%s\"; this copy reads its progress "
                 "but saves nothing until it is started again",
                 path.c_str());
             return true;
@@ -658,7 +666,8 @@ bool KeyValueStore::ensureOpen() {
     if (verdict == Verdict::Readable && openSnapshot(path)) {
         releaseLock();
         openPath_ = ":memory:";
-        log("KeyValueStore: \"%s\" cannot be written (%s); progress is read from it but will not be kept",
+        logWarning(
+            "KeyValueStore: \"%s\" cannot be written (%s); progress is read from it but will not be kept",
             path.c_str(), failure.c_str());
         return true;
     }
@@ -686,16 +695,17 @@ bool KeyValueStore::carryIntoFreshStore(const std::string& path) {
     if (!carried) withPrivateCopy(aside, [&](const std::string& copy) { carried = importEntries(copy); });
     openPath_ = path;
     if (carried)
-        log("KeyValueStore: the progress in \"%s\" goes on in a fresh \"%s\"", aside.c_str(), path.c_str());
+        logWarning("KeyValueStore: the progress in \"%s\" goes on in a fresh \"%s\"", aside.c_str(),
+                   path.c_str());
     else
-        log("KeyValueStore: cannot read the progress in \"%s\"; started a fresh \"%s\"", aside.c_str(),
-            path.c_str());
+        logWarning("KeyValueStore: cannot read the progress in \"%s\"; started a fresh \"%s\"", aside.c_str(),
+                   path.c_str());
     return true;
 }
 
 void KeyValueStore::write(const char* key, Type type, long long number, const std::string* text) {
     if (!key) {
-        log("KeyValueStore: write with a null key ignored");
+        logWarning("KeyValueStore: write with a null key ignored");
         return;
     }
     Unwritten value{type, number, text ? *text : std::string()};
@@ -760,7 +770,8 @@ bool KeyValueStore::flush() {
         std::string ignored;
         if (!sqlite3_get_autocommit(db_)) run(db_, "ROLLBACK", ignored);
         if (!saveFailing_)
-            log("KeyValueStore: cannot save to \"%s\" (%s); the game goes on and writes everything at the "
+            logWarning(
+                "KeyValueStore: cannot save to \"%s\" (%s); the game goes on and writes everything at the "
                 "next save",
                 openPath_.c_str(), failure.c_str());
         saveFailing_ = true;
@@ -777,7 +788,7 @@ bool KeyValueStore::flush() {
 
 bool KeyValueStore::read(const char* key, Type& type, long long& number, std::string& text) {
     if (!key) {
-        log("KeyValueStore: read with a null key gives the default");
+        logWarning("KeyValueStore: read with a null key gives the default");
         return false;
     }
     // Values not yet in the file are the newest.
@@ -811,7 +822,7 @@ bool KeyValueStore::read(const char* key, Type& type, long long& number, std::st
             logWrongKind(key, tag, selectStmt_);
         }
     } else if (rc != SQLITE_DONE) {
-        log("KeyValueStore: reading \"%s\" failed: %s", key, sqlite3_errmsg(db_));
+        logWarning("KeyValueStore: reading \"%s\" failed: %s", key, sqlite3_errmsg(db_));
     }
     sqlite3_reset(selectStmt_);
     sqlite3_clear_bindings(selectStmt_);
@@ -838,12 +849,13 @@ int KeyValueStore::getIntegerForKey(const char* key, int defaultValue) {
     if (type == Type::Text) {
         int parsed = 0;
         if (parseWhole(text, parsed)) return parsed;
-        log("KeyValueStore: text %s of \"%s\" is not an integer; using %d", quoteForLog(text).c_str(), key,
-            defaultValue);
+        logWarning("KeyValueStore: text %s of \"%s\" is not an integer; using %d", quoteForLog(text).c_str(),
+                   key, defaultValue);
         return defaultValue;
     }
     if (number < INT_MIN || number > INT_MAX) {
-        log("KeyValueStore: %lld of \"%s\" does not fit an integer; using %d", number, key, defaultValue);
+        logWarning("KeyValueStore: %lld of \"%s\" does not fit an integer; using %d", number, key,
+                   defaultValue);
         return defaultValue;
     }
     return static_cast<int>(number);
@@ -857,8 +869,8 @@ bool KeyValueStore::getBoolForKey(const char* key, bool defaultValue) {
     if (type != Type::Text) return number != 0;
     if (text == "true" || text == "1") return true;
     if (text == "false" || text == "0") return false;
-    log("KeyValueStore: text %s of \"%s\" is not a bool; using %s", quoteForLog(text).c_str(), key,
-        defaultValue ? "true" : "false");
+    logWarning("KeyValueStore: text %s of \"%s\" is not a bool; using %s", quoteForLog(text).c_str(), key,
+               defaultValue ? "true" : "false");
     return defaultValue;
 }
 
@@ -890,7 +902,7 @@ void KeyValueStore::beginBatch() {
 
 bool KeyValueStore::commitBatch() {
     if (batchDepth_ == 0) {
-        log("KeyValueStore: commitBatch without beginBatch ignored");
+        logWarning("KeyValueStore: commitBatch without beginBatch ignored");
         return false;
     }
     if (--batchDepth_ > 0) return false;

@@ -87,7 +87,8 @@ FocusTarget focusButton(const std::shared_ptr<Button>& button) {
             [weak] {
                 auto b = weak.lock();
                 return b && b->isEnabled();
-            }};
+            },
+            {}};
 }
 
 FocusTarget focusTap(const std::shared_ptr<Node>& node) {
@@ -99,6 +100,7 @@ FocusTarget focusTap(const std::shared_ptr<Node>& node) {
                 if (!n || !scene) return;
                 TouchDispatcher::shared().tap(scene, centreOf(worldBox(*n)));
             },
+            {},
             {}};
 }
 
@@ -195,7 +197,15 @@ void FocusRing::move(const FocusPlan& plan, float dx, float dy) {
             bestScore = score;
         }
     }
-    if (best) focused_ = best->node;
+    if (best) arrive(*best);
+}
+
+void FocusRing::arrive(const FocusTarget& target) {
+    focused_ = target.node;
+    if (!target.reached) return;
+    auto keep = target.node; // alive through its own call-back
+    auto reached = target.reached;
+    reached();
 }
 
 void FocusRing::step(const FocusPlan& plan, int by) {
@@ -203,7 +213,8 @@ void FocusRing::step(const FocusPlan& plan, int by) {
     if (!from) return;
     const auto n = static_cast<long>(plan.targets.size());
     const long at = from - plan.targets.data();
-    focused_ = plan.targets[static_cast<std::size_t>(((at + by) % n + n) % n)].node;
+    const FocusTarget& next = plan.targets[static_cast<std::size_t>(((at + by) % n + n) % n)];
+    if (&next != from) arrive(next);
 }
 
 bool FocusRing::goBack(Node* scene) {
@@ -274,7 +285,6 @@ bool FocusRing::handle(const InputEvent& e, Node* scene) {
 
     FocusPlan plan = planFor(scene);
     if (plan.targets.empty()) return false;
-    const bool wasShown = shown_;
     shown_ = true;
     switch (intent) {
     case Intent::Confirm:
@@ -287,18 +297,12 @@ bool FocusRing::handle(const InputEvent& e, Node* scene) {
         return true;
     case Intent::Next:
     case Intent::Previous:
-        // The first press shows where the ring stands; later ones move it.
-        if (wasShown)
-            step(plan, intent == Intent::Next ? 1 : -1);
-        else
-            current(plan, true);
+        // Every press moves the ring, the first after a touch too (it shows
+        // the ring as it moves): a key means what it says whoever used the mouse last.
+        step(plan, intent == Intent::Next ? 1 : -1);
         return true;
     default:
         break;
-    }
-    if (!wasShown) {
-        current(plan, true);
-        return true;
     }
     const float dx = intent == Intent::Left ? -1.0f : intent == Intent::Right ? 1.0f : 0.0f;
     const float dy = intent == Intent::Down ? -1.0f : intent == Intent::Up ? 1.0f : 0.0f;

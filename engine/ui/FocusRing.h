@@ -19,7 +19,10 @@
 // without a provider offers every button with a touch call-back. A target
 // can be focused while it and its ancestors are visible, it is in the
 // running scene, some of it is on the screen and its own condition (a
-// button: enabled) holds. The ring is drawn over the page only once a key
+// button: enabled) holds. A target brought into the ring by a key hears of
+// it (reached: a page shows what the target is about, an item its details).
+// Every key acts, the first after a touch too. The ring is drawn over the
+// page only once a key
 // or controller has moved or confirmed it, and hidden again by a touch, so a
 // mouse player never sees it; it acts the same either way.
 //
@@ -52,6 +55,7 @@ struct FocusTarget {
     std::shared_ptr<Node> node;      // what the ring frames
     std::function<void()> activate;  // what confirming it does
     std::function<bool()> available; // a condition besides being shown (empty: none)
+    std::function<void()> reached;   // a key brought the ring onto it: its details show (empty: nothing)
 };
 
 struct FocusPlan {
@@ -111,6 +115,8 @@ class FocusRing : public Overlay {
     const FocusTarget* current(const FocusPlan& plan, bool commit);
     void move(const FocusPlan& plan, float dx, float dy);
     void step(const FocusPlan& plan, int by);
+    // The ring stands on `target` now, moved there by a key.
+    void arrive(const FocusTarget& target);
 
     std::vector<Provided> providers_;
     bool installed_ = false;

@@ -37,7 +37,8 @@ namespace appconfig {
 constexpr float kDesignWidth = 960;
 constexpr float kDesignHeight = 640;
 constexpr double kFrameInterval = 1.0 / 30.0;
-constexpr const char* kViewName = "BrawlTideChampion";
+// The window's title.
+constexpr const char* kViewName = "Brawl Tide Champion";
 constexpr const char* kResourceFolder = "res";
 } // namespace appconfig
 

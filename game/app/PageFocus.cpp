@@ -2,11 +2,13 @@
 // page, and the map with its panel.
 #include "app/PageFocus.h"
 
+#include "engine/input/InputDispatcher.h"
 #include "engine/ui/FocusRing.h"
 #include "pages/FirstPage.h"
 #include "pages/MissionChoosePage.h"
 #include "pages/RoleChoosePage.h"
 #include "state/DateSave.h"
+#include "ui/Controls.h"
 
 #include <algorithm>
 #include <vector>
@@ -23,13 +25,57 @@ void addButtons(FocusPlan& plan, std::initializer_list<std::shared_ptr<Button>> 
         if (b) plan.targets.push_back(focusButton(b));
 }
 
+// A button the ring reaches even while it is dark: pressed, a lit one acts
+// and a dark one says why it is dark (`why`); nothing else happens.
+FocusTarget darkButton(const std::shared_ptr<Button>& button, void (*why)()) {
+    FocusTarget target = focusButton(button);
+    std::weak_ptr<Button> weak = button;
+    target.available = {};
+    target.activate = [weak, why] {
+        auto b = weak.lock();
+        if (!b) return;
+        if (b->isEnabled())
+            b->click();
+        else
+            why();
+    };
+    return target;
+}
+
 FocusPlan titlePlan() {
     const auto& v = firstPage::values();
     FocusPlan plan;
+    if (v.quitDialog) {
+        // Asking before quitting: staying is where the ring starts, and what back does.
+        addButtons(plan, {v.btn_quit, v.btn_stay});
+        plan.back = v.btn_stay;
+        plan.first = v.btn_stay;
+        return plan;
+    }
     addButtons(plan, {v.btn_start, v.btn_exit});
-    plan.back = v.btn_exit;
     plan.first = v.btn_start;
     return plan;
+}
+
+// A press (not a repeat) of a key or button the player's controls give "back".
+bool isBackKey(const InputEvent& e) {
+    controls::Command c;
+    const bool press = (e.kind == InputKind::KeyDown && !e.repeat) || e.kind == InputKind::PadDown;
+    return press && controls::commandOf(e, controls::Command::PageBack, controls::Command::PageBack, c);
+}
+
+// The title's back keys ask before quitting (the exit button itself quits);
+// with the question open they go on to the ring, whose back is STAY.
+void listenForQuit(const std::shared_ptr<Node>& layer) {
+    std::weak_ptr<FirstPage> page = std::dynamic_pointer_cast<FirstPage>(layer);
+    auto listener = std::make_shared<InputListener>();
+    listener->onInput = [page](const InputEvent& e) {
+        auto title = page.lock();
+        if (!title || title->isAskingToQuit() || !isBackKey(e)) return false;
+        title->askToQuit();
+        return true;
+    };
+    InputDispatcher::shared().addListener(layer, listener);
 }
 
 FocusPlan heroPagePlan() {
@@ -37,9 +83,15 @@ FocusPlan heroPagePlan() {
     FocusPlan plan;
     if (v.isNowUpgradePage) {
         for (int k = 1; k <= 6; ++k)
-            if (const auto& item = v.*roleChoose::kSmallIcons[static_cast<std::size_t>(k - 1)])
-                plan.targets.push_back(focusTap(item));
-        addButtons(plan, {v.btn_confirmUpgrade, v.btn_upgrade_close});
+            if (const auto& item = v.*roleChoose::kSmallIcons[static_cast<std::size_t>(k - 1)]) {
+                // Reaching an item selects it, as a touch would: its details show.
+                FocusTarget target = focusTap(item);
+                target.reached = target.activate;
+                plan.targets.push_back(target);
+            }
+        if (v.btn_confirmUpgrade)
+            plan.targets.push_back(darkButton(v.btn_confirmUpgrade, roleChoose::sayWhyConfirmIsDark));
+        addButtons(plan, {v.btn_upgrade_close});
         plan.back = v.btn_upgrade_close;
         if (v.detailIconIndex >= 1 && v.detailIconIndex <= 6)
             plan.first = v.*roleChoose::kSmallIcons[static_cast<std::size_t>(v.detailIconIndex - 1)];
@@ -57,9 +109,16 @@ FocusPlan mapPlan() {
     const auto& v = missionChoose::values();
     FocusPlan plan;
     if (v.isAddSmallMissionUi && v.secondMissionBg) {
-        for (const auto& icon : {v.littleMission1, v.littleMission2, v.littleMission3, v.littleMission4,
-                                 v.littleMission5, v.littleMission6})
-            if (icon) plan.targets.push_back(focusTap(icon));
+        const std::shared_ptr<Sprite> icons[] = {v.littleMission1, v.littleMission2, v.littleMission3,
+                                                 v.littleMission4, v.littleMission5, v.littleMission6};
+        for (int k = 1; k <= 6; ++k) {
+            if (!icons[k - 1]) continue;
+            // A locked mission is passed over: pressed, it could only click.
+            FocusTarget target = focusTap(icons[k - 1]);
+            const int stage = v.bigStageNumber;
+            target.available = [stage, k] { return missionChoose::isLittleMissionOpen(stage, k); };
+            plan.targets.push_back(target);
+        }
         addButtons(plan, {v.btn_playSmallMission, v.btn_closeSmallMission});
         plan.back = v.btn_closeSmallMission;
         plan.first = v.btn_playSmallMission;
@@ -83,9 +142,11 @@ void attach(sceneFlow::Page page, const std::shared_ptr<Scene>& scene) {
     if (!scene || scene->getChildren().empty()) return;
     const std::shared_ptr<Node> layer = scene->getChildren().front();
     FocusProvider provider;
+    if (page != sceneFlow::Page::Battle) controls::attachPageKeys(layer);
     switch (page) {
     case sceneFlow::Page::Title:
         provider = titlePlan;
+        listenForQuit(layer);
         break;
     case sceneFlow::Page::HeroSelection:
         provider = heroPagePlan;

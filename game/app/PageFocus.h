@@ -4,14 +4,19 @@
 // stages and missions and the upgrade page's items are touched at their
 // centres through the page's own touch handler. The back keys (Escape,
 // Backspace, a controller's B or Back) press what the page's back or close
-// button is:
+// button is; on the title they ask before quitting ("LEAVE THE GAME?"),
+// while the exit button itself quits at once:
 //
 //   page                  targets                                   back          starts on
-//   title                 start, exit                               exit          start
+//   title                 start, exit                               asks (below)  start
+//   title, asking to quit QUIT, STAY                                STAY          STAY
 //   hero selection        arrows, play, unlock/upgrade, back        back          play (else unlock/upgrade)
 //   upgrade page (open)   the six items, confirm, close             close         the selected item
+//                         (an item reached by the ring is selected: its details show; confirm
+//                         is reached even when dark, and then says why: "NOT ENOUGH COINS")
 //   map                   the six stages, back                      back          the frontier's stage
-//   map, panel open       the six missions, play, close             close         play
+//   map, panel open       the open missions, play, close            close         play
+//                         (locked missions are passed over)
 //   battle, a dialog      the dialog's buttons                      "RESUME"      "RESUME", "CONTINUE" or
 //   "RETRY"
 //

@@ -74,7 +74,7 @@ std::shared_ptr<engine::Scene> buildStartScene(const StartChoice& choice) {
     // choice is saved first. Everything else saved is what was just loaded.
     DateSave::saveData();
     if (auto battle = sceneFlow::build(Page::Battle)) return battle;
-    engine::log(
+    engine::logWarning(
         "start page: the battle for stage %d mission %d hero %d could not be built; starting on the map",
         choice.bigStage, choice.littleMission, choice.hero);
     return sceneFlow::build(Page::Map);

@@ -1,11 +1,13 @@
 // The desktop program: plays the role of the Android glue. It finds "res"
-// beside the program itself (whatever the working folder), reads the desktop
+// beside the program itself (whatever the working folder), or in the share
+// folder an install puts it in, reads the desktop
 // options, creates the delegate through the native entry point's work and
 // runs the frame loop in a window, or headless when asked or when there is no
 // display.
 #include "app/AppDelegate.h"
 #include "app/StartChoice.h"
 #include "autoplay/AutoRun.h"
+#include "ui/Controls.h"
 
 #include "engine/app/TouchScript.h"
 #include "engine/base/FileUtils.h"
@@ -68,10 +70,16 @@ const char* const kUsage =
     "  --no-draw           headless: step frames without drawing them (faster)\n"
     "  --save-file FILE    the save file (default: the user's data folder,\n"
     "                      $XDG_DATA_HOME/BrawlTideChampion/UserDefault.sqlite)\n"
-    "  --res DIR           the resource folder (default: \"res\" beside the program)\n"
+    "  --res DIR           the resource folder (default: \"res\" beside the program,\n"
+    "                      or PREFIX/share/brawltide/res when installed)\n"
     "  --controller-db FILE  game-controller mappings in SDL's format (default:\n"
     "                      gamecontrollerdb.txt beside the program or beside the\n"
     "                      save file, if there; SDL's own mappings always serve)\n"
+    "  --verbose           every log line on the terminal too (else warnings and\n"
+    "                      errors only)\n"
+    "  --log-file FILE     the log file (default: the user's state folder,\n"
+    "                      $XDG_STATE_HOME/BrawlTideChampion/brawltide.log, the\n"
+    "                      four runs before kept as brawltide.1.log .. .4.log)\n"
     "  --help              this text\n"
     "\n"
     "Controls (the mouse plays as a finger does):\n"
@@ -82,14 +90,30 @@ const char* const kUsage =
     "                      B, right shoulder; pause: Start\n"
     "  pages and dialogs   arrows, d-pad or stick move the focus, Tab walks it;\n"
     "                      Enter, Space or A press; Escape, Backspace or B go back\n"
+    "                      (on the title they ask before quitting)\n"
     "  window              F11 or Alt+Enter: full screen; the window's size and\n"
-    "                      full screen are kept in the save file for the next start\n";
+    "                      full screen are kept in the save file for the next start\n"
+    "  your own keys       $XDG_CONFIG_HOME/BrawlTideChampion/controls.txt\n"
+    "                      (~/.config/BrawlTideChampion/controls.txt), written with\n"
+    "                      the defaults at the first start: one command a line,\n"
+    "                      \"attack = J Space | A\" (keys | controller buttons)\n";
 
 std::string programDirectory(const char* argv0) {
     std::error_code ec;
     auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec) self = std::filesystem::absolute(argv0, ec);
     return self.parent_path().string();
+}
+
+// Where "res" is: beside the program (the build folder), or where an install
+// puts it, <prefix>/share/brawltide/res for <prefix>/bin/brawltide.
+std::string resourceBase(const std::string& programDir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory(fs::path(programDir) / "res", ec)) return programDir;
+    const fs::path installed = fs::path(programDir).parent_path() / "share" / "brawltide";
+    if (fs::is_directory(installed / "res", ec)) return installed.string();
+    return programDir;
 }
 
 bool parseCount(const char* text, unsigned& out) {
@@ -127,6 +151,21 @@ int usageError(const char* what, const char* value) {
     return 2;
 }
 
+// How many runs' logs the state folder keeps, this one included.
+constexpr int kLogRunsKept = 5;
+
+// Every line to the log file (the one asked for, or a new one in the state
+// folder); the terminal keeps to warnings and errors unless `verbose`.
+void startLog(const std::string& asked, bool verbose) {
+    engine::setTerminalLevel(verbose ? engine::LogLevel::Debug : engine::LogLevel::Warning);
+    if (!asked.empty()) {
+        engine::openLogFile(asked);
+        return;
+    }
+    const std::string folder = engine::defaultLogFolder();
+    if (!folder.empty()) engine::openLogFile(engine::rotateLogs(folder, kLogRunsKept));
+}
+
 // A file named on the command line: "" names none (it would quietly fall
 // back to the player's own files), and where one exists it must be a
 // regular file, not a folder, a pipe or a device. (One that does not exist
@@ -143,6 +182,8 @@ bool namesAFile(const char* value) {
 int main(int argc, char** argv) {
     engine::RunOptions options;
     std::string resDir;
+    std::string logFile; // --log-file
+    bool verbose = false;
     StartChoice start;
     std::uint32_t seed = 0;
     bool seeded = false;
@@ -243,11 +284,19 @@ int main(int argc, char** argv) {
             std::error_code ec;
             if (!std::filesystem::is_directory(v, ec)) return usageError("--res needs an existing folder", v);
             resDir = v;
+        } else if (arg == "--verbose") {
+            verbose = true;
+        } else if (arg == "--log-file") {
+            const char* v = value();
+            if (!namesAFile(v)) return usageError("--log-file needs a file name (a regular file)", v);
+            logFile = v;
         } else {
             return usageError("unknown option", arg.c_str());
         }
     }
     play.seedGiven = seeded;
+    startLog(logFile, verbose);
+    controls::loadFile(controls::defaultFilePath());
     autoplay::AutoRun autoRun;
     {
         std::string error;
@@ -272,7 +321,7 @@ int main(int argc, char** argv) {
     }
 
     auto& files = engine::FileUtils::shared();
-    files.setBaseDirectory(programDirectory(argv[0]));
+    files.setBaseDirectory(resourceBase(programDirectory(argv[0])));
     if (!resDir.empty()) files.addSearchPath(std::filesystem::absolute(resDir).string());
     if (!seeded) seed = static_cast<std::uint32_t>(std::time(nullptr));
     engine::seedRandom(seed);

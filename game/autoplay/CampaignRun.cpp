@@ -131,8 +131,8 @@ bool CampaignRun::beforeFrame(unsigned) {
             // The page change is under way.
             phase_ = Phase::Waiting;
         } else if (stepped > phaseFrame_ + kLeavingFrames) {
-            engine::log("campaign: the battle did not leave through \"%s\"; the next one starts",
-                        leaveBy_.c_str());
+            engine::logWarning("campaign: the battle did not leave through \"%s\"; the next one starts",
+                               leaveBy_.c_str());
             ++next_;
             phase_ = Phase::Start;
         } else if (view.dialog == Dialog::None) {
@@ -185,7 +185,7 @@ void CampaignRun::checkSave() {
 
 int CampaignRun::finish() {
     if (phase_ != Phase::Done) {
-        engine::log("campaign: the frames ran out after %zu of %zu battles", next_, missions_.size());
+        engine::logWarning("campaign: the frames ran out after %zu of %zu battles", next_, missions_.size());
         unfinished_ += static_cast<int>(missions_.size() - next_);
     }
     checkSave();

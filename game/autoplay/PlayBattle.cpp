@@ -8,7 +8,7 @@
 
 namespace autoplay {
 
-BattleSummary playBattleOnScreen(bool draw, unsigned maxFrames) {
+BattleSummary playBattleOnScreen(bool draw, unsigned maxFrames, const std::function<void()>& afterFrame) {
     engine::Director& director = engine::Director::shared();
     AutoPlayer player;
     Fingers fingers;
@@ -20,6 +20,7 @@ BattleSummary playBattleOnScreen(bool draw, unsigned maxFrames) {
         if (watch.look(view, stepped) || i == maxFrames) break;
         player.play(view, fingers, stepped + 1);
         director.stepFrame(draw);
+        if (afterFrame) afterFrame();
     }
     return watch.summary();
 }

@@ -9,10 +9,14 @@
 
 #include "autoplay/BattleWatch.h"
 
+#include <functional>
+
 namespace autoplay {
 
 // Plays the battle on screen to its end (at most `maxFrames` frames) and
 // returns its summary (unfinished when the frames ran out first).
-BattleSummary playBattleOnScreen(bool draw, unsigned maxFrames);
+// `afterFrame`, when given, is called after each frame is stepped (a
+// benchmark times the frames with it).
+BattleSummary playBattleOnScreen(bool draw, unsigned maxFrames, const std::function<void()>& afterFrame = {});
 
 } // namespace autoplay

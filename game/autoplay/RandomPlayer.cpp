@@ -31,6 +31,22 @@ constexpr unsigned kLongestTap = 3, kLongestHold = 90, kLongestSlide = 30; // fr
 constexpr float kAimSpread = 6.0f;   // a finger lands up to this far from what it aims at, design units
 constexpr double kPauseShare = 0.05; // in a fight, a button gesture may aim at the pause button this often
 
+// --- the pages' shares ----------------------------------------------------------------------
+// A page that has had its share of the frames played so far (and at least
+// kLeastStay frames of this visit) aims this many gestures at what leads
+// onward: the title's start, the hero page's play, a stage, a mission and
+// play on the map, a dialog button of a stopped battle. The rest stay random.
+// Without it the player spends most of a long run on the hero page, which
+// every back button returns to, and may never reach a battle.
+constexpr double kOnwardShare = 0.6;
+constexpr long kLeastStay = 30; // frames, half a second
+struct PageShare {
+    const char* page;
+    double share; // of all frames
+};
+// The battle above all: it is where the game is played.
+constexpr PageShare kPageShares[] = {{"title", 0.1}, {"heroes", 0.2}, {"map", 0.2}, {"battle", 0.5}};
+
 // The title page's exit button shows this picture.
 constexpr const char* kExitPicture = "select_mission_close.png";
 
@@ -71,6 +87,16 @@ std::string pageName(const engine::Node* layer) {
     return "other";
 }
 
+bool isLive(const std::vector<const engine::Button*>& buttons, const engine::Node* node) {
+    return node && std::find(buttons.begin(), buttons.end(), node) != buttons.end();
+}
+
+double shareWanted(const std::string& page) {
+    for (const PageShare& p : kPageShares)
+        if (page == p.page) return p.share;
+    return 0.0;
+}
+
 } // namespace
 
 RandomPlayer::RandomPlayer(std::uint32_t seed) : random_(seed) {}
@@ -91,19 +117,96 @@ bool RandomPlayer::isExitButtonAt(engine::Vec2 at) const {
     return false;
 }
 
-engine::Vec2 RandomPlayer::chooseTarget(bool& onButton) {
+std::vector<const engine::Button*> RandomPlayer::liveButtons() const {
+    std::vector<const engine::Button*> buttons;
+    engine::Scene* scene = engine::Director::shared().getRunningScene();
+    if (!scene) return buttons;
+    collectButtons(scene->shared_from_this(), buttons);
+    // The title's exit button is never pressed. The close buttons of the hero's
+    // upgrade page and of the map's mission panel show the same picture and
+    // are pressed as any other.
+    if (dynamic_cast<FirstPage*>(pageLayer()))
+        buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
+                                     [](const engine::Button* b) { return showsPicture(*b, kExitPicture); }),
+                      buttons.end());
+    return buttons;
+}
+
+bool RandomPlayer::hadItsShare() const {
+    if (visitFrames_ < kLeastStay) return false;
+    const auto frames = pageFrames_.find(page_);
+    return frames != pageFrames_.end() &&
+           static_cast<double>(frames->second) > shareWanted(page_) * static_cast<double>(framesSeen_);
+}
+
+const engine::Node* RandomPlayer::onwardTarget(const std::vector<const engine::Button*>& buttons) {
+    engine::Node* layer = pageLayer();
+    auto oneOf = [this](const std::vector<const engine::Node*>& nodes) -> const engine::Node* {
+        if (nodes.empty()) return nullptr;
+        return nodes[engine::drawWhole(random_, 0, static_cast<std::uint32_t>(nodes.size() - 1))];
+    };
+    if (dynamic_cast<FirstPage*>(layer)) // its start button (the exit is not among the live ones)
+        return oneOf({buttons.begin(), buttons.end()});
+    if (dynamic_cast<RoleChoosePage*>(layer)) {
+        // The upgrade page's close, else play (an unlocked hero shows it), else
+        // the arrow towards hero 1, who is always unlocked.
+        const roleChoose::Values& v = roleChoose::values();
+        for (const engine::Node* b : {static_cast<const engine::Node*>(v.btn_upgrade_close.get()),
+                                      static_cast<const engine::Node*>(v.roleChoosePlayBtn.get()),
+                                      static_cast<const engine::Node*>(v.btn_left.get())}) {
+            if (b == v.btn_upgrade_close.get() && !v.isNowUpgradePage) continue;
+            if (isLive(buttons, b)) return b;
+        }
+        return nullptr;
+    }
+    if (dynamic_cast<MissionChoosePage*>(layer)) {
+        // An open stage; on its panel an open mission or play, as often each.
+        const missionChoose::Values& v = missionChoose::values();
+        std::vector<const engine::Node*> open;
+        if (!v.isAddSmallMissionUi || !v.secondMissionBg) {
+            for (int k = 1; k <= 6; ++k)
+                if (missionChoose::isBigStageOpen(k) && missionChoose::bigStageIcon(k))
+                    open.push_back(missionChoose::bigStageIcon(k));
+            return oneOf(open);
+        }
+        if (engine::drawUnit(random_) < 0.5 && isLive(buttons, v.btn_playSmallMission.get()))
+            return v.btn_playSmallMission.get();
+        for (int k = 1; k <= 6; ++k)
+            if (missionChoose::isLittleMissionOpen(v.bigStageNumber, k) &&
+                missionChoose::littleMissionIcon(k))
+                open.push_back(missionChoose::littleMissionIcon(k));
+        return oneOf(open);
+    }
+    if (const auto* battle = dynamic_cast<BattleScene*>(layer)) {
+        // A fight goes on until it is won or lost; a stopped one goes on
+        // through its dialog's buttons (resume, or those that leave).
+        if (!battle->battleEnd.isStopped) return nullptr;
+        std::vector<const engine::Node*> dialog;
+        for (const engine::Button* b : buttons)
+            if (b != battle->controls.btn_pause.get()) dialog.push_back(b);
+        return oneOf(dialog);
+    }
+    return nullptr;
+}
+
+engine::Vec2 RandomPlayer::chooseTarget(bool& onButton, bool& onward) {
     // Draws the same numbers with every C++ library (Random.h).
     auto chance = [](std::mt19937& r) { return engine::drawUnit(r); };
     auto spread = [](std::mt19937& r) { return engine::drawBetween(r, -kAimSpread, kAimSpread); };
     onButton = false;
-    const double pick = chance(random_);
+    onward = false;
     engine::Scene* scene = engine::Director::shared().getRunningScene();
+    if (scene && hadItsShare() && chance(random_) < kOnwardShare) {
+        if (const engine::Node* next = onwardTarget(liveButtons())) {
+            onward = true;
+            onButton = dynamic_cast<const engine::Button*>(next) != nullptr;
+            const engine::Vec2 c = centreOnScreen(*next);
+            return {c.x + spread(random_), c.y + spread(random_)};
+        }
+    }
+    const double pick = chance(random_);
     if (pick < kAtButton && scene) {
-        std::vector<const engine::Button*> buttons;
-        collectButtons(scene->shared_from_this(), buttons);
-        buttons.erase(std::remove_if(buttons.begin(), buttons.end(),
-                                     [](const engine::Button* b) { return showsPicture(*b, kExitPicture); }),
-                      buttons.end());
+        std::vector<const engine::Button*> buttons = liveButtons();
         // In a fight the pause button is pressed now and then, not as often
         // as the skills: a battle lasts long enough to be played.
         const auto* battle = dynamic_cast<BattleScene*>(pageLayer());
@@ -138,14 +241,14 @@ void RandomPlayer::startGesture(unsigned stepped) {
         if (!fingers_.isDown(f)) finger = f;
     }
     if (finger < 0) return;
-    bool onButton = false;
-    const engine::Vec2 from = chooseTarget(onButton);
+    bool onButton = false, onward = false;
+    const engine::Vec2 from = chooseTarget(onButton, onward);
     // The one touch a player who wants to go on never makes.
     if (isExitButtonAt(from)) return;
 
     const double kind = engine::drawUnit(random_);
     Gesture g{finger, Kind::Tap, from, from, stepped, stepped};
-    if (kind < kTapShare) {
+    if (onward || kind < kTapShare) { // what leads onward is tapped
         g.endFrame = stepped + engine::drawWhole(random_, 1, kLongestTap);
     } else if (kind < kTapShare + kHoldShare) {
         g.kind = Kind::Hold;
@@ -184,17 +287,21 @@ void RandomPlayer::notePage() {
     engine::Scene* scene = engine::Director::shared().getRunningScene();
     if (scene == scene_) return;
     scene_ = scene;
+    page_ = pageName(pageLayer());
+    visitFrames_ = 0;
     // A new page: the fingers on the old one are gone with it.
     fingers_.forgetAll();
     gestures_.clear();
-    ++pages_[pageName(pageLayer())];
+    ++pages_[page_];
 }
 
 bool RandomPlayer::beforeFrame(unsigned) {
     const auto stepped = static_cast<unsigned>(engine::Director::shared().frameCount());
     rate_.beforeFrame(stepped);
     notePage();
-    ++pageFrames_[pageName(pageLayer())];
+    ++pageFrames_[page_];
+    ++visitFrames_;
+    ++framesSeen_;
     moveGestures(stepped);
     if (fingers_.downCount() < kMostFingers && engine::drawUnit(random_) < kStartChance)
         startGesture(stepped);
@@ -203,18 +310,19 @@ bool RandomPlayer::beforeFrame(unsigned) {
 
 int RandomPlayer::finish() {
     const auto stepped = static_cast<unsigned>(engine::Director::shared().frameCount());
-    std::string pages, frames;
+    std::string pages, frames, shares;
     for (const char* name : {"title", "heroes", "map", "battle", "other"}) {
-        if (!pages.empty()) pages += ",";
-        pages += std::string(name) + ":" + std::to_string(pages_[name]);
-        if (!frames.empty()) frames += ",";
-        frames += std::string(name) + ":" + std::to_string(pageFrames_[name]);
+        const std::string sep = pages.empty() ? "" : ",";
+        pages += sep + name + ":" + std::to_string(pages_[name]);
+        frames += sep + name + ":" + std::to_string(pageFrames_[name]);
+        const long percent = framesSeen_ ? (pageFrames_[name] * 100 + framesSeen_ / 2) / framesSeen_ : 0;
+        shares += sep + name + ":" + std::to_string(percent) + "%";
     }
     const SaveOnDisk save = readSaveFromDisk();
-    std::printf(
-        "random-player frames=%u gestures=%ld on_buttons=%ld pages=%s frames_on=%s save=%s fps=%.0f\n",
-        stepped, gestureCount_, onButtons_, pages.c_str(), frames.c_str(), describe(save).c_str(),
-        rate_.framesPerSecond(stepped));
+    std::printf("random-player frames=%u gestures=%ld on_buttons=%ld pages=%s frames_on=%s shares=%s save=%s "
+                "fps=%.0f\n",
+                stepped, gestureCount_, onButtons_, pages.c_str(), frames.c_str(), shares.c_str(),
+                describe(save).c_str(), rate_.framesPerSecond(stepped));
     std::fflush(stdout);
     return save.readable ? 0 : 1;
 }

@@ -69,6 +69,10 @@ void BattleControls::onTouchesEnded(const std::vector<Touch*>& touches) {
 
 // --- the end of the fight ---------------------------------------------------------------
 
+namespace {
+constexpr int kRetiredPadZ = 990; // behind the result dialogs (999)
+} // namespace
+
 void BattleControls::retireFightControls() {
     // Hidden buttons take no touch, and a hidden attack picture is passed over
     // by the touch handler, so a tap on a result dialog's button always
@@ -76,6 +80,10 @@ void BattleControls::retireFightControls() {
     for (const auto* button : {&btn_skill1, &btn_skill2, &btn_skill3, &btn_skill4})
         if (*button) (*button)->setVisible(false);
     if (btn_attackNormor) btn_attackNormor->setVisible(false);
+    // The move pad stays (it still takes its touches) but goes behind the
+    // result dialog and its veil, so it never covers the dialog's lower edge.
+    for (const auto* pad : {&btn_to_left, &btn_to_right})
+        if (*pad) (*pad)->setLocalZOrder(kRetiredPadZ);
 }
 
 // --- the skill buttons -----------------------------------------------------------------

@@ -7,9 +7,11 @@
 
 #include "audio/GameSound.h"
 #include "battle/BattleField.h"
+#include "battle/BattleLayout.h"
 #include "battle/CoinField.h"
 #include "battle/LayerCall.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/director/Director.h"
 #include "flow/SceneFlow.h"
 #include "platform/AdmobHelper.h"
 #include "state/DateSave.h"
@@ -30,6 +32,13 @@ constexpr int kPauseDialogZ = 1300;
 constexpr int kResultDialogZ = 999;
 constexpr const char* kDialogButtonPicture = "btn_mission_bg.png";
 constexpr float kDialogTitleSize = 32;
+
+// A dark veil behind every dialog, over the whole screen, so the dialog reads
+// apart from the fight; and the titles kept inside their buttons.
+constexpr const char* kVeilPicture = "battle_veil.png";
+constexpr int kVeilZ = -1;                  // behind its dialog
+constexpr float kTitleRoomOfButton = 0.84f; // a title's width at most, share of its button's
+constexpr float kSmallestTitleSize = 12;
 
 constexpr const char* kSoundOff = "SOUND OFF"; // the switch's title while sound is on
 constexpr const char* kSoundOn = "SOUND ON";   // and while it is off
@@ -100,6 +109,32 @@ const OutcomeRow& rowOf(BattleEnd::Outcome outcome) {
     return kOutcomes[0];
 }
 
+// Shrinks a button's title until it fits inside the button.
+void fitTitle(Button& button) {
+    const Label* title = button.getTitleLabel();
+    if (!title) return;
+    const float room = kTitleRoomOfButton * button.getContentSize().width;
+    float size = kDialogTitleSize;
+    button.setTitleFontSize(size);
+    while (title->getContentSize().width > room && size > kSmallestTitleSize) {
+        size -= 1;
+        button.setTitleFontSize(size);
+    }
+}
+
+// A veil over the whole screen, as a child of `dialog` drawn behind it.
+void addVeil(Sprite& dialog, Size visible) {
+    auto veil = Sprite::create(kVeilPicture);
+    const Size vs = veil->getContentSize();
+    if (vs.width <= 0 || vs.height <= 0) return;
+    const Size ds = dialog.getContentSize();
+    veil->setPosition(0.5f * ds.width, 0.5f * ds.height);
+    // A little more than the screen, so a shake never shows its edge.
+    veil->setScaleX(1.1f * visible.width / vs.width);
+    veil->setScaleY(1.1f * visible.height / vs.height);
+    dialog.addChild(veil, kVeilZ);
+}
+
 // A dialog button acts when the finger lifts on it.
 bool acts(TouchEventType type) {
     return type == TouchEventType::ENDED;
@@ -123,14 +158,18 @@ void BattleEnd::finish(Outcome outcome) {
     if (row.endsFight && onFightOver) onFightOver();
 
     auto dialog = Sprite::create(row.dialog);
-    dialog->setPosition(pageKit::share(field_.visibleSize, 0.5f, 0.5f));
+    // Centred on the screen as it is now (a resized window re-centres it: BattleLayout.h).
+    dialog->setName(battleLayout::kDialogName);
+    const engine::Size screen = engine::Director::shared().getVisibleSize();
+    dialog->setPosition(pageKit::share(screen, 0.5f, 0.5f));
+    addVeil(*dialog, screen);
     layer_.addChild(dialog, row.dialogZ);
     for (const DialogButton& b : row.buttons) {
         if (!b.handler) break;
         auto button = Button::create(kDialogButtonPicture, "", "");
         // The sound switch's title names what pressing it will do.
         button->setTitleText(b.title ? b.title : DateSave::isPlayEffect ? kSoundOff : kSoundOn);
-        button->setTitleFontSize(kDialogTitleSize);
+        fitTitle(*button);
         button->setPosition(pageKit::share(dialog->getContentSize(), b.x, b.y));
         const Handler handler = b.handler;
         button->addTouchEventListener(battle::whileLayerLives(
@@ -199,13 +238,19 @@ void BattleEnd::btnSoundCallback(Node*, TouchEventType type) {
     if (!acts(type)) return;
     Button* title = btn_sound.get();
     if (DateSave::isPlayEffect) {
-        if (title) title->setTitleText(kSoundOn);
+        if (title) {
+            title->setTitleText(kSoundOn);
+            fitTitle(*title);
+        }
         DateSave::isPlayEffect = false;
         DateSave::isPlayBMG = false;
         gameSound::stopAllEffects();
         AudioPlayer::shared().pauseBackgroundMusic();
     } else {
-        if (title) title->setTitleText(kSoundOff);
+        if (title) {
+            title->setTitleText(kSoundOff);
+            fitTitle(*title);
+        }
         // Only music that was started goes on: a battle built with music off stays silent.
         AudioPlayer::shared().resumeBackgroundMusic();
         DateSave::isPlayEffect = true;

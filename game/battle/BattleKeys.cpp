@@ -1,4 +1,4 @@
-// BattleKeys: the binding table and the battle's listener of keys and controllers.
+// BattleKeys: the battle's listener of keys and controllers (its bindings: Controls.h).
 #include "battle/BattleKeys.h"
 #include "battle/BattlePause.h"
 
@@ -6,9 +6,9 @@
 #include "battle/HeroCommands.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/ui/FocusRing.h"
+#include "ui/Controls.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,23 +18,6 @@ using namespace engine;
 namespace battleKeys {
 
 namespace {
-
-struct Binding {
-    Command command;
-    std::array<Key, 2> keys; // two keys each
-    PadButton button;        // one controller button each
-};
-
-constexpr std::array<Binding, 8> kBindings = {{
-    {Command::MoveLeft, {Key::Left, Key::A}, PadButton::DpadLeft},
-    {Command::MoveRight, {Key::Right, Key::D}, PadButton::DpadRight},
-    {Command::Attack, {Key::J, Key::Space}, PadButton::A},
-    {Command::Skill1, {Key::K, Key::Num1}, PadButton::X},
-    {Command::Skill2, {Key::L, Key::Num2}, PadButton::Y},
-    {Command::Skill3, {Key::U, Key::Num3}, PadButton::B},
-    {Command::Skill4, {Key::I, Key::Num4}, PadButton::RightShoulder},
-    {Command::Pause, {Key::Escape, Key::P}, PadButton::Start},
-}};
 
 // The skill button of a skill command.
 Button* skillButton(const BattleControls& controls, Command command) {
@@ -207,12 +190,30 @@ FocusPlan dialogPlan(const std::weak_ptr<BattleScene>& weak) {
 } // namespace
 
 Command commandOf(const InputEvent& e) {
-    for (const Binding& b : kBindings) {
-        if (e.isKey() && e.pad < 0 && std::find(b.keys.begin(), b.keys.end(), e.key) != b.keys.end())
-            return b.command;
-        if (e.isPadButton() && e.button == b.button) return b.command;
+    // The player's keys (Controls.h), the defaults of the table above unless changed.
+    controls::Command c;
+    if (!controls::commandOf(e, controls::Command::MoveLeft, controls::Command::Pause, c))
+        return Command::None;
+    switch (c) {
+    case controls::Command::MoveLeft:
+        return Command::MoveLeft;
+    case controls::Command::MoveRight:
+        return Command::MoveRight;
+    case controls::Command::Attack:
+        return Command::Attack;
+    case controls::Command::Skill1:
+        return Command::Skill1;
+    case controls::Command::Skill2:
+        return Command::Skill2;
+    case controls::Command::Skill3:
+        return Command::Skill3;
+    case controls::Command::Skill4:
+        return Command::Skill4;
+    case controls::Command::Pause:
+        return Command::Pause;
+    default:
+        return Command::None;
     }
-    return Command::None;
 }
 
 void attach(const std::shared_ptr<BattleScene>& battle) {
@@ -221,6 +222,8 @@ void attach(const std::shared_ptr<BattleScene>& battle) {
     auto listener = std::make_shared<InputListener>();
     listener->onInput = [input](const InputEvent& e) { return input->onInput(e); };
     listener->onFrame = [input] { input->onFrame(); };
+    // The dialogs' keys reach the ring through the pages' listener, heard after the battle's.
+    controls::attachPageKeys(battle);
     InputDispatcher::shared().addListener(battle, listener);
     std::weak_ptr<BattleScene> weak = battle;
     FocusRing::shared().setProvider(battle, [weak] { return dialogPlan(weak); });

@@ -13,6 +13,9 @@
 //   skill 4      I, 4                  right shoulder
 //   pause        Escape, P             Start
 //
+// (the defaults: a player binds other keys and buttons in the controls file,
+// Controls.h)
+//
 // Moving. A direction pressed while none is held takes the move pad (the
 // rule of a finger put down on it); a second direction pressed while the
 // first is held is a slide to that side (a running hero turns at once);

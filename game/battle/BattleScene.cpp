@@ -19,7 +19,9 @@
 #include "battle/BattleScene.h"
 
 #include "audio/GameSound.h"
+#include "battle/BattleArt.h"
 #include "battle/BattleKeys.h"
+#include "battle/BattleLayout.h"
 #include "battle/BattleRules.h"
 #include "battle/ProgressView.h"
 #include "engine/audio/AudioPlayer.h"
@@ -70,14 +72,17 @@ constexpr float kEffectsVolume = 0.5f; // effects volume of the battle, 0..1
 // Drawing orders inside the battle layer (higher is in front).
 constexpr int kBackgroundZ = 0;
 constexpr int kAttackButtonZ = 0;
-constexpr int kHeroZ = 100;
+// The hero draws in front of every enemy (they draw by their spawn height,
+// 0..640): the player never loses sight of the one he steers.
+constexpr int kHeroZ = 650;
 constexpr int kMoneyBoxZ = 1000;
+constexpr float kMoneyGap = 6; // between the counter's coin, its number and the box's edge
 constexpr int kPortraitZ = 1105;
 constexpr int kControlsZ = 1201; // move pad, skill buttons, pause button, combo labels
 
 // The skill buttons: places as shares of the visible size.
-constexpr std::array<Vec2, 4> kSkillPlaces = {
-    {{0.75f, 0.12f}, {0.79f, 0.28f}, {0.86f, 0.40f}, {0.96f, 0.42f}}};
+using battleLayout::kSkillPlaces;
+using battleLayout::skillButtonPlace;
 
 const StageRow* stageRow(int bigStage) {
     for (const auto& row : kStages)
@@ -160,10 +165,15 @@ bool BattleScene::init() {
     buildControls();
     buildPortraitIcon(*portrait);
 
+    // The art of later waves, effects, numbers and dialogs, named now so the
+    // page change makes it ready (no battle frame decodes a picture).
+    battleArt::nameAhead(field.roleFighter ? field.roleFighter->roleType : DateSave::roleNumber);
+
     // 16. Touches (and the desktop's keys and controllers), the full-screen
     // advertisement made ready, the frame update.
     controls.addTouchListener();
     battleKeys::attach(std::static_pointer_cast<BattleScene>(shared_from_this()));
+    battleLayout::attach(std::static_pointer_cast<BattleScene>(shared_from_this()));
     AdmobHelper::loadAdsGame();
     scheduleUpdate();
     return true;
@@ -176,7 +186,8 @@ void BattleScene::buildStage() {
     const int stage = DateSave::nowPlayBigStageNumber;
     const bool evenMission = DateSave::nowPlayLittleMissionNumber % 2 == 0;
     const StageRow* row = stageRow(stage);
-    if (!row) log("battle: big stage %d has no field of its own; %s, no music", stage, kFallbackBackground);
+    if (!row)
+        logWarning("battle: big stage %d has no field of its own; %s, no music", stage, kFallbackBackground);
     if (row) gameSound::playMusic(evenMission ? row->evenMusic : row->oddMusic);
 
     auto bg = Sprite::create(row ? row->background : kFallbackBackground);
@@ -197,11 +208,20 @@ void BattleScene::buildMoneyCounter() {
     icon->setPosition(pageKit::share(bs, 0.2f, 0.52f));
     box->addChild(icon, kMoneyBoxZ);
 
+    // The label starts just right of the coin and grows rightwards (its pop
+    // too), inside a slot that shrinks it when a long balance needs it.
+    const float slotLeft = icon->getPositionX() + 0.5f * icon->getContentSize().width + kMoneyGap;
+    auto slot = Node::create();
+    slot->setPosition(slotLeft, 0.56f * bs.height);
+    box->addChild(slot, kMoneyBoxZ);
     auto moneyLabel =
-        pageKit::makeLabel(pageKit::decimalText(DateSave::money), 36, {255, 255, 255, 255}, {1, 0.5f});
-    moneyLabel->setPosition(pageKit::share(bs, 0.68f, 0.56f));
-    box->addChild(moneyLabel, kMoneyBoxZ);
+        pageKit::makeLabel(pageKit::decimalText(DateSave::money), 36, {255, 255, 255, 255}, {0, 0.5f});
+    slot->addChild(moneyLabel);
     coinField.moneyLabel = moneyLabel;
+    coinField.moneySlot = slot;
+    coinField.moneyIcon = icon;
+    coinField.moneySlotWidth = bs.width - kMoneyGap - slotLeft;
+    coinField.fitMoneyLabel();
 }
 
 void BattleScene::buildComboLabels() {
@@ -210,16 +230,21 @@ void BattleScene::buildComboLabels() {
 
     auto& comboNumberLabel = hitShow.comboNumberLabel;
     auto& comboLabel = hitShow.comboLabel;
-    comboNumberLabel = pageKit::makeLabel("COMBO " + pageKit::decimalText(hitShow.comboCount), 36,
-                                          {255, 0, 0, 255}, {1, 0.5f});
+    // The count grows rightwards from just beside its word, the word
+    // leftwards from there, so neither ever covers the other; the pair ends
+    // at the right margin with room for the widest count at the pop scale.
+    comboNumberLabel =
+        pageKit::makeLabel(pageKit::decimalText(HitShow::kLargestCombo), 36, {255, 0, 0, 255}, {0, 0.5f});
     comboNumberLabel->enableOutline(ink, 2);
-    comboNumberLabel->setPosition(pageKit::share(vs, 0.96f, 0.7f));
+    hitShow.comboNumberRoom = comboNumberLabel->getContentSize().width * HitShow::kComboPopScale;
+    comboNumberLabel->setString("COMBO " + pageKit::decimalText(hitShow.comboCount));
+    comboNumberLabel->setPosition(battleLayout::comboNumberPlace(vs, hitShow.comboNumberRoom));
     comboNumberLabel->setVisible(false);
     addChild(comboNumberLabel, kControlsZ);
 
     comboLabel = pageKit::makeLabel("COMBO", 26, {253, 180, 5, 255}, {1, 0.5f});
     comboLabel->enableOutline(ink, 2);
-    comboLabel->setPosition(pageKit::share(vs, 0.88f, 0.7f));
+    comboLabel->setPosition(battleLayout::comboWordPlace(vs, hitShow.comboNumberRoom));
     comboLabel->setVisible(false);
     addChild(comboLabel, kControlsZ);
 }
@@ -240,7 +265,7 @@ void BattleScene::buildHero() {
     auto hero = createHeroFromCatalogue(number, stand);
     if (!hero) {
         // The store only ever holds heroes 1..3; anything else fights as hero 1.
-        log("battle: hero %d cannot fight; hero 1 does", number);
+        logWarning("battle: hero %d cannot fight; hero 1 does", number);
         number = 1;
         hero = createHeroFromCatalogue(number, stand);
     }
@@ -253,7 +278,7 @@ void BattleScene::buildHero() {
         hero->roleAttack = static_cast<float>(*attributes->attack);
         hero->roleDefence = static_cast<float>(*attributes->defence);
     }
-    log("rolelife = %d", hero->roleMaxLife);
+    logDebug("rolelife = %d", hero->roleMaxLife);
     addChild(hero, kHeroZ);
 
     // Every hero strikes with the same attack picture.
@@ -312,7 +337,7 @@ void BattleScene::buildControls() {
     for (int k = 1; k <= 4; ++k) {
         auto button = Button::create(skillPicture(1, k), "", "");
         button->loadTextureNormal(skillPicture(heroSet, k));
-        button->setPosition(pageKit::share(vs, kSkillPlaces[k - 1].x, kSkillPlaces[k - 1].y));
+        button->setPosition(skillButtonPlace(vs, kSkillPlaces[k - 1], button->getContentSize().width));
         const Handler handler = handlers[k - 1];
         button->addTouchEventListener(
             [this, handler](Node* sender, TouchEventType type) { (controls.*handler)(sender, type); });

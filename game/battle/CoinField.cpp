@@ -181,8 +181,19 @@ void CoinField::coinAddToLabel(engine::Node* /*node*/, Coin& coin) {
     run.frameCount = kSparkleFrames;
     run.withExtension = false; // the sparkle's frames are named without ".png"
     run.delay = kSparkleDelay;
-    sheetAnimation::play(layer_, run, {kCounterXOfWidth * visible.width, kCounterYOfHeight * visible.height},
-                         false, kSparkleScale, kSparkleZ);
+    // On the counter's coin, never over its digits.
+    engine::Vec2 at{kCounterXOfWidth * visible.width, kCounterYOfHeight * visible.height};
+    if (moneyIcon) {
+        const engine::Size is = moneyIcon->getContentSize();
+        at = layer_.convertToNodeSpace(moneyIcon->convertToWorldSpace({0.5f * is.width, 0.5f * is.height}));
+    }
+    sheetAnimation::play(layer_, run, at, false, kSparkleScale, kSparkleZ);
+}
+
+void CoinField::fitMoneyLabel() {
+    if (!moneyLabel || !moneySlot || moneySlotWidth <= 0) return;
+    const float needed = moneyLabel->getContentSize().width * kLabelPopScale;
+    moneySlot->setScale(needed > moneySlotWidth ? moneySlotWidth / needed : 1.0f);
 }
 
 void CoinField::countCoin() {
@@ -192,6 +203,7 @@ void CoinField::countCoin() {
     if (onCoinCounted) onCoinCounted();
     if (moneyLabel) {
         moneyLabel->setString(pageKit::decimalText(DateSave::money));
+        fitMoneyLabel();
         moneyLabel->runAction(engine::Sequence::create(
             {engine::ScaleTo::create(kLabelPopSeconds, kLabelPopScale), labelBackToNormal(layer_)}));
     }

@@ -36,7 +36,14 @@ class CoinField {
   public:
     CoinField(engine::Node& layer, const BattleField& field) : layer_(layer), field_(field) {}
 
-    std::shared_ptr<engine::Label> moneyLabel;   // coin counter text
+    std::shared_ptr<engine::Label> moneyLabel; // coin counter text
+    // The counter's slot beside its coin: the label stands in it, scaled so
+    // that every balance up to 9,999,999 fits between the coin and the box's
+    // edge even at its pop; the arrival sparkle plays on the coin.
+    std::shared_ptr<engine::Node> moneySlot;
+    std::shared_ptr<engine::Node> moneyIcon;
+    float moneySlotWidth = 0;
+    void fitMoneyLabel();
     std::vector<std::shared_ptr<Coin>> coinList; // dropped coins not yet counted, in the order they came
     std::function<bool()> isBattleStopped;       // paused, won or lost
     std::function<void()> onLastCoinCounted;     // the battle is over and its last coin is counted

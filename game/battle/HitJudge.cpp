@@ -44,7 +44,8 @@ constexpr const char* kSparkTexture = "AttackHit.png";
 constexpr const char* kSparkPrefix = "hit00";
 constexpr int kSparkFrames = 19;
 constexpr float kSparkScale = 0.5f;
-constexpr float kSparkDelay = 0.03f; // seconds per frame
+constexpr float kHeavySparkScale = 0.65f; // the spark of a heavy blow
+constexpr float kSparkDelay = 0.03f;      // seconds per frame
 
 // A projectile that missed is spent once it is this many visible widths
 // beyond either edge of the screen: it flies straight on at its own speed
@@ -118,7 +119,7 @@ void HitJudge::findBeHitedEnemy(RoleFighter& hero) {
     for (std::size_t i = 0; i < enemies.size(); ++i) {
         std::shared_ptr<EnemyFighter> enemy = enemies[i];
         if (!enemy->enemySprite || !isRectCollision(attackBox, enemyBodyBox(*enemy))) continue;
-        engine::log("i = %d", static_cast<int>(i));
+        engine::logDebug("i = %d", static_cast<int>(i));
         if (entry > 0) doSometingWithHitEnemy(entry, hero, *enemy, hero.blowPower());
     }
 }
@@ -135,7 +136,11 @@ void HitJudge::doSometingWithHitEnemy(int /*hitFrame*/, const RoleFighter& hero,
     }
 
     const float w = field_.visibleSize.width, h = field_.visibleSize.height;
+    // A blow that shakes the field, or a special, lands heavy: a larger spark
+    // and a stronger flash (what it shows only; its damage is the same).
+    bool heavy = hero.roleState >= RoleState::SpecialAttack1;
     auto shake = [&] {
+        heavy = true;
         if (engine::Node* scene = layer_.getParent())
             scene->runAction(Shake::create(kShakeSeconds, kShakeOfWidth * w));
     };
@@ -144,8 +149,9 @@ void HitJudge::doSometingWithHitEnemy(int /*hitFrame*/, const RoleFighter& hero,
     auto numberAndSpark = [&] {
         const float x = enemy.enemySprite->getPositionX(), y = enemy.enemySprite->getPositionY();
         show_.setHitNumber(x, y + kNumberAboveOfHeight * h, static_cast<int>(damage), true);
+        show_.setHitFlash(x, y, heavy);
         show_.setHitAnimation(x, y, kSparkSheet, kSparkTexture, kSparkPrefix, kSparkFrames, false,
-                              enemy.isFaceLeft, kSparkScale, kSparkDelay);
+                              enemy.isFaceLeft, heavy ? kHeavySparkScale : kSparkScale, kSparkDelay);
     };
 
     if (enemy.enemyLife <= 0) {
@@ -214,13 +220,14 @@ void HitJudge::testEnemyBlowOnHero(EnemyFighter& enemy, RoleFighter& hero) {
     if (hero.isBehit || hero.inSpecial() || stopped()) return;
 
     const int damage = damageToHero(enemy.enemyAttack, hero.roleDefence);
-    engine::log("enemyHitDam = %d", damage);
+    engine::logDebug("enemyHitDam = %d", damage);
     hurtHero(hero, damage);
 }
 
 void HitJudge::hurtHero(RoleFighter& hero, int damage) {
     const float x = hero.roleSprite->getPositionX(), y = hero.roleSprite->getPositionY();
     show_.setHitNumber(x, y + kNumberAboveOfHeight * field_.visibleSize.height, damage, false);
+    show_.setHitFlash(x, y, false);
     show_.setHitAnimation(x, y, kSparkSheet, kSparkTexture, kSparkPrefix, kSparkFrames, false,
                           hero.isFaceLeft, kSparkScale, kSparkDelay);
     hero.roleLife -= damage;

@@ -18,6 +18,8 @@
 #include "ui/PageKit.h"
 
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 
 namespace {
@@ -34,15 +36,26 @@ constexpr float kJitterOfWidth = 0.05f;  // the first digit starts up to this sh
 constexpr float kJitterOfHeight = 0.05f; // and up to this share of h below y
 constexpr float kRiseOfHeight = 0.2f;    // a number rises this share of h above its start
 constexpr float kNumberSeconds = 1.0f;   // and fades out meanwhile
-constexpr int kNumberZ = 201;
+// Numbers and sparks draw in front of every fighter (enemies draw up to 640,
+// the hero at 650), numbers over sparks, all behind the go hint and the HUD.
+constexpr int kNumberZ = 700;
 constexpr float kMinusAtDigitWidth = -0.6f; // minus sign beside the first digit, its own coordinates
 constexpr float kMinusAtDigitHeight = 0.5f;
+constexpr float kStackReachInDigits = 4; // a number this near the latest one stacks above it
 
-constexpr int kSparkZ = 0;             // sparks draw behind the fighters
-constexpr int kComboShownFrom = 3;     // the combo labels show from the third spark on
-constexpr float kComboPopScale = 3.0f; // the labels swell to this
-constexpr float kComboPopSeconds = 0.1f;
-constexpr float kComboShownSeconds = 1.5f; // then stay this long before hiding
+constexpr int kSparkZ = 660; // in front of the fighter struck
+constexpr const char* kFlashPicture = "hit_flash.png";
+constexpr int kFlashZ = 655;           // over the fighters, under the spark
+constexpr float kFlashSeconds = 0.12f; // it swells a little and fades in this time
+constexpr float kFlashScale = 0.7f;
+constexpr float kHeavyFlashScale = 1.0f;
+constexpr float kFlashGrowth = 1.25f;
+constexpr std::uint8_t kFlashOpacity = 170;
+constexpr std::uint8_t kHeavyFlashOpacity = 230;
+constexpr int kComboShownFrom = 3;          // the combo labels show from the third spark on
+constexpr float kComboPopSeconds = 0.1f;    // the labels swell to HitShow::kComboPopScale,
+constexpr float kComboSettleSeconds = 0.1f; // then settle to HitShow::kComboRestScale
+constexpr float kComboShownSeconds = 1.5f;  // then stay this long before hiding
 
 // A call-back on a node that runs `step` while the battle layer still exists.
 std::shared_ptr<engine::CallFuncN> layerStep(engine::Node& layer, void (*step)(engine::Node*)) {
@@ -64,7 +77,7 @@ void HitShow::advanceComboTimer() {
 // --- damage numbers ----------------------------------------------------------
 
 void HitShow::setHitNumber(float x, float y, int value, bool isEnemy) {
-    engine::log("hitNumber = %d", value);
+    engine::logDebug("hitNumber = %d", value);
     if (value < kLowestShown || value > kHighestShown) return;
 
     const engine::Size visible = field_.visibleSize;
@@ -82,6 +95,13 @@ void HitShow::setHitNumber(float x, float y, int value, bool isEnemy) {
     const float py =
         y - kJitterOfHeight * visible.height + kJitterOfHeight * visible.height * engine::random0To1();
 
+    float startY = py;
+    if (const auto last = lastNumber_.lock()) {
+        const engine::Vec2 at = last->getPosition();
+        const bool besideIt = std::abs(at.x - px) < kStackReachInDigits * digitWidth;
+        if (besideIt && startY < at.y + stripSize.height) startY = at.y + stripSize.height;
+    }
+
     // Digits left to right: hundreds, tens, ones, as many as the value has.
     std::array<int, 3> digits{};
     int count = 0;
@@ -94,20 +114,36 @@ void HitShow::setHitNumber(float x, float y, int value, bool isEnemy) {
         digit->setTextureRect(
             engine::Rect(digitWidth * static_cast<float>(digits[i]), 0, digitWidth, stripSize.height));
         const float dx = px + digitWidth * static_cast<float>(i);
-        digit->setPosition(dx, py);
+        digit->setPosition(dx, startY);
         layer_.addChild(digit, kNumberZ);
         digit->runAction(engine::Sequence::create(
-            {engine::MoveTo::create(kNumberSeconds, {dx, py + kRiseOfHeight * visible.height}),
+            {engine::MoveTo::create(kNumberSeconds, {dx, startY + kRiseOfHeight * visible.height}),
              layerStep(layer_, &HitShow::removeGoSprite)}));
         digit->runAction(engine::Sequence::create(
             {engine::FadeOut::create(kNumberSeconds), layerStep(layer_, &HitShow::removeGoSprite)}));
         if (i == 0) {
+            lastNumber_ = digit;
             // A child of the first digit, so it rises and fades with it.
             auto minus = engine::Sprite::create(kMinusSign);
             minus->setPosition(kMinusAtDigitWidth * digitWidth, kMinusAtDigitHeight * stripSize.height);
             digit->addChild(minus);
         }
     }
+}
+
+// --- the flash on the fighter struck ---------------------------------------------
+
+void HitShow::setHitFlash(float x, float y, bool heavy) {
+    auto flash = engine::Sprite::create(kFlashPicture);
+    const float scale = heavy ? kHeavyFlashScale : kFlashScale;
+    flash->setPosition(x, y);
+    flash->setScale(scale);
+    flash->setOpacity(heavy ? kHeavyFlashOpacity : kFlashOpacity);
+    layer_.addChild(flash, kFlashZ);
+    flash->runAction(engine::Sequence::create(
+        {engine::Spawn::create({engine::ScaleTo::create(kFlashSeconds, scale * kFlashGrowth),
+                                engine::FadeOut::create(kFlashSeconds)}),
+         layerStep(layer_, &HitShow::removeGoSprite)}));
 }
 
 // --- hit sparks and the combo --------------------------------------------------
@@ -141,7 +177,9 @@ void HitShow::setHitAnimation(float x, float y, const std::string& sheet, const 
     }
     comboNumberLabel->setString(pageKit::decimalText(comboCount));
     for (engine::Label* label : labels) {
-        label->runAction(engine::ScaleTo::create(kComboPopSeconds, kComboPopScale));
+        label->runAction(
+            engine::Sequence::create({engine::ScaleTo::create(kComboPopSeconds, kComboPopScale),
+                                      engine::ScaleTo::create(kComboSettleSeconds, kComboRestScale)}));
         // A stay where it stands (a move to its own place), then hidden again.
         label->runAction(
             engine::Sequence::create({engine::MoveTo::create(kComboShownSeconds, label->getPosition()),

@@ -24,15 +24,26 @@ class HitShow {
     HitShow(engine::Node& layer, const BattleField& field) : layer_(layer), field_(field) {}
 
     std::shared_ptr<engine::Label> comboNumberLabel; // number of the running combo (hidden)
-    std::shared_ptr<engine::Label> comboLabel;       // the word "COMBO" beside it (hidden)
-    int hitTimer = 0;                                // frames counted since the last hit spark
-    int comboCount = 0;                              // hit sparks in the running combo
+    float comboNumberRoom = 0; // width the count keeps for the widest combo at its pop, design units
+    std::shared_ptr<engine::Label> comboLabel; // the word "COMBO" beside it (hidden)
+    int hitTimer = 0;                          // frames counted since the last hit spark
+    int comboCount = 0;                        // hit sparks in the running combo
+
+    // The combo labels swell to the pop scale on every spark and settle to
+    // the rest scale; their places (BattleScene::buildComboLabels) keep the
+    // largest count beside its word at the pop scale.
+    static constexpr float kComboPopScale = 1.8f;
+    static constexpr float kComboRestScale = 1.3f;
+    static constexpr int kLargestCombo = 999; // the widest count the labels make room for
 
     // Frame step 1: one more frame since the last spark; the combo ends when
     // hitTimer reaches a multiple of 100.
     void advanceComboTimer();
 
     void setHitNumber(float x, float y, int value, bool isEnemy);
+    // A short white flash over the fighter struck at (x, y), in front of the
+    // fighters and behind the spark; stronger for a heavy blow.
+    void setHitFlash(float x, float y, bool heavy);
     void setHitAnimation(float x, float y, const std::string& sheet, const std::string& texture,
                          const std::string& framePrefix, int frameCount, bool loop, bool mirrored,
                          float scale, float frameDelay);
@@ -43,6 +54,10 @@ class HitShow {
     static void setLabelnor(engine::Node* node);
 
   private:
+    // The first digit of the latest number, while it rises: a number of the
+    // same blow chain that would start over it starts just above it instead,
+    // so a chain's numbers stack and each stays readable.
+    std::weak_ptr<engine::Node> lastNumber_;
     engine::Node& layer_;
     const BattleField& field_;
 };

@@ -27,7 +27,8 @@ void ProgressView::setForegroundTexture(const std::string& path) {
 void ProgressView::setTotalProgress(float total) {
     if (!foreground_) return;
     if (!(total > 0)) {
-        engine::log("ProgressView: total %g is not above 0; the bar shows empty", static_cast<double>(total));
+        engine::logWarning("ProgressView: total %g is not above 0; the bar shows empty",
+                           static_cast<double>(total));
         totalProgress_ = 0;
         widthPerUnit_ = 0;
         currentProgress_ = 0;
@@ -43,7 +44,7 @@ void ProgressView::setTotalProgress(float total) {
 void ProgressView::setCurrentProgress(float value) {
     if (!foreground_) return;
     if (std::isnan(value)) {
-        engine::log("ProgressView: current value is not a number; shown as 0");
+        engine::logWarning("ProgressView: current value is not a number; shown as 0");
         value = 0;
     }
     currentProgress_ = std::clamp(value, 0.0f, totalProgress_);

@@ -48,7 +48,7 @@ void SpecialMoves::startDelayedDash(const HeroDash& dash, int number) {
 }
 
 void SpecialMoves::addRoleSpecialMoveEffectByTime_1(Node*) {
-    log("addBullt");
+    logDebug("addBullt");
     dashHero(*field_.roleFighter, specialMoveTime);
 }
 

@@ -30,7 +30,9 @@ constexpr float kSpawnDelay = 0.05f; // seconds per frame of the spawn animation
 constexpr float kHintY = 0.6f;   // share of h
 constexpr float kFingerX = 0.8f; // share of w
 constexpr float kArrowX = 0.9f;  // share of w
-constexpr int kFingerZ = 800;
+// The go hint lies on the field behind every fighter, so enemies that have
+// just come in are never covered by it.
+constexpr int kFingerZ = 0;
 constexpr int kArrowZ = 0;
 constexpr float kSwayStep = 0.05f; // share of w
 constexpr float kSwaySeconds = 0.3f;
@@ -41,7 +43,7 @@ constexpr float kHintFadeSeconds = 5.0f;
 void WaveDirector::addEnemy(int count) {
     const float w = field_.visibleSize.width, h = field_.visibleSize.height;
     for (int i = 0; i < count; ++i) {
-        log("addEnemy");
+        logDebug("addEnemy");
         auto enemy = EnemyFighter::create();
 
         // The random values are drawn in this order: ground line, side, kind, distance, counter.
@@ -90,8 +92,8 @@ void WaveDirector::waveStep() {
     scrollFraction = next.scrollFraction;
     needKillEnemyNumber = next.needKillEnemyNumber;
     addEnemy(size);
-    log("needKillEnemyNumber =%d", needKillEnemyNumber);
-    log("hasKillEnemyNumber =%d", hasKillEnemyNumber);
+    logDebug("needKillEnemyNumber =%d", needKillEnemyNumber);
+    logDebug("hasKillEnemyNumber =%d", hasKillEnemyNumber);
     if (battleRules::opensWithGoHint(waveNumber)) showGoHint();
 }
 

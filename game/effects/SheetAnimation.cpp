@@ -37,7 +37,8 @@ void runOn(Sprite& sprite, const SheetRun& run, bool removeAtEnd) {
     auto list = frames(run);
     const bool endsItself = !run.loop && removeAtEnd;
     if (list.empty() || run.delay <= 0) {
-        log("sheet animation \"%s\" of %s has no frames to play", run.prefix.c_str(), run.plist.c_str());
+        logWarning("sheet animation \"%s\" of %s has no frames to play", run.prefix.c_str(),
+                   run.plist.c_str());
         if (endsItself) sprite.removeFromParent();
         return;
     }

@@ -14,10 +14,12 @@ namespace {
 // Before the kind's row is read: attack power, and reach as a share of the visible width.
 constexpr float kDefaultAttack = 100;
 constexpr float kDefaultRangeOfWidth = 0.1f;
-// The shadow in the body's own coordinates, shares of the visible width and
-// height, drawn behind the body.
-constexpr float kShadowXOfWidth = 0.25f;
-constexpr float kShadowYOfHeight = 0.2f;
+// The shadow under the feet, in the body's own coordinates (design units),
+// drawn behind the body. Every enemy frame is 480 wide with the feet at its
+// middle, 128 above its bottom edge, whatever the screen's width: the shadow
+// follows its owner's picture, never the visible width.
+constexpr float kShadowX = 240;
+constexpr float kShadowY = 128;
 constexpr int kShadowZ = -1;
 // Knock-back distance, share of the visible width.
 constexpr float kKnockBackOfWidth = 0.1f;
@@ -76,7 +78,8 @@ void EnemyFighter::InitEnemyFighterFirst(float x, float y, const std::string& pl
         enemyAttack = row->attack;
         attackRange = row->rangeOfWidth * visibleWidth;
     } else {
-        engine::log("EnemyFighter: no catalogue row for kind %d; it has no life and blinks out", enemyType);
+        engine::logWarning("EnemyFighter: no catalogue row for kind %d; it has no life and blinks out",
+                           enemyType);
     }
     initStringOfPicName(enemyType);
 
@@ -93,7 +96,7 @@ void EnemyFighter::InitEnemyFighterFirst(float x, float y, const std::string& pl
 
     auto shadow = engine::Sprite::create("shadow.png");
     shadow->setName("shadow");
-    shadow->setPosition(kShadowXOfWidth * visibleWidth, kShadowYOfHeight * visibleHeight);
+    shadow->setPosition(kShadowX, kShadowY);
     enemySprite->addChild(shadow, kShadowZ);
 
     auto frames = FighterAnimation::buildFrames(
@@ -200,7 +203,7 @@ void EnemyFighter::EnemyAttackEnd() {
         isBehit = false;
         isBusy = false;
         if (isFalldown) {
-            engine::log("EnemyGetUp");
+            engine::logDebug("EnemyGetUp");
             EnemyGetUp();
         } else {
             EnemyToWait();

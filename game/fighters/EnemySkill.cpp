@@ -27,10 +27,10 @@ void EnemySkill::initEnemyAnimationSkill(float x, float y, const std::string& pl
     skillSprite->setScale(scale);
     addChild(skillSprite);
 
-    engine::log("name_plist = %s", plist.c_str());
-    engine::log("name_png = %s", png.c_str());
+    engine::logDebug("name_plist = %s", plist.c_str());
+    engine::logDebug("name_png = %s", png.c_str());
     for (int i = 1; i <= frameCount; ++i)
-        engine::log("name = %s0%d.png", framePrefix.c_str(), i);
+        engine::logDebug("name = %s0%d.png", framePrefix.c_str(), i);
 
     auto frames = FighterAnimation::buildFrames({plist, png, framePrefix, 1, frameCount});
 

@@ -46,6 +46,9 @@ struct EffectAnimDesc {
     float delay = 0;              // seconds per frame
     float offsetX = 0;            // x from the body sprite, design units, towards the facing side
     float offsetY = 0;            // y from the body sprite, design units, up
+    // Slot of the run from which the drawn frames show, the blank ones filling
+    // the rest of the run (its length stays); -1: the blank frames lead.
+    std::int32_t showFrom = -1;
 };
 
 // One normal attack of a hero.

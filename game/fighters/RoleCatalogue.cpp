@@ -112,8 +112,10 @@ const std::array<HeroRow, 3> kHeroes{{
         }},
         .specialEffect = {{
             {},
+            // The lightning strikes while the blow lands (its hit frames run
+            // 0.0..0.8 s): drawn from 0.2 s to 0.7 s, the run still 1.5 s long.
             {"role2/bolvanto0.plist", "role2/bolvanto0.png", "bolvanto_attackMethod2_", 20, 29, 0.05f, 0.09f,
-             0, 0.12f},
+             0, 0.12f, 4},
             {},
             {},
         }},

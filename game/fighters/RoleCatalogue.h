@@ -73,6 +73,7 @@ struct HeroEffectRow {
     float offsetXOfWidth = 0;      // x offset from the body, share of the visible width
     float offsetYOfHeight = 0;     // y offset from the body, share of the visible height
     float extraForwardOfWidth = 0; // further shift towards the facing side, share of the visible width
+    int showFrom = -1;             // slot from which the drawn frames show (-1: after the blank ones)
 };
 
 // The idle loop a new hero starts with (InitRoleFighterFirst's arguments).

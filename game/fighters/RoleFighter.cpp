@@ -81,7 +81,7 @@ void RoleFighter::InitRoleFighterFirst(float x, float y, const std::string& plis
                                        float delay) {
     roleLife = kStartLife;
     roleType = heroNumber;
-    engine::log("roleType =%d", roleType);
+    engine::logDebug("roleType =%d", roleType);
 
     roleVisibleSize = captureVisibleSize();
 
@@ -89,7 +89,7 @@ void RoleFighter::InitRoleFighterFirst(float x, float y, const std::string& plis
 
     // A second initialisation replaces the body and shadow rather than stacking them.
     if (roleSprite) {
-        engine::log("RoleFighter: initialised again, body and shadow replaced");
+        engine::logDebug("RoleFighter: initialised again, body and shadow replaced");
         roleSprite->removeFromParent();
         if (roleShadow) roleShadow->removeFromParent();
     }
@@ -117,7 +117,7 @@ void RoleFighter::InitRoleFighterFirst(float x, float y, const std::string& plis
 
 void RoleFighter::initStringOfPicName(int heroNumber) {
     const HeroRow* found = findHeroRow(heroNumber);
-    if (!found) engine::log("hero catalogue: no hero %d, his catalogue stays empty", heroNumber);
+    if (!found) engine::logWarning("hero catalogue: no hero %d, his catalogue stays empty", heroNumber);
     useRow(found ? *found : noHeroRow());
 }
 
@@ -181,7 +181,8 @@ EffectAnimDesc RoleFighter::specialEffect(int n) const {
             e.lastFrame,
             e.delay,
             e.offsetXOfWidth * visibleWidth,
-            e.offsetYOfHeight * visibleHeight};
+            e.offsetYOfHeight * visibleHeight,
+            e.showFrom};
 }
 
 float RoleFighter::specialEffectScaleOf(int n) const {
@@ -322,8 +323,8 @@ void RoleFighter::startNormalAttack(int n) {
 void RoleFighter::startSpecialAttack(int n) {
     const HeroAttackRow& attack = row().special[slotOf(n)];
     if (attack.lastFrame == 0 || isBusy || !roleSprite) return;
-    if (n == 3) engine::log("RoleFighterSpecialAttack3");
-    if (n == 4) engine::log("RoleFighterSpecialAttack4");
+    if (n == 3) engine::logDebug("RoleFighterSpecialAttack3");
+    if (n == 4) engine::logDebug("RoleFighterSpecialAttack4");
     playAttack(bodyOf(row(), attack), hitsOf(attack), FighterAnimation::MissingFrame::Blank,
                RoleState::SpecialAttack1 + (n - 1), attack.lunge);
 }
@@ -337,8 +338,15 @@ void RoleFighter::startEffect(const EffectAnimDesc& effect, float scale, float e
         request.missing = FighterAnimation::MissingFrame::Blank;
         request.blankBelow = effect.blankFrames;
     }
-    showEffect(FighterAnimation::buildFrames(request), effect.delay, scale,
-               effect.offsetX + extraForwardShare * visibleWidth, effect.offsetY);
+    FighterAnimation::FrameList frames = FighterAnimation::buildFrames(request);
+    // The drawn frames moved forward to their slot, the blank ones after them.
+    const int lead = effect.blankFrames - effect.showFrom;
+    if (specialNaming && effect.showFrom >= 0 && lead > 0 && lead < static_cast<int>(frames.frames.size())) {
+        std::rotate(frames.frames.begin(), frames.frames.begin() + lead, frames.frames.end());
+        std::rotate(frames.numbers.begin(), frames.numbers.begin() + lead, frames.numbers.end());
+    }
+    showEffect(frames, effect.delay, scale, effect.offsetX + extraForwardShare * visibleWidth,
+               effect.offsetY);
 }
 
 void RoleFighter::RoleFighterAttack1() {
@@ -393,7 +401,7 @@ void RoleFighter::addSpecialAttack4Effect(float /*scale*/) {
 std::shared_ptr<RoleFighter> createHeroFromCatalogue(int roleType, engine::Vec2 position) {
     const HeroRow* row = findHeroRow(roleType);
     if (!row) {
-        engine::log("hero catalogue: no hero %d to create", roleType);
+        engine::logWarning("hero catalogue: no hero %d to create", roleType);
         return nullptr;
     }
     return createHeroFromCatalogue(
@@ -403,7 +411,7 @@ std::shared_ptr<RoleFighter> createHeroFromCatalogue(int roleType, engine::Vec2 
 std::shared_ptr<RoleFighter> createHeroFromCatalogue(int roleType, engine::Vec2 position, HeroIdlePace pace) {
     const HeroRow* row = findHeroRow(roleType);
     if (!row) {
-        engine::log("hero catalogue: no hero %d to create", roleType);
+        engine::logWarning("hero catalogue: no hero %d to create", roleType);
         return nullptr;
     }
     auto hero = RoleFighter::create();

@@ -114,7 +114,7 @@ bool change(Change which) {
     }
     auto next = build(row.to);
     if (!next) {
-        log("page change %d: the next page could not be built", static_cast<int>(which));
+        logWarning("page change %d: the next page could not be built", static_cast<int>(which));
         return false;
     }
     Director::shared().replaceScene(withWipe(row.wipe, row.seconds, std::move(next)));

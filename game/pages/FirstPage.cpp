@@ -11,6 +11,16 @@
 
 using namespace engine;
 
+namespace {
+// The question asked before quitting: its picture, drawn above the page's
+// buttons, and its buttons in the battle dialogs' look.
+constexpr const char* kQuitDialogPicture = "result_quit.png";
+const Size kQuitDialogSize{600, 360}; // design units
+constexpr const char* kDialogButtonPicture = "btn_mission_bg.png";
+constexpr float kDialogTitleSize = 32;
+constexpr int kQuitDialogZ = 10;
+} // namespace
+
 namespace firstPage {
 
 Values& values() {
@@ -27,6 +37,11 @@ std::shared_ptr<Scene> FirstPage::createFirstPageScene() {
     if (!layer) return nullptr;
     auto scene = Scene::create();
     scene->addChild(layer);
+    // A resized screen: the page lays itself out for its new edges.
+    std::weak_ptr<FirstPage> page = layer;
+    pageKit::relayOnResize(layer, [page](Size vs) {
+        if (auto title = page.lock()) title->placeOnScreen(vs);
+    });
     return scene;
 }
 
@@ -38,32 +53,42 @@ bool FirstPage::init() {
 }
 
 void FirstPage::initFirstPage() {
-    const Size vs = values_.firstUiVisibleSize;
-    const float w = vs.width, h = vs.height;
-
+    auto& v = values_;
     auto background = Sprite::create("firstbg.jpg");
-    background->setPosition(0.5f * w, 0.5f * h);
-    screenCover::coverVisibleArea(*background, vs);
     addChild(background);
+    v.background = background;
 
     DateSave::getData();
 
     auto start = Button::create("btn_first.png", "", "");
-    start->setPosition(0.5f * w, 0.1f * h);
     start->addTouchEventListener(
         [this](Node* sender, TouchEventType type) { btnStartCallback(sender, type); });
     addChild(start);
-    values_.btn_start = start;
+    v.btn_start = start;
 
     auto exit = Button::create("select_mission_close.png", "", "");
-    exit->setPosition(0.95f * w, 0.92f * h);
     addChild(exit);
     exit->addTouchEventListener([this](Node* sender, TouchEventType type) { btnExitCallback(sender, type); });
-    values_.btn_exit = exit;
+    v.btn_exit = exit;
+    placeOnScreen(v.firstUiVisibleSize);
 
     // The music volume stays as it is: the player's start value, or what the
     // hero selection page set on the way back here.
     gameSound::playMusic("sound/start_game.mp3");
+}
+
+void FirstPage::placeOnScreen(Size vs) {
+    auto& v = values_;
+    v.firstUiVisibleSize = vs;
+    const float w = vs.width, h = vs.height;
+    if (auto background = v.background.lock()) {
+        background->setScale(1.0f);
+        background->setPosition(0.5f * w, 0.5f * h);
+        screenCover::coverVisibleArea(*background, vs);
+    }
+    if (v.btn_start) v.btn_start->setPosition(0.5f * w, 0.1f * h);
+    if (v.btn_exit) v.btn_exit->setPosition(0.95f * w, 0.92f * h);
+    if (v.quitDialog) v.quitDialog->setPosition(pageKit::share(vs, 0.5f, 0.5f));
 }
 
 void FirstPage::btnStartCallback(Node*, TouchEventType type) {
@@ -76,4 +101,51 @@ void FirstPage::btnExitCallback(Node*, TouchEventType type) {
     if (type != TouchEventType::ENDED) return;
     // The music stops and the program ends; nothing is saved.
     sceneFlow::change(sceneFlow::Change::TitleExit);
+}
+
+bool FirstPage::isAskingToQuit() const {
+    return static_cast<bool>(values_.quitDialog);
+}
+
+void FirstPage::askToQuit() {
+    auto& v = values_;
+    if (v.quitDialog) return;
+    auto dialog = Sprite::create(kQuitDialogPicture);
+    pageKit::keepPanelSize(*dialog, kQuitDialogSize);
+    dialog->setPosition(pageKit::share(v.firstUiVisibleSize, 0.5f, 0.5f));
+    addChild(dialog, kQuitDialogZ);
+    auto addButton = [&](const char* title, float x, void (FirstPage::*handler)(Node*, TouchEventType)) {
+        auto button = Button::create(kDialogButtonPicture, "", "");
+        button->setTitleText(title);
+        button->setTitleFontSize(kDialogTitleSize);
+        button->setPosition(pageKit::share(dialog->getContentSize(), x, 0.25f));
+        button->addTouchEventListener(
+            [this, handler](Node* sender, TouchEventType type) { (this->*handler)(sender, type); });
+        dialog->addChild(button);
+        return button;
+    };
+    v.btn_quit = addButton("QUIT", 0.28f, &FirstPage::btnQuitCallback);
+    v.btn_stay = addButton("STAY", 0.72f, &FirstPage::btnStayCallback);
+    v.quitDialog = dialog;
+    // The page's own buttons rest under the question.
+    for (const auto& b : {v.btn_start, v.btn_exit})
+        if (b) b->setEnabled(false);
+}
+
+void FirstPage::btnQuitCallback(Node*, TouchEventType type) {
+    if (type != TouchEventType::ENDED) return;
+    sceneFlow::change(sceneFlow::Change::TitleExit);
+}
+
+void FirstPage::btnStayCallback(Node*, TouchEventType type) {
+    if (type != TouchEventType::ENDED) return;
+    auto& v = values_;
+    // Held until the end of this call-back: the button pressed is the dialog's child.
+    auto dialog = v.quitDialog.lock();
+    if (dialog) dialog->removeFromParent();
+    v.quitDialog = nullptr;
+    v.btn_quit = nullptr;
+    v.btn_stay = nullptr;
+    for (const auto& b : {v.btn_start, v.btn_exit})
+        if (b) b->setEnabled(true);
 }

@@ -80,7 +80,7 @@ Values& values() {
 
 Sprite* bigStageIconOf(const Values& v, int k) {
     if (k < 1 || k > kStageCount) {
-        log("map: no big stage %d, only 1..%d", k, kStageCount);
+        logWarning("map: no big stage %d, only 1..%d", k, kStageCount);
         return nullptr;
     }
     return (v.*kBigStages[static_cast<std::size_t>(k - 1)]).get();
@@ -88,7 +88,7 @@ Sprite* bigStageIconOf(const Values& v, int k) {
 
 Sprite* littleMissionIconOf(const Values& v, int k) {
     if (k < 1 || k > kMissionCount) {
-        log("map: no little mission %d, only 1..%d", k, kMissionCount);
+        logWarning("map: no little mission %d, only 1..%d", k, kMissionCount);
         return nullptr;
     }
     return (v.*kLittleMissions[static_cast<std::size_t>(k - 1)]).get();
@@ -121,6 +121,11 @@ std::shared_ptr<Scene> MissionChoosePage::createRMissionChooseScene() {
     if (!layer) return nullptr;
     auto scene = Scene::create();
     scene->addChild(layer);
+    // A resized screen: the map lays itself out for its new edges.
+    std::weak_ptr<MissionChoosePage> page = layer;
+    pageKit::relayOnResize(layer, [page](Size vs) {
+        if (auto map = page.lock()) map->placeOnScreen(vs);
+    });
     return scene;
 }
 
@@ -133,7 +138,6 @@ bool MissionChoosePage::init() {
 
 void MissionChoosePage::initMissionChoosePage() {
     Values& v = values_;
-    const float w = v.missionChooseVisibleSize.width, h = v.missionChooseVisibleSize.height;
 
     v.bigStageNumber = 1;
     DateSave::getData();
@@ -143,25 +147,22 @@ void MissionChoosePage::initMissionChoosePage() {
     gameSound::playMusic(kMapMusic, kMusicVolume);
 
     auto map = Sprite::create("mission_choose_bg.png");
-    map->setPosition(0.5f * w, 0.5f * h);
-    screenCover::coverVisibleArea(*map, v.missionChooseVisibleSize);
     addChild(map, 0);
+    v.mapPicture = map;
     auto sun = Sprite::create("mission_choose_sun.png");
-    sun->setPosition(0.5f * w, 0.5f * h);
-    screenCover::coverVisibleArea(*sun, v.missionChooseVisibleSize);
     addChild(sun, kSunZ);
+    v.sunPicture = sun;
 
     for (int k = 1; k <= kStageCount; ++k) {
         char file[48];
         std::snprintf(file, sizeof file, "big_mission_point_%d.png", k);
         auto icon = Sprite::create(file);
-        icon->setPosition(kBigStagePlaces[k - 1].x * w, kBigStagePlaces[k - 1].y * h);
         addChild(icon, 0);
         v.*kBigStages[static_cast<std::size_t>(k - 1)] = icon;
 
         auto plate = Sprite::create("big_mission_text_bg.png");
-        plate->setPosition(icon->getPositionX(), icon->getPositionY() - 0.3f * icon->getContentSize().height);
         addChild(plate, kStagePlateZ);
+        v.stagePlates[static_cast<std::size_t>(k - 1)] = plate;
 
         if (k >= 2 && DateSave::unlockBigStageNumber < k) {
             auto lock = Sprite::create("state_lock.png");
@@ -173,13 +174,46 @@ void MissionChoosePage::initMissionChoosePage() {
 
     auto btn_map_back = Button::create("btn_map_back.png", "", "");
     v.btn_map_back = btn_map_back;
-    const Size back = v.btn_map_back->getContentSize();
-    v.btn_map_back->setPosition(0.6f * back.width, h - 0.6f * back.height);
-    addChild(v.btn_map_back, 0);
+    addChild(btn_map_back, 0);
+    placeOnScreen(v.missionChooseVisibleSize);
     v.btn_map_back->addTouchEventListener(
         [this](Node* sender, TouchEventType type) { btnMapBackCallback(sender, type); });
 
     addMissionChooseTouchListener();
+}
+
+void MissionChoosePage::placeOnScreen(Size vs) {
+    Values& v = values_;
+    v.missionChooseVisibleSize = vs;
+    const float w = vs.width, h = vs.height;
+    for (const auto& weak : {v.mapPicture, v.sunPicture})
+        if (auto picture = weak.lock()) {
+            picture->setScale(1.0f);
+            picture->setPosition(0.5f * w, 0.5f * h);
+            screenCover::coverVisibleArea(*picture, vs);
+        }
+    for (int k = 1; k <= kStageCount; ++k) {
+        const auto& icon = v.*kBigStages[static_cast<std::size_t>(k - 1)];
+        if (!icon) continue;
+        icon->setPosition(kBigStagePlaces[k - 1].x * w, kBigStagePlaces[k - 1].y * h);
+        if (const auto plate = v.stagePlates[static_cast<std::size_t>(k - 1)].lock())
+            plate->setPosition(icon->getPositionX(),
+                               icon->getPositionY() - 0.3f * icon->getContentSize().height);
+    }
+    if (v.btn_map_back) {
+        const Size back = v.btn_map_back->getContentSize();
+        v.btn_map_back->setPosition(0.6f * back.width, h - 0.6f * back.height);
+    }
+    if (v.secondMissionBg) {
+        // The panel stays centred, its veil over the whole new screen.
+        v.secondMissionBg->setPosition(0.5f * w, 0.5f * h);
+        if (auto old = v.secondMissionBg->getChildByName(kPanelVeilName)) old->removeFromParent();
+        const Size panel = v.secondMissionBg->getContentSize();
+        auto veil = screenCover::makeVeil(kPanelPicture, Size(w + 4, h + 4), kVeilOpacity);
+        veil->setName(kPanelVeilName);
+        veil->setPosition(0.5f * panel.width, 0.5f * panel.height);
+        v.secondMissionBg->addChild(veil, -1);
+    }
 }
 
 void MissionChoosePage::addMissionChooseTouchListener() {
@@ -321,8 +355,8 @@ void MissionChoosePage::btnPlaySmallMissionCallback(Node*, TouchEventType type) 
     // for the chosen stage and mission.
     if (sceneFlow::change(sceneFlow::Change::MapToBattle)) return;
     // No battle could be built: the map stays and its music plays again.
-    log("the battle could not be built: stage %d mission %d saved, staying on the map",
-        DateSave::nowPlayBigStageNumber, DateSave::nowPlayLittleMissionNumber);
+    logWarning("the battle could not be built: stage %d mission %d saved, staying on the map",
+               DateSave::nowPlayBigStageNumber, DateSave::nowPlayLittleMissionNumber);
     gameSound::playMusic(kMapMusic);
 }
 

@@ -18,6 +18,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,9 @@ struct Values {
     engine::NodeRef<engine::Sprite> bigStage5;             // big-stage icon 5
     engine::NodeRef<engine::Sprite> bigStage6;             // big-stage icon 6
     engine::NodeRef<engine::Button> btn_map_back;          // back to the hero selection page
+    engine::NodeRef<engine::Sprite> mapPicture;            // the sea, centred on the screen
+    engine::NodeRef<engine::Sprite> sunPicture;            // the sun over it, centred
+    std::array<engine::NodeRef<engine::Sprite>, 6> stagePlates; // the name plate under each stage icon
     int bigStageNumber = 1;                                // stage whose panel is (or was last) open, 1..6
     bool isAddSmallMissionUi = false;                      // the little-mission panel is open
     engine::NodeRef<engine::Sprite> secondMissionBg;       // the little-mission panel (null: none built)
@@ -76,6 +80,9 @@ class MissionChoosePage : public engine::Layer {
     bool init() override;
 
     virtual void initMissionChoosePage();
+    // Places the sea, the stages, the back button and the open panel for the
+    // visible size `vs`: at the build, and again whenever the screen changes size.
+    void placeOnScreen(engine::Size vs);
     // Button handlers: they act on the ended event (a completed press) only.
     virtual void btnMapBackCallback(engine::Node* sender, engine::TouchEventType type);
     virtual void btnCloseSmallMissionCallback(engine::Node* sender, engine::TouchEventType type);

@@ -121,7 +121,7 @@ namespace roleChoose {
 namespace {
 Sprite* pick(const Values& v, const std::array<SpriteMember, 6>& members, int k, const char* what) {
     if (k < 1 || k > 6) {
-        log("hero page: no %s %d, only 1..6", what, k);
+        logWarning("hero page: no %s %d, only 1..6", what, k);
         return nullptr;
     }
     return (v.*members[static_cast<std::size_t>(k - 1)]).get();
@@ -172,7 +172,33 @@ std::shared_ptr<Scene> RoleChoosePage::createRoleChooseScene() {
     if (!layer) return nullptr;
     auto scene = Scene::create();
     scene->addChild(layer);
+    // A resized screen: the page lays itself out for its new edges.
+    std::weak_ptr<RoleChoosePage> page = layer;
+    pageKit::relayOnResize(layer, [page](Size vs) {
+        if (auto heroes = page.lock()) heroes->placeOnScreen(vs);
+    });
     return scene;
+}
+
+void RoleChoosePage::placeOnScreen(Size vs) {
+    Values& v = values_;
+    const Size old = v.roleUiVisibleSize;
+    if (old.width <= 0 || vs.width <= 0) return;
+    v.roleUiVisibleSize = vs;
+    // Every place on this page is a share of the width (its height never
+    // changes): the same share of the new width. A slide under way ends where
+    // it was heading on the old screen; the next slide goes by the new one.
+    const float k = vs.width / old.width;
+    for (const auto& child : getChildren())
+        child->setPositionX(child->getPositionX() * k);
+    if (auto background = v.background.lock()) {
+        background->setScale(1.0f);
+        screenCover::coverVisibleArea(*background, vs);
+    }
+    if (v.upgrade_banner_bg) {
+        const float bannerWidth = v.upgrade_banner_bg->getContentSize().width;
+        if (bannerWidth > 0) v.upgrade_banner_bg->setScaleX(vs.width / bannerWidth * 0.95f);
+    }
 }
 
 bool RoleChoosePage::init() {
@@ -198,6 +224,7 @@ void RoleChoosePage::initRoleChoosePage() {
     background->setPosition(share(vs, 0.5f, 0.5f));
     screenCover::coverVisibleArea(*background, vs);
     addChild(background);
+    v.background = background;
 
     buildTopBanner();
 

@@ -40,7 +40,8 @@ struct Values {
     int roleIndex = 1;              // carousel slot shown, 1..6; slots 1..3 are heroes 1..3
     int roleType = 1;               // kept equal to roleIndex; picks the upgrade page's pictures
     bool isMoving = false;          // a turn runs; arrow presses are ignored meanwhile
-    engine::Size roleUiVisibleSize; // visible size captured at build, design units
+    engine::Size roleUiVisibleSize; // visible size captured at build (and at a resize), design units
+    engine::NodeRef<engine::Sprite> background;     // the page's picture, covering the screen
     engine::NodeRef<RoleFighter> chooseRoleFighter; // the hero figure in the middle
     int totalMoney = 0;                             // copy of DateSave::money taken at build, coins
     bool isNowUpgradePage = false;                  // the upgrade page is open (for its touch handler)
@@ -132,6 +133,10 @@ engine::Sprite* roleIntroIcon(int k);
 engine::Sprite* smallIconBg(int k);
 engine::Sprite* smallIconOf(int k);
 
+// The upgrade page's confirm button is dark when the coins do not reach the
+// price: says so ("NOT ENOUGH COINS") above it for a moment. Nothing is bought.
+void sayWhyConfirmIsDark();
+
 } // namespace roleChoose
 
 class RoleChoosePage : public engine::Layer {
@@ -141,6 +146,12 @@ class RoleChoosePage : public engine::Layer {
     bool init() override;
 
     virtual void initRoleChoosePage();
+    // The screen changed size to `vs`: everything the page placed by shares
+    // of the width goes to the same share of the new width (the panels, home
+    // or away, the hero, the buttons, the banners), the picture covers the
+    // screen again and the upgrade banner spans it; the hero, the upgrade
+    // page and the selection stay as they are.
+    void placeOnScreen(engine::Size vs);
     // Button handlers: they act on the ended event (a completed press) only.
     virtual void btnRoleChooseBackCallback(engine::Node* sender, engine::TouchEventType type);
     virtual void btnRoleToLeftCallback(engine::Node* sender, engine::TouchEventType type);  // next slot

@@ -89,7 +89,7 @@ int maxLevel(int item) {
 
 int* levelOf(int hero, int item) {
     if (!validHero(hero) || !validItem(item)) {
-        engine::log("upgrade: no item %d for hero %d", item, hero);
+        engine::logWarning("upgrade: no item %d for hero %d", item, hero);
         return nullptr;
     }
     return kHeroItems[static_cast<std::size_t>(hero - 1)][static_cast<std::size_t>(item - 1)].level;
@@ -101,7 +101,8 @@ std::optional<int> nextLevelPrice(int hero, int item) {
     const int top = maxLevel(item);
     if (*level == top) return std::nullopt; // nothing more to buy
     if (*level < 1 || *level > top) {
-        engine::log("upgrade: hero %d item %d stands at level %d, outside 1..%d", hero, item, *level, top);
+        engine::logWarning("upgrade: hero %d item %d stands at level %d, outside 1..%d", hero, item, *level,
+                           top);
         return std::nullopt;
     }
     return kHeroItems[static_cast<std::size_t>(hero - 1)][static_cast<std::size_t>(item - 1)]
@@ -110,7 +111,7 @@ std::optional<int> nextLevelPrice(int hero, int item) {
 
 std::string itemPicture(int hero, int item) {
     if (!validHero(hero) || !validItem(item)) {
-        engine::log("upgrade: no picture of item %d for hero %d", item, hero);
+        engine::logWarning("upgrade: no picture of item %d for hero %d", item, hero);
         return "nobg_small_icon_1_1.png";
     }
     // Power and normal attack look the same for every hero.

@@ -265,8 +265,8 @@ void RoleChoosePage::onUpgradeTouchesBegan(const std::vector<Touch*>& touches) {
     for (Touch* touch : touches) {
         if (!v.topBannerBg) return;
         const Vec2 point = v.topBannerBg->convertToNodeSpace(touch->getLocation());
-        log("location X = %f", point.x);
-        log("location Y = %f", point.y);
+        logDebug("location X = %f", point.x);
+        logDebug("location Y = %f", point.y);
         if (!v.isNowUpgradePage) continue;
         // The dark confirm button takes no press: a touch on it says why.
         if (Button* confirm = v.btn_confirmUpgrade.get();
@@ -293,7 +293,7 @@ void RoleChoosePage::selectUpgradeItem(int item) {
     popNode(smallIconIn(values_, item));
     popNode(v.detailIcon.get());
     v.detailIconIndex = item;
-    if (item == 1) log("smallIcon_1");
+    if (item == 1) logDebug("smallIcon_1");
     // The same picture file as the slot's item picture.
     if (v.detailIcon) v.detailIcon->setTexture(roleUpgrade::itemPicture(v.roleType, item));
 }

@@ -5,6 +5,7 @@
 // (RoleChoosePage.h), the item table (RoleUpgradeItems.h), DateSave and
 // HeroRecords.
 #include "audio/GameSound.h"
+#include "engine/actions/Actions.h"
 #include "pages/RoleChoosePage.h"
 #include "pages/RoleUpgradeItems.h"
 #include "state/DateSave.h"
@@ -21,8 +22,26 @@ using namespace roleChoose;
 namespace {
 
 const char* const kBuySound = "sound/skillup.mp3";
+// The note over a dark confirm button: its name (one at a time), and how long it shows.
+const char* const kDarkNoteName = "whyDark";
+constexpr float kDarkNoteSeconds = 1.5f;
 
 } // namespace
+
+void roleChoose::sayWhyConfirmIsDark() {
+    Values& v = values();
+    Button* confirm = v.btn_confirmUpgrade.get();
+    Node* banner = confirm ? confirm->getParent() : nullptr;
+    if (!banner) return;
+    if (auto old = banner->getChildByName(kDarkNoteName)) old->removeFromParent();
+    auto note = pageKit::makeLabel("NOT ENOUGH COINS", 28, {255, 214, 64, 255}, {0.5f, 0.0f});
+    note->setName(kDarkNoteName);
+    const Vec2 at = confirm->getPosition();
+    note->setPosition(at.x, at.y + 0.5f * confirm->getContentSize().height * confirm->getScaleY() + 6);
+    banner->addChild(note, 5);
+    note->runAction(Sequence::create({DelayTime::create(kDarkNoteSeconds), FadeOut::create(0.3f),
+                                      CallFuncN::create([](Node* n) { n->removeFromParent(); })}));
+}
 
 void RoleChoosePage::btnConfirmUpgradeCallback(Node*, TouchEventType type) {
     Values& v = values_;

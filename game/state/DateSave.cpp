@@ -116,8 +116,8 @@ int readInteger(engine::KeyValueStore& store, const Entry& e) {
     int value = store.getIntegerForKey(e.key, e.defaultValue);
     int held = heldToRange(e, value);
     if (held != value)
-        engine::log("DateSave: stored %s = %d is outside %d..%d; using %d", e.key, value, e.lowest, e.highest,
-                    held);
+        engine::logWarning("DateSave: stored %s = %d is outside %d..%d; using %d", e.key, value, e.lowest,
+                           e.highest, held);
     return held;
 }
 
@@ -130,7 +130,7 @@ void logMissingKeys(engine::KeyValueStore& store) {
         if (!store.hasKey(e.key)) missing.push_back(&e);
     if (missing.empty() || missing.size() == std::size(kEntries)) return;
     for (const Entry* e : missing)
-        engine::log("DateSave: the save has no \"%s\"; using %d", e->key, e->defaultValue);
+        engine::logWarning("DateSave: the save has no \"%s\"; using %d", e->key, e->defaultValue);
 }
 
 } // namespace
@@ -158,8 +158,8 @@ void DateSave::saveData() {
             // store; the member keeps its value until the next load.
             int held = heldToRange(e, *e.intMember);
             if (held != *e.intMember)
-                engine::log("DateSave: %s = %d is outside %d..%d; saving %d", e.key, *e.intMember, e.lowest,
-                            e.highest, held);
+                engine::logWarning("DateSave: %s = %d is outside %d..%d; saving %d", e.key, *e.intMember,
+                                   e.lowest, e.highest, held);
             store.setIntegerForKey(e.key, held);
         } else {
             store.setBoolForKey(e.key, *e.flagMember);

@@ -27,7 +27,7 @@ const std::array<HeroRecord, kHeroCount> kRecords = {{
 
 const HeroRecord* recordOf(int hero, const char* what) {
     if (hero < 1 || hero > kHeroCount) {
-        engine::log("hero records: no hero %d, so no %s", hero, what);
+        engine::logWarning("hero records: no hero %d, so no %s", hero, what);
         return nullptr;
     }
     return &kRecords[static_cast<std::size_t>(hero - 1)];

@@ -2,6 +2,8 @@
 #include "ui/PageKit.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/director/Director.h"
+#include "engine/input/InputDispatcher.h"
 #include "engine/render/Texture.h"
 
 #include <cstdio>
@@ -49,6 +51,16 @@ void slideNode(Node* node, float seconds, Vec2 position, std::function<void(Node
     if (then) slide = Sequence::create({slide, CallFuncN::create(std::move(then))});
     slide->setTag(kSlideTag);
     node->runAction(slide);
+}
+
+void relayOnResize(const std::shared_ptr<engine::Node>& page, std::function<void(engine::Size)> place) {
+    if (!page || !place) return;
+    auto listener = std::make_shared<engine::InputListener>();
+    listener->onInput = [place = std::move(place)](const engine::InputEvent& e) {
+        if (e.kind == engine::InputKind::Resized) place(engine::Director::shared().getVisibleSize());
+        return false; // every listener may hear it
+    };
+    engine::InputDispatcher::shared().addListener(page, listener);
 }
 
 } // namespace pageKit

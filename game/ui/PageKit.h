@@ -5,7 +5,9 @@
 // and a slide that replaces a running slide), and the page on screen, through
 // which a page's values are reached.
 //
-// Depends on the engine's scene graph, actions and director only.
+// Also: a page's own re-layout when the screen changes size (relayOnResize).
+//
+// Depends on the engine's scene graph, actions, director and input dispatcher.
 #pragma once
 
 #include "engine/base/Geometry.h"
@@ -57,5 +59,10 @@ void popNode(engine::Node* node);
 // slides never fight over one node.
 void slideNode(engine::Node* node, float seconds, engine::Vec2 position,
                std::function<void(engine::Node*)> then = {});
+
+// Calls `place` with the new visible size whenever the screen on which
+// `page` runs changes size (a resized window, full screen), while the page
+// lives: the page puts what it anchors to an edge at the new edge.
+void relayOnResize(const std::shared_ptr<engine::Node>& page, std::function<void(engine::Size)> place);
 
 } // namespace pageKit

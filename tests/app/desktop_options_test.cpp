@@ -15,15 +15,15 @@ namespace {
 
 struct ProgramRun {
     int status = -1; // exit status
-    std::string out; // standard output and standard error together
+    std::string out; // standard output and standard error (every log line) together
 };
 
 ProgramRun runProgram(const std::string& arguments) {
     static int n = 0;
     const std::string save = testsupport::tempDir() + "/options-" + std::to_string(++n) + ".sqlite";
     const std::string log = save + ".log";
-    const std::string command = std::string("\"") + BT_GAME_PROGRAM + "\" --save-file \"" + save + "\" " +
-                                arguments + " > \"" + log + "\" 2>&1";
+    const std::string command = std::string("\"") + BT_GAME_PROGRAM + "\" --verbose --save-file \"" + save +
+                                "\" " + arguments + " > \"" + log + "\" 2>&1";
     const int status = std::system(command.c_str());
     ProgramRun r;
     r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -42,7 +42,8 @@ TEST(DesktopOptionsTest, HelpListsTheControlsOfKeysControllersPagesAndTheWindow)
     for (const char* names :
          {"Left/Right arrows or A/D", "J or Space", "K, L, U, I or 1, 2, 3, 4", "Escape or P",
           "d-pad or left stick", "attack: A", "X, Y,", "right shoulder", "pause: Start", "Enter, Space or A",
-          "Escape, Backspace or B", "F11 or Alt+Enter", "--controller-db FILE"})
+          "Escape, Backspace or B", "F11 or Alt+Enter", "--controller-db FILE",
+          "$XDG_CONFIG_HOME/BrawlTideChampion/controls.txt"})
         EXPECT_NE(r.out.find(names), std::string::npos) << names;
 }
 

@@ -1,9 +1,9 @@
 // The desktop program run headless as a player's tools run it: a seeded run
 // on a chosen page with two fingers at once, each finger routed on its own,
 // malformed options refused with exit status 2, and a tour of the pages with
-// sound that ends with nothing left allocated (in the sanitizer build
-// LeakSanitizer checks the whole run, so a sound, texture or font the
-// shutdown forgets fails there).
+// sound asked for (headless it is silent: no device, no channel runs out) that
+// ends with nothing left allocated (in the sanitizer build LeakSanitizer
+// checks the whole run, so a texture or font the shutdown forgets fails there).
 #include "engine/store/KeyValueStore.h"
 #include "support/HeadlessEngine.h"
 
@@ -20,7 +20,7 @@ namespace {
 
 struct ProgramRun {
     int status = -1; // exit status, -1 when the program did not exit normally
-    std::string log; // what it wrote to standard error
+    std::string log; // what it wrote to standard error (--verbose: every log line)
 };
 
 class ProgramRunTest : public ::testing::Test {
@@ -38,8 +38,8 @@ class ProgramRunTest : public ::testing::Test {
     ProgramRun run(const std::string& arguments) {
         if (saveFile.empty()) freshSave();
         const std::string logFile = saveFile + ".log";
-        std::string command = std::string("\"") + BT_GAME_PROGRAM + "\" --save-file \"" + saveFile + "\" " +
-                              arguments + " > /dev/null 2> \"" + logFile + "\"";
+        std::string command = std::string("\"") + BT_GAME_PROGRAM + "\" --verbose --save-file \"" + saveFile +
+                              "\" " + arguments + " > /dev/null 2> \"" + logFile + "\"";
         int status = std::system(command.c_str());
         ProgramRun r;
         r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -157,8 +157,8 @@ TEST_F(ProgramRunTest, ATourOfThePagesWithSoundEndsCleanlyWithNothingLeft) {
     // Leaks are looked for whatever the caller's sanitizer options say; the
     // release build ignores the variable.
     std::string command = std::string("ASAN_OPTIONS=detect_leaks=1 \"") + BT_GAME_PROGRAM +
-                          "\" --headless --seed 7 --frames 390 --taps \"" + tour + "\" --save-file \"" +
-                          saveFile + "\" > /dev/null 2> \"" + logFile + "\"";
+                          "\" --verbose --headless --seed 7 --frames 390 --taps \"" + tour +
+                          "\" --save-file \"" + saveFile + "\" > /dev/null 2> \"" + logFile + "\"";
     int status = std::system(command.c_str());
     std::ifstream in(logFile);
     std::stringstream text;
@@ -168,6 +168,8 @@ TEST_F(ProgramRunTest, ATourOfThePagesWithSoundEndsCleanlyWithNothingLeft) {
     ASSERT_TRUE(WIFEXITED(status)) << log;
     EXPECT_EQ(WEXITSTATUS(status), 0) << log;
     EXPECT_EQ(log.find("LeakSanitizer"), std::string::npos) << log;
+    // Headless sound is silent: no device, so no channel runs out.
+    EXPECT_EQ(log.find("no free channel"), std::string::npos) << log;
     // The taps reached the pages: the hero was unlocked with the 5000 coins,
     // the battle began (its hero's hit points logged) and was left.
     EXPECT_NE(log.find("rolelife = "), std::string::npos) << log;

@@ -67,7 +67,7 @@ TEST(KilledRuns, TheSaveAlwaysOpensAndIsNeverBehindTheLastSaveReported) {
     const auto length =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
     ASSERT_EQ(whole.status, 0) << whole.out;
-    ASSERT_TRUE(lastReportedSave(whole.err).any);
+    ASSERT_TRUE(lastReportedSave(whole.log).any);
 
     const int runs = runsAsked();
     std::mt19937 random(20240611u + static_cast<unsigned>(runs));
@@ -84,7 +84,7 @@ TEST(KilledRuns, TheSaveAlwaysOpensAndIsNeverBehindTheLastSaveReported) {
         ASSERT_TRUE(r.killed || r.status == 0) << "the run died of something else: " << r.status;
         killed += r.killed ? 1 : 0;
 
-        const ReportedSave reported = lastReportedSave(r.err);
+        const ReportedSave reported = lastReportedSave(r.log);
         const auto onDisk =
             programkit::readSave(save, {"money", "unlockBigStageNumber", "unlockLittleMissionNumber"});
         EXPECT_FALSE(onDisk.movedAside) << "the save did not open as the game's store";

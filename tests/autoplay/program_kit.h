@@ -1,6 +1,6 @@
 // program_kit: runs the game program itself for the scripted-player tests,
-// with its arguments as given (no shell), standard output and error caught in
-// files, and an extra environment variable or two; or starts it and lets the
+// with its arguments as given (no shell) and a log file of its own, standard
+// output and error caught in files, and an extra environment variable or two; or starts it and lets the
 // test kill it. Also reads summary lines and the save file a run left.
 #pragma once
 
@@ -28,7 +28,8 @@ struct ProgramRun {
     int status = -1;     // exit status; -1 when the program did not exit by itself
     bool killed = false; // it died of SIGKILL
     std::string out;     // standard output
-    std::string err;     // standard error
+    std::string err;     // standard error (warnings and errors)
+    std::string log;     // the log file: every line, time-stamped
 };
 
 inline std::string readAll(const std::string& path) {
@@ -47,7 +48,7 @@ inline std::string freshPath(const std::string& stem) {
 // A started program: its process and where its output goes.
 struct Started {
     pid_t pid = -1;
-    std::string outFile, errFile;
+    std::string outFile, errFile, logFile;
 };
 
 // Starts the program with `arguments`, `extraEnv` added to the environment,
@@ -57,7 +58,8 @@ inline Started start(const std::vector<std::string>& arguments, const std::vecto
     Started s;
     s.outFile = freshPath("out");
     s.errFile = freshPath("err");
-    std::vector<std::string> args = {BT_GAME_PROGRAM};
+    s.logFile = freshPath("log");
+    std::vector<std::string> args = {BT_GAME_PROGRAM, "--log-file", s.logFile};
     args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (auto& a : args)
@@ -92,6 +94,7 @@ inline ProgramRun finish(const Started& s, bool kill = false) {
     r.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     r.out = readAll(s.outFile);
     r.err = readAll(s.errFile);
+    r.log = readAll(s.logFile);
     return r;
 }
 

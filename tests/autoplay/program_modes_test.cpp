@@ -62,7 +62,7 @@ TEST(ProgramModes, ARecordedBattleReplaysToExactlyTheSameEnd) {
         const auto replayedLines = linesStartingWith(replayed.out, "result=");
         ASSERT_EQ(replayedLines.size(), 1u) << replayed.out;
         EXPECT_EQ(withoutFrameRate(replayedLines[0]), withoutFrameRate(recordedLines[0]));
-        EXPECT_NE(replayed.err.find("random seed " + std::string(c.seed) + "\n"), std::string::npos);
+        EXPECT_NE(replayed.log.find("random seed " + std::string(c.seed) + "\n"), std::string::npos);
     }
 }
 
@@ -227,7 +227,8 @@ TEST(ProgramModes, AShortCampaignLeavesASaveThatAgreesWithItsResults) {
         EXPECT_EQ(f["hero"], order[i][2]);
         EXPECT_NE(f["result"], "unfinished");
         EXPECT_GT(std::stol(f["rss_kb"]), 0);
-        EXPECT_GT(std::stol(f["pictures_kb"]), 0);
+        // Played without drawing: no picture is decoded, only sized from its header.
+        EXPECT_EQ(f["pictures_kb"], "0");
         money += std::stoi(f["coins"]);
         if (f["result"] == "victory")
             applyVictory(std::stoi(f["stage"]), std::stoi(f["mission"]), big, little);
@@ -265,13 +266,15 @@ TEST(ProgramModes, ACampaignPlayedInRoundsPlaysTheSameBattlesEachRound) {
     EXPECT_EQ(fields(summary[0])["missions"], "4");
 }
 
-TEST(ProgramModes, TheRandomPlayerGoesAboutEveryPageAndLeavesAReadableSave) {
+TEST(ProgramModes, TheRandomPlayerGivesTheBattleItsShareAndLeavesAReadableSave) {
     const std::string save = freshPath("random") + ".sqlite";
     // Drawn (on a small screen, for speed), so that every page is drawn as it
-    // is touched; seed 6 walks to every page, a battle included, and saves
+    // is touched. Seed 1 is one that, choosing among all it sees alike, spent
+    // its coins on the hero page and never fought; a page that has had its
+    // share leads onward, so the battle takes a good part of even a short run
     // (its draws are the same with every C++ library).
     const ProgramRun r = programkit::run({"--headless", "--size", "240x160", "--random-player", "--frames",
-                                          "3000", "--seed", "6", "--save-file", save});
+                                          "3000", "--seed", "1", "--save-file", save});
     ASSERT_EQ(r.status, 0) << r.out << r.err.substr(0, 2000);
     const auto lines = linesStartingWith(r.out, "random-player ");
     ASSERT_EQ(lines.size(), 1u) << r.out;
@@ -279,13 +282,17 @@ TEST(ProgramModes, TheRandomPlayerGoesAboutEveryPageAndLeavesAReadableSave) {
     EXPECT_EQ(f["frames"], "3000");
     EXPECT_EQ(f["save"], "readable");
     EXPECT_GT(std::stoi(f["gestures"]), 100);
+    // page:number pairs of a summary field.
+    auto count = [](const std::string& list, const std::string& page) {
+        const auto at = list.find(page + ":");
+        return at == std::string::npos ? -1 : std::stoi(list.substr(at + page.size() + 1));
+    };
     // The title page first, and every other page reached from it by touches.
-    const std::string pages = f["pages"];
-    for (std::string page : {"title:", "heroes:", "map:", "battle:"}) {
-        const auto at = pages.find(page);
-        ASSERT_NE(at, std::string::npos) << pages;
-        EXPECT_GT(std::stoi(pages.substr(at + page.size())), 0) << page << " in " << pages;
-    }
+    for (const char* page : {"title", "heroes", "map", "battle"})
+        EXPECT_GT(count(f["pages"], page), 0) << page << " in " << f["pages"];
+    // At least three frames in ten are played in a battle, as counted and as shown.
+    EXPECT_GE(count(f["frames_on"], "battle"), 900) << lines[0];
+    EXPECT_GE(count(f["shares"], "battle"), 30) << lines[0];
     EXPECT_FALSE(programkit::readSave(save, {"money"}).movedAside);
 }
 

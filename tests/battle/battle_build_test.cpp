@@ -82,7 +82,7 @@ TEST_F(BattleBuildTest, TheHeroComesWithHisPicturesAndStoredAttributes) {
         RoleFighter& f = hero();
         EXPECT_EQ(f.roleType, row.hero);
         EXPECT_EQ(f.getParent(), layer());
-        EXPECT_EQ(f.getLocalZOrder(), 100);
+        EXPECT_EQ(f.getLocalZOrder(), 650) << "in front of every enemy";
         EXPECT_EQ(f.roleSprite->getPosition(), Vec2(0.5f * w(), 0.38f * h()));
         EXPECT_EQ(f.roleMaxLife, 2600);
         EXPECT_EQ(f.roleLife, 2600);
@@ -138,6 +138,7 @@ TEST_F(BattleBuildTest, TheBattleStartsAtRestWithTheFirstWaveOnItsWay) {
     EXPECT_FLOAT_EQ(AudioPlayer::shared().getEffectsVolume(), 0.5f);
 }
 
+// The skill buttons' places at every width are battle_layout_test's.
 TEST_F(BattleBuildTest, ControlsKeepTheirSharesOfAWideScreen) {
     for (auto [pw, ph] : {std::pair{960, 640}, std::pair{1920, 1080}}) {
         testsupport::setScreenPixels(pw, ph);
@@ -145,9 +146,6 @@ TEST_F(BattleBuildTest, ControlsKeepTheirSharesOfAWideScreen) {
         const float width = w();
         SCOPED_TRACE(width);
         EXPECT_FLOAT_EQ(width, pw == 960 ? 960 : 1138);
-        const Vec2 skills[4] = {{0.75f, 0.12f}, {0.79f, 0.28f}, {0.86f, 0.40f}, {0.96f, 0.42f}};
-        for (int k = 1; k <= 4; ++k)
-            EXPECT_EQ(skill(k)->getPosition(), Vec2(skills[k - 1].x * width, skills[k - 1].y * h()));
         EXPECT_EQ(layer()->controls.btn_to_right->getPosition(), Vec2(0.35f * width, 0.12f * h()));
         EXPECT_EQ(layer()->controls.btn_to_left->getPosition(), Vec2(0.15f * width, 0.12f * h()));
         EXPECT_EQ(layer()->controls.btn_pause->getPosition(), Vec2(0.5f * width, 0.95f * h()));
@@ -155,7 +153,7 @@ TEST_F(BattleBuildTest, ControlsKeepTheirSharesOfAWideScreen) {
         EXPECT_EQ(layer()->controls.btn_attackNormor->getPosition(),
                   Vec2(width - 0.6f * attack.width, 0.6f * attack.height));
         // The coin counter sits in the top right corner.
-        const Node* box = layer()->coinField.moneyLabel->getParent();
+        const Node* box = layer()->coinField.moneySlot->getParent();
         EXPECT_FLOAT_EQ(box->getBoundingBox().getMaxX(), width);
         EXPECT_FLOAT_EQ(box->getBoundingBox().getMaxY(), h());
     }

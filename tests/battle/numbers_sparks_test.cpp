@@ -96,7 +96,7 @@ TEST_F(Numbers, ASparkOfNineteenFramesPlaysThemOnceIn057SecondsAndLeavesNoSprite
     EXPECT_EQ(spark->getSpriteFrame()->getName(), "hit0001.png");
     EXPECT_TRUE(spark->isFlippedX());
     EXPECT_FLOAT_EQ(spark->getScale(), 0.5f);
-    EXPECT_EQ(spark->getLocalZOrder(), 0);
+    EXPECT_GT(spark->getLocalZOrder(), 640) << "in front of every enemy";
     EXPECT_EQ(spark->getPosition(), engine::Vec2(300, 200));
     std::string last;
     const int ends = framesFor(19 * 0.03);
@@ -132,10 +132,12 @@ TEST_F(Numbers, TheThirdSparkShowsComboThreeAndAFourthRestartsThePop) {
     EXPECT_EQ(number.getString(), "3");
     EXPECT_EQ(word.getString(), "COMBO");
     testsupport::stepFrames(3);
-    EXPECT_FLOAT_EQ(number.getScale(), 3.0f) << "popped to 3 in 0.1 s";
-    EXPECT_FLOAT_EQ(word.getScale(), 3.0f);
+    EXPECT_FLOAT_EQ(number.getScale(), HitShow::kComboPopScale) << "popped in 0.1 s";
+    EXPECT_FLOAT_EQ(word.getScale(), HitShow::kComboPopScale);
+    testsupport::stepFrames(3);
+    EXPECT_FLOAT_EQ(number.getScale(), HitShow::kComboRestScale) << "settled 0.1 s later";
 
-    testsupport::stepFrames(30); // 1.1 s after the third spark
+    testsupport::stepFrames(27); // 1.1 s after the third spark
     spark();
     EXPECT_EQ(number.getString(), "4");
     EXPECT_FLOAT_EQ(number.getScale(), 1.0f) << "the pop starts again from 1";

@@ -1,8 +1,9 @@
 // The pages walked without a mouse, with real SDL key events: from the title
 // through the hero page (unlocking the first hero), the map and its panel
 // into a battle, its pause dialog back to the hero page and on to the title;
-// the upgrade page's items, purchase and close; the map's panel and back
-// button. Every step acts through the page's own handlers, so its sounds,
+// the upgrade page's items (reaching one shows its details), purchase, a dark
+// confirm button saying why it is dark, and close; the map's panel (locked
+// missions passed over) and back button. Every step acts through the page's own handlers, so its sounds,
 // saves and page changes are the touches' own.
 #include "battle/BattleScene.h"
 #include "engine/ui/FocusRing.h"
@@ -122,7 +123,6 @@ TEST_F(FocusWalkTest, TheUpgradePageIsWalkedItemByItemBoughtAndClosed) {
     startOn(sceneFlow::Page::HeroSelection);
     auto& v = roleChoose::values();
     // Play first for a hero ready to fight; up and right to "UPGRADE".
-    tapKey(SDL_SCANCODE_RIGHT);
     ASSERT_EQ(focused(), v.roleChoosePlayBtn.get());
     tapKey(SDL_SCANCODE_RIGHT);
     tapKey(SDL_SCANCODE_UP);
@@ -135,10 +135,12 @@ TEST_F(FocusWalkTest, TheUpgradePageIsWalkedItemByItemBoughtAndClosed) {
     AudioPlayer::shared().clearRequests();
     tapKey(SDL_SCANCODE_RIGHT);
     EXPECT_EQ(focused(), v.smallIcon_2.get());
-    tapKey(SDL_SCANCODE_RETURN);
+    // Reaching the item shows its details, as a touch on it would.
     EXPECT_EQ(v.detailIconIndex, 2);
     EXPECT_EQ(v.label_detailName->getString(), "ATK");
     EXPECT_TRUE(played("sound/btn_click.mp3"));
+    tapKey(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(v.detailIconIndex, 2);
 
     // Down onto the confirm button: it buys the attack's next level and saves.
     const int levelBefore = DateSave::role1_normorAttack_level;
@@ -157,11 +159,31 @@ TEST_F(FocusWalkTest, TheUpgradePageIsWalkedItemByItemBoughtAndClosed) {
     EXPECT_EQ(focused(), v.roleChoosePlayBtn.get());
 }
 
-TEST_F(FocusWalkTest, OnTheMapALockedMissionOnlyClicksAndBackClosesThePanelThenLeaves) {
+TEST_F(FocusWalkTest, ADarkConfirmButtonIsReachedAndSaysThereAreNotEnoughCoins) {
+    store({{{"money", 0}}, {{"isRole1_unlock", true}}});
+    startOn(sceneFlow::Page::HeroSelection);
+    auto& v = roleChoose::values();
+    v.btn_upgrade->click();
+    ASSERT_TRUE(v.isNowUpgradePage);
+    stepFrames(20);
+    ASSERT_FALSE(v.btn_confirmUpgrade->isEnabled());
+    tapKey(SDL_SCANCODE_DOWN);
+    ASSERT_EQ(focused(), v.btn_confirmUpgrade.get());
+    const int level = DateSave::role1_power_level, coins = DateSave::money;
+    tapKey(SDL_SCANCODE_RETURN);
+    auto note = v.btn_confirmUpgrade->getParent()->getChildByName("whyDark");
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(dynamic_cast<Label*>(note.get())->getString(), "NOT ENOUGH COINS");
+    EXPECT_EQ(DateSave::role1_power_level, level);
+    EXPECT_EQ(DateSave::money, coins);
+    stepFrames(60); // the note goes
+    EXPECT_EQ(v.btn_confirmUpgrade->getParent()->getChildByName("whyDark"), nullptr);
+}
+
+TEST_F(FocusWalkTest, OnTheMapLockedMissionsArePassedOverAndBackClosesThePanelThenLeaves) {
     store({{{"unlockBigStageNumber", 2}, {"unlockLittleMissionNumber", 3}}, {{"isRole1_unlock", true}}});
     startOn(sceneFlow::Page::Map);
     auto& v = missionChoose::values();
-    tapKey(SDL_SCANCODE_TAB);
     ASSERT_EQ(focused(), v.bigStage2.get()); // the frontier's stage
     tapKey(SDL_SCANCODE_RETURN);
     ASSERT_TRUE(v.isAddSmallMissionUi);
@@ -172,12 +194,13 @@ TEST_F(FocusWalkTest, OnTheMapALockedMissionOnlyClicksAndBackClosesThePanelThenL
         Node* lands;
         int selected; // DateSave::nowPlayLittleMissionNumber after Enter there
     };
-    // From play (bottom right): up to mission 6, then along the rows.
+    // From play (bottom right) along the open missions 1..3 (the top row);
+    // the locked 4..6 below them are passed over.
     const Step walk[] = {
-        {SDL_SCANCODE_UP, v.littleMission6.get(), 1}, // locked: it only clicks
-        {SDL_SCANCODE_LEFT, v.littleMission5.get(), 1},
-        {SDL_SCANCODE_UP, v.littleMission2.get(), 2},
-        {SDL_SCANCODE_RIGHT, v.littleMission3.get(), 3},
+        {SDL_SCANCODE_LEFT, v.littleMission3.get(), 3}, // mission 6 would be nearer
+        {SDL_SCANCODE_LEFT, v.littleMission2.get(), 2},
+        {SDL_SCANCODE_LEFT, v.littleMission1.get(), 1},
+        {SDL_SCANCODE_RIGHT, v.littleMission2.get(), 2},
     };
     for (const Step& s : walk) {
         tapKey(s.key);
@@ -187,7 +210,12 @@ TEST_F(FocusWalkTest, OnTheMapALockedMissionOnlyClicksAndBackClosesThePanelThenL
         EXPECT_TRUE(played("sound/btn_click.mp3"));
         EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, s.selected);
     }
-    EXPECT_EQ(v.effectSprite->getPosition().x, v.littleMission3->getPosition().x);
+    EXPECT_EQ(v.effectSprite->getPosition().x, v.littleMission2->getPosition().x);
+    for (Node* locked : {v.littleMission4.get(), v.littleMission5.get(), v.littleMission6.get()})
+        for (int i = 0; i < 6; ++i) {
+            tapKey(SDL_SCANCODE_TAB);
+            EXPECT_NE(focused(), locked);
+        }
 
     // Escape closes the panel; then it is the map's back button.
     tapKey(SDL_SCANCODE_ESCAPE);

@@ -1,5 +1,6 @@
 // A headless screen resized by a real SDL window event while pages run:
-// the running page goes on, drawn at the new scale; the page built next lays
+// the running page goes on, drawn at the new scale (a battle with its controls
+// at the new edges); the page built next lays
 // out for the new visible size (fixed height: 1120 x 700 pixels show
 // 1024 x 640 design units), its back button and right panel wholly on the
 // screen, where the drawing puts them too. (A real window resized under an
@@ -87,12 +88,13 @@ TEST_F(ResizeTest, MidBattleTheBattleGoesOnAtTheNewScaleAndTheNextPageLaysOutFor
     EXPECT_FLOAT_EQ(Director::shared().getVisibleSize().width, 1024);
     EXPECT_FLOAT_EQ(Director::shared().getVisibleSize().height, 640);
 
-    // The battle runs on as it was built, drawn at 700 / 640.
+    // The battle runs on as it was built, drawn at 700 / 640, its controls at
+    // the new edges (the attack picture 64 units further right).
     testsupport::holdKey(SDL_SCANCODE_RIGHT);
     stepFrames(10);
     EXPECT_LT(battle->field.scrollOffset, 0);
     testsupport::releaseKey(SDL_SCANCODE_RIGHT);
-    EXPECT_FLOAT_EQ(layer()->controls.btn_attackNormor->getPositionX(), attackX);
+    EXPECT_FLOAT_EQ(layer()->controls.btn_attackNormor->getPositionX(), attackX + (1024 - 960));
     const auto field = drawnBoxes("battlescene1.jpg");
     ASSERT_FALSE(field.empty());
     EXPECT_NEAR(field[0].h, 700, 0.5);

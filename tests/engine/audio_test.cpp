@@ -303,6 +303,29 @@ TEST_F(AudioTest, WithoutAnAudioDeviceEveryRequestIsRecordedAndTheStateKept) {
 
 } // namespace
 
+// A headless run steps frames far faster than sounds end: a silent player
+// keeps every request however many come at once, opens no device and so has
+// no channel to run out of.
+TEST_F(AudioTest, ASilentPlayerRecordsEveryRequestAndOpensNoDevice) {
+    if (SDL_WasInit(SDL_INIT_AUDIO)) GTEST_SKIP() << "another part of this process holds SDL audio";
+    player().setSilent(true);
+    ::testing::internal::CaptureStderr();
+    player().playBackgroundMusic("sound/tone.wav");
+    for (int i = 0; i < 100; ++i)
+        player().playEffect("sound/tone.wav");
+    player().playEffect("sound/no_such_effect.mp3");
+    std::string log = ::testing::internal::GetCapturedStderr();
+    player().setSilent(false);
+
+    EXPECT_FALSE(SDL_WasInit(SDL_INIT_AUDIO));
+    EXPECT_EQ(player().requests().size(), 102u);
+    EXPECT_EQ(player().requests().back().path, "sound/no_such_effect.mp3");
+    EXPECT_TRUE(player().isBackgroundMusicPlaying());
+    // The missing file is still named; nothing else is said.
+    EXPECT_EQ(linesMentioning(log, "AudioPlayer"), 1) << log;
+    EXPECT_EQ(linesMentioning(log, "no_such_effect"), 1) << log;
+}
+
 TEST_F(AudioTest, ALongSessionKeepsOnlyTheLatestRequests) {
     const std::size_t asked = AudioPlayer::kRequestRecordLimit + 10;
     for (std::size_t i = 0; i < asked; ++i)

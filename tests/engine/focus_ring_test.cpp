@@ -86,16 +86,16 @@ class FocusRingTest : public ::testing::Test {
 
 TEST_F(FocusRingTest, ArrowsMoveToTheNearestTargetThatWayPassingOverADisabledButton) {
     EXPECT_FALSE(FocusRing::shared().isShown());
-    // The first press shows where the ring stands; it does not move it.
+    EXPECT_EQ(focusedName(), "A"); // where it starts, unseen
+    // The first press shows the ring and moves it as every press does.
     tapKey(SDL_SCANCODE_RIGHT);
     EXPECT_TRUE(FocusRing::shared().isShown());
-    EXPECT_EQ(focusedName(), "A");
+    EXPECT_EQ(focusedName(), "B"); // the nearest to the right
     struct Step {
         SDL_Scancode key;
         const char* lands;
     };
     const Step walk[] = {
-        {SDL_SCANCODE_RIGHT, "B"},                           // the nearest to the right
         {SDL_SCANCODE_RIGHT, "B"},                           // D is disabled: nothing further right
         {SDL_SCANCODE_DOWN, "C"},  {SDL_SCANCODE_LEFT, "T"}, // the sprite is a target too
         {SDL_SCANCODE_UP, "A"},    {SDL_SCANCODE_TAB, "B"},  // Tab walks the plan's order
@@ -105,6 +105,11 @@ TEST_F(FocusRingTest, ArrowsMoveToTheNearestTargetThatWayPassingOverADisabledBut
         EXPECT_EQ(focusedName(), s.lands) << SDL_GetScancodeName(s.key);
     }
     EXPECT_TRUE(presses.empty());
+    // After a touch (the ring hides) the first key both shows the ring and moves it.
+    FocusRing::shared().noteTouch();
+    tapKey(SDL_SCANCODE_DOWN);
+    EXPECT_TRUE(FocusRing::shared().isShown());
+    EXPECT_EQ(focusedName(), "C");
 }
 
 TEST_F(FocusRingTest, ConfirmingAButtonPressesItThroughItsOwnCallBackAsAFingerWould) {
@@ -205,8 +210,7 @@ TEST_F(FocusRingTest, APageWithoutAPlanOffersItsButtonsWithCallBacksInReadingOrd
     FocusRing::shared().reset(); // no provider
     auto bare = Button::create("shadow.png");
     bare->setPosition(480, 600);
-    scene->addChild(bare); // no call-back: not a target
-    tapKey(SDL_SCANCODE_TAB);
+    scene->addChild(bare);         // no call-back: not a target
     EXPECT_EQ(focusedName(), "A"); // top row, leftmost
     tapKey(SDL_SCANCODE_TAB);
     EXPECT_EQ(focusedName(), "B");

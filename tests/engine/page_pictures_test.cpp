@@ -1,5 +1,6 @@
-// The art a page uses, in memory: a picture read from a file keeps no decoded
-// pixels once drawn (it reads its file again for a new renderer or a request
+// The art a page uses, in memory: a picture read from a file is sized from
+// its header and decoded only when first drawn, keeps no decoded pixels once
+// drawn (it reads its file again for a new renderer or a request
 // for its pixels), one made in memory keeps its own; when a page has been
 // replaced, its pictures and sheets go unless something still holds them (a
 // sheet with any frame held stays whole, pages and frame objects included),
@@ -11,13 +12,17 @@
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "support/HeadlessEngine.h"
+#include "support/LogLines.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <vector>
 
@@ -89,6 +94,57 @@ class PagePicturesTest : public ::testing::Test {
 };
 
 } // namespace
+
+TEST_F(PagePicturesTest, APictureIsSizedFromItsHeaderAndDecodedOnlyWhenFirstDrawn) {
+    auto scene = pageWithArt();
+    const auto backdrop = TextureCache::shared().find(kBackdrop);
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_EQ(backdrop->pixelsWide(), 3000); // 1500 design units at factor 2
+    EXPECT_EQ(backdrop->pixelsHigh(), 1280);
+    EXPECT_EQ(Sprite::create(kBackdrop)->getContentSize(), Size(1500, 640));
+
+    // Frames stepped without drawing decode nothing, whatever the page shows.
+    const auto before = Texture::decodedFromFiles();
+    Director::shared().replaceScene(scene);
+    for (int i = 0; i < 5; ++i)
+        Director::shared().stepFrame(false);
+    EXPECT_EQ(Texture::decodedFromFiles(), before);
+    EXPECT_FALSE(backdrop->holdsPixels());
+
+    // The first drawn frame decodes each picture (the backdrop, the button,
+    // the sheet's page) once; later frames none.
+    testsupport::stepFrames(1);
+    EXPECT_EQ(Texture::decodedFromFiles(), before + 3);
+    testsupport::stepFrames(3);
+    EXPECT_EQ(Texture::decodedFromFiles(), before + 3);
+    EXPECT_FALSE(backdrop->holdsPixels());
+}
+
+TEST_F(PagePicturesTest, APictureWithASoundHeaderButBrokenPixelsIsLoggedWhenDrawnAndShowsThePlaceholder) {
+    // The start of a real picture, cut off: its header reads, its pixels do not.
+    const std::string source = testsupport::resourceDir() + "/" + kShared;
+    std::string bytes(std::filesystem::file_size(source), '\0');
+    std::ifstream(source, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    const std::string path = testsupport::tempDir() + "/cut-off.png";
+    std::ofstream(path, std::ios::binary) << bytes.substr(0, 200);
+
+    testsupport::LogLines log;
+    auto sprite = Sprite::create(path);
+    const auto full = Sprite::create(kShared);
+    EXPECT_EQ(sprite->getContentSize(), full->getContentSize()) << "sized from the header";
+    sprite->setPosition(480, 320);
+    auto scene = Scene::create();
+    scene->addChild(sprite);
+    testsupport::showScene(scene);
+    testsupport::stepFrames(2);
+    EXPECT_EQ(log.count("cannot read picture " + path), 1) << log.all();
+    // Drawn as the checkered stand-in: at the sprite's centre a mix of its
+    // magenta and black (no green, red as much as blue).
+    const auto screen = screenPixels();
+    const std::uint8_t* centre = &screen[(320u * 960u + 480u) * 4];
+    EXPECT_TRUE(centre[1] < 20 && std::abs(centre[0] - centre[2]) < 20)
+        << int(centre[0]) << "," << int(centre[1]) << "," << int(centre[2]);
+}
 
 TEST_F(PagePicturesTest, AFilePictureKeepsNoPixelsOnceDrawnYetReadsThemAndDrawsAgainFromItsFile) {
     auto scene = pageWithArt();

@@ -176,7 +176,8 @@ TEST(PictureLimits, PicturesUpToTheLargestSideLoadAtTheirSize) {
 }
 
 // A JPEG cut short decodes without an error, its lost rows grey: the log
-// says so, once; a whole one, also with bytes after its end, says nothing.
+// says so, once, when it is decoded (first drawn, or its pixels asked for);
+// a whole one, also with bytes after its end, says nothing.
 TEST(PictureLimits, AJpegCutShortIsLoggedAndAWholeOneIsNot) {
     testsupport::startHeadlessEngine();
     struct Case {
@@ -202,6 +203,9 @@ TEST(PictureLimits, AJpegCutShortIsLoggedAndAWholeOneIsNot) {
         auto texture = TextureCache::shared().addImage(path);
         ASSERT_NE(texture, nullptr);
         EXPECT_FALSE(texture->isPlaceholder()) << "what it holds is shown";
+        SDL_Surface* pixels = texture->copyPixels();
+        EXPECT_NE(pixels, nullptr);
+        SDL_FreeSurface(pixels);
         EXPECT_EQ(log.count("is cut short"), c.logged ? 1 : 0) << log.all();
     }
 }

@@ -334,22 +334,27 @@ TEST_F(HeroAttacksTest, YulsSecondSpecialSendsItsEffectAheadAfterOneSecond) {
         EXPECT_FLOAT_EQ(effect->getScale(), 1);
         EXPECT_EQ(effect->isFlippedX(), left);
         EXPECT_TRUE(f->isBusy);
-        // Frames 0..19 are blank: nothing shows for 1.0 s (30 frames).
-        for (int i = 0; i < 29; ++i) {
-            EXPECT_EQ(frameName(effect), "emptySprite.png") << "frame " << i;
+        // The lightning (frames 20..29) strikes while the blow lands, from
+        // 0.2 s (6 frames) to 0.7 s (21 frames); blank before and after it.
+        for (int i = 0; i < 45; ++i) {
+            if (i == 6) {
+                EXPECT_EQ(frameName(effect), "bolvanto_attackMethod2_20_effect.png");
+            } else if (i == 20) {
+                EXPECT_EQ(frameName(effect), "bolvanto_attackMethod2_29_effect.png");
+            } else if (i < 6 || i >= 21) {
+                EXPECT_EQ(frameName(effect), "emptySprite.png") << "frame " << i;
+            }
             testsupport::stepFrames(1);
             if (i == 26) {
                 // The body's special (9 frames of 0.1 s) has ended: the hero is free.
                 EXPECT_FALSE(f->isBusy);
                 EXPECT_EQ(f->roleState, RoleState::Waiting);
             }
+            if (i == 43) {
+                EXPECT_EQ(effect->getParent(), f.get()) << "the run still lasts 1.5 s";
+            }
         }
-        testsupport::stepFrames(1);
-        EXPECT_EQ(frameName(effect), "bolvanto_attackMethod2_20_effect.png");
-        testsupport::stepFrames(14);
-        EXPECT_EQ(frameName(effect), "bolvanto_attackMethod2_29_effect.png");
-        EXPECT_EQ(effect->getParent(), f.get());
-        testsupport::stepFrames(1); // 1.5 s: the effect removes itself
+        // 1.5 s: the effect has removed itself
         EXPECT_EQ(effect->getParent(), nullptr);
         EXPECT_EQ(effectOf(*f), nullptr);
         f->removeFromParent();

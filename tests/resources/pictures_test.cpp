@@ -9,6 +9,7 @@
 #include "engine/scene/Sprite.h"
 #include "support/HeadlessEngine.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -65,6 +66,7 @@ std::vector<std::string> namedPictures() {
         "result_pasue.png",
         "result_loose.png",
         "result_win.png",
+        "result_quit.png",
         "btn_mission_bg.png",
         "chooseRoleBg.png",
         "role_upgrade_top_banner.png",
@@ -122,6 +124,10 @@ TEST_F(Pictures, EveryNamedPictureLoads) {
         auto tex = load(name);
         EXPECT_FALSE(tex->isPlaceholder()) << name;
         EXPECT_GT(tex->pixelsWide(), 0) << name;
+        // Named pictures are sized from their headers: their pixels must decode too.
+        SDL_Surface* pixels = tex->copyPixels();
+        EXPECT_NE(pixels, nullptr) << name;
+        SDL_FreeSurface(pixels);
     }
 }
 
@@ -151,7 +157,7 @@ TEST_F(Pictures, SizesFitTheirLayouts) {
         EXPECT_GE(shown(full).height, 640) << full;
     }
     // Dialogs fit on the screen; their buttons hold a title like "CONTINUE" at size 32.
-    for (const char* dialog : {"result_pasue.png", "result_win.png", "result_loose.png"}) {
+    for (const char* dialog : {"result_pasue.png", "result_win.png", "result_loose.png", "result_quit.png"}) {
         EXPECT_LE(shown(dialog).width, 960) << dialog;
         EXPECT_LE(shown(dialog).height, 640) << dialog;
     }

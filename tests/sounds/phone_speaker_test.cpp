@@ -1,9 +1,9 @@
 // The game is heard through a phone's small speaker, which passes little
-// below 300 Hz: every effect keeps its weight through such a speaker, a hit
-// cracks as well as thumps, and the map's and the battle's music, at the low
-// volume those pages play it, is not lost under the title's.
+// below 300 Hz: a hit cracks as well as thumps, and the map's and the
+// battle's music, at the low volume those pages play it, is not lost under
+// the title's. (That every effect keeps its weight through such a speaker is
+// checked beside the other effect files' checks.)
 #include "decoded_sound.h"
-#include "tools/soundgen/SoundCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,6 @@
 #include <string>
 #include <vector>
 
-using soundgen::kSoundCatalogue;
-using soundgen::SoundEntry;
-using soundgen::SoundKind;
 using soundtest::DecodedSound;
 
 namespace {
@@ -34,40 +31,7 @@ double crackBandDb(const std::vector<float>& channel) {
     return soundtest::rmsDb(soundtest::lowPassed(soundtest::highPassed(channel, 1000.0), 4000.0));
 }
 
-std::vector<SoundEntry> effects() {
-    std::vector<SoundEntry> rows;
-    for (const SoundEntry& e : kSoundCatalogue)
-        if (e.kind == SoundKind::Effect) rows.push_back(e);
-    return rows;
-}
-
-class EffectOnAPhone : public ::testing::TestWithParam<SoundEntry> {};
-
-std::string caseName(const ::testing::TestParamInfo<SoundEntry>& info) {
-    std::string name;
-    for (char c : info.param.path.substr(6))
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-}
-
 } // namespace
-
-namespace soundgen {
-// Failure messages name the file (defined beside the other sound file tests).
-void PrintTo(const SoundEntry& entry, std::ostream* out);
-} // namespace soundgen
-
-TEST_P(EffectOnAPhone, LosesAtMostSixDecibelsThroughASmallSpeaker) {
-    ASSERT_TRUE(soundtest::openMixer());
-    std::optional<DecodedSound> sound = soundtest::decode(fileOf(GetParam().path));
-    ASSERT_TRUE(sound) << GetParam().path;
-    const double full = soundtest::rmsDb(sound->left);
-    const double speaker = speakerDb(sound->left);
-    EXPECT_GE(speaker - full, -6.0) << GetParam().path << ": " << full << " dBFS in all, " << speaker
-                                    << " dBFS through the speaker";
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryEffect, EffectOnAPhone, ::testing::ValuesIn(effects()), caseName);
 
 // A blow landing on an enemy: the thump alone disappears on a phone, so the
 // crack over it must carry a good share of the sound.

@@ -111,6 +111,16 @@ TEST_P(SoundFile, IsLoudWithoutClippingOrDcOffset) {
     }
 }
 
+// A phone's small speaker passes little below 300 Hz: an effect keeps its
+// weight through it (at most 6 dB lost through a 300 Hz high-pass).
+TEST_P(EffectFile, LosesAtMostSixDecibelsThroughAPhonesSpeaker) {
+    const DecodedSound* sound = decoded();
+    ASSERT_NE(sound, nullptr);
+    const double full = soundtest::rmsDb(sound->left);
+    const double speaker = soundtest::rmsDb(soundtest::highPassed(sound->left, 300.0));
+    EXPECT_GE(speaker - full, -6.0) << full << " dBFS in all, " << speaker << " dBFS through the speaker";
+}
+
 TEST_P(EffectFile, SoundsAtOnceAndEndsQuietly) {
     const DecodedSound* sound = decoded();
     ASSERT_NE(sound, nullptr);

@@ -7,9 +7,12 @@
 //    drawn wholly inside the window, the renderer's viewport the whole window.
 //  - F11 and Alt+Enter switch full screen and back (Alt+Enter does not reach
 //    the page); the choice and the windowed size are remembered in the store.
+//  - The window is titled with the game's name and carries its minimum size.
 //  - A new window opens at the remembered size; a remembered size out of
 //    bounds gives the default.
+#include "app/AppDelegate.h"
 #include "app/GamePages.h"
+#include "flow/SceneFlow.h"
 #include "battle/BattleScene.h"
 #include "engine/base/FileUtils.h"
 #include "engine/director/Director.h"
@@ -111,7 +114,7 @@ class WindowTest : public ::testing::Test {
         FileUtils::shared().setSearchPaths({testsupport::resourceDir()});
         KeyValueStore::setFilePath(testsupport::tempDir() + "/window.sqlite");
         View::setHeadless(false);
-        auto view = View::createWithRect("BrawlTideChampion", Rect(0, 0, 960, 640));
+        auto view = View::createWithRect(appconfig::kViewName, Rect(0, 0, 960, 640));
         if (!view || !view->window()) {
             gWhyNoWindow = "no window opens";
             return;
@@ -286,6 +289,14 @@ TEST_F(WindowTest, F11AndAltEnterSwitchFullScreenAndTheChoiceIsRemembered) {
     EXPECT_FALSE(Director::shared().isInTransition());
     testsupport::tapKey(SDL_SCANCODE_KP_ENTER, KMOD_RALT);
     EXPECT_TRUE(stepUntil([] { return !view()->isFullScreen() && frameIs(1000, 625); }));
+}
+
+TEST_F(WindowTest, TheWindowCarriesTheGamesNameAndAMinimumSize) {
+    EXPECT_STREQ(SDL_GetWindowTitle(view()->window()), "Brawl Tide Champion");
+    int w = 0, h = 0;
+    SDL_GetWindowMinimumSize(view()->window(), &w, &h);
+    EXPECT_EQ(w, windowMemory::kMinWidth);
+    EXPECT_EQ(h, windowMemory::kMinHeight);
 }
 
 TEST_F(WindowTest, ANewWindowOpensAtTheRememberedSizeOrTheDefaultWhenItIsOutOfBounds) {

@@ -5,10 +5,9 @@
 //   5 ninja (navy, sword)                      6 knight (steel armour, mace and shield)
 //   7 fire shaman (orange robe, hood, staff)   8 wolf beast (hunched, fur, claws, tail)
 //   9 ogre chief (the biggest: green, horns, spiked club)
-// Enemies are drawn unscaled. Their shadow is placed by the game at
-// (0.25 x visible width, 0.2 x visible height) inside the body picture, so the
-// frames are 480 wide (half the 960 design width) with the feet at the centre,
-// 128 pixels (0.2 x 640) above the bottom edge, whichever way the enemy faces.
+// Enemies are drawn unscaled. Their shadow is placed by the game at (240, 128)
+// inside the body picture, so the frames are 480 wide with the feet at the
+// centre, 128 pixels above the bottom edge, whichever way the enemy faces.
 #include "Fighters.h"
 
 #include <algorithm>

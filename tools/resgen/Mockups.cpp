@@ -66,12 +66,8 @@ bool battle(const std::string& dir, const std::vector<PictureSpec>& pictures, in
     Surface bg = picture(pictures, "battlescene" + std::to_string(stage) + ".jpg");
     put(cr, bg.get(), widthOf(bg.get()) / 2.0, H / 2);
     Surface shadow = picture(pictures, "shadow.png");
-    // The hit spark on the struck enemy: at its centre, half size, behind the fighters.
-    FrameRun spark;
-    spark.prefix = "hit00", spark.first = 1, spark.last = 19, spark.art = Art::HitSpark;
-    Surface sparkPic = paintEffectFrame(spark, 4);
-    put(cr, sparkPic.get(), 760, 230, 0.5, 0.5);
-    // Two enemies (unscaled, shadow at (0.25 w, 0.2 h) in their sprite) and the hero (scale 2.5).
+    // Two enemies (unscaled, shadow under the feet at (240, 128) in their sprite) and, in front of
+    // them, the hero (scale 2.5).
     struct Foe {
         int kind;      // enemy kind
         double x, y;   // sprite centre, design units
@@ -83,8 +79,7 @@ bool battle(const std::string& dir, const std::vector<PictureSpec>& pictures, in
     for (const Foe& f : foes) {
         const FighterDef& def = enemyDef(f.kind);
         Surface body = paintFighterFrame(def, MoveRequest{f.move, 1, 30, {7, 8, 20}}, f.frame);
-        const double sx = f.x + (f.faceLeft ? -1 : 1) * (0.25 * W - def.frameW / 2.0);
-        put(cr, shadow.get(), sx, f.y - def.frameH / 2.0 + 0.2 * H);
+        put(cr, shadow.get(), f.x, f.y - def.frameH / 2.0 + 128);
         put(cr, body.get(), f.x, f.y, f.faceLeft ? -1 : 1, 1);
     }
     {
@@ -93,7 +88,12 @@ bool battle(const std::string& dir, const std::vector<PictureSpec>& pictures, in
         put(cr, shadow.get(), 0.5 * W, 0.38 * H - 0.13 * H);
         put(cr, body.get(), 0.5 * W, 0.38 * H, 2.5, 2.5);
     }
-    // The numbers of the hit.
+    // The hit spark on the struck enemy, at its centre, half size, in front of the fighters.
+    FrameRun spark;
+    spark.prefix = "hit00", spark.first = 1, spark.last = 19, spark.art = Art::HitSpark;
+    Surface sparkPic = paintEffectFrame(spark, 4);
+    put(cr, sparkPic.get(), 760, 230, 0.5, 0.5);
+    // The numbers of the hit, in front of everything on the field.
     Surface harm = picture(pictures, "monster_harm_num.png"), minus = picture(pictures, "reduce1.png");
     putNumber(cr, harm.get(), minus.get(), 286, 760, 230 + 0.1 * H + 40);
     // HUD.
@@ -104,7 +104,8 @@ bool battle(const std::string& dir, const std::vector<PictureSpec>& pictures, in
     put(cr, coin.get(), W - mw + mw * 0.2, H - mh + mh * 0.52);
     TextStyle st;
     st.size = 34;
-    drawText(cr, "5000", W - mw + mw * 0.68, mh - mh * 0.56, Align::Right, st);
+    // The number starts just right of its coin.
+    drawText(cr, "25000", W - mw + mw * 0.2 + widthOf(coin.get()) / 2.0 + 6, mh - mh * 0.56, Align::Left, st);
     Surface frame = picture(pictures, "role_icon_bg.png");
     const double fw = widthOf(frame.get()), fh = heightOf(frame.get());
     put(cr, frame.get(), fw / 2, H - fh / 2);
@@ -121,7 +122,9 @@ bool battle(const std::string& dir, const std::vector<PictureSpec>& pictures, in
     const double skills[4][2] = {{0.75, 0.12}, {0.79, 0.28}, {0.86, 0.40}, {0.96, 0.42}};
     for (int k = 1; k <= 4; ++k) {
         Surface b = picture(pictures, "btn_role1_skill_" + std::to_string(k) + ".png");
-        put(cr, b.get(), W * skills[k - 1][0], H * skills[k - 1][1]);
+        // Held in from the right edge so that button 4 shows whole (as the battle places them at 960).
+        const double inset = 0.96 * W + widthOf(b.get()) / 2.0 + 6 - W;
+        put(cr, b.get(), W * skills[k - 1][0] - inset, H * skills[k - 1][1]);
     }
     Surface pause = picture(pictures, "pasuebtn.png");
     put(cr, pause.get(), W * 0.5, H * 0.95);
@@ -129,7 +132,13 @@ bool battle(const std::string& dir, const std::vector<PictureSpec>& pictures, in
     combo.size = 36;
     combo.top = combo.bottom = hex(0xff0000);
     combo.outlineWidth = 2;
-    drawText(cr, "COMBO 3", W * 0.96, H - H * 0.7, Align::Right, combo);
+    // The count beside its word, at its resting scale.
+    combo.size = 36 * 1.3;
+    drawText(cr, "12", W * 0.86, H - H * 0.8, Align::Left, combo);
+    TextStyle word = combo;
+    word.size = 26 * 1.3;
+    word.top = word.bottom = hex(0xfdb405);
+    drawText(cr, "COMBO", W * 0.86 - 8, H - H * 0.8, Align::Right, word);
     return savePng(out.get(), dir + "/" + file);
 }
 

@@ -20,9 +20,12 @@ enum Id {
     SpriteGo,      // sprite_go.png
     Empty,         // emptySprite.png
     Shadow,        // shadow.png
+    Veil,          // battle_veil.png
+    HitFlash,      // hit_flash.png
     DialogPause,   // result_pasue.png
     DialogWin,     // result_win.png
     DialogLose,    // result_loose.png
+    DialogQuit,    // result_quit.png: the title's "leave the game?" question
     DialogButton,  // btn_mission_bg.png: blank dialog button
     StartButton,   // btn_first.png
     CloseButton,   // select_mission_close.png

@@ -286,6 +286,26 @@ Surface paintUi(int id) {
     case Empty:
         s = make(2, 2);
         break;
+    case Veil: {
+        // A small dark tile the battle stretches over the whole screen behind its dialogs.
+        Context c = ctx(8, 8);
+        cairo_set_source_rgba(c.get(), 0.02, 0.01, 0.05, 0.6);
+        cairo_paint(c.get());
+        break;
+    }
+    case HitFlash: {
+        // The white burst over a fighter struck: a hot white core fading out to nothing.
+        Context c = ctx(120, 120);
+        cairo_pattern_t* g = cairo_pattern_create_radial(60, 60, 0, 60, 60, 60);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.95);
+        cairo_pattern_add_color_stop_rgba(g, 0.35, 1, 1, 0.92, 0.7);
+        cairo_pattern_add_color_stop_rgba(g, 0.7, 1, 0.95, 0.8, 0.25);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.9, 0.7, 0);
+        cairo_set_source(c.get(), g);
+        cairo_paint(c.get());
+        cairo_pattern_destroy(g);
+        break;
+    }
     case Shadow: {
         Context c = ctx(100, 28);
         cairo_pattern_t* g = cairo_pattern_create_radial(50, 14, 0, 50, 14, 50);
@@ -320,6 +340,12 @@ Surface paintUi(int id) {
         dialog(c.get(), 720, 480, "DEFEAT", hex(0x8a2a3a));
         stars(c.get(), 352, 200, 42, 0);
         drawText(c.get(), "TRY AGAIN!", 352, 290, Align::Centre, letters(40));
+        break;
+    }
+    case DialogQuit: {
+        Context c = ctx(600, 360);
+        dialog(c.get(), 600, 360, "QUIT?", pal::panelLight);
+        drawText(c.get(), "LEAVE THE GAME?", 292, 160, Align::Centre, letters(40));
         break;
     }
     case DialogButton: {

@@ -1,6 +1,6 @@
 // resgen: draws every picture and sprite sheet of the game into a resource folder.
 //   resgen <res folder> [--jobs N] [--factor N] [--only NAME ...]
-//          [--contact-sheets DIR] [--override DIR]
+//          [--contact-sheets DIR] [--override DIR] [--icons DIR]
 //   resgen <android res folder> --launcher-icons
 // --launcher-icons: only the Android launcher icon, at every launcher density,
 // into an Android resource folder (LauncherIcons.h).
@@ -11,11 +11,13 @@
 // NAME is a picture file ("firstbg.jpg") or a sheet path without extension
 // ("role1/Taluve"). --contact-sheets also writes review sheets of every sprite
 // sheet's frames and of the plain pictures into DIR (always the generated
-// art, at factor 1). --override DIR: a file under DIR at the same relative path as one the
-// generator writes ("role1/Taluve.png", "battlescene2.jpg") is copied in its
+// art, at factor 1). --icons DIR also writes the desktop icon in the icon
+// theme's sizes under DIR (DIR/48x48/apps/..., see DesktopIcon.h). --override DIR: a file under DIR at the
+// same relative path as one the generator writes ("role1/Taluve.png", "battlescene2.jpg") is copied in its
 // place; a picture or sheet whose files are all replaced is not drawn. The
 // output is the same, byte for byte, for every run and any number of jobs.
 #include "ContactSheets.h"
+#include "DesktopIcon.h"
 #include "LauncherIcons.h"
 #include "Mockups.h"
 #include "Sheets.h"
@@ -45,6 +47,7 @@ using toolcommon::GeneratorOptions;
 
 // The folder option of the art generator's own: review sheets.
 constexpr std::string_view kContactSheets = "--contact-sheets";
+constexpr std::string_view kIcons = "--icons";
 // The art generator's own flag: the Android launcher icons only.
 constexpr std::string_view kLauncherIcons = "--launcher-icons";
 // The art generator's own number option: the resolution factor, 1 to 4.
@@ -133,16 +136,18 @@ int main(int argc, char** argv) {
     const std::optional<GeneratorOptions> parsed =
         factor == 0 ? std::nullopt
                     : toolcommon::parseGeneratorOptions(static_cast<int>(args.size()), args.data(), "resgen",
-                                                        {kContactSheets});
+                                                        {kContactSheets, kIcons});
     if (!parsed) {
         engine::log("usage: resgen <res folder> [--jobs N] [--factor 1..4] [--only NAME ...] "
-                    "[--contact-sheets DIR] [--override DIR] | resgen <android res folder> --launcher-icons");
+                    "[--contact-sheets DIR] [--override DIR] [--icons DIR] | resgen <android res folder> "
+                    "--launcher-icons");
         return 2;
     }
     const GeneratorOptions& o = *parsed;
     const std::string outDir = o.outDir.string();
     if (launcherIcons) return resgen::writeLauncherIcons(outDir) ? 0 : 1;
     const std::string contactDir = o.folder(kContactSheets).string();
+    const std::string iconDir = o.folder(kIcons).string();
     using namespace resgen;
     const std::vector<PictureSpec> pictures = pictureCatalogue();
     const std::vector<SheetSpec>& sheets = sheetCatalogue();
@@ -205,6 +210,7 @@ int main(int argc, char** argv) {
         tasks.push_back({1, [&contactDir] { return writeLineup(contactDir); }});
         tasks.push_back({1, [&contactDir, &pictures] { return writeMockups(contactDir, pictures); }});
     }
+    if (!iconDir.empty()) tasks.push_back({1, [&iconDir] { return writeDesktopIcons(iconDir); }});
     // Two threads unless --jobs says otherwise (the build passes one per core).
     if (!runAll(tasks, o.jobs > 0 ? o.jobs : 2)) {
         engine::log("resgen: some resources could not be written");

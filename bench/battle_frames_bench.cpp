@@ -1,0 +1,134 @@
+// A whole battle played by the scripted player in a window-sized screen
+// (960 x 640, every frame drawn on the software renderer), entered from the
+// map through the game's own change (its radial wipe), as a player enters
+// it: stage 1 mission 1 with hero 1 on a fresh save. Reported per frame:
+// the median and the worst frame of the battle (milliseconds), their ratio,
+// the frame in which the change began (the battle's art is made ready there,
+// before the wipe's first frame), how many pictures were decoded inside
+// battle frames (after that one), and the worst frame once the wipe is over
+// (the wipe's frames draw both pages). A hitch is a worst frame far beyond
+// the median. Frames are timed in the processor time of the game's thread
+// (the software renderer draws on it). BT_BENCH_FRAMES=1 lists the frames over 14 ms. The battle is played
+// once untimed first, so that its sounds are decoded (they are kept, as in a game that has played a while).
+//
+// Depends on the scene flow, the scripted player (PlayBattle) and the engine
+// (headless view, director, store, texture counters).
+#include "app/GamePages.h"
+#include "autoplay/PlayBattle.h"
+#include "engine/base/FileUtils.h"
+#include "engine/base/Random.h"
+#include "engine/director/Director.h"
+#include "engine/render/Texture.h"
+#include "engine/store/KeyValueStore.h"
+#include "flow/SceneFlow.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+constexpr unsigned kMostFrames = 30 * 60 * 30;
+constexpr std::uint32_t kSeed = 7;
+
+void ensureEngine() {
+    Director& director = Director::shared();
+    if (director.getView()) return;
+    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+    SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    FileUtils::shared().setSearchPaths({BT_RES_DIR});
+    View::setHeadless(true, 960, 640);
+    auto view = View::createHeadless(960, 640);
+    view->setDesignResolutionSize(960, 640, ResolutionPolicy::FixedHeight);
+    director.setView(view);
+    director.setAnimationInterval(1.0 / 30.0);
+    gamePages::registerAll();
+}
+
+// The processor time this thread has used, seconds: frames are timed with it,
+// so that another program taking the processor (a busy machine) does not
+// count as a slow frame.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// What one battle's frames took.
+struct BattleFrames {
+    std::vector<double> ms;            // each frame from the change on, milliseconds
+    std::size_t wipeFrames = 0;        // of them, frames drawn during the wipe (change's frame included)
+    std::uint64_t decodesInBattle = 0; // pictures decoded after the change's frame
+};
+
+// The map on screen, then its play button's change, and the battle to its end.
+BattleFrames playFromTheMap(const std::filesystem::path& save) {
+    std::filesystem::remove(save);
+    KeyValueStore::setFilePath(save.string());
+    seedRandom(kSeed);
+    srand48(kSeed);
+    Director& director = Director::shared();
+    director.replaceScene(sceneFlow::build(sceneFlow::Page::Map));
+    for (int i = 0; i < 40; ++i)
+        director.stepFrame();
+    BattleFrames frames;
+    sceneFlow::change(sceneFlow::Change::MapToBattle);
+    auto last = threadSeconds();
+    std::uint64_t decodedAtChange = 0;
+    autoplay::playBattleOnScreen(true, kMostFrames, [&] {
+        const double now = threadSeconds();
+        frames.ms.push_back((now - last) * 1000.0);
+        last = now;
+        if (frames.ms.size() == 1) decodedAtChange = Texture::decodedFromFiles();
+        if (director.isInTransition()) frames.wipeFrames = frames.ms.size();
+    });
+    frames.decodesInBattle = Texture::decodedFromFiles() - decodedAtChange;
+    return frames;
+}
+
+void BM_BattleFramesDrawnAt960x640(benchmark::State& state) {
+    ensureEngine();
+    const auto save = std::filesystem::temp_directory_path() /
+                      ("bt-bench-frames-" + std::to_string(static_cast<long>(getpid())) + ".sqlite");
+    playFromTheMap(save);
+    BattleFrames frames;
+    for (auto _ : state)
+        frames = playFromTheMap(save);
+    std::filesystem::remove(save);
+    if (frames.ms.size() < 2) {
+        state.SkipWithError("the battle did not run");
+        return;
+    }
+    if (std::getenv("BT_BENCH_FRAMES"))
+        for (std::size_t i = 0; i < frames.ms.size(); ++i)
+            if (frames.ms[i] > 14) std::fprintf(stderr, "frame %zu: %.1f ms\n", i, frames.ms[i]);
+    std::vector<double> battle(frames.ms.begin() + 1, frames.ms.end());
+    std::vector<double> afterWipe(frames.ms.begin() + static_cast<std::ptrdiff_t>(frames.wipeFrames),
+                                  frames.ms.end());
+    std::sort(battle.begin(), battle.end());
+    const double median = battle[battle.size() / 2];
+    const double worstAfterWipe =
+        afterWipe.empty() ? 0 : *std::max_element(afterWipe.begin(), afterWipe.end());
+    state.counters["frames"] = static_cast<double>(frames.ms.size());
+    state.counters["change_ms"] = frames.ms.front();
+    state.counters["median_ms"] = median;
+    state.counters["worst_ms"] = battle.back();
+    state.counters["worst_over_median"] = battle.back() / median;
+    state.counters["worst_after_wipe_ms"] = worstAfterWipe;
+    state.counters["worst_after_wipe_over_median"] = worstAfterWipe / median;
+    state.counters["decodes_in_battle"] = static_cast<double>(frames.decodesInBattle);
+}
+BENCHMARK(BM_BattleFramesDrawnAt960x640)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,38 @@
+// PageArt: names held across a page change, made ready when the page comes on.
+#include "engine/render/PageArt.h"
+
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+PageArt& PageArt::shared() {
+    static PageArt instance;
+    return instance;
+}
+
+void PageArt::namePicture(const std::string& file) {
+    auto texture = TextureCache::shared().addImage(file);
+    if (!texture->isPlaceholder()) named_.pictures.push_back(std::move(texture));
+}
+
+void PageArt::nameSheet(const std::string& plist, const std::string& textureFile) {
+    SpriteFrameCache& frames = SpriteFrameCache::shared();
+    if (!frames.addSpriteFramesWithFile(plist, textureFile)) return;
+    if (auto frame = frames.aFrameOf(plist)) named_.sheets.push_back(std::move(frame));
+}
+
+std::size_t PageArt::pageComesOn(SDL_Renderer* renderer) {
+    // The page before's names go first: what the new page shares with it, it
+    // holds itself by now.
+    onPage_ = std::move(named_);
+    named_ = {};
+    return TextureCache::shared().prepareNamedSinceLastCall(renderer);
+}
+
+void PageArt::clear() {
+    named_ = {};
+    onPage_ = {};
+}
+
+} // namespace engine

@@ -1,0 +1,56 @@
+// PageArt: the art a page will draw later than its first frame (a battle's
+// enemy kinds of later waves, effects, number strips, dialogs), named by the
+// page's build so that it is ready before the page's own frames need it.
+// What a build names is loaded (sized from its header, not decoded) and held
+// from then on; when the built page comes on, the director makes a renderer
+// copy of every picture named since the page before came on (what the build
+// named here, and what it loaded itself), before the page's first frame, and
+// the art the page before named is let go. So no frame of the page decodes a
+// picture it named, and a page built again with the same art (a retry, the
+// next battle) finds what it shares still there. A run without drawing only
+// holds the names and decodes nothing.
+//
+// Depends on the texture cache and the sprite-frame cache.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class SpriteFrame;
+class Texture;
+
+class PageArt {
+  public:
+    static PageArt& shared();
+
+    // Names a picture file or a sheet (property list, with its pages) that
+    // the page being built will draw.
+    void namePicture(const std::string& file);
+    // `textureFile` as SpriteFrameCache::addSpriteFramesWithFile takes it.
+    void nameSheet(const std::string& plist, const std::string& textureFile = "");
+
+    // The built page comes on (called by the director when it starts the
+    // change to it): what was named goes with that page, the art the page
+    // before named is let go, and, with a renderer, every picture named
+    // since the last change is decoded and uploaded now. Returns how many
+    // pictures have a renderer copy.
+    std::size_t pageComesOn(SDL_Renderer* renderer);
+
+    // Lets go of everything held (end of program, tests).
+    void clear();
+
+  private:
+    struct Held {
+        std::vector<std::shared_ptr<Texture>> pictures;
+        std::vector<std::shared_ptr<SpriteFrame>> sheets; // a frame of each sheet holds it whole
+    };
+    Held named_;  // by the page being built
+    Held onPage_; // by the page on screen
+};
+
+} // namespace engine
