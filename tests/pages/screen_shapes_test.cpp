@@ -275,8 +275,9 @@ TEST_F(ScreenShapesTest, TheComingSoonBadgeIsWholeBesideTheStill) {
         // Nothing to buy or play: the right panel holds only its words, whole on it.
         for (const auto& c : v.right_bg->getChildren()) {
             EXPECT_EQ(c->isVisible(), c->getName() == "coming_soon_words") << shape.name;
-            if (c->isVisible())
+            if (c->isVisible()) {
                 EXPECT_TRUE(inside(worldBox(c.get()), worldBox(v.right_bg.get()))) << shape.name;
+            }
         }
     }
 }
