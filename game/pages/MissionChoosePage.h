@@ -28,16 +28,16 @@
 namespace missionChoose {
 
 struct Values {
-    engine::Size missionChooseVisibleSize;                 // visible size captured at build, design units
-    engine::NodeRef<engine::Sprite> bigStage1;             // big-stage icon 1
-    engine::NodeRef<engine::Sprite> bigStage2;             // big-stage icon 2
-    engine::NodeRef<engine::Sprite> bigStage3;             // big-stage icon 3
-    engine::NodeRef<engine::Sprite> bigStage4;             // big-stage icon 4
-    engine::NodeRef<engine::Sprite> bigStage5;             // big-stage icon 5
-    engine::NodeRef<engine::Sprite> bigStage6;             // big-stage icon 6
-    engine::NodeRef<engine::Button> btn_map_back;          // back to the hero selection page
-    engine::NodeRef<engine::Sprite> mapPicture;            // the sea, centred on the screen
-    engine::NodeRef<engine::Sprite> sunPicture;            // the sun over it, centred
+    engine::Size missionChooseVisibleSize;        // visible size captured at build, design units
+    engine::NodeRef<engine::Sprite> bigStage1;    // big-stage icon 1
+    engine::NodeRef<engine::Sprite> bigStage2;    // big-stage icon 2
+    engine::NodeRef<engine::Sprite> bigStage3;    // big-stage icon 3
+    engine::NodeRef<engine::Sprite> bigStage4;    // big-stage icon 4
+    engine::NodeRef<engine::Sprite> bigStage5;    // big-stage icon 5
+    engine::NodeRef<engine::Sprite> bigStage6;    // big-stage icon 6
+    engine::NodeRef<engine::Button> btn_map_back; // back to the hero selection page
+    engine::NodeRef<engine::Sprite> mapPicture;   // the sea, centred on the screen
+    engine::NodeRef<engine::Sprite> sunPicture;   // the sun over it, centred
     std::array<engine::NodeRef<engine::Sprite>, 6> stagePlates; // the name plate under each stage icon
     int bigStageNumber = 1;                                // stage whose panel is (or was last) open, 1..6
     bool isAddSmallMissionUi = false;                      // the little-mission panel is open

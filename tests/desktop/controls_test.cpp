@@ -3,9 +3,9 @@
 // reported with its number and keeps its command's default; a rebound key
 // gives its command in the battle and on the pages, and the default it
 // replaced no longer does.
-#include "flow/SceneFlow.h"
 #include "battle/BattleKeys.h"
 #include "engine/ui/FocusRing.h"
+#include "flow/SceneFlow.h"
 #include "pages/FirstPage.h"
 #include "pages/MenuTestKit.h"
 #include "support/InputKit.h"

@@ -2,9 +2,9 @@
 // controller's B or Back open a "leave the game?" dialog over the title,
 // whose own buttons rest meanwhile; the ring walks QUIT and STAY, back closes
 // it, QUIT ends the program. The exit button itself still quits at once.
-#include "flow/SceneFlow.h"
 #include "engine/input/InputDispatcher.h"
 #include "engine/ui/FocusRing.h"
+#include "flow/SceneFlow.h"
 #include "pages/FirstPage.h"
 #include "pages/MenuTestKit.h"
 #include "support/InputKit.h"

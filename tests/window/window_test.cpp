@@ -12,7 +12,6 @@
 //    bounds gives the default.
 #include "app/AppDelegate.h"
 #include "app/GamePages.h"
-#include "flow/SceneFlow.h"
 #include "battle/BattleScene.h"
 #include "engine/base/FileUtils.h"
 #include "engine/director/Director.h"
