@@ -181,12 +181,33 @@ void BattleEnd::finish(Outcome outcome) {
         }
     }
     if (outcome == Outcome::Paused) gamePasue = dialog;
+    if (outcome == Outcome::Victory) showVictorySummary(*dialog);
 
     if (row.stopsUpdate) layer_.unscheduleUpdate();
     // A won battle's update runs on to count the coins still arriving (the
     // coin field reports its last, and the scene stops the update there).
     isStopped = true;
     if (row.winsMission) DateSave::winMission();
+}
+
+void BattleEnd::showVictorySummary(Sprite& dialog) {
+    auto summary = pageKit::makeLabel("", 26, {255, 255, 255, 255}, {0.5f, 0.5f});
+    summary->enableOutline({40, 20, 0, 255}, 2);
+    summary->setName("victory_summary");
+    // Between the picture's words and the two buttons.
+    summary->setPosition(pageKit::share(dialog.getContentSize(), 0.5f, 0.315f));
+    dialog.addChild(summary);
+    victorySummary_ = summary;
+    const auto refresh = [this] {
+        auto label = victorySummary_.lock();
+        if (!label) return;
+        const int enemies = enemiesDefeated ? enemiesDefeated() : 0;
+        label->setString("Coins +" + pageKit::decimalText(coins_.coinsCounted) + "    Enemies defeated " +
+                         pageKit::decimalText(enemies));
+    };
+    refresh();
+    // The coins sent home at the victory are still flying: the figure follows them.
+    coins_.onCoinCounted = refresh;
 }
 
 void BattleEnd::defeatStep() {

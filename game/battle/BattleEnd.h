@@ -18,6 +18,7 @@
 // the coin field.
 #pragma once
 
+#include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -39,6 +40,7 @@ class BattleEnd {
     std::shared_ptr<engine::Sprite> gamePasue; // the open pause dialog (null when closed)
     std::shared_ptr<engine::Button> btn_sound; // its sound button
     std::function<void()> onFightOver;         // won or lost: the fight controls go
+    std::function<int()> enemiesDefeated;      // the enemies this battle has defeated (the victory's summary)
 
     // The battle stops as `outcome`'s row says (refused where the row says so).
     void finish(Outcome outcome);
@@ -53,6 +55,11 @@ class BattleEnd {
     void btnGameContinueCallback(engine::Node* sender, engine::TouchEventType type);
 
   private:
+    // The victory dialog's summary: the coins the battle brought (counted on
+    // as the last ones arrive) and the enemies defeated.
+    void showVictorySummary(engine::Sprite& dialog);
+    std::weak_ptr<engine::Label> victorySummary_;
+
     engine::Node& layer_; // the battle layer: dialogs go on it, its update stops and starts
     const BattleField& field_;
     CoinField& coins_;

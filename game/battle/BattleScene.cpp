@@ -130,6 +130,7 @@ bool BattleScene::init() {
     field.enemyList.clear();
     field.enemySkillList.clear();
     coinField.coinList.clear();
+    coinField.coinsCounted = 0;
 
     // 3. The stored game; the combo at rest.
     DateSave::getData();
@@ -369,6 +370,7 @@ void BattleScene::wireParts() {
     // outlives what it calls.
     hitJudge.onHeroFell = [this] { battleEnd.defeatStep(); };
     waveDirector.onLastWaveCleared = [this] { battleEnd.victoryStep(); };
+    battleEnd.enemiesDefeated = [this] { return waveDirector.hasKillEnemyNumber; };
     battleEnd.onFightOver = [this] { controls.retireFightControls(); };
     hitJudge.isBattleStopped = [this] { return battleEnd.isStopped; };
     coinField.isBattleStopped = [this] { return battleEnd.isStopped; };

@@ -199,6 +199,8 @@ void CoinField::fitMoneyLabel() {
 void CoinField::countCoin() {
     gameSound::playEffect("sound/coin2.mp3");
     DateSave::money += kCoinValue;
+    coinsCounted += kCoinValue;
+    if (onCoinCounted) onCoinCounted();
     if (moneyLabel) {
         moneyLabel->setString(pageKit::decimalText(DateSave::money));
         fitMoneyLabel();

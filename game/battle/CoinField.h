@@ -47,6 +47,8 @@ class CoinField {
     std::vector<std::shared_ptr<Coin>> coinList; // dropped coins not yet counted, in the order they came
     std::function<bool()> isBattleStopped;       // paused, won or lost
     std::function<void()> onLastCoinCounted;     // the battle is over and its last coin is counted
+    std::function<void()> onCoinCounted;         // one more coin counted (the victory's summary follows it)
+    int coinsCounted = 0;                        // coins this battle has counted into the balance
 
     void addCoin(float x, float y, float worldX, float groundY, int count);
     void moveCoinWithParabola(const std::shared_ptr<engine::Sprite>& sprite, engine::Vec2 from,

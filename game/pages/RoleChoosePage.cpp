@@ -47,12 +47,21 @@ constexpr float kFigureHalfWidth = 19; // left of the centre (a spear may reach 
 constexpr float kFigureFeetBelow = 36; // the soles, below the centre
 constexpr float kFigureHeadAbove = 52; // the top of the head, above the centre
 constexpr float kClearance = 4;        // space kept between the figure and a row, design units
+// The stand (choose_role_under.png, 130 x 40): the middle of its disc stands
+// this far above the picture's centre. On the upgrade page the disc's middle
+// is this far above the banner's top edge: the stand's foot rests on its rim.
+constexpr float kStandDiscAboveCentre = 2;
+constexpr float kDiscAboveBanner = 14;
+constexpr float kHeroY = 0.5f;          // the carousel's hero: his body's centre, share of the height
+constexpr float kUpgradeBannerY = 0.3f; // the upgrade banner at rest: its centre, share of the height
 
 // The side of a skill picture on the left panel, design units: six of them
 // at 0.12 of the panel's width apart.
 constexpr float kSkillPictureSide = 40;
 // The name and the intro keep inside the panel up to this share of its width.
 constexpr float kPanelTextRight = 0.95f;
+// The name, in large letters with an outline, ends this far in: clear of the panel's frame.
+constexpr float kNameRight = 0.88f;
 
 constexpr float kHeroSlide = 0.5f; // the hero and the stand, each way, seconds
 
@@ -62,6 +71,9 @@ const char* const kLockPicture = "state_lock.png";
 const char* const kComingSoonPicture = "sprite_coming_soon.png";
 const char* const kComingSoonMark = "wen2.png";
 const char* const kComingSoonName = "coming_soon"; // node name of the coming-soon picture on left_bg
+const char* const kComingSoonWords = "A new fighter\nis on the way";
+const char* const kComingSoonWordsName = "coming_soon_words"; // node name of those words on right_bg
+constexpr float kUnlockPriceY = 0.37f; // the unlock price's height on the right panel, share
 
 // The figure's idle loop on this page: frames 1..4 at 0.2 s each for every
 // hero, slower than the battle's start (the sheet, texture and frame prefix
@@ -227,7 +239,7 @@ void RoleChoosePage::initRoleChoosePage() {
 
     auto role_roof = Sprite::create("choose_role_under.png");
     v.role_roof = role_roof;
-    v.role_roof->setPosition(share(vs, 0.5f, 0.36f));
+    v.role_roof->setPosition(0.5f * vs.width, carouselStandY());
     addChild(v.role_roof);
 
     auto btn_left = Button::create("choose_to_left.png", "", "");
@@ -344,12 +356,23 @@ void RoleChoosePage::buildRightPanel() {
 
     auto unLockHeroNeedMoney = makeLabel(decimalText(heroRecords::kHeroUnlockPrice), 36, white, {0.5f, 0.5f});
     v.unLockHeroNeedMoney = unLockHeroNeedMoney;
-    v.unLockHeroNeedMoney->setPosition(share(panel, 0.5f, 0.5f));
+    // Under the figures a locked hero would bring, above the UNLOCK button.
+    v.unLockHeroNeedMoney->setPosition(share(panel, 0.5f, kUnlockPriceY));
     v.right_bg->addChild(v.unLockHeroNeedMoney);
     auto unLockHeroMoneyIcon = Sprite::create("money_icon_little.png");
     v.unLockHeroMoneyIcon = unLockHeroMoneyIcon;
-    v.unLockHeroMoneyIcon->setPosition(share(panel, 0.7f, 0.5f));
+    v.unLockHeroMoneyIcon->setPosition(share(panel, 0.7f, kUnlockPriceY));
     v.right_bg->addChild(v.unLockHeroMoneyIcon);
+
+    // A coming-soon slot's panel says so instead of standing empty.
+    auto comingSoon = makeLabel(kComingSoonWords, 34, {1, 204, 243, 255}, {0.5f, 0.5f});
+    comingSoon->setAlignment(TextHAlignment::CENTER);
+    comingSoon->enableOutline({0, 0, 0, 255}, 2);
+    comingSoon->setName(kComingSoonWordsName);
+    comingSoon->setPosition(share(panel, 0.5f, 0.55f));
+    comingSoon->setVisible(false);
+    textFit::fitToWidth(*comingSoon, 0.85f * panel.width);
+    v.right_bg->addChild(comingSoon);
 }
 
 void RoleChoosePage::updateTheLeftBg() {
@@ -377,7 +400,7 @@ void RoleChoosePage::updateTheLeftBg() {
         // The name at its size unless it would run past the panel; the intro
         // broken into lines that end before the hero (or the panel's edge).
         v.label_roleName->setString(row.name);
-        textFit::fitToWidth(*v.label_roleName, (kPanelTextRight - 0.15f) * panel.width);
+        textFit::fitToWidth(*v.label_roleName, (kNameRight - 0.15f) * panel.width);
         textFit::wrapToWidth(*v.label_roleIntro, row.intro, introWidth());
         for (int k = 1; k <= 6; ++k) {
             auto icon = Sprite::create(row.skillPictures[static_cast<std::size_t>(k - 1)]);
@@ -422,11 +445,27 @@ float RoleChoosePage::carouselBodyScale() const {
     return std::clamp(room / kFigureFeetBelow, 1.0f, kBodyScale);
 }
 
-float RoleChoosePage::upgradeBodyScale() const {
-    // On the upgrade page the hero stands at 0.9 of the height: drawn small
-    // enough that his head stays on the screen.
-    const float room = 0.1f * values_.roleUiVisibleSize.height - kClearance;
-    return std::clamp(room / kFigureHeadAbove, 0.5f, carouselBodyScale());
+RoleChoosePage::Stance RoleChoosePage::upgradeStance() const {
+    const Values& v = values_;
+    const float h = v.roleUiVisibleSize.height;
+    // The banner comes to rest with its centre at 0.3 of the height; the
+    // stand rests on its top edge, the hero's soles on the stand's disc, and
+    // he keeps the carousel's size where his head stays on the screen.
+    const float bannerHalf = v.upgrade_banner_bg ? 0.5f * v.upgrade_banner_bg->getContentSize().height *
+                                                       v.upgrade_banner_bg->getScaleY()
+                                                 : 0.0f;
+    const float feet = kUpgradeBannerY * h + bannerHalf + kDiscAboveBanner;
+    const float room = h - kClearance - feet;
+    const float scale = std::clamp(room / (kFigureHeadAbove + kFigureFeetBelow), 0.5f, carouselBodyScale());
+    return {feet + kFigureFeetBelow * scale, scale};
+}
+
+float RoleChoosePage::standYUnder(float heroY, float scale) {
+    return heroY - kFigureFeetBelow * scale + kStandDiscAboveCentre;
+}
+
+float RoleChoosePage::carouselStandY() const {
+    return standYUnder(kHeroY * values_.roleUiVisibleSize.height, carouselBodyScale());
 }
 
 float RoleChoosePage::introWidth() const {
@@ -481,6 +520,9 @@ void RoleChoosePage::showAttributes(int hero) {
 void RoleChoosePage::showRoleStatus(int slot) {
     Values& v = values_;
     Sprite* picture = heroPictureIn(values_);
+    if (v.right_bg)
+        if (auto words = v.right_bg->getChildByName(kComingSoonWordsName))
+            words->setVisible(!isHeroSlot(slot));
     if (!isHeroSlot(slot)) {
         setAttributesVisible(values_, false);
         setUnlockPriceVisible(values_, false);
@@ -501,7 +543,9 @@ void RoleChoosePage::showRoleStatus(int slot) {
             lock->setPosition(share(picture->getContentSize(), 0.5f, 0.5f));
             picture->addChild(lock);
         }
-        setAttributesVisible(values_, false);
+        // What he would bring, above the price that unlocks him.
+        setAttributesVisible(values_, true);
+        showAttributes(slot);
         setUnlockPriceVisible(values_, true);
         if (v.roleChoosePlayBtn) v.roleChoosePlayBtn->setVisible(false);
         bindUpgradeButtonToUnlock();
@@ -556,7 +600,8 @@ void RoleChoosePage::startTurn(int direction) {
     DateSave::roleNumber = v.roleIndex;
 
     panelSlides::slideOut(v.left_bg.get(), v.right_bg.get(), vs);
-    slideNode(v.role_roof.get(), kHeroSlide, share(vs, far, 0.3f));
+    slideNode(v.role_roof.get(), kHeroSlide,
+              {far * vs.width, v.role_roof ? v.role_roof->getPositionY() : 0.0f});
     if (Sprite* picture = heroPictureIn(values_))
         slideNode(picture, kHeroSlide, {far * vs.width, picture->getPositionY()},
                   direction > 0 ? std::function<void(Node*)>([this](Node* n) { moveRoleStep2(n); })
@@ -592,7 +637,7 @@ void RoleChoosePage::turnStep2(int direction) {
     Sprite* picture = heroPictureIn(values_);
     if (!picture) return;
     picture->removeAllChildren();
-    if (v.role_roof) v.role_roof->setPosition(share(vs, near, 0.3f));
+    if (v.role_roof) v.role_roof->setPosition(near * vs.width, carouselStandY());
     picture->setPosition(near * vs.width, picture->getPositionY());
     picture->stopAllActions();
     char still[24];
@@ -600,7 +645,7 @@ void RoleChoosePage::turnStep2(int direction) {
     picture->setTexture(still);
     showRoleStatus(v.roleIndex);
 
-    slideNode(v.role_roof.get(), kHeroSlide, share(vs, 0.5f, 0.3f));
+    slideNode(v.role_roof.get(), kHeroSlide, {0.5f * vs.width, carouselStandY()});
     slideNode(picture, kHeroSlide, {0.5f * vs.width, picture->getPositionY()},
               direction > 0 ? std::function<void(Node*)>([this](Node* n) { moveRoleStep3(n); })
                             : std::function<void(Node*)>([this](Node* n) { moveRoleStep3_To_Right(n); }));

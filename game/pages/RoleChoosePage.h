@@ -194,8 +194,18 @@ class RoleChoosePage : public engine::Layer {
     // The hero's body scale on the carousel: 2.8, or less on a screen too
     // narrow for the left panel's skill row to end before him.
     float carouselBodyScale() const;
-    // The hero's body scale on the upgrade page, where he stands higher.
-    float upgradeBodyScale() const;
+    // Where the hero stands on the upgrade page: above the banner, at the
+    // carousel's size unless his head would leave the screen.
+    struct Stance {
+        float heroY; // the body's centre, design units from the bottom
+        float scale; // the body's scale
+    };
+    Stance upgradeStance() const;
+    // The stand's height under a hero whose body's centre is at `heroY` at
+    // `scale`: the middle of its disc under his soles. On the carousel the
+    // hero stands at half the height.
+    static float standYUnder(float heroY, float scale);
+    float carouselStandY() const;
     // The width the intro is broken into lines at, design units.
     float introWidth() const;
     // Shows slot `slot`'s status: unlocked, locked or coming soon.

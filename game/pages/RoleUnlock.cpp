@@ -2,12 +2,14 @@
 // — spends 5000 coins, unlocks the hero at once (figures shown, lock taken
 // off, play button shown, the button turned into "UPGRADE"). It saves
 // nothing: the page's play button or a purchase does. Depends on the
-// carousel's values (RoleChoosePage.h), DateSave and HeroRecords.
+// carousel's values (RoleChoosePage.h), DateSave, HeroRecords and ReasonNote
+// (the word shown when the coins fall short).
 #include "audio/GameSound.h"
 #include "pages/RoleChoosePage.h"
 #include "state/DateSave.h"
 #include "state/HeroRecords.h"
 #include "ui/PageKit.h"
+#include "ui/ReasonNote.h"
 
 #include <string>
 
@@ -24,8 +26,13 @@ const char* const kUnlockSound = "sound/updatecall.mp3";
 void RoleChoosePage::btnUnlockCallback(Node*, TouchEventType type) {
     Values& v = values_;
     if (type != TouchEventType::ENDED) return;
-    // Refused without a word: a turn still bringing the hero in, or too few coins.
-    if (v.isMoving || DateSave::money < heroRecords::kHeroUnlockPrice) return;
+    // Refused during a turn still bringing the hero in; with too few coins
+    // the button says so for a moment.
+    if (v.isMoving) return;
+    if (DateSave::money < heroRecords::kHeroUnlockPrice) {
+        if (v.btn_upgrade) reasonNote::showAbove(*v.btn_upgrade, reasonNote::kNotEnoughCoins);
+        return;
+    }
     bool* unlocked = heroRecords::heroUnlockFlag(v.roleIndex);
     if (!unlocked) return;
 

@@ -7,13 +7,17 @@
 #include "audio/GameSound.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "fighters/RoleCatalogue.h"
 #include "fighters/RoleFighter.h"
 #include "pages/RoleChoosePage.h"
 #include "pages/RoleUpgradeItems.h"
 #include "state/DateSave.h"
+#include "state/HeroRecords.h"
 #include "ui/PageKit.h"
 #include "ui/PanelSlides.h"
+#include "ui/ReasonNote.h"
 
+#include <cstdio>
 #include <string>
 
 using namespace engine;
@@ -33,9 +37,48 @@ const char* const kSlotFrame = "upgrade_small_icon_bg.png";
 const char* const kPipFilled = "skill_upgrade_fill.png";
 const char* const kPipEmpty = "skill_upgrade_empty.png";
 
-constexpr float kPageSlide = 0.5f; // hero, stand and banner, seconds
-constexpr int kPipTag = 0x919;     // tag of the pips on an item picture
-constexpr int kResizeTag = 0x5ca1; // tag of the hero's resize, so a new one replaces it
+constexpr float kPageSlide = 0.5f;               // hero, stand and banner, seconds
+constexpr int kPipTag = 0x919;                   // tag of the pips on an item picture
+constexpr int kResizeTag = 0x5ca1;               // tag of the hero's resize, so a new one replaces it
+const char* const kItemInfoName = "item_info";   // node name of the selected item's line, on the banner
+const char* const kItemLevelName = "item_level"; // node name of the level beside the item's name
+const Color3B kChosenTint{255, 214, 64};         // the chosen slot's frame
+const Color3B kPlainTint{255, 255, 255};
+
+// What item `item` of hero `hero` does and what its next level gives, in one
+// line: the figure now and at the next level (hit points, attack, a special
+// move's power), or that it is at the top.
+std::string itemInfo(int hero, int item) {
+    const int* level = roleUpgrade::levelOf(hero, item);
+    if (!level) return {};
+    const bool top = !roleUpgrade::nextLevelPrice(hero, item).has_value();
+    char line[96];
+    if (item == roleUpgrade::kPowerItem || item == roleUpgrade::kNormalAttackItem) {
+        const auto figures = heroRecords::heroAttributes(hero);
+        if (!figures) return {};
+        const bool power = item == roleUpgrade::kPowerItem;
+        const int now = power ? *figures->life : *figures->attack;
+        const auto next = power ? roleUpgrade::lifeAtPowerLevel(hero, *level + 1)
+                                : roleUpgrade::attackAtNormalAttackLevel(hero, *level + 1);
+        const char* what = power ? "Hit points" : "Attack";
+        if (top || !next)
+            std::snprintf(line, sizeof line, "%s %d  (top level)", what, now);
+        else
+            std::snprintf(line, sizeof line, "%s %d  >  %d at Lv %d", what, now, *next, *level + 1);
+        return line;
+    }
+    const int move = item - roleUpgrade::kNormalAttackItem; // special move 1..4
+    const HeroRow* row = findHeroRow(hero);
+    if (!row || move < 1 || move > 4 || *level < 1 || *level > 4) return {};
+    const auto& power = row->powerByLevel[static_cast<std::size_t>(move - 1)];
+    const int now = static_cast<int>(power[static_cast<std::size_t>(*level - 1)]);
+    if (top)
+        std::snprintf(line, sizeof line, "Special move %d: power %d  (top level)", move, now);
+    else
+        std::snprintf(line, sizeof line, "Special move %d: power %d  >  %d at Lv %d", move, now,
+                      static_cast<int>(power[static_cast<std::size_t>(*level)]), *level + 1);
+    return line;
+}
 
 // Resizes `node` to `scale` in `seconds`, replacing a resize still running.
 void resizeNode(Node* node, float seconds, float scale) {
@@ -91,11 +134,13 @@ void RoleChoosePage::btnUpgradeCallback(Node*, TouchEventType type) {
     buildUpgradeDetail();
 
     panelSlides::slideOut(v.left_bg.get(), v.right_bg.get(), vs);
-    slideNode(v.role_roof.get(), kPageSlide, share(vs, 0.5f, 0.76f));
-    slideNode(heroPictureIn(values_), kPageSlide, share(vs, 0.5f, 0.9f),
+    // He rises with his stand to stand above the banner, at the carousel's
+    // size where the screen is tall enough.
+    const Stance stance = upgradeStance();
+    slideNode(v.role_roof.get(), kPageSlide, {0.5f * vs.width, standYUnder(stance.heroY, stance.scale)});
+    slideNode(heroPictureIn(values_), kPageSlide, {0.5f * vs.width, stance.heroY},
               [this](Node* n) { UpgradeShowStep2(n); });
-    // He rises to where his head would leave the screen at the carousel's size.
-    resizeNode(heroPictureIn(values_), kPageSlide, upgradeBodyScale());
+    resizeNode(heroPictureIn(values_), kPageSlide, stance.scale);
     slideNode(v.upgrade_banner_bg.get(), kPageSlide, share(vs, 0.5f, 0.3f));
 
     v.isNowUpgradePage = true;
@@ -104,6 +149,18 @@ void RoleChoosePage::btnUpgradeCallback(Node*, TouchEventType type) {
     v.label_detailName = label_detailName;
     v.label_detailName->setPosition(share(v.bottomBannerBg->getContentSize(), 0.2f, 0.5f));
     v.bottomBannerBg->addChild(v.label_detailName);
+    // The level beside the name, large enough to read on a phone.
+    auto level = makeLabel("", 26, {255, 214, 64, 255}, {0.0f, 0.5f});
+    level->setName(kItemLevelName);
+    level->setPosition(share(v.bottomBannerBg->getContentSize(), 0.2f, 0.18f));
+    v.bottomBannerBg->addChild(level);
+    // Above the row: what the chosen item does and what its next level gives.
+    auto info = makeLabel("", 26, {1, 204, 243, 255}, {0.5f, 0.5f});
+    info->enableOutline({0, 0, 0, 255}, 2);
+    info->setName(kItemInfoName);
+    info->setPosition(share(banner, 0.5f, 0.84f));
+    v.upgrade_banner_bg->addChild(info);
+    keepProportions(info.get());
     v.detailIconIndex = 1;
 
     changeDetailRelationPart();
@@ -176,6 +233,10 @@ void RoleChoosePage::buildUpgradeDetail() {
     v.label_detailNeedMoney = label_detailNeedMoney;
     v.label_detailNeedMoney->setPosition(share(bottom, 0.45f, 0.5f));
     v.bottomBannerBg->addChild(v.label_detailNeedMoney);
+    // Read as what the next level costs, not as a figure of the hero.
+    auto priceCaption = makeLabel("PRICE", 20, {255, 214, 64, 255}, {1.0f, 0.5f});
+    priceCaption->setPosition(share(bottom, 0.45f, 0.84f));
+    v.bottomBannerBg->addChild(priceCaption);
 
     auto detailMoneyIcon = Sprite::create("money_icon_little.png");
     v.detailMoneyIcon = detailMoneyIcon;
@@ -207,6 +268,13 @@ void RoleChoosePage::onUpgradeTouchesBegan(const std::vector<Touch*>& touches) {
         logDebug("location X = %f", point.x);
         logDebug("location Y = %f", point.y);
         if (!v.isNowUpgradePage) continue;
+        // The dark confirm button takes no press: a touch on it says why.
+        if (Button* confirm = v.btn_confirmUpgrade.get();
+            confirm && confirm->isVisible() && !confirm->isEnabled() && confirm->getParent()) {
+            const Vec2 onBanner = confirm->getParent()->convertToNodeSpace(touch->getLocation());
+            if (confirm->getBoundingBox().containsPoint(onBanner))
+                reasonNote::showAbove(*confirm, reasonNote::kNotEnoughCoins);
+        }
         for (int k = 1; k <= roleUpgrade::kItemCount; ++k) {
             const Sprite* item = smallIconIn(values_, k);
             if (!item || !item->getBoundingBox().containsPoint(point)) continue;
@@ -251,8 +319,22 @@ void RoleChoosePage::rebuildPips(int item) {
 
 void RoleChoosePage::changeDetailRelationPart() {
     Values& v = values_;
-    for (int k = 1; k <= roleUpgrade::kItemCount; ++k)
+    for (int k = 1; k <= roleUpgrade::kItemCount; ++k) {
         rebuildPips(k);
+        // The chosen slot's frame is marked.
+        if (Sprite* frame = smallIconBgIn(values_, k))
+            frame->setColor(k == v.detailIconIndex ? kChosenTint : kPlainTint);
+    }
+    if (v.upgrade_banner_bg)
+        if (auto info = std::dynamic_pointer_cast<Label>(v.upgrade_banner_bg->getChildByName(kItemInfoName)))
+            info->setString(itemInfo(v.roleIndex, v.detailIconIndex));
+    if (v.bottomBannerBg)
+        if (auto level = std::dynamic_pointer_cast<Label>(v.bottomBannerBg->getChildByName(kItemLevelName))) {
+            const int* now = roleUpgrade::levelOf(v.roleIndex, v.detailIconIndex);
+            level->setString(now ? "Lv " + std::to_string(*now) + " / " +
+                                       std::to_string(roleUpgrade::maxLevel(v.detailIconIndex))
+                                 : "");
+        }
     if (!v.label_detailNeedMoney) return;
     const auto price = roleUpgrade::nextLevelPrice(v.roleIndex, v.detailIconIndex);
     if (!price) {
@@ -281,7 +363,7 @@ void RoleChoosePage::btnUpgradeCloseCallback(Node*, TouchEventType type) {
     const Size vs = v.roleUiVisibleSize;
     gameSound::playEffect(kCloseSound);
     slidePanelsHome();
-    slideNode(v.role_roof.get(), kPageSlide, share(vs, 0.5f, 0.3f));
+    slideNode(v.role_roof.get(), kPageSlide, {0.5f * vs.width, carouselStandY()});
     slideNode(heroPictureIn(values_), kPageSlide, share(vs, 0.5f, 0.5f));
     resizeNode(heroPictureIn(values_), kPageSlide, carouselBodyScale());
     slideNode(v.upgrade_banner_bg.get(), kPageSlide, share(vs, 0.5f, -0.5f));

@@ -199,6 +199,12 @@ TEST_F(BattleDialogsTest, AVictoryCollectsSavesShowsItsDialogAndOpensTheNextMiss
 TEST_F(BattleDialogsTest, AfterAVictoryTheUpdateCountsTheLastCoinsAndStops) {
     BattleScene* battle = startQuiet(1, 1, {{{"money", 0}}, {}});
     winBattle();
+    // The dialog's summary follows the coins home.
+    const auto* summary =
+        dynamic_cast<const Label*>(onlyDialog("result_win.png")->getChildByName("victory_summary").get());
+    ASSERT_NE(summary, nullptr);
+    const std::string enemies = "Enemies defeated " + std::to_string(battle->waveDirector.hasKillEnemyNumber);
+    EXPECT_EQ(summary->getString(), "Coins +0    " + enemies);
     ASSERT_FALSE(layer()->coinField.coinList.empty());
     ASSERT_TRUE(battle->isUpdateScheduled());
     // The dropped coins land; the hero steps onto each to pick it up.
@@ -211,6 +217,7 @@ TEST_F(BattleDialogsTest, AfterAVictoryTheUpdateCountsTheLastCoinsAndStops) {
     EXPECT_TRUE(layer()->coinField.coinList.empty());
     EXPECT_FALSE(battle->isUpdateScheduled());
     EXPECT_EQ(DateSave::money, 2);
+    EXPECT_EQ(summary->getString(), "Coins +2    " + enemies);
 }
 
 TEST_F(BattleDialogsTest, ContinueGoesToTheMapWithTheSoundStopped) {

@@ -86,9 +86,8 @@ TEST_F(RoleChoosePageTest, EveryReferenceStandsAtItsPlaceInItsParent) {
             {"label_roleDefence_titel", values().label_roleDefence_titel.get(), values().right_bg.get(), 0.5f,
              0.52f},
             {"label_roleDefence", values().label_roleDefence.get(), values().right_bg.get(), 0.6f, 0.52f},
-            {"unLockHeroNeedMoney", values().unLockHeroNeedMoney.get(), values().right_bg.get(), 0.5f, 0.5f},
-            {"unLockHeroMoneyIcon", values().unLockHeroMoneyIcon.get(), values().right_bg.get(), 0.7f, 0.5f},
-            {"role_roof", values().role_roof.get(), page, 0.5f, 0.36f},
+            {"unLockHeroNeedMoney", values().unLockHeroNeedMoney.get(), values().right_bg.get(), 0.5f, 0.37f},
+            {"unLockHeroMoneyIcon", values().unLockHeroMoneyIcon.get(), values().right_bg.get(), 0.7f, 0.37f},
             {"btn_left", values().btn_left.get(), page, 0.25f, 0.16f},
             {"btn_right", values().btn_right.get(), page, 0.75f, 0.16f},
             {"roleChoosePlayBtn", values().roleChoosePlayBtn.get(), page, 0.5f, 0.16f},
@@ -152,9 +151,9 @@ TEST_F(RoleChoosePageTest, AFirstRunShowsHeroOneLockedWithTheUnlockPrice) {
     EXPECT_TRUE(values().unLockHeroMoneyIcon->isVisible());
     EXPECT_EQ(pictureOf(values().unLockHeroMoneyIcon.get()), "money_icon_little.png");
     EXPECT_FALSE(values().roleChoosePlayBtn->isVisible());
-    EXPECT_FALSE(values().label_rolePower->isVisible());
-    EXPECT_FALSE(values().label_roleAttack_titel->isVisible());
-    EXPECT_FALSE(values().label_roleDefence->isVisible());
+    // The panel shows what he would bring.
+    EXPECT_TRUE(attributesShown());
+    EXPECT_EQ(values().label_rolePower->getString(), "2000");
     EXPECT_FALSE(values().btn_left->isEnabled());
     EXPECT_TRUE(values().btn_right->isEnabled());
 }
@@ -222,7 +221,6 @@ TEST_F(RoleChoosePageTest, ATurnSlidesOutComesInAndEndsAfterItsTimings) {
     showCarousel({{{"roleNumber", 2}}, {{"isRole3_unlock", true}}});
     const Size vs = values().roleUiVisibleSize;
     const Vec2 standAtBuild = values().role_roof->getPosition();
-    EXPECT_FLOAT_EQ(standAtBuild.y, 0.36f * vs.height);
     auto* oldFighter = values().chooseRoleFighter.get();
     tapNode(values().btn_right.get());
     EXPECT_TRUE(values().isMoving);
@@ -245,7 +243,8 @@ TEST_F(RoleChoosePageTest, ATurnSlidesOutComesInAndEndsAfterItsTimings) {
     EXPECT_FALSE(values().isMoving);
     EXPECT_TRUE(near(values().left_bg->getPosition(), {0.35f * vs.width, 0.56f * vs.height}));
     EXPECT_TRUE(near(values().right_bg->getPosition(), {0.8f * vs.width, 0.56f * vs.height}));
-    EXPECT_TRUE(near(values().role_roof->getPosition(), {0.5f * vs.width, 0.3f * vs.height}));
+    // The stand is back where it stood, under the new hero's feet.
+    EXPECT_TRUE(near(values().role_roof->getPosition(), standAtBuild));
     EXPECT_EQ(values().label_roleName->getString(), "Girl fighter");
     EXPECT_TRUE(attributesShown());
     EXPECT_TRUE(values().roleChoosePlayBtn->isVisible());

@@ -10,6 +10,7 @@
 #include "pages/RoleChoosePage.h"
 #include "pages/RoleUpgradeItems.h"
 #include "state/DateSave.h"
+#include "ui/ReasonNote.h"
 
 using namespace engine;
 using namespace roleChoose;
@@ -88,6 +89,47 @@ TEST_F(RoleUpgradePageTest, UnlockWithTooFewCoinsDoesNothing) {
     EXPECT_EQ(countPictures(heroPicture(), "state_lock.png"), 1);
 }
 
+// A press that buys nothing for want of coins says so above the button, for
+// a moment, and changes nothing: the UNLOCK of a locked hero and the dark
+// confirm button of the upgrade page.
+TEST_F(RoleUpgradePageTest, APressShortOfCoinsSaysSoAboveTheButtonForAMoment) {
+    struct Case {
+        const char* what;
+        Stored stored;
+        bool onUpgradePage; // press the confirm button of the upgrade page, else UNLOCK
+    };
+    const Case cases[] = {
+        {"unlock with 4999 coins", {{{"money", 4999}}, {}}, false},
+        {"upgrade with 49 coins", {{{"money", 49}}, {{"isRole1_unlock", true}}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        showCarousel(c.stored);
+        if (c.onUpgradePage) openUpgradePage();
+        Node* button = c.onUpgradePage ? static_cast<Node*>(values().btn_confirmUpgrade.get())
+                                       : static_cast<Node*>(values().btn_upgrade.get());
+        const int money = DateSave::money;
+        EXPECT_EQ(reasonNote::noteOn(*button), nullptr);
+        tapNode(button);
+        const auto* note = dynamic_cast<const Label*>(reasonNote::noteOn(*button));
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->getString(), "not enough coins");
+        EXPECT_TRUE(note->isVisible());
+        // Just above the button, whole on the screen.
+        const Rect box = note->getBoundingBox();
+        const Size bs = button->getContentSize();
+        const Vec2 buttonTop = button->convertToWorldSpace({0.5f * bs.width, bs.height});
+        EXPECT_GE(box.getMinY(), buttonTop.y - 0.5f);
+        EXPECT_LE(box.getMinY(), buttonTop.y + 20);
+        EXPECT_NEAR(box.getMidX(), buttonTop.x, 1.0f);
+        const Size vs = Director::shared().getVisibleSize();
+        EXPECT_TRUE(box.getMinX() >= 0 && box.getMaxX() <= vs.width && box.getMaxY() <= vs.height);
+        EXPECT_EQ(DateSave::money, money);
+        stepFrames(60); // 2 s: gone
+        EXPECT_EQ(reasonNote::noteOn(*button), nullptr);
+    }
+}
+
 TEST_F(RoleUpgradePageTest, OpeningSlidesThePageUpWithItsSixSlotsAndPips) {
     showCarousel({{{"roleNumber", 2}, {"role2_specialAttack_2_level", 3}}, {{"isRole2_unlock", true}}});
     const Size vs = values().roleUiVisibleSize;
@@ -98,8 +140,7 @@ TEST_F(RoleUpgradePageTest, OpeningSlidesThePageUpWithItsSixSlotsAndPips) {
     EXPECT_FALSE(values().btn_right->isVisible());
     EXPECT_FALSE(values().roleChoosePlayBtn->isVisible());
     EXPECT_FLOAT_EQ(values().upgrade_banner_bg->getPositionY(), 0.3f * vs.height);
-    EXPECT_FLOAT_EQ(values().role_roof->getPositionY(), 0.76f * vs.height);
-    EXPECT_FLOAT_EQ(heroPicture()->getPositionY(), 0.9f * vs.height);
+    // Where the hero and his stand rise to: ScreenShapesTest.TheHeroStandsOnHisStand...
     EXPECT_FLOAT_EQ(values().left_bg->getPositionX(), -0.5f * vs.width);
     EXPECT_FLOAT_EQ(values().right_bg->getPositionX(), 1.5f * vs.width);
 
@@ -267,6 +308,7 @@ TEST_F(RoleUpgradePageTest, AtTheTopOrOutOfRangeNoPriceIsReadAndNothingIsBought)
 TEST_F(RoleUpgradePageTest, ClosingSlidesBackAndAReopeningStartsOnPower) {
     showCarousel({{{"money", 5000}}, {{"isRole1_unlock", true}}});
     const Size vs = values().roleUiVisibleSize;
+    const float standAtBuild = values().role_roof->getPositionY();
     openUpgradePage();
     selectItem(5);
     EXPECT_EQ(values().label_detailName->getString(), "SK3");
@@ -282,7 +324,7 @@ TEST_F(RoleUpgradePageTest, ClosingSlidesBackAndAReopeningStartsOnPower) {
     stepFrames(kSlideFrames);
     EXPECT_FLOAT_EQ(values().upgrade_banner_bg->getPositionY(), -0.5f * vs.height);
     EXPECT_TRUE(std::abs(heroPicture()->getPositionY() - 0.5f * vs.height) < 0.01f);
-    EXPECT_FLOAT_EQ(values().role_roof->getPositionY(), 0.3f * vs.height);
+    EXPECT_FLOAT_EQ(values().role_roof->getPositionY(), standAtBuild);
     EXPECT_FLOAT_EQ(values().left_bg->getPositionX(), 0.35f * vs.width);
     EXPECT_FLOAT_EQ(values().right_bg->getPositionX(), 0.8f * vs.width);
     EXPECT_FALSE(values().isMoving);
@@ -433,4 +475,49 @@ TEST_F(RoleUpgradePageTest, ASlotNumberOutsideOneToSixFindsNoNodeAndIsLogged) {
     EXPECT_EQ(roleIntroIcon(6), values().roleIntro_icon6.get());
     EXPECT_EQ(smallIconBg(6), values().smallIcon_6_bg.get());
     EXPECT_EQ(smallIconOf(6), values().smallIcon_6.get());
+}
+
+// The chosen item says what it does, what its next level gives and its
+// level, and its frame is the one marked.
+TEST_F(RoleUpgradePageTest, TheChosenItemSaysWhatItsNextLevelGivesAndIsMarked) {
+    struct Case {
+        Stored stored;
+        int item;
+        const char* info;  // the line above the row
+        const char* level; // beside the item's name
+    };
+    const Case cases[] = {
+        {{{}, {{"isRole1_unlock", true}}}, 1, "Hit points 2000  >  2600 at Lv 2", "Lv 1 / 5"},
+        {{{{"role1_normorAttack_level", 3}, {"role1_attack", 160}}, {{"isRole1_unlock", true}}},
+         2,
+         "Attack 160  >  190 at Lv 4",
+         "Lv 3 / 5"},
+        {{{{"role1_power_level", 5}, {"role1_life", 5600}}, {{"isRole1_unlock", true}}},
+         1,
+         "Hit points 5600  (top level)",
+         "Lv 5 / 5"},
+        {{{{"role1_specialAttack_4_level", 4}}, {{"isRole1_unlock", true}}}, 6, nullptr, "Lv 4 / 4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        showCarousel(c.stored);
+        openUpgradePage();
+        if (c.item != 1) selectItem(c.item);
+        const auto* info =
+            dynamic_cast<const Label*>(values().upgrade_banner_bg->getChildByName("item_info").get());
+        const auto* level =
+            dynamic_cast<const Label*>(values().bottomBannerBg->getChildByName("item_level").get());
+        ASSERT_NE(info, nullptr);
+        ASSERT_NE(level, nullptr);
+        if (c.info)
+            EXPECT_EQ(info->getString(), c.info);
+        else
+            EXPECT_NE(info->getString().find("Special move 4: power"), std::string::npos)
+                << info->getString();
+        EXPECT_EQ(level->getString(), c.level);
+        for (int k = 1; k <= 6; ++k) {
+            const Color3B tint = smallIconBg(k)->getColor();
+            EXPECT_EQ(tint.b != 255, k == c.item) << "slot " << k;
+        }
+    }
 }

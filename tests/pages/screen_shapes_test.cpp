@@ -228,6 +228,10 @@ TEST_F(ScreenShapesTest, TheHeroNeverStandsOverTheLeftPanelsRows) {
                     }
                     stepFrames(3);
                 }
+                // The name ends clear of the panel's frame.
+                EXPECT_LE(worldBox(v.label_roleName.get()).getMaxX(),
+                          panel.getMaxX() - 0.1f * panel.size.width)
+                    << "name of hero " << hero << " on " << shape.name;
                 // The name passes under the coin counter's plate, the hero's head under the name.
                 EXPECT_LE(worldBox(v.label_roleName.get()).getMaxY(),
                           worldBox(v.top_bg.get()).getMinY() + 0.5f)
@@ -238,6 +242,16 @@ TEST_F(ScreenShapesTest, TheHeroNeverStandsOverTheLeftPanelsRows) {
                     EXPECT_FALSE(
                         overlap(worldBox(v.unLockHeroNeedMoney.get()), worldBox(v.unLockHeroMoneyIcon.get())))
                         << "unlock price over its coin on " << shape.name;
+                    // The figures he would bring stand clear of the price and of UNLOCK.
+                    for (const Node* row : {static_cast<const Node*>(v.label_roleDefence.get()),
+                                            static_cast<const Node*>(v.label_roleDefence_titel.get())})
+                        for (const Node* n : {static_cast<const Node*>(v.unLockHeroNeedMoney.get()),
+                                              static_cast<const Node*>(v.unLockHeroMoneyIcon.get()),
+                                              static_cast<const Node*>(v.btn_upgrade.get())})
+                            EXPECT_FALSE(overlap(worldBox(row), worldBox(n))) << shape.name;
+                    EXPECT_FALSE(
+                        overlap(worldBox(v.unLockHeroNeedMoney.get()), worldBox(v.btn_upgrade.get())))
+                        << shape.name;
                 }
             }
 }
@@ -258,9 +272,13 @@ TEST_F(ScreenShapesTest, TheComingSoonBadgeIsWholeBesideTheStill) {
         EXPECT_TRUE(inside(box, worldBox(v.left_bg.get()))) << shape.name;
         const Rect still = figureBox(roleChoose::heroPicture());
         EXPECT_FALSE(overlap(box, still)) << shape.name << " badge " << text(box) << " still " << text(still);
-        // Nothing to buy or play: every figure on the right panel is hidden.
-        for (const auto& c : v.right_bg->getChildren())
-            EXPECT_FALSE(c->isVisible()) << shape.name;
+        // Nothing to buy or play: the right panel holds only its words, whole on it.
+        for (const auto& c : v.right_bg->getChildren()) {
+            EXPECT_EQ(c->isVisible(), c->getName() == "coming_soon_words") << shape.name;
+            if (c->isVisible()) {
+                EXPECT_TRUE(inside(worldBox(c.get()), worldBox(v.right_bg.get()))) << shape.name;
+            }
+        }
     }
 }
 
@@ -293,4 +311,55 @@ TEST_F(ScreenShapesTest, OnTheUpgradePageTheHeroStandsWholeAboveTheBanner) {
             stepFrames(20);
             EXPECT_FLOAT_EQ(roleChoose::heroPicture()->getScale(), carouselScale) << shape.name;
         }
+}
+
+namespace {
+
+// The hero's soles rest on his stand's disc: the bottom of his figure lies in
+// the stand's picture between its lower fifth and its upper sixth, and he
+// stands over its middle.
+void expectOnTheStand(const char* when, const Shape& shape) {
+    const auto& v = roleChoose::values();
+    const Rect figure = figureBox(roleChoose::heroPicture());
+    const Rect stand = worldBox(v.role_roof.get());
+    EXPECT_GE(figure.getMinY(), stand.getMinY() + 0.2f * stand.size.height)
+        << when << " on " << shape.name << ": figure " << text(figure) << " stand " << text(stand);
+    EXPECT_LE(figure.getMinY(), stand.getMaxY() - 0.15f * stand.size.height)
+        << when << " on " << shape.name << ": figure " << text(figure) << " stand " << text(stand);
+    EXPECT_TRUE(figure.getMinX() < stand.getMidX() && stand.getMidX() < figure.getMaxX())
+        << when << " on " << shape.name << ": figure " << text(figure) << " stand " << text(stand);
+}
+
+} // namespace
+
+TEST_F(ScreenShapesTest, TheHeroStandsOnHisStandAfterEveryTurnAndOnTheUpgradePage) {
+    for (const Shape& shape : kShapes) {
+        useShape(shape);
+        store({{{"roleNumber", 1}},
+               {{"isRole1_unlock", true}, {"isRole2_unlock", true}, {"isRole3_unlock", false}}});
+        show<RoleChoosePage>(&RoleChoosePage::createRoleChooseScene);
+        const auto& v = roleChoose::values();
+        expectOnTheStand("at the start", shape);
+        tapNode(v.btn_right.get());
+        stepFrames(45);
+        ASSERT_EQ(v.roleIndex, 2);
+        expectOnTheStand("after a turn to the next hero", shape);
+        tapNode(v.btn_right.get());
+        stepFrames(45);
+        expectOnTheStand("beside a locked hero's panel", shape);
+        tapNode(v.btn_left.get());
+        stepFrames(45);
+        ASSERT_EQ(v.roleIndex, 2);
+        expectOnTheStand("after a turn back", shape);
+        const float carouselScale = roleChoose::heroPicture()->getScale();
+
+        tapNode(v.btn_upgrade.get());
+        stepFrames(20);
+        expectOnTheStand("on the upgrade page", shape);
+        // The upgrade page shows him as large as the carousel does.
+        EXPECT_FLOAT_EQ(roleChoose::heroPicture()->getScale(), carouselScale) << shape.name;
+        tapNode(v.btn_upgrade_close.get());
+        stepFrames(20);
+        expectOnTheStand("back from the upgrade page", shape);
+    }
 }
