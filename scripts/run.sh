@@ -44,7 +44,7 @@ if ! up_to_date; then
     stage "configuring the build" cmake --preset release -G Ninja
   fi
   stage "building the game and its generators" \
-    cmake --build --preset release -j "$(nproc)" --target bt_game resgen soundgen
+    cmake --build --preset release -j "$(nproc)" --target bt_game_app bt_autoplay resgen soundgen
   stage "drawing the art" cmake --build --preset release -j "$(nproc)" --target art_resources
   stage "making the sound" cmake --build --preset release -j "$(nproc)" --target sound_resources
   stage "linking the game" cmake --build --preset release -j "$(nproc)" --target brawltide
