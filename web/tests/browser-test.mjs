@@ -250,7 +250,8 @@ await check('the scripted player ends the battle on the line the desktop prints'
 
 await check('a save survives a reload of the page', async () => {
   const ctx = await browser.newContext({ viewport: { width: W, height: H }, hasTouch: true });
-  const battle = '--headless --no-draw --autoplay --start battle:2,3,1 --seed 7';
+  // Everything on the console (--verbose): the "game saved" lines are what the check reads.
+  const battle = '--headless --verbose --no-draw --autoplay --start battle:2,3,1 --seed 7';
   const money = (log) => log.map((l) => /game saved: money (\d+)/.exec(l)).filter(Boolean).map((m) => Number(m[1]));
   const first = await open(battle, ctx);
   await waitForExit(first.page);
