@@ -12,12 +12,12 @@
 // (headless view, director, store, random numbers).
 #include "app/StartChoice.h"
 #include "autoplay/PlayBattle.h"
-#include "engine/base/FileUtils.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/store/KeyValueStore.h"
 
-#include <SDL.h>
+#include "HeadlessBench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -31,20 +31,6 @@ namespace {
 
 constexpr unsigned kMostFrames = 30 * 60 * 30; // a battle gives up after 30 minutes of play
 constexpr std::uint32_t kSeed = 7;
-
-void ensureEngine() {
-    Director& director = Director::shared();
-    if (director.getView()) return;
-    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-    SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER);
-    FileUtils::shared().setSearchPaths({BT_RES_DIR});
-    View::setHeadless(true, 960, 640);
-    auto view = View::createHeadless(960, 640);
-    view->setDesignResolutionSize(960, 640, ResolutionPolicy::FixedHeight);
-    director.setView(view);
-    director.setAnimationInterval(1.0 / 30.0);
-}
 
 // The same battle every time: a fresh save, the same seeds.
 StartChoice freshMission(const std::filesystem::path& save) {
@@ -71,7 +57,7 @@ autoplay::BattleSummary play(const StartChoice& mission, bool draw) {
 }
 
 void playOneMission(benchmark::State& state, bool draw) {
-    ensureEngine();
+    benchsupport::ensureHeadlessEngine();
     const auto save = std::filesystem::temp_directory_path() /
                       ("bt-bench-autoplay-" + std::to_string(static_cast<long>(getpid())) + ".sqlite");
     // Once untimed: the sounds of the stage are decoded then and kept, as in

@@ -13,16 +13,15 @@
 //
 // Depends on the scene flow, the scripted player (PlayBattle) and the engine
 // (headless view, director, store, texture counters).
-#include "app/GamePages.h"
 #include "autoplay/PlayBattle.h"
-#include "engine/base/FileUtils.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/render/Texture.h"
 #include "engine/store/KeyValueStore.h"
 #include "flow/SceneFlow.h"
 
-#include <SDL.h>
+#include "HeadlessBench.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -40,21 +39,6 @@ namespace {
 
 constexpr unsigned kMostFrames = 30 * 60 * 30;
 constexpr std::uint32_t kSeed = 7;
-
-void ensureEngine() {
-    Director& director = Director::shared();
-    if (director.getView()) return;
-    SDL_setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
-    SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER);
-    FileUtils::shared().setSearchPaths({BT_RES_DIR});
-    View::setHeadless(true, 960, 640);
-    auto view = View::createHeadless(960, 640);
-    view->setDesignResolutionSize(960, 640, ResolutionPolicy::FixedHeight);
-    director.setView(view);
-    director.setAnimationInterval(1.0 / 30.0);
-    gamePages::registerAll();
-}
 
 // The processor time this thread has used, seconds: frames are timed with it,
 // so that another program taking the processor (a busy machine) does not
@@ -98,7 +82,7 @@ BattleFrames playFromTheMap(const std::filesystem::path& save) {
 }
 
 void BM_BattleFramesDrawnAt960x640(benchmark::State& state) {
-    ensureEngine();
+    benchsupport::ensureHeadlessEngine();
     const auto save = std::filesystem::temp_directory_path() /
                       ("bt-bench-frames-" + std::to_string(static_cast<long>(getpid())) + ".sqlite");
     playFromTheMap(save);
