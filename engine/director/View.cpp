@@ -190,6 +190,7 @@ void View::recompute() {
         scale_ = frame_.height / design_.height;
         visible_ = {std::ceil(frame_.width / scale_ - 1e-4f), design_.height};
         drawn_ = Rect(0, 0, frame_.width, frame_.height);
+        Texture::setScreenDensity(renderer_, scale_);
         return;
     }
     // The nearest shape laid out, as large as fits, centred between bars.
@@ -198,6 +199,8 @@ void View::recompute() {
     visible_ = {std::ceil(width - 1e-4f), design_.height};
     const float w = width * scale_, h = design_.height * scale_;
     drawn_ = Rect(std::floor((frame_.width - w) * 0.5f), std::floor((frame_.height - h) * 0.5f), w, h);
+    // Pictures are uploaded at the density they are drawn at.
+    Texture::setScreenDensity(renderer_, scale_);
 }
 
 Vec2 View::pixelToDesign(float px, float py) const {

@@ -91,6 +91,10 @@ void DrawList::submit(SDL_Renderer* renderer) const {
         } else if (c.texture->isUploadedSmaller()) {
             source = inUploadedPixels(c.source, *c.texture);
         }
+        // An opaque picture drawn at full opacity (a backdrop) covers what is
+        // behind it: copied without blending.
+        SDL_SetTextureBlendMode(t, c.alpha == 255 && c.texture->isOpaque() ? SDL_BLENDMODE_NONE
+                                                                           : SDL_BLENDMODE_BLEND);
         SDL_SetTextureAlphaMod(t, c.alpha);
         SDL_SetTextureColorMod(t, c.color.r, c.color.g, c.color.b);
         // One call for every draw: with filtered scaling the software renderer's

@@ -53,7 +53,11 @@ bool SpriteFrameCache::addSheet(const std::string& plist, const std::string& tex
         factor = 1;
     }
     LoadedSheet sheet;
-    addFrames(plist, atlas, TextureCache::shared().addImage(texName), factor, sheet);
+    const std::shared_ptr<Texture> texture = TextureCache::shared().addImage(texName);
+    // The sheet's factor is its texture's: an upload at the screen's density
+    // reads it there.
+    if (!texture->isPlaceholder()) texture->setResolutionFactor(factor);
+    addFrames(plist, atlas, texture, factor, sheet);
     // Marked before its pages are read, so a page naming an earlier one ends
     // the chain; a page's name is taken in its plain spelling ("./a.plist" and
     // "b/../a.plist" are "a.plist"), so each page is read at most once, and

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -34,6 +35,22 @@ std::unordered_set<Texture*>& liveTextures() {
 
 // The largest texture side set for tests (0: the renderer's own), pixels.
 int gLargestTextureSide = 0;
+
+// Screen pixels per design unit, by renderer (setScreenDensity).
+std::unordered_map<SDL_Renderer*, float>& screenDensities() {
+    static auto* all = new std::unordered_map<SDL_Renderer*, float>;
+    return *all;
+}
+
+// The largest scale the game shows pictures at, by name prefix.
+std::vector<std::pair<std::string, float>>& shownScales() {
+    static auto* all = new std::vector<std::pair<std::string, float>>;
+    return *all;
+}
+
+// A picture is scaled to the screen's density only when it is this much
+// finer: a copy a few percent smaller saves little and costs a resampling.
+constexpr float kDensityMargin = 1.05f;
 
 // What a picture's header says: its kind and its size in pixels.
 struct PictureHeader {
@@ -93,6 +110,7 @@ SDL_Surface* scaledSurface(SDL_Surface* source, int w, int h) {
 } // namespace
 
 void Texture::releaseCopiesFor(SDL_Renderer* renderer) {
+    screenDensities().erase(renderer);
     for (Texture* t : liveTextures()) {
         if (t->textureRenderer_ == renderer) t->releaseRendererCopy();
         if (t->failedRenderer_ == renderer) t->failedRenderer_ = nullptr;
@@ -109,6 +127,44 @@ void Texture::setLargestTextureSide(int pixels) {
 
 int Texture::largestTextureSide() {
     return gLargestTextureSide;
+}
+
+void Texture::setScreenDensity(SDL_Renderer* renderer, float pixelsPerUnit) {
+    if (!renderer) return;
+    const float density = pixelsPerUnit > 0 && std::isfinite(pixelsPerUnit) ? pixelsPerUnit : 0;
+    float& held = screenDensities()[renderer];
+    if (held == density) return;
+    held = density;
+    // Copies made for the density before that now want another size go;
+    // the next draw makes them again.
+    for (Texture* t : liveTextures()) {
+        if (t->textureRenderer_ != renderer || !t->fromFile_) continue;
+        int w = 0, h = 0;
+        t->uploadSize(renderer, w, h);
+        if (w != t->uploadedW_ || h != t->uploadedH_) t->releaseRendererCopy();
+    }
+}
+
+float Texture::screenDensity(SDL_Renderer* renderer) {
+    const auto it = screenDensities().find(renderer);
+    return it == screenDensities().end() ? 0 : it->second;
+}
+
+void Texture::setShownScale(const std::string& namePrefix, float scale) {
+    if (!(scale > 0) || !std::isfinite(scale)) return;
+    for (auto& [prefix, shown] : shownScales())
+        if (prefix == namePrefix) {
+            shown = scale;
+            return;
+        }
+    shownScales().emplace_back(namePrefix, scale);
+}
+
+std::size_t Texture::rendererCopyBytes() {
+    std::size_t bytes = 0;
+    for (const Texture* t : liveTextures())
+        if (t->texture_) bytes += 4 * static_cast<std::size_t>(t->uploadedW_) * t->uploadedH_;
+    return bytes;
 }
 
 Texture::Texture(SDL_Surface* surface, std::string path, bool placeholder)
@@ -129,11 +185,33 @@ std::shared_ptr<Texture> Texture::fromFile(const std::string& name) {
     texture->width_ = static_cast<int>(header.width);
     texture->height_ = static_cast<int>(header.height);
     texture->factor_ = pictureFactorOfFile(path);
+    texture->opaque_ = std::strcmp(header.type, "JPG") == 0;
+    for (const auto& [prefix, shown] : shownScales())
+        if (name.compare(0, prefix.size(), prefix) == 0)
+            texture->shownScale_ = std::max(texture->shownScale_, shown);
     return texture;
 }
 
 std::uint64_t Texture::decodedFromFiles() {
     return gDecodedFromFiles;
+}
+
+void Texture::uploadSize(SDL_Renderer* renderer, int& w, int& h) const {
+    w = width_;
+    h = height_;
+    if (width_ <= 0 || height_ <= 0) return;
+    // Fewer pixels, the same proportions: the picture keeps its size on
+    // screen. A file picture finer than the screen shows it comes down to
+    // the screen's density (a picture made in memory is made at it).
+    double keep = 1;
+    const float density = screenDensity(renderer) * shownScale_;
+    if (fromFile_ && density > 0 && factor_ > density * kDensityMargin) keep = density / factor_;
+    int maxW = 0, maxH = 0;
+    textureLimit(renderer, maxW, maxH);
+    keep = std::min({keep, static_cast<double>(maxW) / width_, static_cast<double>(maxH) / height_});
+    if (keep >= 1) return;
+    w = std::clamp(static_cast<int>(std::lround(width_ * keep)), 1, maxW);
+    h = std::clamp(static_cast<int>(std::lround(height_ * keep)), 1, maxH);
 }
 
 Texture::~Texture() {
@@ -161,22 +239,24 @@ bool Texture::upload(SDL_Renderer* renderer) {
     if (!surface_) return false;
     SDL_Surface* source = surface_;
     SDL_Surface* scaled = nullptr;
-    int maxW = 0, maxH = 0;
-    textureLimit(renderer, maxW, maxH);
-    if (width_ > maxW || height_ > maxH) {
-        // Fewer pixels, the same proportions: the picture keeps its size on screen.
-        int w = maxW, h = maxH;
-        if (static_cast<std::int64_t>(width_) * maxH >= static_cast<std::int64_t>(height_) * maxW)
-            h = std::max(1, static_cast<int>(static_cast<std::int64_t>(height_) * maxW / width_));
-        else
-            w = std::max(1, static_cast<int>(static_cast<std::int64_t>(width_) * maxH / height_));
+    int w = width_, h = height_;
+    uploadSize(renderer, w, h);
+    if (w != width_ || h != height_) {
         scaled = scaledSurface(surface_, w, h);
-        if (scaled)
+        int maxW = 0, maxH = 0;
+        textureLimit(renderer, maxW, maxH);
+        if (!scaled)
+            logOnce("texture: cannot scale %s down to %d x %d: %s", path_.c_str(), w, h, SDL_GetError());
+        else if (width_ > maxW || height_ > maxH)
             logOnce("texture: %s is %d x %d pixels, beyond the renderer's largest texture, %d x %d; "
                     "uploaded scaled down to %d x %d",
                     path_.c_str(), width_, height_, maxW, maxH, w, h);
-        else
-            logOnce("texture: cannot scale %s down to %d x %d: %s", path_.c_str(), w, h, SDL_GetError());
+        // The decoded pixels go before the renderer copy is made, so that a
+        // large picture never has three copies at once.
+        if (scaled && fromFile_) {
+            SDL_FreeSurface(surface_);
+            surface_ = nullptr;
+        }
         source = scaled;
     }
     if (source) {
@@ -196,7 +276,7 @@ bool Texture::upload(SDL_Renderer* renderer) {
     if (scaled) SDL_FreeSurface(scaled);
     // The renderer's copy is the one drawn: a file picture's decoded pixels
     // go (they can be read from the file again).
-    if (fromFile_) {
+    if (fromFile_ && surface_) {
         SDL_FreeSurface(surface_);
         surface_ = nullptr;
     }

@@ -12,6 +12,13 @@
 // The cache drops the textures nobody else holds when a page is replaced
 // (removeUnusedTextures), so the art of earlier pages does not pile up.
 //
+// Density: a picture far finer than the screen it is drawn on (factor-2 art
+// on a screen of one pixel per design unit) is uploaded scaled once to the
+// screen's density (setScreenDensity, which the view calls when its scale
+// changes; a change makes again the copies it concerns), so that no draw
+// shrinks it every frame. Art the game shows enlarged (a hero drawn 2.5 times
+// his sheet's size) keeps the pixels it is shown at (setShownScale).
+//
 // Size: a picture larger than the renderer's largest texture (older phones
 // take 4096 pixels a side) is scaled down to fit when it is uploaded, with one
 // log line: it keeps its size in picture pixels, and so in design units, and
@@ -112,9 +119,31 @@ class Texture {
     static void setLargestTextureSide(int pixels);
     static int largestTextureSide();
 
+    // Screen pixels per design unit of what `renderer` draws (0: unknown,
+    // pictures are uploaded whole). A file picture whose factor is finer
+    // than this density times its shown scale is uploaded scaled to it.
+    // Changing it drops the renderer copies whose size it changes, so the
+    // next draw makes them again at the new density.
+    static void setScreenDensity(SDL_Renderer* renderer, float pixelsPerUnit);
+    static float screenDensity(SDL_Renderer* renderer);
+    // The largest scale the game shows the pictures whose names begin with
+    // `namePrefix` at (1 unless set: drawn at their design size): their
+    // upload keeps density x scale pixels per design unit. Applies to
+    // pictures named from now on.
+    static void setShownScale(const std::string& namePrefix, float scale);
+    // Bytes of every renderer copy alive (4 a pixel): the software renderer
+    // keeps them in the process's memory. Benchmarks read it.
+    static std::size_t rendererCopyBytes();
+    // True when the picture is known to have no transparent pixel (a JPEG):
+    // drawn at full opacity it is copied without blending.
+    bool isOpaque() const { return opaque_; }
+
   private:
     // Makes the renderer copy; false when it cannot be made.
     bool upload(SDL_Renderer* renderer);
+    // The size of the renderer copy for `renderer`: the picture's, or fewer
+    // pixels for the screen's density or the renderer's largest texture.
+    void uploadSize(SDL_Renderer* renderer, int& w, int& h) const;
 
     SDL_Surface* surface_ = nullptr;          // decoded pixels while held (a file's: RGBA32)
     SDL_Texture* texture_ = nullptr;          // the renderer's copy
@@ -123,6 +152,8 @@ class Texture {
     int width_ = 0, height_ = 0;              // picture pixels
     int uploadedW_ = 0, uploadedH_ = 0;       // pixels of the renderer copy
     float factor_ = 1;                        // texture pixels per design unit
+    float shownScale_ = 1;                    // the largest scale the game shows it at
+    bool opaque_ = false;                     // no transparent pixel (a JPEG)
     std::string path_;
     bool placeholder_ = false;
     bool fromFile_ = false; // pixels can be read again from the file `path_` names

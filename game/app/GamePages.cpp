@@ -3,6 +3,7 @@
 
 #include "app/PageFocus.h"
 #include "battle/BattleScene.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Layer.h"
 #include "flow/SceneFlow.h"
 #include "pages/FirstPage.h"
@@ -12,6 +13,12 @@
 namespace gamePages {
 
 namespace {
+
+// Name prefixes of the heroes' art, and the largest scale a page shows it at.
+constexpr const char* kEnlargedHeroArt[] = {"role1/",     "role2/",     "role3/",
+                                            "role_1.png", "role_2.png", "role_3.png",
+                                            "role_4.png", "role_5.png", "role_6.png"};
+constexpr float kHeroShownScale = 2.8f;
 
 // The page's factory, its scene given the page's focus plan once built.
 sceneFlow::Factory withFocus(sceneFlow::Page page, std::shared_ptr<engine::Scene> (*create)()) {
@@ -27,6 +34,10 @@ sceneFlow::Factory withFocus(sceneFlow::Page page, std::shared_ptr<engine::Scene
 
 void registerAll() {
     using sceneFlow::Page;
+    // The heroes' sheets and stills are shown enlarged (2.5 times in the
+    // battle, up to 2.8 on the hero page): uploaded with the pixels that needs.
+    for (const char* heroArt : kEnlargedHeroArt)
+        engine::Texture::setShownScale(heroArt, kHeroShownScale);
     sceneFlow::setFactory(Page::Title, withFocus(Page::Title, &FirstPage::createFirstPageScene));
     sceneFlow::setFactory(Page::HeroSelection,
                           withFocus(Page::HeroSelection, &RoleChoosePage::createRoleChooseScene));

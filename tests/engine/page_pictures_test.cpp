@@ -156,12 +156,14 @@ TEST_F(PagePicturesTest, AFilePictureKeepsNoPixelsOnceDrawnYetReadsThemAndDrawsA
     ASSERT_NE(backdrop, nullptr);
     ASSERT_FALSE(backdrop->isPlaceholder());
 
-    // Every file picture on the page lets its pixels go; the label keeps its own.
+    // Every file picture on the page lets its pixels go; the label keeps its
+    // own. Each has its renderer copy (at the screen's density: fewer pixels).
     const auto& commands = Director::shared().lastDrawList().commands();
     ASSERT_EQ(commands.size(), 4u);
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_FALSE(commands[i].texture->holdsPixels()) << commands[i].texture->path();
-        EXPECT_EQ(commands[i].texture->uploadedPixelsWide(), commands[i].texture->pixelsWide());
+        EXPECT_GT(commands[i].texture->uploadedPixelsWide(), 0) << commands[i].texture->path();
+        EXPECT_LE(commands[i].texture->uploadedPixelsWide(), commands[i].texture->pixelsWide());
     }
     EXPECT_TRUE(commands[3].texture->holdsPixels()) << "the label";
 

@@ -117,7 +117,14 @@ class RendererLimitTest : public ::testing::Test {
         testsupport::startHeadlessEngine();
         testsupport::setScreenPixels(960, 640);
     }
-    void TearDown() override { Texture::setLargestTextureSide(0); }
+    void TearDown() override {
+        Texture::setLargestTextureSide(0);
+        Texture::setScreenDensity(renderer(), Director::shared().getView()->getScale());
+    }
+    static SDL_Renderer* renderer() { return Director::shared().getView()->renderer(); }
+    // Pictures uploaded whole unless the renderer's limit says otherwise
+    // (the screen's density, one pixel a unit, would halve factor-2 art).
+    static void uploadWhole() { Texture::setScreenDensity(renderer(), 0); }
     static void show(const std::shared_ptr<Sprite>& sprite) {
         auto scene = testsupport::freshScene();
         scene->addChild(sprite);
@@ -229,6 +236,7 @@ TEST_F(RendererLimitTest, APictureBeyondTheRenderersLargestTextureIsScaledToFitA
         {"hero frame in 1024", nullptr, "Taluve_Skill02_07.png", "role1/Taluve.plist", 2.5f, 1024, 1024, 1024,
          1.5},
     };
+    uploadWhole();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto make = [&] {
