@@ -8,7 +8,7 @@
 // battle frames (after that one), and the worst frame once the wipe is over
 // (the wipe's frames draw both pages). A hitch is a worst frame far beyond
 // the median. Frames are timed in the processor time of the game's thread
-// (the software renderer draws on it). BT_BENCH_FRAMES=1 lists the frames over 14 ms. The battle is played
+// (the software renderer draws on it). BT_BENCH_FRAMES=N lists the frames over N ms (1: over 14). The battle is played
 // once untimed first, so that its sounds are decoded (they are kept, as in a game that has played a while).
 //
 // Depends on the scene flow, the scripted player (PlayBattle) and the engine
@@ -94,9 +94,11 @@ void BM_BattleFramesDrawnAt960x640(benchmark::State& state) {
         state.SkipWithError("the battle did not run");
         return;
     }
-    if (std::getenv("BT_BENCH_FRAMES"))
+    if (const char* listed = std::getenv("BT_BENCH_FRAMES")) {
+        const double over = std::atof(listed) > 0 ? std::atof(listed) : 14;
         for (std::size_t i = 0; i < frames.ms.size(); ++i)
-            if (frames.ms[i] > 14) std::fprintf(stderr, "frame %zu: %.1f ms\n", i, frames.ms[i]);
+            if (frames.ms[i] > over) std::fprintf(stderr, "frame %zu: %.1f ms\n", i, frames.ms[i]);
+    }
     std::vector<double> battle(frames.ms.begin() + 1, frames.ms.end());
     std::vector<double> afterWipe(frames.ms.begin() + static_cast<std::ptrdiff_t>(frames.wipeFrames),
                                   frames.ms.end());
