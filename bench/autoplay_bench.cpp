@@ -1,7 +1,8 @@
 // A whole mission played by the scripted player, headless, as fast as the
 // game's frame allows: stage 3 mission 1 with hero 1 (a battle of ten waves
 // that he wins), from the battle's build to its last coin counted. Measured
-// without drawing and with every frame drawn on the software renderer; the
+// without drawing and with every frame drawn on the software renderer (at
+// 960 x 640 and at 1920 x 1080); the
 // figure that matters is the counter "x_real_time", seconds of play per
 // second of wall time (a battle plays at 30 frames a second). One mission is
 // played untimed first, so that its sounds are decoded (they are kept); the
@@ -86,9 +87,20 @@ void BM_MissionPlayedWithoutDrawing(benchmark::State& state) {
 }
 BENCHMARK(BM_MissionPlayedWithoutDrawing)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 
+// Drawn on a screen of the given pixels (width, height); the shared engine
+// goes back to 960 x 640 after.
 void BM_MissionPlayedAndDrawn(benchmark::State& state) {
+    benchsupport::ensureHeadlessEngine();
+    View* view = Director::shared().getView();
+    view->setFrameSize(static_cast<float>(state.range(0)), static_cast<float>(state.range(1)));
     playOneMission(state, true);
+    view->setFrameSize(960, 640);
 }
-BENCHMARK(BM_MissionPlayedAndDrawn)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_MissionPlayedAndDrawn)
+    ->Args({960, 640})
+    ->Args({1920, 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 } // namespace

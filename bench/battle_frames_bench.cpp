@@ -3,13 +3,15 @@
 // map through the game's own change (its radial wipe), as a player enters
 // it: stage 1 mission 1 with hero 1 on a fresh save. Reported per frame:
 // the median and the worst frame of the battle (milliseconds), their ratio,
-// the frame in which the change began (the battle's art is made ready there,
-// before the wipe's first frame), how many pictures were decoded inside
-// battle frames (after that one), and the worst frame once the wipe is over
-// (the wipe's frames draw both pages). A hitch is a worst frame far beyond
+// the frame in which the change began, the worst frame of the wipe (its
+// frames draw both pages; the picture loader decodes the battle's art on a
+// thread of its own meanwhile, and they upload it), how many pictures were
+// decoded after the wipe (inside battle frames), and the worst frame once
+// the wipe is over. A hitch is a worst frame far beyond
 // the median. Frames are timed in the processor time of the game's thread
-// (the software renderer draws on it). BT_BENCH_FRAMES=N lists the frames over N ms (1: over 14). The battle is played
-// once untimed first, so that its sounds are decoded (they are kept, as in a game that has played a while).
+// (the software renderer draws on it). BT_BENCH_FRAMES=N lists the frames over N ms (1: over 14). The battle
+// is played once untimed first, so that its sounds are decoded (they are kept, as in a game that has played a
+// while).
 //
 // Depends on the scene flow, the scripted player (PlayBattle) and the engine
 // (headless view, director, store, texture counters).
@@ -53,7 +55,7 @@ double threadSeconds() {
 struct BattleFrames {
     std::vector<double> ms;            // each frame from the change on, milliseconds
     std::size_t wipeFrames = 0;        // of them, frames drawn during the wipe (change's frame included)
-    std::uint64_t decodesInBattle = 0; // pictures decoded after the change's frame
+    std::uint64_t decodesInBattle = 0; // pictures decoded after the wipe
 };
 
 // The map on screen, then its play button's change, and the battle to its end.
@@ -74,8 +76,10 @@ BattleFrames playFromTheMap(const std::filesystem::path& save) {
         const double now = threadSeconds();
         frames.ms.push_back((now - last) * 1000.0);
         last = now;
-        if (frames.ms.size() == 1) decodedAtChange = Texture::decodedFromFiles();
-        if (director.isInTransition()) frames.wipeFrames = frames.ms.size();
+        if (director.isInTransition()) {
+            frames.wipeFrames = frames.ms.size();
+            decodedAtChange = Texture::decodedFromFiles();
+        }
     });
     frames.decodesInBattle = Texture::decodedFromFiles() - decodedAtChange;
     return frames;
@@ -104,6 +108,8 @@ void BM_BattleFramesDrawnAt960x640(benchmark::State& state) {
                                   frames.ms.end());
     std::sort(battle.begin(), battle.end());
     const double median = battle[battle.size() / 2];
+    const double worstOfWipe = *std::max_element(
+        frames.ms.begin(), frames.ms.begin() + static_cast<std::ptrdiff_t>(frames.wipeFrames));
     const double worstAfterWipe =
         afterWipe.empty() ? 0 : *std::max_element(afterWipe.begin(), afterWipe.end());
     state.counters["frames"] = static_cast<double>(frames.ms.size());
@@ -111,6 +117,8 @@ void BM_BattleFramesDrawnAt960x640(benchmark::State& state) {
     state.counters["median_ms"] = median;
     state.counters["worst_ms"] = battle.back();
     state.counters["worst_over_median"] = battle.back() / median;
+    state.counters["worst_of_wipe_ms"] = worstOfWipe;
+    state.counters["worst_of_wipe_over_median"] = worstOfWipe / median;
     state.counters["worst_after_wipe_ms"] = worstAfterWipe;
     state.counters["worst_after_wipe_over_median"] = worstAfterWipe / median;
     state.counters["decodes_in_battle"] = static_cast<double>(frames.decodesInBattle);

@@ -8,6 +8,7 @@
 #include "engine/input/InputDispatcher.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/PageArt.h"
+#include "engine/render/PictureLoader.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/UnusedPictures.h"
 #include "engine/scene/Scheduler.h"
@@ -106,6 +107,9 @@ void Director::applyPendingScene() {
 }
 
 void Director::finishTransition() {
+    // The new page's art is all made by the end of the change: its own
+    // frames decode nothing.
+    PictureLoader::shared().finish();
     if (outgoing_) outgoing_->cleanup();
     outgoing_.reset();
     transition_.reset();
@@ -122,8 +126,12 @@ void Director::stepFrame(bool drawFrame) {
         // decoded and uploaded now, when this frame is drawn (a run without
         // drawing decodes nothing).
         pageCameOn_ = false;
-        PageArt::shared().pageComesOn(drawFrame && view_ ? view_->renderer() : nullptr);
+        PageArt::shared().pageComesOn(drawFrame && view_ ? view_->renderer() : nullptr,
+                                      transition_ != nullptr);
     }
+    // Through a transition the picture loader decodes the page's art: what it
+    // has decoded is uploaded before this frame (a few pictures a frame).
+    if (PictureLoader::shared().isBusy()) PictureLoader::shared().uploadDecoded();
     InputDispatcher::shared().dispatchQueued(running_.get(), transition_ != nullptr,
                                              [this] { return hasPendingScene(); });
     ActionManager::shared().update(dt);

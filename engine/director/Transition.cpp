@@ -133,8 +133,8 @@ std::shared_ptr<TransitionScene> TransitionProgressOutIn::create(float d, std::s
     return make(TransitionScene::Kind::ProgressOutIn, d, std::move(s));
 }
 
-SDL_Texture* TransitionScene::sceneTexture(SDL_Renderer* r, SDL_Texture*& slot, DrawList& list,
-                                           Scene* scene) {
+SDL_Texture* TransitionScene::sceneTexture(SDL_Renderer* r, SDL_Texture*& slot, DrawList& list, Scene* scene,
+                                           bool frozen) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(r, &w, &h);
     if (slot && textureRenderer_ != r) slot = nullptr; // the old renderer took its textures with it
@@ -158,6 +158,9 @@ SDL_Texture* TransitionScene::sceneTexture(SDL_Renderer* r, SDL_Texture*& slot, 
             return nullptr;
         }
         SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
+    } else if (frozen) {
+        // The outgoing page is frozen: its picture does not change.
+        return slot;
     }
     SDL_Texture* previous = SDL_GetRenderTarget(r);
     SDL_SetRenderTarget(r, slot);
@@ -189,9 +192,10 @@ void TransitionScene::drawTransition(SDL_Renderer* r, DrawList& list, Scene* out
         break;
     }
     case Kind::ProgressOutIn: {
-        SDL_Texture* tex = sceneTexture(r, outTexture_, list, outgoing);
+        SDL_Texture* tex = sceneTexture(r, outTexture_, list, outgoing, true);
         drawScene(r, list, in, Transform{});
         if (!tex) break;
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE); // opaque, as above
         // What is left of the old page: a centred box shrinking to nothing.
         float k = 1.0f - t;
         SDL_Rect box{static_cast<int>(std::lround(fw * (1 - k) * 0.5f)),
@@ -201,9 +205,11 @@ void TransitionScene::drawTransition(SDL_Renderer* r, DrawList& list, Scene* out
         break;
     }
     case Kind::RadialClockwise: {
-        SDL_Texture* tex = sceneTexture(r, outTexture_, list, outgoing);
+        SDL_Texture* tex = sceneTexture(r, outTexture_, list, outgoing, true);
         drawScene(r, list, in, Transform{});
         if (!tex || t >= 1.0f) break;
+        // The page's picture is opaque: its strips are copied, not blended.
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
         drawUnswept(r, tex, w, h, static_cast<double>(t) * 2 * M_PI);
         break;
     }

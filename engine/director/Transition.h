@@ -34,7 +34,10 @@ class TransitionScene : public Scene {
     void drawTransition(SDL_Renderer* renderer, DrawList& list, Scene* outgoing, float t);
 
   private:
-    SDL_Texture* sceneTexture(SDL_Renderer* renderer, SDL_Texture*& slot, DrawList& list, Scene* scene);
+    // A picture of `scene` in `slot`: drawn afresh, or, for the frozen
+    // outgoing page (`frozen`), drawn once and kept while its size holds.
+    SDL_Texture* sceneTexture(SDL_Renderer* renderer, SDL_Texture*& slot, DrawList& list, Scene* scene,
+                              bool frozen = false);
     Kind kind_;
     float duration_;
     std::shared_ptr<Scene> incoming_;

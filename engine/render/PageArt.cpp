@@ -1,6 +1,7 @@
 // PageArt: names held across a page change, made ready when the page comes on.
 #include "engine/render/PageArt.h"
 
+#include "engine/render/PictureLoader.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/Texture.h"
 
@@ -22,12 +23,15 @@ void PageArt::nameSheet(const std::string& plist, const std::string& textureFile
     if (auto frame = frames.aFrameOf(plist)) named_.sheets.push_back(std::move(frame));
 }
 
-std::size_t PageArt::pageComesOn(SDL_Renderer* renderer) {
+std::size_t PageArt::pageComesOn(SDL_Renderer* renderer, bool throughTransition) {
     // The page before's names go first: what the new page shares with it, it
     // holds itself by now.
     onPage_ = std::move(named_);
     named_ = {};
-    return TextureCache::shared().prepareNamedSinceLastCall(renderer);
+    TextureCache& cache = TextureCache::shared();
+    if (!throughTransition || !renderer) return cache.prepareNamedSinceLastCall(renderer);
+    PictureLoader::shared().start(renderer, cache.takeNamedSinceLastCall(renderer));
+    return 0;
 }
 
 void PageArt::clear() {

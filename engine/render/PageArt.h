@@ -4,8 +4,11 @@
 // What a build names is loaded (sized from its header, not decoded) and held
 // from then on; when the built page comes on, the director makes a renderer
 // copy of every picture named since the page before came on (what the build
-// named here, and what it loaded itself), before the page's first frame, and
-// the art the page before named is let go. So no frame of the page decodes a
+// named here, and what it loaded itself), and the art the page before named
+// is let go. A page that comes on through a transition has them decoded by
+// the picture loader while the transition runs (uploaded a few a frame, the
+// last at its end); one that comes on directly has them all made before its
+// first frame. So no frame of the page decodes a
 // picture it named, and a page built again with the same art (a retry, the
 // next battle) finds what it shares still there. A run without drawing only
 // holds the names and decodes nothing.
@@ -37,9 +40,11 @@ class PageArt {
     // The built page comes on (called by the director when it starts the
     // change to it): what was named goes with that page, the art the page
     // before named is let go, and, with a renderer, every picture named
-    // since the last change is decoded and uploaded now. Returns how many
-    // pictures have a renderer copy.
-    std::size_t pageComesOn(SDL_Renderer* renderer);
+    // since the last change is decoded and uploaded: now, or, when
+    // `throughTransition`, by the picture loader during the transition (the
+    // director finishes it when the transition ends). Returns how many
+    // pictures were given a renderer copy now.
+    std::size_t pageComesOn(SDL_Renderer* renderer, bool throughTransition = false);
 
     // Lets go of everything held (end of program, tests).
     void clear();

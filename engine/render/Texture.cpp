@@ -9,11 +9,13 @@
 #include "engine/base/FileUtils.h"
 #include "engine/base/Log.h"
 #include "engine/render/PictureFactor.h"
+#include "engine/render/PictureLoader.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -67,7 +69,7 @@ bool judgePicture(const std::string& name, std::string& path, PictureHeader& hea
 SDL_Surface* decodePicture(const std::string& path, const char* type);
 
 // Pictures decoded from files so far.
-std::uint64_t gDecodedFromFiles = 0;
+std::atomic<std::uint64_t> gDecodedFromFiles{0};
 
 // The largest texture the renderer takes, pixels each way (INT_MAX: no limit),
 // within the side set by setLargestTextureSide.
@@ -110,6 +112,7 @@ SDL_Surface* scaledSurface(SDL_Surface* source, int w, int h) {
 } // namespace
 
 void Texture::releaseCopiesFor(SDL_Renderer* renderer) {
+    PictureLoader::shared().abandon(renderer);
     screenDensities().erase(renderer);
     for (Texture* t : liveTextures()) {
         if (t->textureRenderer_ == renderer) t->releaseRendererCopy();
@@ -235,52 +238,121 @@ SDL_Texture* Texture::sdlTexture(SDL_Renderer* renderer) {
 }
 
 bool Texture::upload(SDL_Renderer* renderer) {
-    if (!surface_ && fromFile_) surface_ = copyPixels();
+    if (fromFile_ && !surface_) {
+        // The picture loader may be decoding it already: its result is taken
+        // (waited for if it has begun); otherwise it is decoded here.
+        Decoding job;
+        bool taken = PictureLoader::shared().take(this, job);
+        int w = 0, h = 0;
+        uploadSize(renderer, w, h);
+        if (taken && (!job.pixels || job.pixels->w != w || job.pixels->h != h)) {
+            // Failed there, or made for another screen: decoded here again.
+            if (job.pixels) SDL_FreeSurface(job.pixels);
+            job.pixels = nullptr;
+            taken = false;
+        }
+        if (!taken) {
+            if (!beginDecode(renderer, job)) return false;
+            decode(job);
+        }
+        return finishDecode(renderer, job);
+    }
     if (!surface_) return false;
-    SDL_Surface* source = surface_;
     SDL_Surface* scaled = nullptr;
     int w = width_, h = height_;
     uploadSize(renderer, w, h);
     if (w != width_ || h != height_) {
+        // A picture made in memory beyond the renderer's largest texture.
         scaled = scaledSurface(surface_, w, h);
-        int maxW = 0, maxH = 0;
-        textureLimit(renderer, maxW, maxH);
-        if (!scaled)
+        if (!scaled) {
             logOnce("texture: cannot scale %s down to %d x %d: %s", path_.c_str(), w, h, SDL_GetError());
-        else if (width_ > maxW || height_ > maxH)
-            logOnce("texture: %s is %d x %d pixels, beyond the renderer's largest texture, %d x %d; "
-                    "uploaded scaled down to %d x %d",
-                    path_.c_str(), width_, height_, maxW, maxH, w, h);
-        // The decoded pixels go before the renderer copy is made, so that a
-        // large picture never has three copies at once.
-        if (scaled && fromFile_) {
-            SDL_FreeSurface(surface_);
-            surface_ = nullptr;
-        }
-        source = scaled;
-    }
-    if (source) {
-        texture_ = SDL_CreateTextureFromSurface(renderer, source);
-        if (texture_) {
-            uploadedW_ = source->w;
-            uploadedH_ = source->h;
-            textureRenderer_ = renderer;
-            SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-            // Pictures are drawn scaled (fighters at 2.5 and more, every page by
-            // the screen's scale): filtered, so that enlarged art is smooth.
-            SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
-        } else {
-            logOnce("texture: cannot upload %s: %s", path_.c_str(), SDL_GetError());
+            return false;
         }
     }
+    const bool made = makeRendererCopy(renderer, scaled ? scaled : surface_);
     if (scaled) SDL_FreeSurface(scaled);
-    // The renderer's copy is the one drawn: a file picture's decoded pixels
-    // go (they can be read from the file again).
-    if (fromFile_ && surface_) {
-        SDL_FreeSurface(surface_);
-        surface_ = nullptr;
+    return made;
+}
+
+bool Texture::makeRendererCopy(SDL_Renderer* renderer, SDL_Surface* source) {
+    texture_ = SDL_CreateTextureFromSurface(renderer, source);
+    if (!texture_) {
+        logOnce("texture: cannot upload %s: %s", path_.c_str(), SDL_GetError());
+        return false;
     }
-    return texture_ != nullptr;
+    uploadedW_ = source->w;
+    uploadedH_ = source->h;
+    textureRenderer_ = renderer;
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    // Pictures are drawn scaled (fighters at 2.5 and more, every page by
+    // the screen's scale): filtered, so that enlarged art is smooth.
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeLinear);
+    return true;
+}
+
+bool Texture::beginDecode(SDL_Renderer* renderer, Decoding& job) const {
+    if (!fromFile_) return false;
+    PictureHeader header;
+    if (!judgePicture(path_, job.path, header)) return false;
+    if (static_cast<int>(header.width) != width_ || static_cast<int>(header.height) != height_) {
+        // The frames made from it address the size its header gave first.
+        logOnce("texture: picture %s changed from %d x %d to %u x %u pixels while in use; not read again",
+                path_.c_str(), width_, height_, header.width, header.height);
+        return false;
+    }
+    job.name = path_;
+    job.type = header.type;
+    job.width = width_;
+    job.height = height_;
+    uploadSize(renderer, job.uploadW, job.uploadH);
+    int maxW = 0, maxH = 0;
+    textureLimit(renderer, maxW, maxH);
+    if (width_ > maxW || height_ > maxH)
+        logOnce("texture: %s is %d x %d pixels, beyond the renderer's largest texture, %d x %d; "
+                "uploaded scaled down to %d x %d",
+                path_.c_str(), width_, height_, maxW, maxH, job.uploadW, job.uploadH);
+    return true;
+}
+
+void Texture::decode(Decoding& job) {
+    SDL_Surface* pixels = decodePicture(job.path, job.type.c_str());
+    if (pixels && (pixels->w != job.width || pixels->h != job.height)) {
+        logOnce("texture: picture %s decodes to %d x %d pixels, not the %d x %d of its header",
+                job.name.c_str(), pixels->w, pixels->h, job.width, job.height);
+        SDL_FreeSurface(pixels);
+        pixels = nullptr;
+    }
+    if (pixels && (job.uploadW != job.width || job.uploadH != job.height)) {
+        // The whole picture goes as soon as its smaller copy is made: a large
+        // picture never has three copies at once.
+        SDL_Surface* scaled = scaledSurface(pixels, job.uploadW, job.uploadH);
+        if (!scaled)
+            logOnce("texture: cannot scale %s down to %d x %d: %s", job.name.c_str(), job.uploadW,
+                    job.uploadH, SDL_GetError());
+        SDL_FreeSurface(pixels);
+        pixels = scaled;
+    }
+    job.pixels = pixels;
+}
+
+bool Texture::finishDecode(SDL_Renderer* renderer, Decoding& job) {
+    SDL_Surface* pixels = job.pixels;
+    job.pixels = nullptr;
+    if (!pixels) return false;
+    int w = 0, h = 0;
+    uploadSize(renderer, w, h);
+    bool made = false;
+    if (texture_ && textureRenderer_ == renderer) {
+        made = true; // made meanwhile: this decoding is not needed
+    } else if (w == pixels->w && h == pixels->h) {
+        releaseRendererCopy();
+        made = makeRendererCopy(renderer, pixels);
+    }
+    // Decoded for another density than the screen's now: dropped, the next
+    // draw decodes it again. The renderer's copy is the one drawn: a file
+    // picture keeps no pixels of its own.
+    SDL_FreeSurface(pixels);
+    return made;
 }
 
 SDL_Surface* Texture::copyPixels() const {
@@ -460,18 +532,24 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
     return texture;
 }
 
-std::size_t TextureCache::prepareNamedSinceLastCall(SDL_Renderer* renderer) {
+std::vector<std::shared_ptr<Texture>> TextureCache::takeNamedSinceLastCall(SDL_Renderer* renderer) {
     std::vector<std::weak_ptr<Texture>> named;
     named.swap(namedSinceLastCall_);
-    std::size_t made = 0;
-    if (!renderer) return made;
+    std::vector<std::shared_ptr<Texture>> toDraw;
+    if (!renderer) return toDraw;
     for (const auto& weak : named) {
-        const std::shared_ptr<Texture> texture = weak.lock();
+        std::shared_ptr<Texture> texture = weak.lock();
         // Held by the cache and `texture` alone: nothing will draw it.
         if (!texture || texture.use_count() <= 2) continue;
-        if (texture->sdlTexture(renderer) == nullptr) continue;
-        ++made;
+        toDraw.push_back(std::move(texture));
     }
+    return toDraw;
+}
+
+std::size_t TextureCache::prepareNamedSinceLastCall(SDL_Renderer* renderer) {
+    std::size_t made = 0;
+    for (const auto& texture : takeNamedSinceLastCall(renderer))
+        if (texture->sdlTexture(renderer) != nullptr) ++made;
     return made;
 }
 

@@ -80,6 +80,8 @@ class Texture {
     // Null when it cannot be made; then it is not tried again for that
     // renderer (the draw shows the placeholder).
     SDL_Texture* sdlTexture(SDL_Renderer* renderer);
+    // Whether the renderer's copy for `renderer` exists now (nothing is made).
+    bool hasRendererCopy(SDL_Renderer* renderer) const { return texture_ && textureRenderer_ == renderer; }
     // The renderer copy's size, pixels (0 before the first upload): smaller
     // than pixelsWide() x pixelsHigh() when it was scaled down to fit.
     int uploadedPixelsWide() const { return uploadedW_; }
@@ -106,6 +108,25 @@ class Texture {
     // picture, decodes once): benchmarks and tests read it to see where
     // decoding happens.
     static std::uint64_t decodedFromFiles();
+    // A decoding of the picture's file that can run on another thread: what
+    // to read and the size to make it are fixed on the game's thread
+    // (beginDecode), the decoding itself touches nothing shared (decode), and
+    // the renderer copy is made from its result on the game's thread again
+    // (finishDecode). The picture loader runs them during a page change.
+    struct Decoding {
+        std::string name;              // the picture's name, for log lines
+        std::string path;              // full path of its file
+        std::string type;              // SDL_image's name of its kind, "PNG" or "JPG"
+        int width = 0, height = 0;     // picture pixels, as its header gave them
+        int uploadW = 0, uploadH = 0;  // pixels of the renderer copy to make
+        SDL_Surface* pixels = nullptr; // the result (RGBA32, uploadW x uploadH), owned until finished
+    };
+    // False (logged) when there is no file to decode.
+    bool beginDecode(SDL_Renderer* renderer, Decoding& job) const;
+    static void decode(Decoding& job);
+    // Makes the renderer copy from a decoding (and frees its pixels); false
+    // when it failed or was made for another density than the screen's now.
+    bool finishDecode(SDL_Renderer* renderer, Decoding& job);
     // Destroys the renderer's copy (before that renderer goes away).
     void releaseRendererCopy();
     // Destroys the copies every live texture holds of `renderer`.
@@ -141,6 +162,8 @@ class Texture {
   private:
     // Makes the renderer copy; false when it cannot be made.
     bool upload(SDL_Renderer* renderer);
+    // Makes the renderer copy of `source`; false (logged) when it cannot.
+    bool makeRendererCopy(SDL_Renderer* renderer, SDL_Surface* source);
     // The size of the renderer copy for `renderer`: the picture's, or fewer
     // pixels for the screen's density or the renderer's largest texture.
     void uploadSize(SDL_Renderer* renderer, int& w, int& h) const;
@@ -181,6 +204,10 @@ class TextureCache {
     // drawing) it only forgets them, decoding nothing. Returns how many have
     // a renderer copy now.
     std::size_t prepareNamedSinceLastCall(SDL_Renderer* renderer);
+    // The same pictures, handed out instead of prepared (for the picture
+    // loader): those still held by something besides the cache, without a
+    // renderer copy for `renderer`. The list named so far is forgotten.
+    std::vector<std::shared_ptr<Texture>> takeNamedSinceLastCall(SDL_Renderer* renderer);
     // Drops the cached textures nobody but the cache holds (no sprite, frame
     // or label uses them): called when a page has been replaced, after the
     // frame cache dropped its unused sheets. Asking for such a picture again

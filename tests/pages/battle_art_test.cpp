@@ -1,10 +1,12 @@
 // The battle's art is made ready while the page changes: the map's play
 // button's change decodes and uploads everything the battle will draw later
-// (its waves' enemy kinds, effects, number strips, dialogs) before the wipe's
-// first frame, so no battle frame decodes a picture; a retry keeps what the
+// (its waves' enemy kinds, effects, number strips, dialogs) on the picture
+// loader's thread during the wipe, all of it by the wipe's end, so no battle
+// frame after it decodes a picture; a retry keeps what the
 // two battles share; a run without drawing decodes nothing.
 #include "MenuTestKit.h"
 #include "engine/director/Director.h"
+#include "engine/render/PictureLoader.h"
 #include "engine/render/Texture.h"
 #include "flow/SceneFlow.h"
 #include "pages/MissionChoosePage.h"
@@ -29,6 +31,12 @@ TEST_F(BattleArtTest, TheChangeToABattleMakesItsLaterArtReadyAndNoBattleFrameDec
     show<Layer>(&MissionChoosePage::createRMissionChooseScene);
     ASSERT_TRUE(sceneFlow::change(sceneFlow::Change::MapToBattle));
     testsupport::stepFrames(1); // the frame the wipe starts in
+    // The picture loader decodes the battle's art while the wipe runs...
+    EXPECT_TRUE(PictureLoader::shared().isBusy());
+    while (Director::shared().isInTransition())
+        testsupport::stepFrames(1);
+    // ...and has made all of it by the wipe's end.
+    EXPECT_FALSE(PictureLoader::shared().isBusy());
     for (const char* name : kLater) {
         const auto texture = TextureCache::shared().find(name);
         ASSERT_NE(texture, nullptr) << name;
@@ -36,7 +44,7 @@ TEST_F(BattleArtTest, TheChangeToABattleMakesItsLaterArtReadyAndNoBattleFrameDec
         EXPECT_FALSE(texture->holdsPixels()) << name;
     }
     const auto decoded = Texture::decodedFromFiles();
-    testsupport::stepFrames(200); // the wipe, and the first wave in view
+    testsupport::stepFrames(200); // the first wave in view
     EXPECT_EQ(Texture::decodedFromFiles(), decoded);
 
     // A retry builds the battle again: what both show stays the very picture, uploaded.

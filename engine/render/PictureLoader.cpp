@@ -1,0 +1,123 @@
+// PictureLoader: one thread per batch, walking the batch in its order.
+#include "engine/render/PictureLoader.h"
+
+#include <SDL.h>
+
+#include <system_error>
+
+namespace engine {
+
+PictureLoader& PictureLoader::shared() {
+    static PictureLoader instance;
+    return instance;
+}
+
+PictureLoader::~PictureLoader() {
+    join();
+    for (Entry& e : entries_)
+        if (e.job.pixels) SDL_FreeSurface(e.job.pixels);
+}
+
+void PictureLoader::start(SDL_Renderer* renderer, const std::vector<std::shared_ptr<Texture>>& pictures) {
+    finish();
+    if (!renderer) return;
+    renderer_ = renderer;
+    made_ = 0;
+    for (const auto& texture : pictures) {
+        Entry e;
+        if (!texture || texture->hasRendererCopy(renderer) || !texture->beginDecode(renderer, e.job))
+            continue;
+        e.texture = texture;
+        entries_.push_back(std::move(e));
+    }
+    if (entries_.empty()) return;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    work(); // a build without threads decodes the batch here, as one step
+#else
+    try {
+        worker_ = std::thread([this] { work(); });
+    } catch (const std::system_error&) {
+        work(); // no thread to be had: decoded here, as one step
+    }
+#endif
+}
+
+void PictureLoader::work() {
+    for (Entry& e : entries_) {
+        Texture::Decoding job;
+        {
+            std::lock_guard<std::mutex> lock(guard_);
+            if (e.state != State::Queued) continue; // taken by the game's thread
+            e.state = State::Decoding;
+            job = e.job;
+        }
+        Texture::decode(job);
+        {
+            std::lock_guard<std::mutex> lock(guard_);
+            e.job.pixels = job.pixels;
+            e.state = State::Decoded;
+        }
+        ended_.notify_all();
+    }
+}
+
+void PictureLoader::join() {
+    if (worker_.joinable()) worker_.join();
+}
+
+std::size_t PictureLoader::uploadDecoded() {
+    // Taken out under the lock, uploaded outside it (the thread goes on).
+    std::vector<std::pair<Texture*, Texture::Decoding>> decoded;
+    {
+        std::lock_guard<std::mutex> lock(guard_);
+        for (Entry& e : entries_)
+            if (e.state == State::Decoded) {
+                e.state = State::Taken;
+                decoded.emplace_back(e.texture.get(), e.job);
+                e.job.pixels = nullptr;
+            }
+    }
+    std::size_t made = 0;
+    for (auto& [texture, job] : decoded)
+        if (texture->finishDecode(renderer_, job)) ++made;
+    made_ += made;
+    return made;
+}
+
+std::size_t PictureLoader::finish() {
+    if (entries_.empty()) return 0;
+    join();
+    uploadDecoded();
+    entries_.clear();
+    renderer_ = nullptr;
+    return made_;
+}
+
+bool PictureLoader::take(const Texture* texture, Texture::Decoding& job) {
+    if (entries_.empty()) return false;
+    std::unique_lock<std::mutex> lock(guard_);
+    for (Entry& e : entries_) {
+        if (e.texture.get() != texture) continue;
+        if (e.state == State::Queued || e.state == State::Taken) {
+            e.state = State::Taken;
+            return false;
+        }
+        ended_.wait(lock, [&] { return e.state == State::Decoded; });
+        e.state = State::Taken;
+        job = e.job;
+        e.job.pixels = nullptr;
+        return true;
+    }
+    return false;
+}
+
+void PictureLoader::abandon(SDL_Renderer* renderer) {
+    if (entries_.empty() || renderer != renderer_) return;
+    join();
+    for (Entry& e : entries_)
+        if (e.job.pixels) SDL_FreeSurface(e.job.pixels);
+    entries_.clear();
+    renderer_ = nullptr;
+}
+
+} // namespace engine
