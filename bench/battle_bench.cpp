@@ -153,6 +153,11 @@ void BM_BattleWorstFrameDrawnThroughSceneGraph(benchmark::State& state) {
     WorstFrame& f = WorstFrame::get();
     DrawList list;
     SDL_Renderer* r = f.view->renderer();
+    // Once untimed: the pictures' renderer copies are made (the straight
+    // draws below make theirs before timing too).
+    f.beginList(list);
+    f.scene->visit(list, Transform{}, 255);
+    list.submit(r);
     for (auto _ : state) {
         f.beginList(list);
         f.scene->visit(list, Transform{}, 255);

@@ -23,6 +23,7 @@ void PictureLoader::start(SDL_Renderer* renderer, const std::vector<std::shared_
     if (!renderer) return;
     renderer_ = renderer;
     made_ = 0;
+    waiting_ = 0;
     for (const auto& texture : pictures) {
         Entry e;
         if (!texture || texture->hasRendererCopy(renderer) || !texture->beginDecode(renderer, e.job))
@@ -32,12 +33,16 @@ void PictureLoader::start(SDL_Renderer* renderer, const std::vector<std::shared_
     }
     if (entries_.empty()) return;
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    threaded_ = false;
     work(); // a build without threads decodes the batch here, as one step
+    threaded_ = true;
 #else
     try {
         worker_ = std::thread([this] { work(); });
     } catch (const std::system_error&) {
+        threaded_ = false;
         work(); // no thread to be had: decoded here, as one step
+        threaded_ = true;
     }
 #endif
 }
@@ -46,7 +51,10 @@ void PictureLoader::work() {
     for (Entry& e : entries_) {
         Texture::Decoding job;
         {
-            std::lock_guard<std::mutex> lock(guard_);
+            std::unique_lock<std::mutex> lock(guard_);
+            // A few decoded pictures wait for their upload at most: the
+            // thread does not run ahead of the frames with the page's art.
+            uploaded_.wait(lock, [&] { return waiting_ < kMostWaiting || !threaded_; });
             if (e.state != State::Queued) continue; // taken by the game's thread
             e.state = State::Decoding;
             job = e.job;
@@ -56,6 +64,7 @@ void PictureLoader::work() {
             std::lock_guard<std::mutex> lock(guard_);
             e.job.pixels = job.pixels;
             e.state = State::Decoded;
+            ++waiting_;
         }
         ended_.notify_all();
     }
@@ -73,10 +82,12 @@ std::size_t PictureLoader::uploadDecoded() {
         for (Entry& e : entries_)
             if (e.state == State::Decoded) {
                 e.state = State::Taken;
+                --waiting_;
                 decoded.emplace_back(e.texture.get(), e.job);
                 e.job.pixels = nullptr;
             }
     }
+    uploaded_.notify_all();
     std::size_t made = 0;
     for (auto& [texture, job] : decoded)
         if (texture->finishDecode(renderer_, job)) ++made;
@@ -86,6 +97,18 @@ std::size_t PictureLoader::uploadDecoded() {
 
 std::size_t PictureLoader::finish() {
     if (entries_.empty()) return 0;
+    // Uploaded as they come, so that no more than a few wait.
+    for (;;) {
+        uploadDecoded();
+        std::unique_lock<std::mutex> lock(guard_);
+        const auto open = [&] {
+            for (const Entry& e : entries_)
+                if (e.state == State::Queued || e.state == State::Decoding) return true;
+            return false;
+        };
+        if (!open()) break;
+        ended_.wait(lock, [&] { return waiting_ > 0 || !open(); });
+    }
     join();
     uploadDecoded();
     entries_.clear();
@@ -104,6 +127,8 @@ bool PictureLoader::take(const Texture* texture, Texture::Decoding& job) {
         }
         ended_.wait(lock, [&] { return e.state == State::Decoded; });
         e.state = State::Taken;
+        --waiting_;
+        uploaded_.notify_all();
         job = e.job;
         e.job.pixels = nullptr;
         return true;
@@ -113,7 +138,17 @@ bool PictureLoader::take(const Texture* texture, Texture::Decoding& job) {
 
 void PictureLoader::abandon(SDL_Renderer* renderer) {
     if (entries_.empty() || renderer != renderer_) return;
+    {
+        // What is still queued is not begun; the thread ends after the one in hand.
+        std::lock_guard<std::mutex> lock(guard_);
+        for (Entry& e : entries_)
+            if (e.state == State::Queued) e.state = State::Taken;
+        threaded_ = false;
+    }
+    uploaded_.notify_all();
     join();
+    threaded_ = true;
+    waiting_ = 0;
     for (Entry& e : entries_)
         if (e.job.pixels) SDL_FreeSurface(e.job.pixels);
     entries_.clear();

@@ -7,8 +7,9 @@
 // wipe draws before its turn is taken from the loader: waited for when its
 // decoding has begun, decoded on the game's thread when it has not.
 //
-// One batch at a time, one thread for it (decoded pictures wait as few MiB
-// as possible before their upload). Only the decoding (file reading, PNG and
+// One batch at a time, one thread for it, which runs at most a couple of
+// pictures ahead of the uploads (decoded pictures wait as few MiB as
+// possible). Only the decoding (file reading, PNG and
 // JPEG decoding, scaling to the screen's density) runs on that thread; the
 // textures, the renderer and the caches are touched on the game's thread
 // alone.
@@ -63,12 +64,18 @@ class PictureLoader {
     void work();
     void join();
 
+    // Decoded pictures that may wait for their upload at once.
+    static constexpr int kMostWaiting = 2;
+
     std::vector<Entry> entries_; // the batch; never resized while the thread runs
+    int waiting_ = 0;            // decoded, not yet uploaded (guarded)
+    bool threaded_ = true;       // false: decoding on the game's thread, or ending (guarded)
     std::size_t made_ = 0;       // renderer copies the batch made
     SDL_Renderer* renderer_ = nullptr;
     std::thread worker_;
-    std::mutex guard_;              // entries' states and results
-    std::condition_variable ended_; // an entry's decoding ended
+    std::mutex guard_;                 // entries' states and results
+    std::condition_variable ended_;    // an entry's decoding ended
+    std::condition_variable uploaded_; // decoded pictures were taken for upload
 };
 
 } // namespace engine

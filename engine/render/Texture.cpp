@@ -14,6 +14,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <climits>
@@ -26,12 +30,24 @@
 namespace engine {
 
 namespace {
+// Allocations from this size on are mapped on their own (glibc).
+constexpr int kMappedPictureBytes = 8 * 1024 * 1024;
+
 // Every live texture, so that a renderer about to be destroyed can take its
 // copies back from all of them (cached or owned by labels). Never destroyed:
 // textures held by module-level values die after the director (and its view)
 // at exit, and must still find the registry then.
 std::unordered_set<Texture*>& liveTextures() {
     static auto* all = new std::unordered_set<Texture*>;
+#ifdef __GLIBC__
+    // Decoded pictures and renderer copies of a few MiB come and go with
+    // every page (and on the picture loader's thread, in a heap of its own):
+    // from this size on they are mapped on their own and handed back to the
+    // system when freed, instead of growing the C library's heaps, which
+    // keep what was freed (by default the threshold climbs to 32 MiB).
+    static const bool mapped = mallopt(M_MMAP_THRESHOLD, kMappedPictureBytes) != 0;
+    (void)mapped;
+#endif
     return *all;
 }
 
