@@ -179,16 +179,22 @@ void BM_BattleWorstFrameDrawnStraightToSDL(benchmark::State& state) {
     struct Draw {
         SDL_Texture* texture;
         DrawCommand command;
+        PixelRect source;        // in the renderer copy's pixels
+        SDL_BlendMode blendMode; // as the draw list sets it
     };
     std::vector<Draw> draws;
     for (const DrawCommand& c : list.commands())
-        if (SDL_Texture* t = c.texture->sdlTexture(r)) draws.push_back({t, c});
+        if (SDL_Texture* t = c.texture->sdlTexture(r))
+            draws.push_back(
+                {t, c, DrawList::sourceInRendererCopy(c),
+                 c.alpha == 255 && c.texture->isOpaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND});
     for (auto _ : state) {
         for (const Draw& d : draws) {
             const DrawCommand& c = d.command;
+            SDL_SetTextureBlendMode(d.texture, d.blendMode);
             SDL_SetTextureAlphaMod(d.texture, c.alpha);
             SDL_SetTextureColorMod(d.texture, c.color.r, c.color.g, c.color.b);
-            const SDL_Rect source{c.source.x, c.source.y, c.source.w, c.source.h};
+            const SDL_Rect source{d.source.x, d.source.y, d.source.w, d.source.h};
             const SDL_FRect target{c.target.x, c.target.y, c.target.w, c.target.h};
             SDL_RenderCopyExF(r, d.texture, &source, &target, c.angle, nullptr,
                               static_cast<SDL_RendererFlip>(c.flip));

@@ -69,6 +69,12 @@ SDL_Rect inUploadedPixels(const PixelRect& r, const Texture& texture) {
 
 } // namespace
 
+PixelRect DrawList::sourceInRendererCopy(const DrawCommand& c) {
+    if (!c.texture->isUploadedSmaller()) return c.source;
+    const SDL_Rect r = inUploadedPixels(c.source, *c.texture);
+    return {r.x, r.y, r.w, r.h};
+}
+
 void DrawList::submit(SDL_Renderer* renderer) const {
     if (!renderer) return;
     if (areaWidth_ > 0) {

@@ -55,6 +55,10 @@ class DrawList {
     void addQuad(Texture* texture, const Rect& source, bool rotated, const Rect& target, bool flipX,
                  bool flipY, std::uint8_t alpha, Color3B color);
     void submit(SDL_Renderer* renderer) const;
+    // The rectangle of a command's picture pixels in its texture's renderer
+    // copy, which may hold fewer pixels (the screen's density, the
+    // renderer's largest texture): what submit() draws from.
+    static PixelRect sourceInRendererCopy(const DrawCommand& command);
     const std::vector<DrawCommand>& commands() const { return commands_; }
     std::size_t size() const { return commands_.size(); }
     float scale() const { return scale_; }

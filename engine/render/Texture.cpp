@@ -82,7 +82,7 @@ struct PictureHeader {
 bool judgePicture(const std::string& name, std::string& path, PictureHeader& header);
 // The picture at the full path `path`, decoded as RGBA32; null (logged once)
 // when it cannot be decoded.
-SDL_Surface* decodePicture(const std::string& path, const char* type);
+SDL_Surface* decodePicture(const std::string& path, const char* type, bool asDecoded = false);
 
 // Pictures decoded from files so far.
 std::atomic<std::uint64_t> gDecodedFromFiles{0};
@@ -102,11 +102,39 @@ void textureLimit(SDL_Renderer* renderer, int& maxW, int& maxH) {
     }
 }
 
+// `source`, RGB24 or RGBA32 and of even sides, at half its size, RGBA32:
+// each pixel the mean of the four it covers (what a factor-2 picture on a
+// screen of one pixel a unit asks for), in one pass, without a converted
+// copy of the whole picture first. Null when the surface cannot be made.
+SDL_Surface* halvedSurface(SDL_Surface* source) {
+    const int w = source->w / 2, h = source->h / 2;
+    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!half) return nullptr;
+    const int bpp = source->format->BytesPerPixel; // 3 (RGB, opaque) or 4 (RGBA), bytes in that order
+    for (int y = 0; y < h; ++y) {
+        const auto* top = static_cast<const std::uint8_t*>(source->pixels) + 2 * y * source->pitch;
+        const std::uint8_t* bottom = top + source->pitch;
+        auto* out = static_cast<std::uint8_t*>(half->pixels) + y * half->pitch;
+        for (int x = 0; x < w; ++x, top += 2 * bpp, bottom += 2 * bpp, out += 4) {
+            for (int c = 0; c < 3; ++c)
+                out[c] =
+                    static_cast<std::uint8_t>((top[c] + top[c + bpp] + bottom[c] + bottom[c + bpp] + 2) >> 2);
+            out[3] = bpp == 4 ? static_cast<std::uint8_t>((top[3] + top[7] + bottom[3] + bottom[7] + 2) >> 2)
+                              : 255;
+        }
+    }
+    return half;
+}
+
 // `source` (any format) scaled to w x h, RGBA32, filtered: halved (each pixel
 // the blend of about four) while more than twice too big, then stretched the
 // rest of the way, so that a large reduction keeps its detail smooth. Null
 // when a surface cannot be made.
 SDL_Surface* scaledSurface(SDL_Surface* source, int w, int h) {
+    const Uint32 format = source->format->format;
+    if (source->w == 2 * w && source->h == 2 * h &&
+        (format == SDL_PIXELFORMAT_RGB24 || format == SDL_PIXELFORMAT_RGBA32))
+        return halvedSurface(source);
     SDL_Surface* current = source->format->format == SDL_PIXELFORMAT_RGBA32
                                ? source
                                : SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
@@ -331,14 +359,16 @@ bool Texture::beginDecode(SDL_Renderer* renderer, Decoding& job) const {
 }
 
 void Texture::decode(Decoding& job) {
-    SDL_Surface* pixels = decodePicture(job.path, job.type.c_str());
+    // Kept as decoded when it is scaled next (the scaling makes RGBA32).
+    const bool toScale = job.uploadW != job.width || job.uploadH != job.height;
+    SDL_Surface* pixels = decodePicture(job.path, job.type.c_str(), toScale);
     if (pixels && (pixels->w != job.width || pixels->h != job.height)) {
         logOnce("texture: picture %s decodes to %d x %d pixels, not the %d x %d of its header",
                 job.name.c_str(), pixels->w, pixels->h, job.width, job.height);
         SDL_FreeSurface(pixels);
         pixels = nullptr;
     }
-    if (pixels && (job.uploadW != job.width || job.uploadH != job.height)) {
+    if (pixels && toScale) {
         // The whole picture goes as soon as its smaller copy is made: a large
         // picture never has three copies at once.
         SDL_Surface* scaled = scaledSurface(pixels, job.uploadW, job.uploadH);
@@ -511,7 +541,7 @@ bool judgePicture(const std::string& name, std::string& path, PictureHeader& hea
     return true;
 }
 
-SDL_Surface* decodePicture(const std::string& path, const char* type) {
+SDL_Surface* decodePicture(const std::string& path, const char* type, bool asDecoded) {
     ++gDecodedFromFiles;
     SDL_Surface* loaded = IMG_LoadTyped_RW(SDL_RWFromFile(path.c_str(), "rb"), 1, type);
     if (!loaded) {
@@ -522,7 +552,7 @@ SDL_Surface* decodePicture(const std::string& path, const char* type) {
         logOnce("texture: picture %s is cut short; the part it lacks shows grey", path.c_str());
     // A PNG with an alpha channel decodes as RGBA32 already: kept as it is,
     // not copied.
-    if (loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
+    if (loaded->format->format == SDL_PIXELFORMAT_RGBA32 || asDecoded) return loaded;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) logOnce("texture: cannot convert picture %s: %s", path.c_str(), SDL_GetError());
