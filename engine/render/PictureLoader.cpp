@@ -2,6 +2,7 @@
 #include "engine/render/PictureLoader.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <system_error>
 
@@ -32,6 +33,9 @@ void PictureLoader::start(SDL_Renderer* renderer, const std::vector<std::shared_
         entries_.push_back(std::move(e));
     }
     if (entries_.empty()) return;
+    // The decoders are made ready here, on the game's thread: SDL_image
+    // readies them on first use without a lock.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
     threaded_ = false;
     work(); // a build without threads decodes the batch here, as one step
