@@ -117,10 +117,11 @@ engine::Vec2 contactPoint(const HitBox& blow, const HitBox& body) {
     const double top = std::min(blow.y + blow.height * 0.5, body.y + body.height * 0.5);
     const double side = blow.x <= body.x ? -1.0 : 1.0; // the blow comes from this side
     const double face = body.x + side * (0.5 - kContactInShare) * body.width;
-    const double x = left <= right ? std::clamp(face, left, right) : (side < 0 ? body.x - body.width * 0.5
-                                                                              : body.x + body.width * 0.5);
-    const double y = bottom <= top ? 0.5 * (bottom + top)
-                                   : std::clamp(blow.y, body.y - body.height * 0.5, body.y + body.height * 0.5);
+    const double x = left <= right ? std::clamp(face, left, right)
+                                   : (side < 0 ? body.x - body.width * 0.5 : body.x + body.width * 0.5);
+    const double y = bottom <= top
+                         ? 0.5 * (bottom + top)
+                         : std::clamp(blow.y, body.y - body.height * 0.5, body.y + body.height * 0.5);
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
@@ -168,8 +169,8 @@ void HitJudge::doSometingWithHitEnemy(int hitFrame, const RoleFighter& hero, Ene
     // body, between the two fighters.
     auto numberAndSpark = [&] {
         const float x = enemy.enemySprite->getPositionX(), y = enemy.enemySprite->getPositionY();
-        const engine::Vec2 contact = contactPoint(heroAttackBox(hero, hero.blowReach(hitFrame)),
-                                                  enemyBodyBox(enemy));
+        const engine::Vec2 contact =
+            contactPoint(heroAttackBox(hero, hero.blowReach(hitFrame)), enemyBodyBox(enemy));
         show_.setHitNumber(x, y + kNumberAboveOfHeight * h, static_cast<int>(damage), true);
         show_.setHitFlash(x, y, heavy);
         show_.setHitAnimation(contact.x, contact.y, kSparkSheet, kSparkTexture, kSparkPrefix, kSparkFrames,

@@ -269,7 +269,8 @@ TEST_F(BattleLayoutTest, AHitsSparkStandsBetweenTheFightersInFrontOfBoth) {
                     return child.get();
             return nullptr;
         };
-        const Node* onEnemy = sparkAfter([&] { layer()->hitJudge.doSometingWithHitEnemy(1, hero(), *enemy, 50); });
+        const Node* onEnemy =
+            sparkAfter([&] { layer()->hitJudge.doSometingWithHitEnemy(1, hero(), *enemy, 50); });
         ASSERT_NE(onEnemy, nullptr);
         // On the enemy's body, on its side that faces the hero.
         const float ex = onEnemy->getPositionX();
