@@ -41,7 +41,8 @@ constexpr float kNumberSeconds = 1.0f;   // and fades out meanwhile
 constexpr int kNumberZ = 700;
 constexpr float kMinusAtDigitWidth = -0.6f; // minus sign beside the first digit, its own coordinates
 constexpr float kMinusAtDigitHeight = 0.5f;
-constexpr float kStackReachInDigits = 4; // a number this near the latest one stacks above it
+constexpr float kStackReachInDigits = 4;   // a number this near the latest one stacks above it
+constexpr float kMinusRoomInDigits = 1.6f; // the minus sign reaches this far left of the first digit's centre
 
 constexpr int kSparkZ = 660; // in front of the fighter struck
 constexpr const char* kFlashPicture = "hit_flash.png";
@@ -90,10 +91,25 @@ void HitShow::setHitNumber(float x, float y, int value, bool isEnemy) {
                                  static_cast<float>(stripTexture->pixelsHigh()) / factor);
     const float digitWidth = stripSize.width * kDigitShare;
 
-    const float px =
-        x - kJitterOfWidth * visible.width + kJitterOfWidth * visible.width * engine::random0To1();
+    // Digits left to right: hundreds, tens, ones, as many as the value has.
+    std::array<int, 3> digits{};
+    int count = 0;
+    if (value >= 100) digits[count++] = value / 100;
+    if (value >= 10) digits[count++] = (value % 100) / 10;
+    digits[count++] = value % 10;
+
+    float px = x - kJitterOfWidth * visible.width + kJitterOfWidth * visible.width * engine::random0To1();
     const float py =
         y - kJitterOfHeight * visible.height + kJitterOfHeight * visible.height * engine::random0To1();
+
+    // Whole on the screen: a number over a fighter at an edge moves in (its
+    // minus sign before the first digit, the last digit's right half after).
+    const float leftEnd = px - kMinusRoomInDigits * digitWidth;
+    const float rightEnd = px + (static_cast<float>(count) - 0.5f) * digitWidth;
+    if (leftEnd < 0)
+        px -= leftEnd;
+    else if (rightEnd > visible.width)
+        px -= rightEnd - visible.width;
 
     float startY = py;
     if (const auto last = lastNumber_.lock()) {
@@ -101,13 +117,6 @@ void HitShow::setHitNumber(float x, float y, int value, bool isEnemy) {
         const bool besideIt = std::abs(at.x - px) < kStackReachInDigits * digitWidth;
         if (besideIt && startY < at.y + stripSize.height) startY = at.y + stripSize.height;
     }
-
-    // Digits left to right: hundreds, tens, ones, as many as the value has.
-    std::array<int, 3> digits{};
-    int count = 0;
-    if (value >= 100) digits[count++] = value / 100;
-    if (value >= 10) digits[count++] = (value % 100) / 10;
-    digits[count++] = value % 10;
 
     for (int i = 0; i < count; ++i) {
         auto digit = engine::Sprite::create(strip);

@@ -290,6 +290,29 @@ TEST_F(BattleLayoutTest, AHitsSparkStandsBetweenTheFightersInFrontOfBoth) {
     }
 }
 
+TEST_F(BattleLayoutTest, ANumberOverAFighterAtTheScreensEdgeShowsWhole) {
+    for (const Screen screen : {kScreens[0], kScreens[3]}) {
+        testsupport::setScreenPixels(screen.width, screen.height);
+        startWithoutEnemies(1, 1, 1);
+        for (const float x : {0.0f, w()}) {
+            SCOPED_TRACE(std::to_string(w()) + " at x " + std::to_string(x));
+            std::vector<Node*> before;
+            for (const auto& child : layer()->getChildren())
+                before.push_back(child.get());
+            layer()->hitShow.setHitNumber(x, 0.5f * h(), 999, true);
+            int digits = 0;
+            for (const auto& child : layer()->getChildren()) {
+                if (std::find(before.begin(), before.end(), child.get()) != before.end()) continue;
+                ++digits;
+                EXPECT_TRUE(inside(onLayer(*child), w(), h()));
+                for (const auto& minus : child->getChildren())
+                    EXPECT_TRUE(inside(onLayer(*minus), w(), h())) << "the minus sign";
+            }
+            EXPECT_EQ(digits, 3);
+        }
+    }
+}
+
 TEST_F(BattleLayoutTest, NumbersOfOneBlowChainStackReadably) {
     startWithoutEnemies(1, 1, 1);
     // Three blows in a row on an enemy standing still, for two and three digits.

@@ -27,6 +27,8 @@ std::vector<PictureSpec> pictureCatalogue();
 
 // Painters of UiPictures.cpp.
 Surface paintUi(int id);
+// The battle's portrait plate, damage-number strips and minus sign (ids of UiIds).
+Surface paintBattleHud(int id);
 // Painters of Icons.cpp: item pictures and skill buttons (arg = hero * 10 + slot, or 100 + ...).
 Surface paintItemIcon(int id);
 Surface paintSkillButton(int id);
