@@ -44,7 +44,7 @@ void putNumber(cairo_t* cr, cairo_surface_t* strip, cairo_surface_t* minus, int 
     const std::string text = std::to_string(value);
     const double cw = widthOf(strip) / 10.0, ch = heightOf(strip);
     double left = x - cw * text.size() / 2.0;
-    put(cr, minus, left - cw * 0.1, y);
+    put(cr, minus, left - cw * 0.6, y); // as the battle hangs it on the first digit
     for (size_t i = 0; i < text.size(); ++i) {
         const int d = text[i] - '0';
         cairo_save(cr);
@@ -88,11 +88,13 @@ bool battle(const std::string& dir, const std::vector<PictureRow>& pictures, int
         put(cr, shadow.get(), 0.5 * W, 0.38 * H - 0.13 * H);
         put(cr, body.get(), 0.5 * W, 0.38 * H, 2.5, 2.5);
     }
-    // The hit spark on the struck enemy, at its centre, half size, in front of the fighters.
+    // The hit spark where the blow meets the struck enemy: on its body's face
+    // toward the hero (a quarter of its body box in from the edge), half
+    // size, in front of the fighters.
     FrameRun spark;
     spark.prefix = "hit00", spark.first = 1, spark.last = 19, spark.art = Art::HitSpark;
     Surface sparkPic = paintEffectFrame(spark, 4);
-    put(cr, sparkPic.get(), 760, 230, 0.5, 0.5);
+    put(cr, sparkPic.get(), 760 - 0.25 * 0.5 * enemyDef(4).frameW, 230, 0.5, 0.5);
     // The numbers of the hit, in front of everything on the field.
     Surface harm = picture(pictures, "monster_harm_num.png"), minus = picture(pictures, "reduce1.png");
     putNumber(cr, harm.get(), minus.get(), 286, 760, 230 + 0.1 * H + 40);
@@ -112,6 +114,12 @@ bool battle(const std::string& dir, const std::vector<PictureRow>& pictures, int
     Surface life = picture(pictures, "hero_life_red.png"), energy = picture(pictures, "hero_enegy_blue.png");
     putBar(cr, life.get(), fw * 0.63 - widthOf(life.get()) / 2.0, H - fh + fh * 0.78, 0.7);
     putBar(cr, energy.get(), fw * 0.63 - widthOf(energy.get()) / 2.0, H - fh + fh * 0.46, 1.0);
+    // The plate's third row: the wave the fight is at.
+    TextStyle wave;
+    wave.size = 18;
+    wave.top = wave.bottom = hex(0xffe278);
+    wave.outlineWidth = 2;
+    drawText(cr, "WAVE 3/10", fw * 0.63, fh - fh * 0.2, Align::Centre, wave);
     Surface portrait = picture(pictures, "role1_icon.png");
     put(cr, portrait.get(), fw * 0.135, H - fh + fh * 0.5);
     Surface attack = picture(pictures, "btn_role1_attack.png");
