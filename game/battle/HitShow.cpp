@@ -17,10 +17,12 @@
 #include "engine/render/Texture.h"
 #include "ui/PageKit.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -111,11 +113,18 @@ void HitShow::setHitNumber(float x, float y, int value, bool isEnemy) {
     else if (rightEnd > visible.width)
         px -= rightEnd - visible.width;
 
+    // Above every number still rising that it would cover (lowest first, so
+    // that it settles in the first free place of the stack).
+    std::erase_if(risingNumbers_, [](const std::weak_ptr<engine::Node>& n) { return n.expired(); });
+    std::vector<engine::Vec2> rising;
+    for (const auto& held : risingNumbers_)
+        if (const auto number = held.lock()) rising.push_back(number->getPosition());
+    std::sort(rising.begin(), rising.end(), [](engine::Vec2 a, engine::Vec2 b) { return a.y < b.y; });
     float startY = py;
-    if (const auto last = lastNumber_.lock()) {
-        const engine::Vec2 at = last->getPosition();
+    for (const engine::Vec2 at : rising) {
         const bool besideIt = std::abs(at.x - px) < kStackReachInDigits * digitWidth;
-        if (besideIt && startY < at.y + stripSize.height) startY = at.y + stripSize.height;
+        const bool under = startY < at.y + stripSize.height && startY + stripSize.height > at.y;
+        if (besideIt && under) startY = at.y + stripSize.height;
     }
 
     for (int i = 0; i < count; ++i) {
@@ -131,7 +140,7 @@ void HitShow::setHitNumber(float x, float y, int value, bool isEnemy) {
         digit->runAction(engine::Sequence::create(
             {engine::FadeOut::create(kNumberSeconds), layerStep(layer_, &HitShow::removeGoSprite)}));
         if (i == 0) {
-            lastNumber_ = digit;
+            risingNumbers_.push_back(digit);
             // A child of the first digit, so it rises and fades with it.
             auto minus = engine::Sprite::create(kMinusSign);
             minus->setPosition(kMinusAtDigitWidth * digitWidth, kMinusAtDigitHeight * stripSize.height);
