@@ -25,7 +25,7 @@
 //   --width W      screen width in pixels at 640 high: the visible width,
 //                  854 (4:3) .. 1494 (21:9) (default 960)
 //   --size WxH     the screen in pixels instead (a phone's 2400x1080, ...):
-//                  its visible width must lie in 854 .. 1494
+//                  its visible width must lie in 854 .. 1518 (2560 x 1080)
 //   --seed N       seed of the game's random numbers (default 7)
 //   --stage S,M,H  big stage, little mission and hero (default 1,1,1)
 //
@@ -253,12 +253,15 @@ void special(const Options& o, int hero, int k, int frames) {
 void comboTwelve(const Options& o) {
     BattleScene* battle = startBattle(o);
     crowdTheHero();
-    for (int frame = 0; frame < 200 && battle->hitShow.comboCount < 12; frame += 2) {
-        if (battle->hitShow.comboCount < 11) battle->hitShow.comboCount = 11;
-        battle->hitShow.hitTimer = 1;
+    // Eleven sparks counted already: the next blow that lands makes twelve
+    // (a frame that brings two starts again from eleven).
+    HitShow& show = battle->hitShow;
+    for (int frame = 0; frame < 300 && show.comboCount != 12; frame += 2) {
+        if (show.comboCount < 11 || show.comboCount > 12) show.comboCount = 11;
+        show.hitTimer = 1;
         tapAttack();
     }
-    if (battle->hitShow.comboCount < 12) return engine::log("battle_states: no combo of 12");
+    if (show.comboCount != 12) return engine::log("battle_states: no combo of 12");
     step(6); // the count has settled
     shoot(o, "combo.png");
 }
@@ -341,6 +344,7 @@ void victory(const Options& o) {
     battle->waveDirector.scrollFraction = 1.0f;
     battle->waveDirector.needKillEnemyNumber = 41;
     battle->waveDirector.hasKillEnemyNumber = 40;
+    battle->waveDirector.showWaveCount();
     weakenEnemies();
     if (!fightUntilAKill() || !battle->battleEnd.isStopped) return engine::log("battle_states: no victory");
     step(20); // the coins of the last enemy land
@@ -365,7 +369,7 @@ bool parse(int argc, char** argv, Options& o) {
             if (std::sscanf(value, "%dx%d", &o.width, &o.height) != 2 || o.height < 320 || o.width < 1)
                 return false;
             const double visible = std::ceil(o.width * static_cast<double>(kScreenHeight) / o.height);
-            if (visible < 854 || visible > 1494) return false;
+            if (visible < 854 || visible > 1518) return false; // 4:3 .. 2560 x 1080
         } else if (arg == "--seed") {
             o.seed = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
         } else if (arg == "--stage") {
