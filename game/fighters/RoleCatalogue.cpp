@@ -31,7 +31,7 @@ constexpr ReachGrowth kBeamGrowth{0.1f, 0.1f, 0.2f, 0.2f, 0.3f, 0.3f, 0.4f, 0.4f
 // ahead of his body's centre.
 constexpr const char* kTaluveShow = "role1/taluve_show.plist";
 constexpr const char* kTaluveShowTexture = "role1/taluve_show.png";
-constexpr float kTaluveShowAhead = 160;
+constexpr float kTaluveShowAhead = 200;
 
 // Columns of an attack row: prefix, first frame, last frame, seconds per
 // frame, hit frames in slot order, lunge, reaction of an enemy it hits.

@@ -56,6 +56,10 @@ struct SheetRow {
     int hero = 0;               // hero 1..3 whose figure it holds, or 0
     int enemyKind = 0;          // enemy kind 1..9 whose figure it holds, or 0
     std::vector<FrameRun> runs; // its frames, in order
+    // Soft light only (glows, beams): drawn at one pixel per design unit
+    // whatever the build's factor, a quarter of the pixels for what loses
+    // nothing by it.
+    bool softLight = false;
 };
 
 std::string frameName(const std::string& prefix, int number, NameRule rule);

@@ -1,9 +1,11 @@
 // TaluveShow: the light of hero 1's four specials, drawn big enough to read
 // across a phone's screen. The battle shows one frame of it over every frame
 // of the special's body animation (same count, same pace), unscaled on the
-// screen, so these frames are in design units: 640 x 400, the body's centre
+// screen, so these frames are in design units: 720 x 400, the body's centre
 // at (160, 200) and his feet on y = 283 (y down), the blow going right.
 // They only show: the special's hit frames, reach and power stay the body's.
+// The body's own frames glow already, so the light keeps to the blows and
+// the sheet stays small (it is drawn at one pixel per design unit).
 //
 //   special 1, the flurry (18 frames, blows on 2..9): a golden fist bursting
 //     ahead at every blow among speed lines, then the rising finisher's arc;
@@ -94,18 +96,9 @@ void speedLines(cairo_t* cr, int frame, double alpha) {
     }
 }
 
-void aura(cairo_t* cr, double r, double alpha) {
-    AddLight add(cr);
-    glow(cr, kBodyX, kBodyY, r, kGold, 0.45 * alpha);
-}
-
 void flurry(cairo_t* cr, int frame) {
-    if (frame == 1) {
-        aura(cr, 110, 0.8);
-        return;
-    }
+    if (frame == 1) return;
     if (frame <= 9) {
-        aura(cr, 130, 1);
         speedLines(cr, frame, 1);
         // The blows land high and low in turn, further ahead as he rushes.
         const double x = 300 + 14 * (frame - 2), y = frame % 2 ? 150 : 205;
@@ -116,7 +109,6 @@ void flurry(cairo_t* cr, int frame) {
     // The rising finisher: a golden arc sweeping up ahead of him, then fading.
     const double u = clamp01((frame - 10) / 3.0), fade = frame <= 13 ? 1.0 : clamp01((18 - frame) / 5.0);
     if (fade <= 0) return;
-    aura(cr, 120, fade);
     AddLight add(cr);
     cairo_new_path(cr);
     cairo_arc_negative(cr, kBodyX + 60, kGroundY - 20, 150, -0.15, -0.15 - (0.6 + 1.6 * u));
@@ -132,9 +124,8 @@ void flurry(cairo_t* cr, int frame) {
 void dragon(cairo_t* cr, int frame) {
     // Rises over frames 2..5, holds, fades over 7..8.
     const double rise = clamp01((frame - 1) / 4.0), fade = frame <= 6 ? 1.0 : clamp01((9 - frame) / 3.0);
-    aura(cr, 120, 0.8 * fade);
     if (frame < 2) return;
-    const double cx = 250, top = kGroundY - 10 - 290 * rise;
+    const double cx = 250, top = kGroundY - 10 - 220 * rise; // its head stays inside the frame
     AddLight add(cr);
     // A column of fire, widest at the bottom.
     for (int layer = 0; layer < 2; ++layer) {
@@ -163,8 +154,8 @@ void dragon(cairo_t* cr, int frame) {
         setColour(cr, i % 2 ? kGold : kHot, 0.85 * fade);
         cairo_stroke(cr);
     }
-    glow(cr, cx, top + 10, 70, pal::white, 0.9 * fade);
-    glow(cr, cx, top + 10, 110, kGold, 0.7 * fade);
+    glow(cr, cx, top + 15, 45, pal::white, 0.9 * fade);
+    glow(cr, cx, top + 15, 60, kGold, 0.7 * fade);
     // Sparks thrown off.
     Dice d(70 + frame);
     for (int i = 0; i < 14; ++i) {
@@ -182,20 +173,19 @@ void beam(cairo_t* cr, int frame) {
     if (frame <= 4) {
         // Gathering: a ball of light between his hands, growing.
         const double g = frame / 4.0;
-        aura(cr, 90 + 50 * g, g);
         glow(cr, kHandX - 20, kHandY + 10, 40 + 50 * g, kGold, 0.9);
         glow(cr, kHandX - 20, kHandY + 10, 18 + 26 * g, pal::white, 1);
         return;
     }
     // The beam grows ahead, frames 5..13, as his reach does; frame 14 fades it.
     const double grow = clamp01((frame - 4) / 9.0), fade = frame <= 13 ? 1.0 : 0.45;
-    const double length = 110 + 300 * grow, half = 30 + 18 * grow;
+    const double length = 110 + 280 * grow, half = 30 + 18 * grow;
     const Vec from{kHandX, kHandY}, to{kHandX + length, kHandY};
-    aura(cr, 150, fade);
     for (int layer = 0; layer < 3; ++layer) {
         const double w = half * (1.5 - layer * 0.45);
         capsulePath(cr, from, to, w * 0.7, w);
-        setColour(cr, layer == 2 ? pal::white : (layer ? kGold : pal::orange), (0.35 + 0.3 * layer) * fade);
+        // See-through, the core too (the layers add up): the enemies it strikes still show.
+        setColour(cr, layer == 2 ? pal::white : (layer ? kGold : pal::orange), (0.15 + 0.1 * layer) * fade);
         cairo_fill(cr);
     }
     // Rings travelling along it.
@@ -207,15 +197,15 @@ void beam(cairo_t* cr, int frame) {
         cairo_stroke(cr);
     }
     glow(cr, from.x, from.y, half * 2.6, pal::white, 0.9 * fade);
-    glow(cr, to.x, to.y, half * 2.8, kGold, 0.9 * fade);
-    glow(cr, to.x, to.y, half * 1.6, pal::white, 0.9 * fade);
+    // Its head glows inside the frame (no glow cut by the frame's edge).
+    glow(cr, to.x, to.y, half * 1.8, kGold, 0.9 * fade);
+    glow(cr, to.x, to.y, half * 1.1, pal::white, 0.9 * fade);
 }
 
 void combo(cairo_t* cr, int frame, const FrameRun& run) {
     // A ring of light turning round him for the whole combo.
     {
         AddLight add(cr);
-        aura(cr, 120, 0.9);
         ellipse(cr, kBodyX, kGroundY - 8, 120, 26);
         cairo_set_line_width(cr, 8);
         setColour(cr, kGold, 0.8);
@@ -230,7 +220,7 @@ void combo(cairo_t* cr, int frame, const FrameRun& run) {
         // The last blow: a blast ahead of him.
         impact(cr, 320, 190, 2.0, 1, 0.2);
         AddLight add(cr);
-        glow(cr, 320, 190, 220, kGold, 0.8);
+        glow(cr, 320, 190, 180, kGold, 0.8);
     } else if (blow) {
         speedLines(cr, frame, 0.8);
         impact(cr, 290 + 10 * (frame % 3), y, 1.1, 1, 0.37 * frame);

@@ -8,7 +8,7 @@
 namespace resgen {
 
 // Every frame of the sheet is this size, in pixels of design units.
-inline constexpr int kTaluveShowWidth = 640;
+inline constexpr int kTaluveShowWidth = 720;
 inline constexpr int kTaluveShowHeight = 400;
 
 // Draws frame `frame` of the run (Art::TaluveFlurry .. Art::TaluveCombo).
