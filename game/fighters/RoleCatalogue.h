@@ -76,10 +76,11 @@ struct HeroEffectRow {
     int showFrom = -1;             // slot from which the drawn frames show (-1: after the blank ones)
 };
 
-// The light a special shows over the hero's body while it plays: one frame
-// of its own sheet over each frame of the body's animation (same count, same
-// pace), drawn at the battle's size and turned with him. It only shows: no
-// blow, reach or state comes from it.
+// The light a special shows round the hero while it plays: one frame of its
+// own sheet with each frame of the body's animation (same count, same pace),
+// behind his body (so he stays in sight in it) and in front of the enemies,
+// drawn at the battle's size and turned with him. It only shows: no blow,
+// reach or state comes from it.
 struct HeroShowRow {
     const char* plist = "";  // sheet description file
     const char* png = "";    // sheet texture

@@ -25,7 +25,8 @@ constexpr int kHighestLevel = 4;
 constexpr int kAttacks = 4; // normal attacks, and special attacks, per hero
 
 constexpr const char* kBlankPicture = "emptySprite.png";
-constexpr int kLightOverBody = 1; // a special's light draws over the body
+constexpr int kLightBehindBody =
+    -1; // a special's light draws behind his body (still in front of the enemies)
 constexpr const char* kShadowPicture = "shadow.png";
 
 FighterAnimation::FrameRequest requestOf(const LoopAnimDesc& d) {
@@ -345,7 +346,7 @@ void RoleFighter::showSpecialLight(const HeroShowRow& show, const HeroAttackRow&
     light->setPosition(0.5f * bodySize.width + ahead, 0.5f * bodySize.height);
     light->setScale(1.0f / kBodyScale);
     light->setFlippedX(isFaceLeft);
-    roleSprite->addChild(light, kLightOverBody);
+    roleSprite->addChild(light, kLightBehindBody);
     std::weak_ptr<engine::Node> held = light;
     auto action = FighterAnimation::playOnce(frames, attack.delay, [held] {
         if (auto node = held.lock()) node->removeFromParent();

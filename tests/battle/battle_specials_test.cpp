@@ -130,7 +130,7 @@ TEST_F(BattleSpecialsTest, AShooterThatTurnsDuringTheDelayShootsTheNewWay) {
     EXPECT_GT(layer()->field.enemySkillList[0]->speedX, 0);
 }
 
-// Taluve's four specials show their light over his body, facing his way, at
+// Taluve's four specials show their light round him (behind his body), facing his way, at
 // the battle's size, for exactly as long as the special plays; his blows
 // (state, hit frames) are the special's alone.
 TEST_F(BattleSpecialsTest, TaluvesSpecialsShowTheirLightWhileTheyPlay) {
@@ -157,6 +157,7 @@ TEST_F(BattleSpecialsTest, TaluvesSpecialsShowTheirLightWhileTheyPlay) {
             const float ahead = light.getPositionX() - 0.5f * hero().roleSprite->getContentSize().width;
             EXPECT_EQ(ahead < 0, faceLeft);
             EXPECT_EQ(light.isFlippedX(), faceLeft);
+            EXPECT_LT(light.getLocalZOrder(), 0) << "behind his body, so he shows in it";
             EXPECT_GT(light.getContentSize().width, hero().roleSprite->getContentSize().width * 2.5f);
             // Gone with the special's last frame (frames of 1/30 s, 3 to a body frame).
             const int lastFrame = bodyFrames[k - 1] * 3;

@@ -138,6 +138,13 @@ void dragon(cairo_t* cr, int frame) {
         setColour(cr, layer ? pal::white : pal::orange, (layer ? 0.75 : 0.55) * fade);
         cairo_fill(cr);
     }
+    // Where it bursts from the floor: a splash of light round its foot.
+    ellipse(cr, cx, kGroundY, 80, 16);
+    setColour(cr, kGold, 0.6 * fade);
+    cairo_fill(cr);
+    ellipse(cr, cx, kGroundY, 46, 9);
+    setColour(cr, pal::white, 0.6 * fade);
+    cairo_fill(cr);
     // The dragon: a thick golden spiral winding up the column, its head at the top.
     const int steps = 40;
     for (int i = 1; i <= steps; ++i) {
