@@ -30,7 +30,7 @@ namespace {
 
 constexpr double kBodyX = 160, kBodyY = 200; // the body's centre in the frame
 constexpr double kGroundY = 283;             // his feet
-constexpr double kHandX = 222, kHandY = 190; // his hands pushed forward (the beam's root)
+constexpr double kHandX = 226, kHandY = 178; // his hands pushed forward (the beam's root)
 
 const Rgb kGold = hex(0xffd34d);
 const Rgb kHot = hex(0xfff4c0);
