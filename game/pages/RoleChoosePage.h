@@ -232,6 +232,7 @@ class RoleChoosePage : public engine::Layer {
     void buildUpgradeCloseButton();
     void buildUpgradeSlots();
     void buildUpgradeDetail();
+    void rebuildLevelPips(const engine::Label& level, const int* now);
     void selectUpgradeItem(int item);
     void onUpgradeTouchesBegan(const std::vector<engine::Touch*>& touches);
     void rebuildPips(int item);

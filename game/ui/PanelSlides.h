@@ -29,7 +29,7 @@ inline constexpr float kLeftPlateInner = 182;  // the left plate's right edge, r
 inline constexpr float kLeftPlateOuter = 185;  // its left edge, left of its centre
 inline constexpr float kRightPlateInner = 170; // the right plate's left edge, left of its centre
 inline constexpr float kRightPlateOuter = 166; // its right edge, right of its centre
-inline constexpr float kEdgeMargin = 4;        // kept between a plate and the screen's edge
+inline constexpr float kEdgeMargin = 6;        // kept between a plate and the screen's edge
 // The panels are drawn smaller on a narrow screen, down to this scale; below
 // it the hero is drawn smaller instead, so their words stay readable.
 inline constexpr float kSmallestPanelScale = 0.85f;
