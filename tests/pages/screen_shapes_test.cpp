@@ -369,7 +369,9 @@ TEST_F(ScreenShapesTest, TheHeroStandsOnHisStandAfterEveryTurnAndOnTheUpgradePag
 // him, both whole on the screen; so also after a turn, once the panels are
 // back. (A 640-pixel-high screen shows as many design units as pixels.)
 TEST_F(ScreenShapesTest, TheHeroStandsClearOfBothPanelsAtEveryWidth) {
-    const int widths[] = {854, 880, 920, 960, 1000, 1024, 1066, 1100, 1138, 1200, 1280, 1366, 1423, 1494};
+    // From the narrowest through where each rule takes over (the panels drawn
+    // smaller up to about 900, moved out up to about 1300) to the widest.
+    const int widths[] = {854, 880, 920, 960, 1024, 1138, 1280, 1366, 1423, 1494};
     for (int width : widths)
         for (int hero = 1; hero <= 3; ++hero) {
             testsupport::setScreenPixels(width, 640);
@@ -390,9 +392,9 @@ TEST_F(ScreenShapesTest, TheHeroStandsClearOfBothPanelsAtEveryWidth) {
                 EXPECT_TRUE(inside(left, shown)) << width << " " << text(left);
                 EXPECT_TRUE(inside(right, shown)) << width << " " << text(right);
             };
-            for (int frame = 0; frame < 24; frame += 4) {
+            for (int frame = 0; frame < 24; frame += 6) { // the idle loop's frames
                 expectClear("at rest");
-                stepFrames(4);
+                stepFrames(6);
             }
             if (hero == 1) {
                 tapNode(v.btn_right.get());

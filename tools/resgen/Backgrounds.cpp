@@ -897,7 +897,7 @@ Surface paintMissionIcon(int id) {
     // windows (each about 465 of the field's 2880 pixels) do not overlap, so a
     // landmark shows in one mission's picture only.
     const double k = 184.0 / 640.0 * 1.3;
-    cairo_translate(cr, -(mission - 1) * 445 * k - 50, -70);
+    cairo_translate(cr, -(mission - 1) * 445 * k - 50, -56); // the scene reaches the bottom edge
     cairo_scale(cr, k, k);
     drawStageScene(cr, stage, 2880, 640);
     cairo_restore(cr);
