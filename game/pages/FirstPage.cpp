@@ -32,7 +32,8 @@ struct TitleCloud {
     float seconds; // one crossing
     float scale;
 };
-constexpr TitleCloud kTitleClouds[] = {{0.95f, 0.3f, 60, 0.8f}, {0.55f, 0.75f, 85, 0.6f}};
+// Both above the name: lower down the picture's heroes and banner fill the sky.
+constexpr TitleCloud kTitleClouds[] = {{0.955f, 0.3f, 60, 0.6f}, {0.965f, 0.8f, 95, 0.45f}};
 // Glints over the letters of the name (it stands 110 units below the top,
 // about 480 units wide, in the middle), offsets from the name's middle.
 constexpr Vec2 kNameGlints[] = {{-190, 30}, {-60, -26}, {80, 28}, {200, -20}};
@@ -87,7 +88,7 @@ void FirstPage::initFirstPage() {
         v.skyMotion.push_back(cloud);
     }
     for (std::size_t i = 0; i < std::size(kNameGlints); ++i) {
-        auto glint = Sprite::create("map_glint.png");
+        auto glint = Sprite::create("title_sparkle.png");
         addChild(glint, kSkyZ);
         v.skyMotion.push_back(glint);
     }

@@ -1,8 +1,9 @@
 // PageMotionArt: the small pictures that make the title and the map live and
-// the mission panel say more: a drifting cloud, a glint on the water, a dot
-// of the way between the stages, the marker that bobs over the stage to play
-// next, the badge of a cleared mission and the ring round the chosen one.
-// Each is small, so the pages move them with actions at little cost.
+// the mission panel say more: a drifting cloud, a glint on the water, a
+// sparkle on the title's name, a dot of the way between the stages, the
+// marker that bobs over the stage to play next, the badge of a cleared
+// mission and the ring round the chosen one. Each is small, so the pages
+// move them with actions at little cost.
 #include "Paint.h"
 #include "Pictures.h"
 
@@ -47,6 +48,18 @@ Surface glint() {
     cairo_stroke(cr);
     star(cr, 22, 8, 7, 1.8, 4);
     setColour(cr, hex(0xfffbe0));
+    cairo_fill(cr);
+    return s;
+}
+
+// A sparkle of light on the title's name, 40 x 40: a four-pointed star in a soft glow.
+Surface sparkle() {
+    Surface s = newSurface(40, 40);
+    Context c = newContext(s.get());
+    cairo_t* cr = c.get();
+    glow(cr, 20, 20, 18, hex(0xfff6c0), 0.55);
+    star(cr, 20, 20, 17, 3, 4);
+    setColour(cr, hex(0xfffdf0));
     cairo_fill(cr);
     return s;
 }
@@ -140,6 +153,8 @@ Surface paintPageMotionArt(int id) {
         return cloud();
     case PageArt::Glint:
         return glint();
+    case PageArt::Sparkle:
+        return sparkle();
     case PageArt::PathDot:
         return pathDot();
     case PageArt::FrontierMarker:

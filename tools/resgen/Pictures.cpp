@@ -95,6 +95,7 @@ std::vector<PictureRow> pictureCatalogue() {
     // What the title and the map move, and the mission panel's marks.
     v.push_back({"page_cloud.png", paintPageMotionArt, PageArt::Cloud});
     v.push_back({"map_glint.png", paintPageMotionArt, PageArt::Glint});
+    v.push_back({"title_sparkle.png", paintPageMotionArt, PageArt::Sparkle});
     v.push_back({"map_path_dot.png", paintPageMotionArt, PageArt::PathDot});
     v.push_back({"map_frontier_marker.png", paintPageMotionArt, PageArt::FrontierMarker});
     v.push_back({"little_mission_cleared.png", paintPageMotionArt, PageArt::ClearedBadge});
