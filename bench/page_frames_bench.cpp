@@ -14,6 +14,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/store/KeyValueStore.h"
 #include "flow/SceneFlow.h"
+#include "pages/FirstPage.h"
+#include "pages/MissionChoosePage.h"
 #include "state/DateSave.h"
 
 #include <benchmark/benchmark.h>
@@ -55,15 +57,27 @@ void measureFrames(benchmark::State& state) {
     state.counters["quads"] = static_cast<double>(list.size());
 }
 
+// Takes the page's moving sprites away (arg 0 of the benchmarks below), so
+// that the same run shows what the motion costs beside the page without it.
+template <class Ref> void removeAll(std::vector<Ref>& nodes) {
+    for (auto& n : nodes)
+        if (n) n->removeFromParent();
+    nodes.clear();
+}
+
+// Arg 1: as the game shows it; arg 0: without its drifting clouds and sparkles.
 void BM_TitleFrame(benchmark::State& state) {
     benchsupport::ensureHeadlessEngine();
     freshSave();
     showPage(sceneFlow::Page::Title);
+    if (state.range(0) == 0) removeAll(firstPage::values().skyMotion);
     measureFrames(state);
 }
-BENCHMARK(BM_TitleFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TitleFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
-// The map of a fresh save (frontier 1-1) and of a save late in the game (5-3).
+// The map of a fresh save (frontier 1-1) and of a save late in the game
+// (5-3); third arg 1: as the game shows it, 0: without its clouds, glints and
+// bobbing marker.
 void BM_MapFrame(benchmark::State& state) {
     benchsupport::ensureHeadlessEngine();
     freshSave();
@@ -72,8 +86,18 @@ void BM_MapFrame(benchmark::State& state) {
     DateSave::unlockLittleMissionNumber = static_cast<int>(state.range(1));
     DateSave::saveData();
     showPage(sceneFlow::Page::Map);
+    if (state.range(2) == 0) {
+        auto& v = missionChoose::values();
+        removeAll(v.seaMotion);
+        if (v.frontierMarker) v.frontierMarker->removeFromParent();
+    }
     measureFrames(state);
 }
-BENCHMARK(BM_MapFrame)->Args({1, 1})->Args({5, 3})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MapFrame)
+    ->Args({1, 1, 1})
+    ->Args({1, 1, 0})
+    ->Args({5, 3, 1})
+    ->Args({5, 3, 0})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
