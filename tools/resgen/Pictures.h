@@ -40,6 +40,10 @@ Surface paintMapSun(int);
 Surface paintHeroPageBg(int);
 Surface paintMissionIcon(int id); // id = stage * 10 + mission
 Surface paintStageIcon(int stage);
+// Painters of PageMotionArt.cpp: the pictures the title and the map move
+// and the mission panel's marks, by id.
+enum PageArt { Cloud = 1, Glint, Sparkle, PathDot, FrontierMarker, ClearedBadge, SelectRing };
+Surface paintPageMotionArt(int id);
 // Painters of HeroStills.cpp: the carousel's still of slot 1..6, hero portraits.
 Surface paintHeroStill(int slot);
 Surface paintHeroPortrait(int hero);

@@ -348,8 +348,8 @@ Surface paintUi(int id) {
         cairo_line_to(cr, 3, 31);
         cairo_line_to(cr, 12, 18);
         cairo_close_path(cr);
+        // The page writes each stage's own name on it.
         fillVertical(cr, lighter(pal::red, 0.2), pal::redDeep, 2.5);
-        drawText(cr, "STAGE", 62, 18, Align::Centre, goldLetters(19));
         break;
     }
     case Lock: {
@@ -556,9 +556,11 @@ Surface paintUi(int id) {
     }
     case PipEmpty:
     case PipFull: {
-        Context c = ctx(12, 12);
-        star(c.get(), 6, 6.4, 5.6, 2.6, 5);
-        fillLit(c.get(), id == PipFull ? pal::gold : hex(0x3a4a66), 1.2);
+        // 28 units: the upgrade page shows it large beside the chosen item's
+        // level, and at 12 units on the item slots.
+        Context c = ctx(28, 28);
+        star(c.get(), 14, 15, 13, 6, 5);
+        fillLit(c.get(), id == PipFull ? pal::gold : hex(0x3a4a66), 2.4);
         break;
     }
     }
