@@ -74,8 +74,8 @@ TEST_F(BattleSpecialsTest, TaluveDashesFrom300To444OnANarrowScreen) {
     pressSkill(1);
     stepFrames(20);
     EXPECT_NEAR(heroX(), 444, 1e-3f);
-    EXPECT_FLOAT_EQ(layer()->specialMoves.specialMoveTime, 0.3f);
-    EXPECT_EQ(layer()->specialMoves.specialMoveNumber, 1);
+    EXPECT_FLOAT_EQ(layer()->delayedMoves.specialMoveTime, 0.3f);
+    EXPECT_EQ(layer()->delayedMoves.specialMoveNumber, 1);
 }
 
 TEST_F(BattleSpecialsTest, AKindThreeShotLeavesFromWhereTheShooterStandsAfterTheDelay) {
@@ -95,7 +95,7 @@ TEST_F(BattleSpecialsTest, AKindThreeShotLeavesFromWhereTheShooterStandsAfterThe
         stepFrames(1); // placed, turned toward the hero
         ASSERT_EQ(shooter->isFaceLeft, row.faceLeft);
         AudioPlayer::shared().clearRequests();
-        battle->specialMoves.startEnemyShot(*shooter);
+        battle->delayedMoves.startEnemyShot(*shooter);
         stepFrames(3);
         EXPECT_TRUE(layer()->field.enemySkillList.empty()) << "not before 0.12 s";
         stepFrames(1);
@@ -121,11 +121,50 @@ TEST_F(BattleSpecialsTest, AShooterThatTurnsDuringTheDelayShootsTheNewWay) {
     auto shooter = placeEnemy(3, 0.6f * w());
     stepFrames(1);
     ASSERT_TRUE(shooter->isFaceLeft);
-    battle->specialMoves.startEnemyShot(*shooter);
+    battle->delayedMoves.startEnemyShot(*shooter);
     stepFrames(1);
     // The hero passes it meanwhile.
     standHeroAt(0.95f * w());
     stepFrames(3);
     ASSERT_EQ(layer()->field.enemySkillList.size(), 1u);
     EXPECT_GT(layer()->field.enemySkillList[0]->speedX, 0);
+}
+
+// Taluve's four specials show their light round him (behind his body), facing his way, at
+// the battle's size, for exactly as long as the special plays; his blows
+// (state, hit frames) are the special's alone.
+TEST_F(BattleSpecialsTest, TaluvesSpecialsShowTheirLightWhileTheyPlay) {
+    // Frames of each special's body at 0.1 s a frame: 18, 8, 14 and 43.
+    const int bodyFrames[] = {18, 8, 14, 43};
+    for (int k = 1; k <= 4; ++k) {
+        for (bool faceLeft : {false, true}) {
+            SCOPED_TRACE("skill " + std::to_string(k) + (faceLeft ? " facing left" : ""));
+            startQuiet(1);
+            hero().isFaceLeft = faceLeft;
+            hero().roleSprite->setFlippedX(faceLeft);
+            press(skill(k), kButtonFinger);
+            ASSERT_EQ(hero().specialNumber(), k);
+            auto lights = [] {
+                std::vector<Sprite*> found;
+                for (const auto& child : hero().roleSprite->getChildren())
+                    if (auto* sprite = dynamic_cast<Sprite*>(child.get())) found.push_back(sprite);
+                return found;
+            };
+            ASSERT_EQ(lights().size(), 1u);
+            Sprite& light = *lights().front();
+            // Unscaled on the screen, ahead of him, turned with him.
+            EXPECT_FLOAT_EQ(light.getScale() * hero().roleSprite->getScale(), 1.0f);
+            const float ahead = light.getPositionX() - 0.5f * hero().roleSprite->getContentSize().width;
+            EXPECT_EQ(ahead < 0, faceLeft);
+            EXPECT_EQ(light.isFlippedX(), faceLeft);
+            EXPECT_LT(light.getLocalZOrder(), 0) << "behind his body, so he shows in it";
+            EXPECT_GT(light.getContentSize().width, hero().roleSprite->getContentSize().width * 2.5f);
+            // Gone with the special's last frame (frames of 1/30 s, 3 to a body frame).
+            const int lastFrame = bodyFrames[k - 1] * 3;
+            stepFrames(lastFrame - 3);
+            EXPECT_EQ(lights().size(), 1u) << "still playing";
+            stepFrames(6);
+            EXPECT_TRUE(lights().empty());
+        }
+    }
 }

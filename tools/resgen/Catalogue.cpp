@@ -45,7 +45,13 @@ FrameRun art(const char* prefix, int first, int last, Art a, NameRule rule = Nam
     return r;
 }
 
-std::vector<SheetSpec> heroSheets() {
+FrameRun artWithHits(const char* prefix, int first, int last, Art a, std::vector<int> hits) {
+    FrameRun r = art(prefix, first, last, a);
+    r.hits = std::move(hits);
+    return r;
+}
+
+std::vector<SheetRow> heroSheets() {
     using M = Move;
     return {
         {"role1/Taluve",
@@ -66,6 +72,18 @@ std::vector<SheetSpec> heroSheets() {
              body("Taluve_Skill05_", 1, 43, M::Special4,
                   {2, 5, 6, 8, 12, 15, 16, 18, 21, 26, 28, 31, 36, 38, 41, 43}),
          }},
+        // The light of Taluve's specials, one frame over each of the body's.
+        {"role1/taluve_show",
+         0,
+         0,
+         {
+             art("taluve_show1_", 1, 18, Art::TaluveFlurry),
+             art("taluve_show2_", 1, 8, Art::TaluveDragon),
+             art("taluve_show3_", 1, 14, Art::TaluveBeam),
+             artWithHits("taluve_show4_", 1, 43, Art::TaluveCombo,
+                         {2, 5, 6, 8, 12, 15, 16, 18, 21, 26, 28, 31, 36, 38, 41, 43}),
+         },
+         true},
         {"role2/Yul",
          2,
          0,
@@ -129,7 +147,7 @@ struct EnemyAttackRow {
     std::vector<int> hits; // hit frames
 };
 
-std::vector<SheetSpec> enemySheets() {
+std::vector<SheetRow> enemySheets() {
     const std::vector<EnemyAttackRow> attacks = {
         {"mon1/mattack_1", "m106", 19, {7, 8, 9}},     {"mon2/mattack_2", "m206", 15, {7, 8, 9}},
         {"mon3/mattack_3", "m306", 15, {7, 8, 9}},     {"mon4/mattack_4", "m406", 22, {7, 8, 20}},
@@ -137,7 +155,7 @@ std::vector<SheetSpec> enemySheets() {
         {"mon7/mattack_7", "m706", 24, {7, 8, 20}},    {"mon8/mattack_8", "m806", 17, {7, 8, 11}},
         {"mon9/mskill_9_1", "m907", 25, {13, 18, 19}},
     };
-    std::vector<SheetSpec> out;
+    std::vector<SheetRow> out;
     for (int k = 1; k <= 9; ++k) {
         for (const EnemyLoop& l : kEnemyLoops) {
             char path[64], prefix[16];
@@ -158,7 +176,7 @@ std::vector<SheetSpec> enemySheets() {
     return out;
 }
 
-std::vector<SheetSpec> sharedSheets() {
+std::vector<SheetRow> sharedSheets() {
     return {
         {"AttackHit", 0, 0, {art("hit00", 1, 19, Art::HitSpark)}},
         {"gold", 0, 0, {art("gold_", 1, 12, Art::Coin)}},
@@ -169,19 +187,19 @@ std::vector<SheetSpec> sharedSheets() {
 
 } // namespace
 
-const std::vector<SheetSpec>& sheetCatalogue() {
-    static const std::vector<SheetSpec> all = [] {
-        std::vector<SheetSpec> v = heroSheets();
-        for (SheetSpec& s : enemySheets())
+const std::vector<SheetRow>& sheetCatalogue() {
+    static const std::vector<SheetRow> all = [] {
+        std::vector<SheetRow> v = heroSheets();
+        for (SheetRow& s : enemySheets())
             v.push_back(std::move(s));
-        for (SheetSpec& s : sharedSheets())
+        for (SheetRow& s : sharedSheets())
             v.push_back(std::move(s));
         return v;
     }();
     return all;
 }
 
-std::vector<std::string> frameNames(const SheetSpec& sheet) {
+std::vector<std::string> frameNames(const SheetRow& sheet) {
     std::vector<std::string> names;
     for (const FrameRun& r : sheet.runs)
         for (int n = r.first; n <= r.last; ++n)
