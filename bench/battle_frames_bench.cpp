@@ -7,7 +7,8 @@
 // frames draw both pages; the picture loader decodes the battle's art on a
 // thread of its own meanwhile, and they upload it), how many pictures were
 // decoded after the wipe (inside battle frames), and the worst frame once
-// the wipe is over. A hitch is a worst frame far beyond
+// the wipe is over. The wipe's frames are paced at 30 a second, as the game
+// paces them in a window; the battle's frames after it run back to back. A hitch is a worst frame far beyond
 // the median. Frames are timed in the processor time of the game's thread
 // (the software renderer draws on it). BT_BENCH_FRAMES=N lists the frames over N ms (1: over 14). The battle
 // is played once untimed first, so that its sounds are decoded (they are kept, as in a game that has played a
@@ -27,11 +28,13 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -71,6 +74,7 @@ BattleFrames playFromTheMap(const std::filesystem::path& save) {
     BattleFrames frames;
     sceneFlow::change(sceneFlow::Change::MapToBattle);
     auto last = threadSeconds();
+    auto frameStart = std::chrono::steady_clock::now();
     std::uint64_t decodedAtChange = 0;
     autoplay::playBattleOnScreen(true, kMostFrames, [&] {
         const double now = threadSeconds();
@@ -79,7 +83,11 @@ BattleFrames playFromTheMap(const std::filesystem::path& save) {
         if (director.isInTransition()) {
             frames.wipeFrames = frames.ms.size();
             decodedAtChange = Texture::decodedFromFiles();
+            // The wipe runs at the game's pace, a frame every 1/30 s, as in
+            // a window: the picture loader's thread has the wipe's second.
+            std::this_thread::sleep_until(frameStart + std::chrono::microseconds(33333));
         }
+        frameStart = std::chrono::steady_clock::now();
     });
     frames.decodesInBattle = Texture::decodedFromFiles() - decodedAtChange;
     return frames;

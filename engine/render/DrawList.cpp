@@ -1,6 +1,7 @@
 // DrawList: quad mapping and submission to SDL.
 #include "engine/render/DrawList.h"
 
+#include "engine/render/PictureLoader.h"
 #include "engine/render/Texture.h"
 
 #include <SDL.h>
@@ -55,6 +56,10 @@ void DrawList::addQuad(Texture* texture, const Rect& source, bool rotated, const
 
 namespace {
 
+// The time a frame of a page change may spend decoding the new page's
+// pictures on the game's thread, seconds.
+constexpr double kDecodeBudgetSeconds = 0.008;
+
 // A rectangle of picture pixels in the pixels of a renderer copy that was
 // scaled down to fit the renderer (edges rounded, at least one pixel).
 SDL_Rect inUploadedPixels(const PixelRect& r, const Texture& texture) {
@@ -84,7 +89,19 @@ void DrawList::submit(SDL_Renderer* renderer) const {
                             static_cast<int>(std::lround(pixelHeight_))};
         SDL_RenderSetClipRect(renderer, &area);
     }
+    PictureLoader& loader = PictureLoader::shared();
+    const bool loading = loader.isBusy();
+    const Uint64 start = loading ? SDL_GetPerformanceCounter() : 0;
+    const Uint64 budget =
+        static_cast<Uint64>(kDecodeBudgetSeconds * static_cast<double>(SDL_GetPerformanceFrequency()));
     for (const DrawCommand& c : commands_) {
+        // During a page change, the pictures the loader has not decoded yet
+        // are decoded here for this frame's time budget; beyond it one waits
+        // for the loader (a frame or two: the wipe shows little of the new
+        // page at first) rather than make the frame a hitch.
+        if (loading && !c.texture->hasRendererCopy(renderer) &&
+            SDL_GetPerformanceCounter() - start > budget && loader.isPending(c.texture))
+            continue;
         SDL_Texture* t = c.texture->sdlTexture(renderer);
         SDL_Rect source{c.source.x, c.source.y, c.source.w, c.source.h};
         if (!t) {

@@ -140,6 +140,14 @@ bool PictureLoader::take(const Texture* texture, Texture::Decoding& job) {
     return false;
 }
 
+bool PictureLoader::isPending(const Texture* texture) {
+    if (entries_.empty()) return false;
+    std::lock_guard<std::mutex> lock(guard_);
+    for (const Entry& e : entries_)
+        if (e.texture.get() == texture) return e.state == State::Queued || e.state == State::Decoding;
+    return false;
+}
+
 void PictureLoader::abandon(SDL_Renderer* renderer) {
     if (entries_.empty() || renderer != renderer_) return;
     {

@@ -3,9 +3,12 @@
 // a whole page's art. The director starts it when a page comes on through a
 // transition (a wipe); each frame of the wipe makes the renderer copies of
 // what has been decoded so far (a few a frame), and the wipe's end waits for
-// the rest, so the page's own frames after it decode nothing. A picture the
-// wipe draws before its turn is taken from the loader: waited for when its
-// decoding has begun, decoded on the game's thread when it has not.
+// the rest, so the page's own frames after it decode nothing. A picture a
+// wipe's frame draws before its turn is taken from the loader (waited for
+// when its decoding has begun, decoded on the game's thread when it has
+// not) within a few milliseconds a frame (the draw list's budget); beyond
+// them the frame draws the new page without it, and it comes a frame or two
+// later, when decoded.
 //
 // One batch at a time, one thread for it, which runs at most a couple of
 // pictures ahead of the uploads (decoded pictures wait as few MiB as
@@ -50,6 +53,9 @@ class PictureLoader {
     // batch does not hold it or has not begun it (then it is left out of
     // the batch, for the caller to decode itself).
     bool take(const Texture* texture, Texture::Decoding& job);
+    // True while the batch holds `texture` and its decoding has not ended
+    // (the draw list asks, once a frame has spent its decoding budget).
+    bool isPending(const Texture* texture);
     // Ends the batch for `renderer` (about to be destroyed) without uploading.
     void abandon(SDL_Renderer* renderer);
 
