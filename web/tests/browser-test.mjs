@@ -139,7 +139,10 @@ async function shot(page, name) {
 }
 
 let passed = 0, failed = 0;
+// BT_WEB_TEST_ONLY=REGEX runs only the checks whose names match (while working on one).
+const only = process.env.BT_WEB_TEST_ONLY ? new RegExp(process.env.BT_WEB_TEST_ONLY) : null;
 async function check(name, body) {
+  if (only && !only.test(name)) return;
   const started = Date.now();
   try {
     await body();
@@ -157,6 +160,7 @@ function expect(ok, what) {
 // The title page as the desktop draws it, and the hero page behind START.
 const nativeTitle = nativeShot('title', 'title');
 const nativeHeroes = nativeShot('heroes', 'heroes');
+runNative(['--size', `${W}x640`, '--frames', '100', '--start', 'battle:1,1,1', '--seed', '1', '--screenshot', path.join(outDir, 'native-battle.png')]);
 
 await check('the title page is drawn as on the desktop, not black', async () => {
   const { ctx, page } = await open('');
@@ -268,6 +272,94 @@ await check('a save survives a reload of the page', async () => {
     `money saved ${earned.join(',')} then ${after.join(',')}`);
   await ctx.close();
 });
+
+await check('the first pages come before the battle\'s files, and a battle asked for meanwhile waits for them', async () => {
+  // The battle's package is held back until the player has asked for a battle.
+  const ctx = await browser.newContext({ viewport: { width: W, height: 640 }, hasTouch: true });
+  await ctx.addInitScript(() => {
+    window.btFrames = [];
+    const clear = WebGLRenderingContext.prototype.clear;
+    WebGLRenderingContext.prototype.clear = function (mask) {
+      if (this.canvas && this.canvas.id === 'canvas') window.btFrames.push(performance.now());
+      return clear.call(this, mask);
+    };
+  });
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await ctx.route('**/res-battle.data', async (route) => { await held; await route.continue(); });
+  const { page, log } = await open('--start map --verbose', ctx);
+  await page.waitForTimeout(1500);
+  expect(await page.evaluate(() => Module.btLateResources) === 'loading', 'the battle\'s files came before the game started');
+  // Stage 1, then PLAY in its mission dialog (the desktop's places on a 960 x 640 screen).
+  await tap(page, 768, 460);
+  await page.waitForTimeout(1500);
+  await tap(page, 810, 572);
+  const from = await page.evaluate(() => window.btFrames.length);
+  await page.waitForTimeout(2500);
+  const times = await page.evaluate((n) => window.btFrames.slice(n), from);
+  let gap = 0;
+  for (let i = 1; i < times.length; ++i) gap = Math.max(gap, times[i] - times[i - 1]);
+  await shot(page, 'waiting-for-battle');
+  expect(log.some((l) => /battle's files are still arriving/.test(l)), 'the game did not wait for the battle\'s files');
+  expect(await page.isVisible('#late'), 'the page shows no bar while the battle\'s files arrive');
+  expect(times.length > 20 && gap < 1000, `the page stalled while it waited: ${times.length} frames, longest gap ${gap.toFixed(0)} ms`);
+  release();
+  await page.waitForFunction(() => Module.btLateResources === 'here', null, { timeout: 60000 });
+  await page.waitForTimeout(4000);
+  expect(log.some((l) => /battle's files are here: the page change goes on/.test(l)), 'the battle did not start once its files came');
+  expect(!await page.isVisible('#late'), 'the loading bar stays after the files came');
+  const got = await cells(page, await shot(page, 'battle-after-wait'));
+  const battle = await cells(page, await fs.promises.readFile(path.join(outDir, 'native-battle.png')));
+  const d = difference(got, battle);
+  console.log(`  battle after the wait: ${d.toFixed(1)} from the desktop's battle 1-1`);
+  expect(d < 20, 'the battle after the wait differs from the desktop one by ' + d.toFixed(1));
+  expect(!log.some((l) => /cannot|missing|not found/i.test(l)), 'files were missing: ' + log.filter((l) => /cannot|missing|not found/i.test(l)).join(' | '));
+  await ctx.close();
+});
+
+// Two tabs on one save (one browser profile): the first holds the save, the
+// second plays on the progress the first saved, says on the page and on the
+// console that it keeps nothing, and never writes the store. Once the first
+// tab is closed, a new tab saves again. Both ways a tab learns of the other:
+// the Web Locks API, and the BroadcastChannel handshake used where a page is
+// not served from a secure address (a phone on the local network).
+const hideWebLocks = () => { Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined, configurable: true }); };
+for (const [how, init] of [['Web Locks', null], ['a BroadcastChannel', hideWebLocks]]) {
+  await check(`a second tab on the save keeps the first tab's progress (${how})`, async () => {
+    const ctx = await browser.newContext({ viewport: { width: W, height: H }, hasTouch: true });
+    if (init) await ctx.addInitScript(init);
+    const battle = '--headless --verbose --no-draw --autoplay --start battle:2,3,1 --seed 7';
+    const money = (log) => log.map((l) => /game saved: money (\d+)/.exec(l)).filter(Boolean).map((m) => Number(m[1]));
+    const lock = (page) => page.evaluate(() => Module.btSaveLock);
+    const first = await open(battle, ctx);
+    await waitForExit(first.page);
+    await waitForStored(first.page);
+    const kept = money(first.log);
+    expect(kept.length > 0 && await lock(first.page) === 'held', `first tab: lock ${await lock(first.page)}, saves ${kept}`);
+    // The first tab stays open; the second wins the same battle on top of its progress.
+    const second = await open(battle, ctx);
+    await waitForExit(second.page);
+    await second.page.waitForTimeout(500);
+    const played = resultLine(second.log.join('\n'));
+    expect(await lock(second.page) === 'taken', 'second tab: lock ' + await lock(second.page));
+    expect(second.log.filter((l) => /already open in another tab/.test(l)).length === 1,
+      'the second tab does not say once on the console that it keeps nothing');
+    expect(await second.page.isVisible('#notice'), 'the second tab does not say so on the page');
+    expect(second.log.some((l) => /another copy of the game is playing/.test(l)), 'the game does not log the other copy');
+    expect(played && /result=victory/.test(played) && !/ coins=0 /.test(played), 'the second battle won nothing: ' + played);
+    await second.page.screenshot({ path: path.join(outDir, 'browser-second-tab-' + (init ? 'channel' : 'locks') + '.png') });
+    await second.page.close();
+    await first.page.close();
+    // Both closed: a new tab holds the save and starts from the first tab's progress.
+    const third = await open(battle, ctx);
+    await waitForExit(third.page);
+    const after = money(third.log);
+    expect(await lock(third.page) === 'held', 'after the first tab closed: lock ' + await lock(third.page));
+    expect(after.length > 0 && after[0] === kept[kept.length - 1],
+      `first tab saved ${kept}, second played "${played}", the next tab starts from ${after[0]}`);
+    await ctx.close();
+  });
+}
 
 await check('a damaged stored save is kept aside and a fresh game begins', async () => {
   const ctx = await browser.newContext({ viewport: { width: W, height: H }, hasTouch: true });
