@@ -128,9 +128,9 @@ const brightness = (a) => {
   for (let i = 0; i < a.length; i += 4) sum += (a[i] + a[i + 1] + a[i + 2]) / 3;
   return sum / (a.length / 4);
 };
-function nativeShot(name, start) {
+function nativeShot(name, start, size = `${W}x${H}`) {
   const file = path.join(outDir, 'native-' + name + '.png');
-  runNative(['--size', `${W}x${H}`, '--frames', '60', '--start', start, '--screenshot', file]);
+  runNative(['--size', size, '--frames', '60', '--start', start, '--screenshot', file]);
   return fs.readFileSync(file);
 }
 async function shot(page, name) {
@@ -172,6 +172,31 @@ await check('the title page is drawn as on the desktop, not black', async () => 
   const d = difference(got, want);
   console.log(`  title: ${d.toFixed(1)} from the desktop's title, ${difference(got, heroes).toFixed(1)} from its hero page`);
   expect(d < 12 && d < difference(got, heroes), 'the title differs from the desktop one by ' + d.toFixed(1));
+  await ctx.close();
+});
+
+await check('the page follows a resize and a turn of the phone, laid out again for each shape', async () => {
+  // The phone turned upright shows the "turn your phone" picture; turned back
+  // (and at each window shape after it) the title is laid out for the shape,
+  // as the desktop draws it at that size, not stretched from the one before.
+  const ctx = await browser.newContext({ viewport: { width: W, height: H }, hasTouch: true, isMobile: true });
+  const { page } = await open('', ctx);
+  await page.waitForTimeout(1500);
+  await page.setViewportSize({ width: H, height: W });
+  await page.waitForTimeout(800);
+  expect(await page.isVisible('#turn'), 'a phone held upright does not ask to be turned');
+  await shot(page, 'upright');
+  const stretched = await cells(page, nativeTitle);
+  for (const [w, h] of [[1260, 540], [720, 540], [W, H]]) {
+    await page.setViewportSize({ width: w, height: h });
+    await page.waitForTimeout(1500);
+    expect(!await page.isVisible('#turn'), `at ${w}x${h} the turn picture stays`);
+    const got = await cells(page, await shot(page, `resized-${w}x${h}`));
+    const want = await cells(page, nativeShot(`title-${w}x${h}`, 'title', `${w}x${h}`));
+    const d = difference(got, want);
+    console.log(`  ${w}x${h}: ${d.toFixed(1)} from the desktop's title at that size, ${difference(got, stretched).toFixed(1)} from its ${W}x${H} one`);
+    expect(d < 12 && (w === W || d < difference(got, stretched)), `at ${w}x${h} the title differs from the desktop's by ${d.toFixed(1)}`);
+  }
   await ctx.close();
 });
 
