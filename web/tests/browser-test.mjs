@@ -216,6 +216,34 @@ await check('a real touch on START opens the hero page', async () => {
   await ctx.close();
 });
 
+await check('a game controller the browser offers works the pages (A on the title opens the hero page)', async () => {
+  // A controller of the browser's standard layout, as the Gamepad API hands
+  // it over: SDL's joystick of the page takes it, the game's controller
+  // mapping reads its A button.
+  const ctx = await browser.newContext({ viewport: { width: W, height: H } });
+  await ctx.addInitScript(() => {
+    const pad = { id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard', timestamp: 1,
+      axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0, touched: false })) };
+    navigator.getGamepads = () => [pad, null, null, null];
+    window.btPadButton = (b, down) => { pad.buttons[b] = { pressed: down, value: down ? 1 : 0, touched: down }; pad.timestamp++; };
+    window.btPadConnect = () => { const e = new Event('gamepadconnected'); e.gamepad = pad; window.dispatchEvent(e); };
+  });
+  const { page, log } = await open('--verbose', ctx);
+  await page.waitForTimeout(1500);
+  await page.evaluate(() => window.btPadConnect());
+  await page.waitForTimeout(500);
+  expect(log.some((l) => /controllers: .* attached/.test(l)), 'the controller was not taken: ' + log.filter((l) => /control/.test(l)).join(' | '));
+  await page.evaluate(() => window.btPadButton(0, true));
+  await page.waitForTimeout(200);
+  await page.evaluate(() => window.btPadButton(0, false));
+  await page.waitForTimeout(2500);
+  const got = await cells(page, await shot(page, 'controller-a'));
+  const d = difference(got, await cells(page, nativeHeroes));
+  console.log(`  after A: ${d.toFixed(1)} from the desktop's hero page`);
+  expect(d < 14 && d < difference(got, await cells(page, nativeTitle)), 'after A the page is not the hero page: ' + d.toFixed(1));
+  await ctx.close();
+});
+
 await check('a battle takes two fingers at once, as the desktop replays them', async () => {
   // A recorded battle: one finger holds "move right", a second one attacks
   // meanwhile; the recording replayed by the desktop program gives the same
