@@ -370,6 +370,24 @@ await check('the first pages come before the battle\'s files, and a battle asked
   await ctx.close();
 });
 
+await check('the battle\'s package lost on the way: the map says so and plays on', async () => {
+  const ctx = await browser.newContext({ viewport: { width: W, height: 640 }, hasTouch: true });
+  await ctx.route('**/res-battle.data', (route) => route.abort());
+  const { page, log } = await open('--start map --verbose', ctx);
+  await page.waitForTimeout(1500);
+  await tap(page, 768, 460);
+  await page.waitForTimeout(1500);
+  await tap(page, 810, 572);
+  await page.waitForTimeout(1000);
+  const said = await page.textContent('#lateStatus');
+  expect(await page.isVisible('#late') && /could not be loaded/.test(said), 'the page says: ' + said);
+  expect(log.some((l) => /battle's files are still arriving/.test(l)), 'the game did not wait');
+  // The map is still drawn beneath the line.
+  const shown = await cells(page, await shot(page, 'battle-package-lost'));
+  expect(brightness(shown) > 40, 'the page went dark');
+  await ctx.close();
+});
+
 // Two tabs on one save (one browser profile): the first holds the save, the
 // second plays on the progress the first saved, says on the page and on the
 // console that it keeps nothing, and never writes the store. Once the first
