@@ -22,7 +22,10 @@ set(BT_GAME_USES_battle flow fighters ui effects audio platform state)
 set(BT_GAME_USES_app flow pages battle ui audio platform state)
 set(BT_GAME_USES_autoplay app flow pages battle fighters ui effects audio platform state)
 
-# The desktop program's own source: it runs the game and, when asked, the
-# scripted player, so it may include every folder.
+# The desktop program's own sources: its main and its command line (the
+# table of options, which fills the scripted player's options too). It runs
+# the game and, when asked, the scripted player, so they may include every
+# folder; they are no part of the game's libraries.
 set(BT_GAME_PROGRAM_SOURCE app/desktop_main.cpp)
+set(BT_GAME_PROGRAM_SOURCES ${BT_GAME_PROGRAM_SOURCE} app/DesktopOptions.h app/DesktopOptions.cpp)
 set(BT_GAME_PROGRAM_USES ${BT_GAME_FOLDERS})

@@ -37,12 +37,7 @@ void collect(const std::shared_ptr<Node>& node, bool visibleChain, std::vector<T
 // and it and all its ancestors visible (as they were when it was collected,
 // unless a call-back earlier in the pass changed that).
 bool takesNewTouches(const Taker& t, const Node* scene) {
-    if (!t.taker->isEnabled() || !t.node->isRunning()) return false;
-    for (const Node* n = t.node.get(); n; n = n->getParent()) {
-        if (!n->isVisible()) return false;
-        if (n == scene) return true;
-    }
-    return false;
+    return t.taker->isEnabled() && t.node->isShownIn(scene);
 }
 
 bool attached(const Node& node, const std::shared_ptr<TouchesListener>& listener) {

@@ -261,6 +261,15 @@ bool Node::isInScene(const Node* scene) const {
     return false;
 }
 
+bool Node::isShownIn(const Node* scene) const {
+    if (!running_ || !scene) return false;
+    for (const Node* n = this; n; n = n->getParent()) {
+        if (!n->isVisible()) return false;
+        if (n == scene) return true;
+    }
+    return false;
+}
+
 void Node::onEnter() {
     running_ = true;
     // A child may be added or removed by a subclass's onEnter: walk a copy.

@@ -142,6 +142,9 @@ class Node : public std::enable_shared_from_this<Node> {
     // Running, and `scene` is this node or one of its ancestors (a call-back
     // may have taken the node, or an ancestor, out of the tree).
     bool isInScene(const Node* scene) const;
+    // In `scene` as above, and this node and its ancestors up to the scene
+    // all visible: shown to the player (who may touch it or focus it).
+    bool isShownIn(const Node* scene) const;
     virtual void onEnter();
     virtual void onExit();
     // Stops actions and update of this node and all its descendants.

@@ -41,16 +41,6 @@ Vec2 centreOf(const Rect& r) {
     return {r.origin.x + r.size.width * 0.5f, r.origin.y + r.size.height * 0.5f};
 }
 
-// The node is in `scene`, running, and it and its ancestors up to the scene are visible.
-bool shownIn(const Node& node, const Node* scene) {
-    if (!node.isRunning()) return false;
-    for (const Node* n = &node; n; n = n->getParent()) {
-        if (!n->isVisible()) return false;
-        if (n == scene) return true;
-    }
-    return false;
-}
-
 bool onScreen(const Node& node) {
     const Size vs = Director::shared().getVisibleSize();
     const Rect box = worldBox(node);
@@ -159,7 +149,7 @@ FocusPlan FocusRing::planFor(Node* scene) {
         std::stable_sort(plan.targets.begin(), plan.targets.end(), readsBefore);
     }
     std::erase_if(plan.targets, [scene](const FocusTarget& t) {
-        return !t.node || !t.activate || !shownIn(*t.node, scene) || !onScreen(*t.node) ||
+        return !t.node || !t.activate || !t.node->isShownIn(scene) || !onScreen(*t.node) ||
                (t.available && !t.available());
     });
     return plan;

@@ -7,9 +7,10 @@
 // energy to spare, against a crowd), walks over lying coins when no enemy is
 // near, and walks right when the go hint shows or no enemy is in sight. It
 // resumes a paused battle, and after a victory walks over the coins still
-// lying. It changes no rule and reads nothing but what the screen shows and
-// where (which kind an enemy is, by its look; whether it strikes, by its
-// animation; the lit buttons; the two bars).
+// lying. It changes no rule and decides only on what the FieldView gives:
+// what the screen shows and where (which kind an enemy is, whether it
+// strikes, the lit buttons, the two bars), which the view reads from the
+// battle's objects rather than from pixels.
 //
 // Its fingers: 1 holds the move pad, 2 taps the attack picture, 3 presses the
 // skill buttons, 4 presses dialog buttons. A tap lasts one frame (down, then

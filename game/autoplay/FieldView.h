@@ -3,7 +3,11 @@
 // shots, the controls (move pad, attack picture, skill buttons lit or dark,
 // pause button), the go hint and an open dialog with its buttons. Places are
 // screen places in design units (origin bottom left), where a finger would
-// touch; nothing of the battle's rules is read beyond what the screen shows.
+// touch. What a player tells by looking is read from the battle's own
+// objects, not from pixels: an enemy's kind (its number), whether it strikes,
+// lies or dies (the fighters' state queries), the hero's life and energy
+// (the bars' values), the kills and the money; a dialog and the go hint by
+// the picture they show.
 //
 // The scripted player decides from it, the battle watch reads the result from
 // it. Depends on the battle layer and its parts, the fighters and the engine's

@@ -544,7 +544,7 @@ void BattleScene::updateEnemy(EnemyFighter& e, RoleFighter& hero) {
             }
         } else if (dx < kShooterDistance * w) {
             e.EnemyFighterAttack1();
-            specialMoves.startEnemyShot(e);
+            delayedMoves.startEnemyShot(e);
             const float side = e.isFaceLeft ? -1.0f : 1.0f;
             const EnemyEffectDesc muzzle = e.attackEffectAnim();
             hitShow.setHitAnimation(x + side * muzzle.offsetX, y + muzzle.offsetY, kMuzzleSheet,

@@ -7,7 +7,7 @@
 //  - hitJudge: every hit and its damage (HitJudge.h);
 //  - coinField: dropped coins and the coin counter (CoinField.h);
 //  - waveDirector: spawns and the ten waves (WaveDirector.h);
-//  - specialMoves: the delayed dashes and shots (SpecialMoves.h);
+//  - delayedMoves: the delayed dashes and shots (DelayedMoves.h);
 //  - controls: the move pad, attack picture, skill and pause buttons (BattleControls.h);
 //  - battleEnd: pause, defeat and victory with their dialogs (BattleEnd.h).
 // The scene wires them: the hero's fall (hitJudge) and wave 10 cleared
@@ -22,9 +22,9 @@
 #include "battle/BattleEnd.h"
 #include "battle/BattleField.h"
 #include "battle/CoinField.h"
+#include "battle/DelayedMoves.h"
 #include "battle/HitJudge.h"
 #include "battle/HitShow.h"
-#include "battle/SpecialMoves.h"
 #include "battle/WaveDirector.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -49,7 +49,7 @@ class BattleScene : public engine::Layer {
     HitJudge hitJudge{*this, field, hitShow};
     CoinField coinField{*this, field};
     WaveDirector waveDirector{*this, field};
-    SpecialMoves specialMoves{*this, field};
+    DelayedMoves delayedMoves{*this, field};
     BattleControls controls{*this};
     BattleEnd battleEnd{*this, field, coinField};
     std::shared_ptr<engine::Sprite> mainBg; // the battlefield picture

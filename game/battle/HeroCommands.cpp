@@ -131,9 +131,9 @@ void releaseMovePad(BattleScene& battle, int holder) {
 void dashAfterSpecial(BattleScene& battle, RoleFighter& hero, int k) {
     const HeroDash dash = hero.specialDash(k);
     if (dash.isDelayed())
-        battle.specialMoves.startDelayedDash(dash, k);
+        battle.delayedMoves.startDelayedDash(dash, k);
     else if (dash.exists())
-        battle.specialMoves.dashHero(hero, dash.seconds);
+        battle.delayedMoves.dashHero(hero, dash.seconds);
 }
 
 void fireSkill(BattleScene& battle, int k) {

@@ -23,7 +23,7 @@
 // (the keyboard, each controller), never kNoMoveHolder.
 //
 // Depends on the hero, the battle's controls (bar, skill buttons), DateSave's
-// hero number, GameSound and the battle's dashes (SpecialMoves.h).
+// hero number, GameSound and the battle's dashes (DelayedMoves.h).
 #pragma once
 
 #include <array>

@@ -33,7 +33,9 @@ class ProgressView : public engine::Node {
     void setTotalProgress(float total);
     // Value shown, clamped to 0..total; crops the bar. Needs a foreground.
     void setCurrentProgress(float value);
-    // Shows this rectangle (texture pixels from the top-left) of the bar picture.
+    // Shows this rectangle of the bar picture, in the picture's design units
+    // from its top-left (texture pixels ÷ its resolution factor, as
+    // Sprite::setTextureRect takes it).
     void setForegroundTextureRect(const engine::Rect& rect);
     float getCurrentProgress() const { return currentProgress_; }
     float getTotalProgress() const { return totalProgress_; }

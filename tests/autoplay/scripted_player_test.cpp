@@ -73,7 +73,7 @@ TEST_F(ScriptedPlayerTest, AShooterBeginningToShootIsMetWithASkillThatTakesTheSh
     auto shooter = placeEnemy(3, heroX() + 0.25f * w(), -1, 150);
     testsupport::stepFrames(1);
     shooter->EnemyFighterAttack1();
-    layer()->specialMoves.startEnemyShot(*shooter);
+    layer()->delayedMoves.startEnemyShot(*shooter);
     const int lifeBefore = hero().roleLife;
     play(1);
     EXPECT_EQ(hero().roleEnergy, 80) << "skill 3 of Yul costs 20";

@@ -74,8 +74,8 @@ TEST_F(BattleSpecialsTest, TaluveDashesFrom300To444OnANarrowScreen) {
     pressSkill(1);
     stepFrames(20);
     EXPECT_NEAR(heroX(), 444, 1e-3f);
-    EXPECT_FLOAT_EQ(layer()->specialMoves.specialMoveTime, 0.3f);
-    EXPECT_EQ(layer()->specialMoves.specialMoveNumber, 1);
+    EXPECT_FLOAT_EQ(layer()->delayedMoves.specialMoveTime, 0.3f);
+    EXPECT_EQ(layer()->delayedMoves.specialMoveNumber, 1);
 }
 
 TEST_F(BattleSpecialsTest, AKindThreeShotLeavesFromWhereTheShooterStandsAfterTheDelay) {
@@ -95,7 +95,7 @@ TEST_F(BattleSpecialsTest, AKindThreeShotLeavesFromWhereTheShooterStandsAfterThe
         stepFrames(1); // placed, turned toward the hero
         ASSERT_EQ(shooter->isFaceLeft, row.faceLeft);
         AudioPlayer::shared().clearRequests();
-        battle->specialMoves.startEnemyShot(*shooter);
+        battle->delayedMoves.startEnemyShot(*shooter);
         stepFrames(3);
         EXPECT_TRUE(layer()->field.enemySkillList.empty()) << "not before 0.12 s";
         stepFrames(1);
@@ -121,7 +121,7 @@ TEST_F(BattleSpecialsTest, AShooterThatTurnsDuringTheDelayShootsTheNewWay) {
     auto shooter = placeEnemy(3, 0.6f * w());
     stepFrames(1);
     ASSERT_TRUE(shooter->isFaceLeft);
-    battle->specialMoves.startEnemyShot(*shooter);
+    battle->delayedMoves.startEnemyShot(*shooter);
     stepFrames(1);
     // The hero passes it meanwhile.
     standHeroAt(0.95f * w());

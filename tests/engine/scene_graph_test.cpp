@@ -164,3 +164,26 @@ TEST(SceneGraph, LayersAndScenesTakeTheVisibleSizeAndIgnoreTheirAnchor) {
     EXPECT_FLOAT_EQ(layer->getBoundingBox().origin.x, 0);
     testsupport::setScreenPixels(960, 640);
 }
+
+// What touches and the focus ring ask of a node: in the scene, and shown
+// there (it and every ancestor up to the scene visible).
+TEST(SceneGraph, ANodeIsShownInItsSceneOnlyWhileItAndItsAncestorsAreVisible) {
+    auto scene = testsupport::freshScene();
+    auto parent = Node::create();
+    auto child = Node::create();
+    parent->addChild(child);
+    EXPECT_FALSE(child->isShownIn(scene.get())); // not in the tree yet
+    scene->addChild(parent);
+    EXPECT_TRUE(child->isShownIn(scene.get()));
+    EXPECT_FALSE(child->isShownIn(nullptr));
+    EXPECT_FALSE(child->isShownIn(Node::create().get())); // another tree
+    for (Node* hidden : {child.get(), parent.get(), static_cast<Node*>(scene.get())}) {
+        hidden->setVisible(false);
+        EXPECT_FALSE(child->isShownIn(scene.get()));
+        EXPECT_TRUE(child->isInScene(scene.get()));
+        hidden->setVisible(true);
+    }
+    parent->removeFromParent();
+    EXPECT_FALSE(child->isShownIn(scene.get()));
+    EXPECT_FALSE(child->isInScene(scene.get()));
+}

@@ -45,7 +45,7 @@ FrameRun art(const char* prefix, int first, int last, Art a, NameRule rule = Nam
     return r;
 }
 
-std::vector<SheetSpec> heroSheets() {
+std::vector<SheetRow> heroSheets() {
     using M = Move;
     return {
         {"role1/Taluve",
@@ -129,7 +129,7 @@ struct EnemyAttackRow {
     std::vector<int> hits; // hit frames
 };
 
-std::vector<SheetSpec> enemySheets() {
+std::vector<SheetRow> enemySheets() {
     const std::vector<EnemyAttackRow> attacks = {
         {"mon1/mattack_1", "m106", 19, {7, 8, 9}},     {"mon2/mattack_2", "m206", 15, {7, 8, 9}},
         {"mon3/mattack_3", "m306", 15, {7, 8, 9}},     {"mon4/mattack_4", "m406", 22, {7, 8, 20}},
@@ -137,7 +137,7 @@ std::vector<SheetSpec> enemySheets() {
         {"mon7/mattack_7", "m706", 24, {7, 8, 20}},    {"mon8/mattack_8", "m806", 17, {7, 8, 11}},
         {"mon9/mskill_9_1", "m907", 25, {13, 18, 19}},
     };
-    std::vector<SheetSpec> out;
+    std::vector<SheetRow> out;
     for (int k = 1; k <= 9; ++k) {
         for (const EnemyLoop& l : kEnemyLoops) {
             char path[64], prefix[16];
@@ -158,7 +158,7 @@ std::vector<SheetSpec> enemySheets() {
     return out;
 }
 
-std::vector<SheetSpec> sharedSheets() {
+std::vector<SheetRow> sharedSheets() {
     return {
         {"AttackHit", 0, 0, {art("hit00", 1, 19, Art::HitSpark)}},
         {"gold", 0, 0, {art("gold_", 1, 12, Art::Coin)}},
@@ -169,19 +169,19 @@ std::vector<SheetSpec> sharedSheets() {
 
 } // namespace
 
-const std::vector<SheetSpec>& sheetCatalogue() {
-    static const std::vector<SheetSpec> all = [] {
-        std::vector<SheetSpec> v = heroSheets();
-        for (SheetSpec& s : enemySheets())
+const std::vector<SheetRow>& sheetCatalogue() {
+    static const std::vector<SheetRow> all = [] {
+        std::vector<SheetRow> v = heroSheets();
+        for (SheetRow& s : enemySheets())
             v.push_back(std::move(s));
-        for (SheetSpec& s : sharedSheets())
+        for (SheetRow& s : sharedSheets())
             v.push_back(std::move(s));
         return v;
     }();
     return all;
 }
 
-std::vector<std::string> frameNames(const SheetSpec& sheet) {
+std::vector<std::string> frameNames(const SheetRow& sheet) {
     std::vector<std::string> names;
     for (const FrameRun& r : sheet.runs)
         for (int n = r.first; n <= r.last; ++n)

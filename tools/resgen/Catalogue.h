@@ -47,7 +47,7 @@ struct FrameRun {
 };
 
 // One sprite sheet: <path>.plist and <path>.png.
-struct SheetSpec {
+struct SheetRow {
     std::string path;           // relative path without extension, e.g. "role1/Taluve"
     int hero = 0;               // hero 1..3 whose figure it holds, or 0
     int enemyKind = 0;          // enemy kind 1..9 whose figure it holds, or 0
@@ -57,8 +57,8 @@ struct SheetSpec {
 std::string frameName(const std::string& prefix, int number, NameRule rule);
 
 // Every sheet, in a fixed order.
-const std::vector<SheetSpec>& sheetCatalogue();
+const std::vector<SheetRow>& sheetCatalogue();
 // Every frame name of a sheet, in order.
-std::vector<std::string> frameNames(const SheetSpec& sheet);
+std::vector<std::string> frameNames(const SheetRow& sheet);
 
 } // namespace resgen

@@ -86,7 +86,7 @@ Box unionBounds(const std::vector<Cell>& cells) {
 }
 
 // Writes pages of cells of one picture size; `page` counts pages across groups.
-bool writeCellPages(const std::string& dir, const SheetSpec& sheet, const std::vector<Cell>& cells,
+bool writeCellPages(const std::string& dir, const SheetRow& sheet, const std::vector<Cell>& cells,
                     int& page) {
     const Box u = unionBounds(cells);
     const double k = std::min(kMaxZoom, kMaxCell / std::max(u.w, u.h));
@@ -144,7 +144,7 @@ bool writeCellPages(const std::string& dir, const SheetSpec& sheet, const std::v
 
 } // namespace
 
-bool writeSheetContact(const std::string& dir, const SheetSpec& sheet) {
+bool writeSheetContact(const std::string& dir, const SheetRow& sheet) {
     std::vector<AtlasFrame> frames = drawSheetFrames(sheet);
     // Frames grouped by untrimmed size (a fighter's poses, an effect's frames), in order.
     std::vector<std::vector<Cell>> groups;
@@ -164,7 +164,7 @@ bool writeSheetContact(const std::string& dir, const SheetSpec& sheet) {
     return ok;
 }
 
-bool writePictureContacts(const std::string& dir, const std::vector<PictureSpec>& pictures) {
+bool writePictureContacts(const std::string& dir, const std::vector<PictureRow>& pictures) {
     constexpr int kPerPage = 24, kCols = 6, kCellW = 320, kCellH = 240;
     bool ok = true;
     for (size_t first = 0, page = 1; first < pictures.size(); first += kPerPage, ++page) {
@@ -192,7 +192,7 @@ bool writePictureContacts(const std::string& dir, const std::vector<PictureSpec>
         ok = savePng(out.get(), dir + name) && ok;
     }
     // The wide backdrops once more, each alone at half size (JPEGs cannot be viewed as they are).
-    for (const PictureSpec& p : pictures) {
+    for (const PictureRow& p : pictures) {
         if (p.path.size() < 4 || p.path.compare(p.path.size() - 4, 4, ".jpg") != 0) continue;
         Surface s = p.paint(p.arg);
         Surface half = newSurface(widthOf(s.get()) / 2, heightOf(s.get()) / 2);

@@ -13,10 +13,10 @@
 namespace resgen {
 
 // Writes <dir>/sheet_<path with '/' as '_'>_<page>.png. False on failure (logged).
-bool writeSheetContact(const std::string& dir, const SheetSpec& sheet);
+bool writeSheetContact(const std::string& dir, const SheetRow& sheet);
 
 // Writes <dir>/pictures_<n>.png, a few dozen pictures per page. False on failure (logged).
-bool writePictureContacts(const std::string& dir, const std::vector<PictureSpec>& pictures);
+bool writePictureContacts(const std::string& dir, const std::vector<PictureRow>& pictures);
 
 // Writes <dir>/lineup.png: the three heroes (at their battle scale) and the
 // nine enemy kinds standing side by side on one ground line.

@@ -13,8 +13,8 @@ namespace {
 constexpr double W = 960, H = 640; // design area, pixels
 
 // A picture of the catalogue by file name (a 2 x 2 clear picture when unknown).
-Surface picture(const std::vector<PictureSpec>& pictures, const std::string& name) {
-    for (const PictureSpec& p : pictures)
+Surface picture(const std::vector<PictureRow>& pictures, const std::string& name) {
+    for (const PictureRow& p : pictures)
         if (p.path == name) return p.paint(p.arg);
     return newSurface(2, 2);
 }
@@ -58,7 +58,7 @@ void putNumber(cairo_t* cr, cairo_surface_t* strip, cairo_surface_t* minus, int 
 }
 
 // The battle on stage `stage`'s field, written as `file`.
-bool battle(const std::string& dir, const std::vector<PictureSpec>& pictures, int stage,
+bool battle(const std::string& dir, const std::vector<PictureRow>& pictures, int stage,
             const std::string& file) {
     Surface out = newSurface(static_cast<int>(W), static_cast<int>(H));
     Context c = newContext(out.get());
@@ -142,7 +142,7 @@ bool battle(const std::string& dir, const std::vector<PictureSpec>& pictures, in
     return savePng(out.get(), dir + "/" + file);
 }
 
-bool map(const std::string& dir, const std::vector<PictureSpec>& pictures) {
+bool map(const std::string& dir, const std::vector<PictureRow>& pictures) {
     Surface out = newSurface(static_cast<int>(W), static_cast<int>(H));
     Context c = newContext(out.get());
     cairo_t* cr = c.get();
@@ -188,7 +188,7 @@ bool map(const std::string& dir, const std::vector<PictureSpec>& pictures) {
 }
 
 // The hero selection page with hero 1 on its stand, the panels and buttons.
-bool heroPage(const std::string& dir, const std::vector<PictureSpec>& pictures) {
+bool heroPage(const std::string& dir, const std::vector<PictureRow>& pictures) {
     Surface out = newSurface(static_cast<int>(W), static_cast<int>(H));
     Context c = newContext(out.get());
     cairo_t* cr = c.get();
@@ -258,7 +258,7 @@ bool heroPage(const std::string& dir, const std::vector<PictureSpec>& pictures) 
 
 // The upgrade page raised over the hero page: the six items with their pips,
 // the selected item's name, price and the confirm button.
-bool upgradePage(const std::string& dir, const std::vector<PictureSpec>& pictures) {
+bool upgradePage(const std::string& dir, const std::vector<PictureRow>& pictures) {
     Surface out = newSurface(static_cast<int>(W), static_cast<int>(H));
     Context c = newContext(out.get());
     cairo_t* cr = c.get();
@@ -326,7 +326,7 @@ bool upgradePage(const std::string& dir, const std::vector<PictureSpec>& picture
 
 } // namespace
 
-bool writeMockups(const std::string& dir, const std::vector<PictureSpec>& pictures) {
+bool writeMockups(const std::string& dir, const std::vector<PictureRow>& pictures) {
     // The first field, the snow-white castle (hero 1's white outfit on a pale
     // floor) and the volcano.
     const bool a = battle(dir, pictures, 1, "mockup_battle.png") &&

@@ -15,6 +15,6 @@ namespace resgen {
 // mockup_battle6.png (stages 5 and 6), mockup_map_closed.png (the map) and
 // mockup_map.png (with a stage's panel open), mockup_heroes.png and mockup_upgrade.png. False on failure
 // (logged).
-bool writeMockups(const std::string& dir, const std::vector<PictureSpec>& pictures);
+bool writeMockups(const std::string& dir, const std::vector<PictureRow>& pictures);
 
 } // namespace resgen

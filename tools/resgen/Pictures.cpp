@@ -76,8 +76,8 @@ std::string numbered(const char* format, int a, int b = 0) {
 
 } // namespace
 
-std::vector<PictureSpec> pictureCatalogue() {
-    std::vector<PictureSpec> v;
+std::vector<PictureRow> pictureCatalogue() {
+    std::vector<PictureRow> v;
     // Backdrops: the six battlefields, the title, the map and the hero page.
     for (int stage = 1; stage <= 6; ++stage)
         v.push_back({numbered("battlescene%d.jpg", stage), paintBattlefield, stage});

@@ -14,7 +14,7 @@
 namespace resgen {
 
 // A plain picture: its file name and how to draw it.
-struct PictureSpec {
+struct PictureRow {
     std::string path;      // relative path, ".png" or ".jpg"
     Surface (*paint)(int); // painter, given `arg`
     int arg = 0;           // painter argument (stage, hero, slot, ...)
@@ -23,7 +23,7 @@ struct PictureSpec {
 };
 
 // Every plain picture, in a fixed order.
-std::vector<PictureSpec> pictureCatalogue();
+std::vector<PictureRow> pictureCatalogue();
 
 // Painters of UiPictures.cpp.
 Surface paintUi(int id);

@@ -13,7 +13,7 @@ namespace {
 constexpr int kJpegQuality = 90;  // battlefields and the title: smooth gradients, no visible blocks
 constexpr int kMaxHeroFactor = 4; // finest factor a base factor gives the heroes
 
-const FighterDef& fighterOf(const SheetSpec& sheet) {
+const FighterDef& fighterOf(const SheetRow& sheet) {
     return sheet.enemyKind > 0 ? enemyDef(sheet.enemyKind) : heroDef(sheet.hero);
 }
 
@@ -31,15 +31,15 @@ ArtFactors artFactorsFor(int base) {
     return f;
 }
 
-int factorFor(const SheetSpec& sheet, const ArtFactors& factors) {
+int factorFor(const SheetRow& sheet, const ArtFactors& factors) {
     return sheet.hero > 0 ? factors.hero : factors.base;
 }
 
-int factorFor(const PictureSpec& picture, const ArtFactors& factors) {
+int factorFor(const PictureRow& picture, const ArtFactors& factors) {
     return picture.heroSized ? factors.hero : factors.base;
 }
 
-std::vector<AtlasFrame> drawSheetFrames(const SheetSpec& sheet) {
+std::vector<AtlasFrame> drawSheetFrames(const SheetRow& sheet) {
     std::vector<AtlasFrame> frames;
     for (const FrameRun& run : sheet.runs) {
         const MoveRequest req{run.move, run.first, run.last, run.hits};
@@ -54,12 +54,12 @@ std::vector<AtlasFrame> drawSheetFrames(const SheetSpec& sheet) {
     return frames;
 }
 
-bool writeSheet(const std::string& outDir, const SheetSpec& sheet, const ArtFactors& factors) {
+bool writeSheet(const std::string& outDir, const SheetRow& sheet, const ArtFactors& factors) {
     const DrawingFactor scope(factorFor(sheet, factors));
     return writeAtlas(outDir, sheet.path, drawSheetFrames(sheet));
 }
 
-bool writePicture(const std::string& outDir, const PictureSpec& picture, const ArtFactors& factors) {
+bool writePicture(const std::string& outDir, const PictureRow& picture, const ArtFactors& factors) {
     const DrawingFactor scope(factorFor(picture, factors));
     Surface s = picture.paint(picture.arg);
     const std::string path = outDir + "/" + picture.path;

@@ -24,18 +24,18 @@ struct ArtFactors {
 ArtFactors artFactorsFor(int base);
 
 // The factor a sheet or picture is drawn at.
-int factorFor(const SheetSpec& sheet, const ArtFactors& factors);
-int factorFor(const PictureSpec& picture, const ArtFactors& factors);
+int factorFor(const SheetRow& sheet, const ArtFactors& factors);
+int factorFor(const PictureRow& picture, const ArtFactors& factors);
 
 // Every frame of the sheet, named as the game asks for it, in catalogue order,
 // at the drawing factor in force (Canvas).
-std::vector<AtlasFrame> drawSheetFrames(const SheetSpec& sheet);
+std::vector<AtlasFrame> drawSheetFrames(const SheetRow& sheet);
 
 // Draws and writes one sheet (<outDir>/<path>.plist and .png, and its further
 // pages) at its factor. False on failure (logged).
-bool writeSheet(const std::string& outDir, const SheetSpec& sheet, const ArtFactors& factors);
+bool writeSheet(const std::string& outDir, const SheetRow& sheet, const ArtFactors& factors);
 
 // Draws and writes one plain picture to <outDir>/<path> at its factor. False on failure (logged).
-bool writePicture(const std::string& outDir, const PictureSpec& picture, const ArtFactors& factors);
+bool writePicture(const std::string& outDir, const PictureRow& picture, const ArtFactors& factors);
 
 } // namespace resgen

@@ -149,13 +149,13 @@ int main(int argc, char** argv) {
     const std::string contactDir = o.folder(kContactSheets).string();
     const std::string iconDir = o.folder(kIcons).string();
     using namespace resgen;
-    const std::vector<PictureSpec> pictures = pictureCatalogue();
-    const std::vector<SheetSpec>& sheets = sheetCatalogue();
+    const std::vector<PictureRow> pictures = pictureCatalogue();
+    const std::vector<SheetRow>& sheets = sheetCatalogue();
     const handart::OverrideFolder hand = handart::OverrideFolder::open(o.overrideDir, "resgen");
     const ArtFactors factors = artFactorsFor(factor);
     std::set<std::string, std::less<>> known;
     std::vector<Task> tasks;
-    for (const PictureSpec& p : pictures) {
+    for (const PictureRow& p : pictures) {
         known.insert(p.path);
         if (!wanted(o, p.path)) continue;
         // The battlefields and the title (JPEG) are the largest pictures by far.
@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
                                                    [&] { return writePicture(outDir, p, factors); });
                          }});
     }
-    for (const SheetSpec& s : sheets) {
+    for (const SheetRow& s : sheets) {
         for (int page = 1; page <= kMaxSheetPages; ++page) {
             known.insert(sheetPagePath(s.path, page) + ".plist");
             known.insert(sheetPagePath(s.path, page) + ".png");
@@ -194,15 +194,15 @@ int main(int argc, char** argv) {
     for (const std::string& name : o.only) {
         const bool known =
             std::any_of(pictures.begin(), pictures.end(),
-                        [&](const PictureSpec& p) { return p.path == name; }) ||
-            std::any_of(sheets.begin(), sheets.end(), [&](const SheetSpec& s) { return s.path == name; });
+                        [&](const PictureRow& p) { return p.path == name; }) ||
+            std::any_of(sheets.begin(), sheets.end(), [&](const SheetRow& s) { return s.path == name; });
         if (!known) {
             engine::log("resgen: %s names no picture or sheet of the game", name.c_str());
             return 1;
         }
     }
     if (!contactDir.empty()) {
-        for (const SheetSpec& s : sheets) {
+        for (const SheetRow& s : sheets) {
             if (!wanted(o, s.path)) continue;
             tasks.push_back({1, [&contactDir, &s] { return writeSheetContact(contactDir, s); }});
         }

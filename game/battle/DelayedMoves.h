@@ -1,4 +1,4 @@
-// SpecialMoves: the two moves that start a moment after the frame that
+// DelayedMoves: the two moves that start a moment after the frame that
 // decides them — the dash that follows a special when the hero's row gives
 // it a delay (HeroDash), and a shooting enemy's projectile (0.12 s after it
 // starts its attack). Each delay is an invisible timer sprite on the battle
@@ -16,9 +16,9 @@ class RoleFighter;
 struct BattleField;
 struct HeroDash;
 
-class SpecialMoves {
+class DelayedMoves {
   public:
-    SpecialMoves(engine::Node& layer, BattleField& field) : layer_(layer), field_(field) {}
+    DelayedMoves(engine::Node& layer, BattleField& field) : layer_(layer), field_(field) {}
 
     float specialMoveTime = 0; // duration of the pending special-move dash, seconds
     int specialMoveNumber = 0; // which special move is pending (0 none, 1 or 2)

@@ -1,9 +1,9 @@
-// SpecialMoves: the delayed dash, the immediate dash and a shooting enemy's
+// DelayedMoves: the delayed dash, the immediate dash and a shooting enemy's
 // delayed shot.
 //
 // Depends on the engine's actions, the hero, the enemies, the projectile and
 // GameSound.
-#include "battle/SpecialMoves.h"
+#include "battle/DelayedMoves.h"
 
 #include "audio/GameSound.h"
 #include "battle/BattleField.h"
@@ -41,18 +41,18 @@ void startTimer(Node& layer, float seconds, std::function<void(Node*)> then) {
 
 // --- the hero's delayed dash -------------------------------------------------------------
 
-void SpecialMoves::startDelayedDash(const HeroDash& dash, int number) {
+void DelayedMoves::startDelayedDash(const HeroDash& dash, int number) {
     specialMoveTime = dash.seconds;
     specialMoveNumber = number;
     startTimer(layer_, dash.delay, [this](Node* timer) { addRoleSpecialMoveEffectByTime_1(timer); });
 }
 
-void SpecialMoves::addRoleSpecialMoveEffectByTime_1(Node*) {
+void DelayedMoves::addRoleSpecialMoveEffectByTime_1(Node*) {
     logDebug("addBullt");
     dashHero(*field_.roleFighter, specialMoveTime);
 }
 
-void SpecialMoves::dashHero(RoleFighter& hero, float seconds) {
+void DelayedMoves::dashHero(RoleFighter& hero, float seconds) {
     // The body alone glides: roleX and the scroll stay where they are.
     const float reach = (hero.isFaceLeft ? -kDashReach : kDashReach) * field_.visibleSize.width;
     const Vec2 at = hero.roleSprite->getPosition();
@@ -61,7 +61,7 @@ void SpecialMoves::dashHero(RoleFighter& hero, float seconds) {
 
 // --- a shooting enemy's shot -----------------------------------------------------------------
 
-void SpecialMoves::startEnemyShot(EnemyFighter& enemy) {
+void DelayedMoves::startEnemyShot(EnemyFighter& enemy) {
     std::weak_ptr<Node> shooter = enemy.weak_from_this();
     startTimer(layer_, kShotDelay, [this, shooter](Node* timer) {
         if (auto fighter = shooter.lock())
@@ -69,7 +69,7 @@ void SpecialMoves::startEnemyShot(EnemyFighter& enemy) {
     });
 }
 
-void SpecialMoves::addEnemySpecialMoveEffectByTime_1(Node*, EnemyFighter& enemy) {
+void DelayedMoves::addEnemySpecialMoveEffectByTime_1(Node*, EnemyFighter& enemy) {
     gameSound::playEffect(kShotSound);
     // Position and facing as they are now: a shooter that turned meanwhile
     // shoots the new way.
