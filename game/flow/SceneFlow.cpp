@@ -129,11 +129,12 @@ class LateChange : public Node {
 
 // Whether the change must wait for late files; starts the wait (once: a
 // second press while it waits changes nothing).
+constexpr int kLateChangeTag = 0x1a7e; // the waiting change among the page's children
+
 bool waitsForLateFiles(Change which, Page to) {
     if (to != Page::Battle || lateResourcesArrived()) return false;
     Scene* page = Director::shared().getRunningScene();
     if (!page) return false; // no page to wait on: the battle is built now
-    constexpr int kLateChangeTag = 0x1a7e;
     if (page->getChildByTag(kLateChangeTag)) return true;
     auto wait = std::make_shared<LateChange>(which);
     page->addChild(wait, 0, kLateChangeTag);
@@ -166,6 +167,15 @@ bool change(Change which) {
     }
     Director::shared().replaceScene(withWipe(row.wipe, row.seconds, std::move(next)));
     return true;
+}
+
+void dropWaitingChange() {
+    Scene* page = Director::shared().getRunningScene();
+    auto wait = page ? page->getChildByTag(kLateChangeTag) : nullptr;
+    if (!wait) return;
+    wait->unscheduleUpdate();
+    wait->removeFromParent();
+    log("the battle waiting for its files is called off");
 }
 
 } // namespace sceneFlow

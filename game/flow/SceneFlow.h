@@ -46,6 +46,10 @@ enum class Change {
 // the change is dropped if that page is left first. It returns true then.
 bool change(Change which);
 
+// Drops a change that waits for late files (the dialog that asked for it was
+// closed); nothing when none waits.
+void dropWaitingChange();
+
 // The pages of the game (a run may start on any of them).
 enum class Page { Title, HeroSelection, Map, Battle };
 

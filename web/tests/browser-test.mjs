@@ -370,7 +370,7 @@ await check('the first pages come before the battle\'s files, and a battle asked
   await ctx.close();
 });
 
-await check('the battle\'s package lost on the way: the map says so and plays on', async () => {
+await check('the battle\'s package lost on the way: the map says so and plays on, its dialog calls the battle off', async () => {
   const ctx = await browser.newContext({ viewport: { width: W, height: 640 }, hasTouch: true });
   await ctx.route('**/res-battle.data', (route) => route.abort());
   const { page, log } = await open('--start map --verbose', ctx);
@@ -382,9 +382,13 @@ await check('the battle\'s package lost on the way: the map says so and plays on
   const said = await page.textContent('#lateStatus');
   expect(await page.isVisible('#late') && /could not be loaded/.test(said), 'the page says: ' + said);
   expect(log.some((l) => /battle's files are still arriving/.test(l)), 'the game did not wait');
-  // The map is still drawn beneath the line.
+  // The map is still drawn beneath the line, and answers: its dialog's
+  // close button calls the waiting battle off.
   const shown = await cells(page, await shot(page, 'battle-package-lost'));
   expect(brightness(shown) > 40, 'the page went dark');
+  await tap(page, 848, 88);
+  await page.waitForTimeout(800);
+  expect(log.some((l) => /waiting for its files is called off/.test(l)), 'closing the dialog did not call the battle off');
   await ctx.close();
 });
 
