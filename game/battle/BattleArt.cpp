@@ -61,6 +61,9 @@ void nameAhead(int roleType) {
     if (const HeroRow* hero = findHeroRow(roleType))
         for (const HeroEffectRow& effect : hero->specialEffect)
             if (effect.lastFrame > 0 && *effect.plist) art.nameSheet(effect.plist, effect.png);
+    if (const HeroRow* hero = findHeroRow(roleType))
+        for (const HeroShowRow& show : hero->specialShow)
+            if (show.exists()) art.nameSheet(show.plist, show.png);
 }
 
 } // namespace battleArt

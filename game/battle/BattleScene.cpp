@@ -78,7 +78,8 @@ constexpr int kHeroZ = 650;
 constexpr int kMoneyBoxZ = 1000;
 constexpr float kMoneyGap = 6; // between the counter's coin, its number and the box's edge
 constexpr int kPortraitZ = 1105;
-constexpr int kControlsZ = 1201; // move pad, skill buttons, pause button, combo labels
+constexpr float kWaveCountSize = 18; // the wave count under the energy bar
+constexpr int kControlsZ = 1201;     // move pad, skill buttons, pause button, combo labels
 
 // The skill buttons: places as shares of the visible size.
 using battleLayout::kSkillPlaces;
@@ -310,6 +311,14 @@ std::shared_ptr<Sprite> BattleScene::buildPortrait() {
     energy->setCurrentProgress(static_cast<float>(hero.roleEnergy));
     frame->addChild(energy);
     controls.blueEnegy_pProgressView = energy;
+
+    // The third row: the wave the fight is at.
+    auto wave = pageKit::makeLabel("", kWaveCountSize, {255, 226, 120, 255}, {0.5f, 0.5f});
+    wave->enableOutline({0, 0, 0, 255}, 2);
+    wave->setPosition(pageKit::share(fs, 0.63f, 0.2f));
+    frame->addChild(wave);
+    waveDirector.waveLabel = wave;
+    waveDirector.showWaveCount();
     return frame;
 }
 

@@ -42,7 +42,8 @@ constexpr float kDropSeconds = 0.2f;
 constexpr int kGoldSoundEvery = 3;   // "sound/gold.mp3" for coins 0, 3, 6, ...
 constexpr float kDrawOrderTop = 640; // coins lower on the screen draw in front
 
-constexpr float kCounterXOfWidth = 0.88f; // the coin counter, where collected coins fly
+// Where collected coins fly when the counter has no coin to aim at.
+constexpr float kCounterXOfWidth = 0.88f;
 constexpr float kCounterYOfHeight = 0.95f;
 constexpr float kFlightSeconds = 1.0f;
 constexpr int kFlightTag = 0x436f696e; // tag of a coin's flight to the counter, on its sprite
@@ -73,6 +74,26 @@ std::shared_ptr<engine::CallFuncN> coinStep(engine::Node& layer, CoinField& coin
             if (auto heldCoin = weakCoin.lock()) (coins.*step)(node, *heldCoin);
         }));
 }
+
+// A coin's flight to the counter: a straight move over the flight's time
+// whose end is asked again every step, so that it lands on the counter's
+// coin wherever the counter stands now (a resize re-places it mid-flight).
+// Its timing is the move's own.
+class FlightToCounter : public engine::MoveTo {
+  public:
+    FlightToCounter(float duration, std::function<engine::Vec2()> target)
+        : MoveTo(duration, target()), target_(std::move(target)) {}
+    void update(float t) override {
+        end_ = target_();
+        MoveTo::update(t);
+    }
+    engine::ActionPtr clone() const override {
+        return std::make_shared<FlightToCounter>(getDuration(), target_);
+    }
+
+  private:
+    std::function<engine::Vec2()> target_; // the counter's coin, in the flying sprite's parent's space
+};
 
 // The end of the counter label's pop, while the battle layer exists.
 std::shared_ptr<engine::CallFuncN> labelBackToNormal(engine::Node& layer) {
@@ -151,11 +172,21 @@ HitBox heroBoxForCoins(const RoleFighter& hero) {
 // Sends a landed coin to the counter: placed on the field first, then a 1.0 s
 // flight ending in coinAddToLabel; it can no longer be picked up.
 void CoinField::flyToCounter(const std::shared_ptr<Coin>& coin) {
-    const engine::Size visible = field_.visibleSize;
-    auto flight = engine::Sequence::create(
-        {engine::MoveTo::create(kFlightSeconds,
-                                {kCounterXOfWidth * visible.width, kCounterYOfHeight * visible.height}),
-         coinStep(layer_, *this, coin, &CoinField::coinAddToLabel)});
+    // The field is asked only while its battle layer lives (a coin kept past
+    // its battle stays where it is).
+    std::weak_ptr<engine::Node> sprite = coin->coinSprite;
+    std::weak_ptr<engine::Node> layer = layer_.weak_from_this();
+    auto target = [this, sprite, layer] {
+        auto flying = sprite.lock();
+        const engine::Vec2 here = flying ? flying->getPosition() : engine::Vec2{};
+        if (!layer.lock() || !flying) return here;
+        const engine::Vec2 onLayer = counterPlace();
+        const engine::Node* parent = flying->getParent();
+        if (!parent || parent == &layer_) return onLayer;
+        return parent->convertToNodeSpace(layer_.convertToWorldSpace(onLayer));
+    };
+    auto flight = engine::Sequence::create({std::make_shared<FlightToCounter>(kFlightSeconds, target),
+                                            coinStep(layer_, *this, coin, &CoinField::coinAddToLabel)});
     flight->setTag(kFlightTag);
     coin->coinSprite->runAction(flight);
     coin->canCollect = false;
@@ -172,7 +203,6 @@ void CoinField::coinAddToLabel(engine::Node* /*node*/, Coin& coin) {
     // A coin counted while it was still flying (the battle was lost or left)
     // has nothing more to wait for: it sparkles and leaves the field.
     if (!isOnList(coin)) coin.removeFromParent();
-    const engine::Size visible = field_.visibleSize;
     sheetAnimation::SheetRun run;
     run.plist = kSparkleSheet;
     run.png = kSparkleTexture;
@@ -182,12 +212,16 @@ void CoinField::coinAddToLabel(engine::Node* /*node*/, Coin& coin) {
     run.withExtension = false; // the sparkle's frames are named without ".png"
     run.delay = kSparkleDelay;
     // On the counter's coin, never over its digits.
-    engine::Vec2 at{kCounterXOfWidth * visible.width, kCounterYOfHeight * visible.height};
-    if (moneyIcon) {
-        const engine::Size is = moneyIcon->getContentSize();
-        at = layer_.convertToNodeSpace(moneyIcon->convertToWorldSpace({0.5f * is.width, 0.5f * is.height}));
+    sheetAnimation::play(layer_, run, counterPlace(), false, kSparkleScale, kSparkleZ);
+}
+
+engine::Vec2 CoinField::counterPlace() const {
+    if (!moneyIcon || !moneyIcon->getParent()) {
+        const engine::Size visible = field_.visibleSize;
+        return {kCounterXOfWidth * visible.width, kCounterYOfHeight * visible.height};
     }
-    sheetAnimation::play(layer_, run, at, false, kSparkleScale, kSparkleZ);
+    const engine::Size is = moneyIcon->getContentSize();
+    return layer_.convertToNodeSpace(moneyIcon->convertToWorldSpace({0.5f * is.width, 0.5f * is.height}));
 }
 
 void CoinField::fitMoneyLabel() {

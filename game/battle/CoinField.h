@@ -44,6 +44,9 @@ class CoinField {
     std::shared_ptr<engine::Node> moneyIcon;
     float moneySlotWidth = 0;
     void fitMoneyLabel();
+    // Where collected coins fly and sparkle: the counter's coin as it stands
+    // now, on the battle layer.
+    engine::Vec2 counterPlace() const;
     std::vector<std::shared_ptr<Coin>> coinList; // dropped coins not yet counted, in the order they came
     std::function<bool()> isBattleStopped;       // paused, won or lost
     std::function<void()> onLastCoinCounted;     // the battle is over and its last coin is counted

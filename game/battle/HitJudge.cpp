@@ -23,6 +23,7 @@
 #include "fighters/EnemySkill.h"
 #include "fighters/RoleFighter.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -46,6 +47,9 @@ constexpr int kSparkFrames = 19;
 constexpr float kSparkScale = 0.5f;
 constexpr float kHeavySparkScale = 0.65f; // the spark of a heavy blow
 constexpr float kSparkDelay = 0.03f;      // seconds per frame
+// The spark stands on the struck body's face: this share of the body's
+// width in from its edge toward the blow.
+constexpr double kContactInShare = 0.25;
 
 // A projectile that missed is spent once it is this many visible widths
 // beyond either edge of the screen: it flies straight on at its own speed
@@ -105,6 +109,22 @@ bool isRectCollision(const HitBox& a, const HitBox& b) {
     return true;
 }
 
+engine::Vec2 contactPoint(const HitBox& blow, const HitBox& body) {
+    // The part of the body the blow covers (an empty one: the edge nearest it).
+    const double left = std::max(blow.x - blow.width * 0.5, body.x - body.width * 0.5);
+    const double right = std::min(blow.x + blow.width * 0.5, body.x + body.width * 0.5);
+    const double bottom = std::max(blow.y - blow.height * 0.5, body.y - body.height * 0.5);
+    const double top = std::min(blow.y + blow.height * 0.5, body.y + body.height * 0.5);
+    const double side = blow.x <= body.x ? -1.0 : 1.0; // the blow comes from this side
+    const double face = body.x + side * (0.5 - kContactInShare) * body.width;
+    const double x = left <= right ? std::clamp(face, left, right)
+                                   : (side < 0 ? body.x - body.width * 0.5 : body.x + body.width * 0.5);
+    const double y = bottom <= top
+                         ? 0.5 * (bottom + top)
+                         : std::clamp(blow.y, body.y - body.height * 0.5, body.y + body.height * 0.5);
+    return {static_cast<float>(x), static_cast<float>(y)};
+}
+
 // --- the hero's blows ----------------------------------------------------------
 
 void HitJudge::findBeHitedEnemy(RoleFighter& hero) {
@@ -124,7 +144,7 @@ void HitJudge::findBeHitedEnemy(RoleFighter& hero) {
     }
 }
 
-void HitJudge::doSometingWithHitEnemy(int /*hitFrame*/, const RoleFighter& hero, EnemyFighter& enemy,
+void HitJudge::doSometingWithHitEnemy(int hitFrame, const RoleFighter& hero, EnemyFighter& enemy,
                                       float power) {
     if (enemy.isBehit) return;
 
@@ -145,13 +165,16 @@ void HitJudge::doSometingWithHitEnemy(int /*hitFrame*/, const RoleFighter& hero,
             scene->runAction(Shake::create(kShakeSeconds, kShakeOfWidth * w));
     };
     // Where the enemy stands once the reaction has begun (a stagger during a
-    // fall sets it on its ground line).
+    // fall sets it on its ground line); the spark where the blow meets its
+    // body, between the two fighters.
     auto numberAndSpark = [&] {
         const float x = enemy.enemySprite->getPositionX(), y = enemy.enemySprite->getPositionY();
+        const engine::Vec2 contact =
+            contactPoint(heroAttackBox(hero, hero.blowReach(hitFrame)), enemyBodyBox(enemy));
         show_.setHitNumber(x, y + kNumberAboveOfHeight * h, static_cast<int>(damage), true);
         show_.setHitFlash(x, y, heavy);
-        show_.setHitAnimation(x, y, kSparkSheet, kSparkTexture, kSparkPrefix, kSparkFrames, false,
-                              enemy.isFaceLeft, heavy ? kHeavySparkScale : kSparkScale, kSparkDelay);
+        show_.setHitAnimation(contact.x, contact.y, kSparkSheet, kSparkTexture, kSparkPrefix, kSparkFrames,
+                              false, enemy.isFaceLeft, heavy ? kHeavySparkScale : kSparkScale, kSparkDelay);
     };
 
     if (enemy.enemyLife <= 0) {
@@ -195,7 +218,7 @@ void HitJudge::testEnemySkillsOnHero(RoleFighter& hero) {
             if (isRectCollision(projectileBox(*skill), heroBodyBox(hero))) {
                 // Absorbed unharmed during a special attack, and once the battle is over.
                 if (!hero.inSpecial() && !stopped())
-                    hurtHero(hero, damageToHero(skill->skillPower, hero.roleDefence));
+                    hurtHero(hero, damageToHero(skill->skillPower, hero.roleDefence), projectileBox(*skill));
                 skill->isRemove = true;
             }
             // One that missed would otherwise fly on for ever.
@@ -221,14 +244,21 @@ void HitJudge::testEnemyBlowOnHero(EnemyFighter& enemy, RoleFighter& hero) {
 
     const int damage = damageToHero(enemy.enemyAttack, hero.roleDefence);
     engine::logDebug("enemyHitDam = %d", damage);
-    hurtHero(hero, damage);
+    hurtHero(hero, damage, enemyAttackBox(enemy));
 }
 
 void HitJudge::hurtHero(RoleFighter& hero, int damage) {
+    if (!hero.roleSprite) return;
+    const HitBox body = heroBodyBox(hero);
+    hurtHero(hero, damage, {body.x + (hero.isFaceLeft ? -body.width : body.width), body.y, 0, body.height});
+}
+
+void HitJudge::hurtHero(RoleFighter& hero, int damage, const HitBox& blow) {
     const float x = hero.roleSprite->getPositionX(), y = hero.roleSprite->getPositionY();
+    const engine::Vec2 contact = contactPoint(blow, heroBodyBox(hero));
     show_.setHitNumber(x, y + kNumberAboveOfHeight * field_.visibleSize.height, damage, false);
     show_.setHitFlash(x, y, false);
-    show_.setHitAnimation(x, y, kSparkSheet, kSparkTexture, kSparkPrefix, kSparkFrames, false,
+    show_.setHitAnimation(contact.x, contact.y, kSparkSheet, kSparkTexture, kSparkPrefix, kSparkFrames, false,
                           hero.isFaceLeft, kSparkScale, kSparkDelay);
     hero.roleLife -= damage;
     if (redBlood_pProgressView) redBlood_pProgressView->setCurrentProgress(static_cast<float>(hero.roleLife));

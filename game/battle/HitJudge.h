@@ -12,6 +12,7 @@
 // hit-point bar (declared only).
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/scene/Node.h"
 
 #include <functional>
@@ -34,6 +35,13 @@ struct HitBox {
 // True when the boxes overlap or touch (shared edges count).
 bool isRectCollision(const HitBox& a, const HitBox& b);
 
+// Where a blow meets the body it strikes, for its spark: on the side of the
+// body that faces the blow (the body's face, a quarter of its width in from
+// its edge, held inside the part of the body the blow covers) and at the
+// middle height of the part the two boxes share. Boxes apart give the point
+// on the body nearest the blow. What the spark shows only: no rule reads it.
+engine::Vec2 contactPoint(const HitBox& blow, const HitBox& body);
+
 class HitJudge {
   public:
     HitJudge(engine::Node& layer, BattleField& field, HitShow& show)
@@ -47,7 +55,10 @@ class HitJudge {
     void doSometingWithHitEnemy(int hitFrame, const RoleFighter& hero, EnemyFighter& enemy, float power);
     void testEnemySkillsOnHero(RoleFighter& hero); // enemy projectiles against the hero
     void testEnemyBlowOnHero(EnemyFighter& enemy, RoleFighter& hero);
-    void hurtHero(RoleFighter& hero, int damage); // number, spark, bar, and the fall or the stagger
+    // Number, spark (where `blow` meets his body), bar, and the fall or the stagger.
+    void hurtHero(RoleFighter& hero, int damage, const HitBox& blow);
+    // The same for a blow from the side he faces.
+    void hurtHero(RoleFighter& hero, int damage);
 
   private:
     bool stopped() const { return isBattleStopped && isBattleStopped(); }

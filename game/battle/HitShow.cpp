@@ -17,10 +17,12 @@
 #include "engine/render/Texture.h"
 #include "ui/PageKit.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -41,7 +43,8 @@ constexpr float kNumberSeconds = 1.0f;   // and fades out meanwhile
 constexpr int kNumberZ = 700;
 constexpr float kMinusAtDigitWidth = -0.6f; // minus sign beside the first digit, its own coordinates
 constexpr float kMinusAtDigitHeight = 0.5f;
-constexpr float kStackReachInDigits = 4; // a number this near the latest one stacks above it
+constexpr float kStackReachInDigits = 4;   // a number this near the latest one stacks above it
+constexpr float kMinusRoomInDigits = 1.6f; // the minus sign reaches this far left of the first digit's centre
 
 constexpr int kSparkZ = 660; // in front of the fighter struck
 constexpr const char* kFlashPicture = "hit_flash.png";
@@ -90,24 +93,39 @@ void HitShow::setHitNumber(float x, float y, int value, bool isEnemy) {
                                  static_cast<float>(stripTexture->pixelsHigh()) / factor);
     const float digitWidth = stripSize.width * kDigitShare;
 
-    const float px =
-        x - kJitterOfWidth * visible.width + kJitterOfWidth * visible.width * engine::random0To1();
-    const float py =
-        y - kJitterOfHeight * visible.height + kJitterOfHeight * visible.height * engine::random0To1();
-
-    float startY = py;
-    if (const auto last = lastNumber_.lock()) {
-        const engine::Vec2 at = last->getPosition();
-        const bool besideIt = std::abs(at.x - px) < kStackReachInDigits * digitWidth;
-        if (besideIt && startY < at.y + stripSize.height) startY = at.y + stripSize.height;
-    }
-
     // Digits left to right: hundreds, tens, ones, as many as the value has.
     std::array<int, 3> digits{};
     int count = 0;
     if (value >= 100) digits[count++] = value / 100;
     if (value >= 10) digits[count++] = (value % 100) / 10;
     digits[count++] = value % 10;
+
+    float px = x - kJitterOfWidth * visible.width + kJitterOfWidth * visible.width * engine::random0To1();
+    const float py =
+        y - kJitterOfHeight * visible.height + kJitterOfHeight * visible.height * engine::random0To1();
+
+    // Whole on the screen: a number over a fighter at an edge moves in (its
+    // minus sign before the first digit, the last digit's right half after).
+    const float leftEnd = px - kMinusRoomInDigits * digitWidth;
+    const float rightEnd = px + (static_cast<float>(count) - 0.5f) * digitWidth;
+    if (leftEnd < 0)
+        px -= leftEnd;
+    else if (rightEnd > visible.width)
+        px -= rightEnd - visible.width;
+
+    // Above every number still rising that it would cover (lowest first, so
+    // that it settles in the first free place of the stack).
+    std::erase_if(risingNumbers_, [](const std::weak_ptr<engine::Node>& n) { return n.expired(); });
+    std::vector<engine::Vec2> rising;
+    for (const auto& held : risingNumbers_)
+        if (const auto number = held.lock()) rising.push_back(number->getPosition());
+    std::sort(rising.begin(), rising.end(), [](engine::Vec2 a, engine::Vec2 b) { return a.y < b.y; });
+    float startY = py;
+    for (const engine::Vec2 at : rising) {
+        const bool besideIt = std::abs(at.x - px) < kStackReachInDigits * digitWidth;
+        const bool under = startY < at.y + stripSize.height && startY + stripSize.height > at.y;
+        if (besideIt && under) startY = at.y + stripSize.height;
+    }
 
     for (int i = 0; i < count; ++i) {
         auto digit = engine::Sprite::create(strip);
@@ -122,7 +140,7 @@ void HitShow::setHitNumber(float x, float y, int value, bool isEnemy) {
         digit->runAction(engine::Sequence::create(
             {engine::FadeOut::create(kNumberSeconds), layerStep(layer_, &HitShow::removeGoSprite)}));
         if (i == 0) {
-            lastNumber_ = digit;
+            risingNumbers_.push_back(digit);
             // A child of the first digit, so it rises and fades with it.
             auto minus = engine::Sprite::create(kMinusSign);
             minus->setPosition(kMinusAtDigitWidth * digitWidth, kMinusAtDigitHeight * stripSize.height);

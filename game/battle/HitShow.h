@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct BattleField;
 
@@ -54,10 +55,11 @@ class HitShow {
     static void setLabelnor(engine::Node* node);
 
   private:
-    // The first digit of the latest number, while it rises: a number of the
-    // same blow chain that would start over it starts just above it instead,
-    // so a chain's numbers stack and each stays readable.
-    std::weak_ptr<engine::Node> lastNumber_;
+    // The first digits of the numbers still rising: a new number that would
+    // start over one of them starts just above it instead, so the numbers of
+    // a blow chain (and of several enemies struck by one special) stack and
+    // each stays readable.
+    std::vector<std::weak_ptr<engine::Node>> risingNumbers_;
     engine::Node& layer_;
     const BattleField& field_;
 };

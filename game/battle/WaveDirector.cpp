@@ -13,6 +13,7 @@
 #include "engine/base/Random.h"
 #include "fighters/EnemyFighter.h"
 #include "state/DateSave.h"
+#include "ui/PageKit.h"
 
 #include <cmath>
 #include <cstdio>
@@ -92,9 +93,16 @@ void WaveDirector::waveStep() {
     scrollFraction = next.scrollFraction;
     needKillEnemyNumber = next.needKillEnemyNumber;
     addEnemy(size);
+    showWaveCount();
     logDebug("needKillEnemyNumber =%d", needKillEnemyNumber);
     logDebug("hasKillEnemyNumber =%d", hasKillEnemyNumber);
     if (battleRules::opensWithGoHint(waveNumber)) showGoHint();
+}
+
+void WaveDirector::showWaveCount() {
+    if (auto label = waveLabel.lock())
+        label->setString("WAVE " + pageKit::decimalText(waveNumber) + "/" +
+                         pageKit::decimalText(battleRules::kLastWave));
 }
 
 // --- the go hint -------------------------------------------------------------------------

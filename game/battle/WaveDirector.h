@@ -9,9 +9,11 @@
 // Depends on the engine's nodes and the battle's field.
 #pragma once
 
+#include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 
 #include <functional>
+#include <memory>
 
 struct BattleField;
 
@@ -27,6 +29,10 @@ class WaveDirector {
     int needKillEnemyNumber = 3; // kills that clear the current wave, counted from the battle's start
     int hasKillEnemyNumber = 0;  // enemies defeated since the battle's start
     std::function<void()> onLastWaveCleared; // wave 10 is cleared: the victory
+    // The wave count on the portrait plate's third row ("WAVE 3/10"), held
+    // weakly (the plate holds it); shown again with every new wave.
+    std::weak_ptr<engine::Label> waveLabel;
+    void showWaveCount();
 
     void addEnemy(int count); // spawns count enemies just off the screen's edges
     void enemyDefeated();     // one more kill; the wave step when it clears the wave

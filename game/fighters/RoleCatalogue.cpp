@@ -27,6 +27,12 @@ constexpr HeroDash kYulQuickDash{0, 0.2f};         // Yul's specials 1 and 3
 constexpr ReachGrowth kBeamGrowth{0.1f, 0.1f, 0.2f, 0.2f, 0.3f, 0.3f, 0.4f, 0.4f,
                                   0.5f, 0.5f, 0.6f, 0.6f, 0.7f, 0.7f, 0.8f, 0.8f};
 
+// The sheet of Taluve's specials' light; its frames' centres stand this far
+// ahead of his body's centre.
+constexpr const char* kTaluveShow = "role1/taluve_show.plist";
+constexpr const char* kTaluveShowTexture = "role1/taluve_show.png";
+constexpr float kTaluveShowAhead = 200;
+
 // Columns of an attack row: prefix, first frame, last frame, seconds per
 // frame, hit frames in slot order, lunge, reaction of an enemy it hits.
 // Columns of an effect row: sheet, texture, prefix, blank frames, last frame,
@@ -73,6 +79,12 @@ const std::array<HeroRow, 3> kHeroes{{
              kStagger},
         }},
         .specialEffect = {},
+        // Taluve's own light, big enough to read on a phone: the flurry's
+        // fists, the dragon's flame, the growing beam, the combo's ring.
+        .specialShow = {{{kTaluveShow, kTaluveShowTexture, "taluve_show1_", kTaluveShowAhead},
+                         {kTaluveShow, kTaluveShowTexture, "taluve_show2_", kTaluveShowAhead},
+                         {kTaluveShow, kTaluveShowTexture, "taluve_show3_", kTaluveShowAhead},
+                         {kTaluveShow, kTaluveShowTexture, "taluve_show4_", kTaluveShowAhead}}},
         .effectScale = {1, 1, 0.6f, 1},
         .normalRange = 0.5f,
         .specialRange = {0.5f, 0.5f, 0.5f, 0.5f},

@@ -76,6 +76,19 @@ struct HeroEffectRow {
     int showFrom = -1;             // slot from which the drawn frames show (-1: after the blank ones)
 };
 
+// The light a special shows round the hero while it plays: one frame of its
+// own sheet with each frame of the body's animation (same count, same pace),
+// behind his body (so he stays in sight in it) and in front of the enemies,
+// drawn at the battle's size and turned with him. It only shows: no blow,
+// reach or state comes from it.
+struct HeroShowRow {
+    const char* plist = "";  // sheet description file
+    const char* png = "";    // sheet texture
+    const char* prefix = ""; // frame-name prefix ("%s0%d.png", "%s%d.png"), frames 1..
+    float aheadOfBody = 0;   // its centre ahead of the body's, design units, towards the facing side
+    constexpr bool exists() const { return *prefix != 0; }
+};
+
 // The idle loop a new hero starts with (InitRoleFighterFirst's arguments).
 struct HeroStartRow {
     const char* prefix = ""; // frame-name prefix
@@ -94,6 +107,7 @@ struct HeroRow {
     std::array<HeroAttackRow, 4> normal;                       // normal attacks 1..4
     std::array<HeroAttackRow, 4> special;                      // special attacks 1..4
     std::array<HeroEffectRow, 4> specialEffect;                // effects of specials 1..4
+    std::array<HeroShowRow, 4> specialShow{};                  // the light over specials 1..4 (none: empty)
     std::array<float, 4> effectScale{1, 1, 1, 1};              // specialEffectScale 1..4
     float normalRange = 0.5f;                                  // normalAttackRange
     std::array<float, 4> specialRange{0.5f, 0.5f, 0.5f, 0.5f}; // specialAttackRange 1..4

@@ -25,6 +25,8 @@ constexpr int kHighestLevel = 4;
 constexpr int kAttacks = 4; // normal attacks, and special attacks, per hero
 
 constexpr const char* kBlankPicture = "emptySprite.png";
+constexpr int kLightBehindBody =
+    -1; // a special's light draws behind his body (still in front of the enemies)
 constexpr const char* kShadowPicture = "shadow.png";
 
 FighterAnimation::FrameRequest requestOf(const LoopAnimDesc& d) {
@@ -327,6 +329,29 @@ void RoleFighter::startSpecialAttack(int n) {
     if (n == 4) engine::logDebug("RoleFighterSpecialAttack4");
     playAttack(bodyOf(row(), attack), hitsOf(attack), FighterAnimation::MissingFrame::Blank,
                RoleState::SpecialAttack1 + (n - 1), attack.lunge);
+    showSpecialLight(row().specialShow[slotOf(n)], attack);
+}
+
+void RoleFighter::showSpecialLight(const HeroShowRow& show, const HeroAttackRow& attack) {
+    if (!show.exists() || !roleSprite) return;
+    const int count = attack.lastFrame - attack.firstFrame + 1;
+    auto frames = FighterAnimation::buildFrames({show.plist, show.png, show.prefix, 1, count});
+    if (frames.empty()) return;
+    // A child of the body, so it follows his dash; drawn at the battle's size
+    // (the body's scale undone) and turned with him by hand (a mirrored
+    // body leaves its children where they are).
+    auto light = engine::Sprite::create(kBlankPicture);
+    const engine::Size bodySize = roleSprite->getContentSize();
+    const float ahead = (isFaceLeft ? -show.aheadOfBody : show.aheadOfBody) / kBodyScale;
+    light->setPosition(0.5f * bodySize.width + ahead, 0.5f * bodySize.height);
+    light->setScale(1.0f / kBodyScale);
+    light->setFlippedX(isFaceLeft);
+    roleSprite->addChild(light, kLightBehindBody);
+    std::weak_ptr<engine::Node> held = light;
+    auto action = FighterAnimation::playOnce(frames, attack.delay, [held] {
+        if (auto node = held.lock()) node->removeFromParent();
+    });
+    if (action) light->runAction(action);
 }
 
 void RoleFighter::startEffect(const EffectAnimDesc& effect, float scale, float extraForwardShare,

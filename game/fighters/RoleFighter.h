@@ -195,6 +195,8 @@ class RoleFighter : public Fighter {
     // Normal attack n (1..4), special attack n (1..4), effect sprites.
     void startNormalAttack(int n);
     void startSpecialAttack(int n);
+    // The light his row gives a special, behind his body while it plays.
+    void showSpecialLight(const HeroShowRow& show, const HeroAttackRow& attack);
     // What every attack does once it may start: enters `state`, plays `body`
     // once (frames the sheet lacks handled by `missing`) with the frames of
     // `hits` in the hit slots, then RoleAttackEnd; busy meanwhile, with the

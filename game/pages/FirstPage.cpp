@@ -7,7 +7,10 @@
 #include "flow/SceneFlow.h"
 #include "state/DateSave.h"
 #include "ui/PageKit.h"
+#include "ui/PageMotion.h"
 #include "ui/ScreenCover.h"
+
+#include <iterator>
 
 using namespace engine;
 
@@ -19,6 +22,24 @@ const Size kQuitDialogSize{600, 360}; // design units
 constexpr const char* kDialogButtonPicture = "btn_mission_bg.png";
 constexpr float kDialogTitleSize = 32;
 constexpr int kQuitDialogZ = 10;
+
+// The title's motion, over its picture and under its buttons: clouds drifting
+// high across the sky, and glints of light passing over the name. Shares of
+// the visible size, fixed (no random number is drawn).
+struct TitleCloud {
+    float y;       // share of the height
+    float start;   // how far along its crossing it starts, share
+    float seconds; // one crossing
+    float scale;
+};
+// Both above the name: lower down the picture's heroes and banner fill the sky.
+constexpr TitleCloud kTitleClouds[] = {{0.955f, 0.3f, 60, 0.6f}, {0.965f, 0.8f, 95, 0.45f}};
+// Glints over the letters of the name (it stands 110 units below the top,
+// about 480 units wide, in the middle), offsets from the name's middle.
+constexpr Vec2 kNameGlints[] = {{-190, 30}, {-60, -26}, {80, 28}, {200, -20}};
+constexpr float kNameFromTop = 110;
+constexpr float kGlintRound = 3.2f; // one glint's round, seconds; each starts at its share of it
+constexpr int kSkyZ = 0;            // with the buttons, added before them: drawn under them
 } // namespace
 
 namespace firstPage {
@@ -60,6 +81,18 @@ void FirstPage::initFirstPage() {
 
     DateSave::getData();
 
+    for (const TitleCloud& row : kTitleClouds) {
+        auto cloud = Sprite::create("page_cloud.png");
+        cloud->setScale(row.scale);
+        addChild(cloud, kSkyZ);
+        v.skyMotion.push_back(cloud);
+    }
+    for (std::size_t i = 0; i < std::size(kNameGlints); ++i) {
+        auto glint = Sprite::create("title_sparkle.png");
+        addChild(glint, kSkyZ);
+        v.skyMotion.push_back(glint);
+    }
+
     auto start = Button::create("btn_first.png", "", "");
     start->addTouchEventListener(
         [this](Node* sender, TouchEventType type) { btnStartCallback(sender, type); });
@@ -86,9 +119,34 @@ void FirstPage::placeOnScreen(Size vs) {
         background->setPosition(0.5f * w, 0.5f * h);
         screenCover::coverVisibleArea(*background, vs);
     }
+    placeSkyMotion(vs);
     if (v.btn_start) v.btn_start->setPosition(0.5f * w, 0.1f * h);
     if (v.btn_exit) v.btn_exit->setPosition(0.95f * w, 0.92f * h);
     if (v.quitDialog) v.quitDialog->setPosition(pageKit::share(vs, 0.5f, 0.5f));
+}
+
+// The clouds cross from beyond the left edge to beyond the right; the glints
+// stand on the name. Placed anew (their motions started again) for every size.
+void FirstPage::placeSkyMotion(Size vs) {
+    auto& v = values_;
+    const std::size_t clouds = std::size(kTitleClouds);
+    for (std::size_t i = 0; i < v.skyMotion.size(); ++i) {
+        const auto& node = v.skyMotion[i];
+        if (!node) continue;
+        node->stopAllActions();
+        if (i < clouds) {
+            const TitleCloud& row = kTitleClouds[i];
+            const float margin = 0.6f * node->getContentSize().width * row.scale;
+            node->setPosition(-margin, row.y * vs.height);
+            pageMotion::drift(*node, {vs.width + 2 * margin, 0}, row.seconds, row.start);
+        } else {
+            const std::size_t g = i - clouds;
+            node->setPosition(0.5f * vs.width + kNameGlints[g].x,
+                              vs.height - kNameFromTop + kNameGlints[g].y);
+            const float share = static_cast<float>(g) / static_cast<float>(std::size(kNameGlints));
+            pageMotion::twinkle(*node, share * kGlintRound, 0.5f, 0.3f, kGlintRound - 1.3f);
+        }
+    }
 }
 
 void FirstPage::btnStartCallback(Node*, TouchEventType type) {

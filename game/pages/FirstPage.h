@@ -19,6 +19,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 
+#include <vector>
+
 // The title page's values: they belong to its layer, made with it and gone with it.
 namespace firstPage {
 struct Values {
@@ -30,6 +32,7 @@ struct Values {
     engine::NodeRef<engine::Button> btn_quit;   // its QUIT button
     engine::NodeRef<engine::Button> btn_stay;   // its STAY button
     engine::NodeRef<engine::Sprite> background; // the full-screen picture (the page holds it)
+    std::vector<engine::NodeRef<engine::Sprite>> skyMotion; // clouds drifting, glints on the name
 };
 // The values of the title page on screen (during a transition: the incoming
 // one); when no title page is on screen, fresh values with no node.
@@ -47,6 +50,8 @@ class FirstPage : public engine::Layer {
     // visible size `vs`: at the build, and again whenever the screen changes
     // size, so what stands at an edge follows the new edge.
     void placeOnScreen(engine::Size vs);
+    // The clouds and the glints on the name, for the visible size `vs`.
+    void placeSkyMotion(engine::Size vs);
     // Button handlers: they act on the ended event (a completed press) only.
     virtual void btnStartCallback(engine::Node* sender, engine::TouchEventType type);
     virtual void btnExitCallback(engine::Node* sender, engine::TouchEventType type);

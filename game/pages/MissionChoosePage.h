@@ -13,6 +13,7 @@
 #pragma once
 
 #include "engine/input/Touch.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/NodeRef.h"
 #include "engine/scene/Sprite.h"
@@ -39,6 +40,10 @@ struct Values {
     engine::NodeRef<engine::Sprite> mapPicture;   // the sea, centred on the screen
     engine::NodeRef<engine::Sprite> sunPicture;   // the sun over it, centred
     std::array<engine::NodeRef<engine::Sprite>, 6> stagePlates; // the name plate under each stage icon
+    std::array<engine::NodeRef<engine::Label>, 6> stageNames;   // each stage's own name, on its plate
+    std::vector<engine::NodeRef<engine::Sprite>> pathDots;      // the way from stage to stage, in order
+    engine::NodeRef<engine::Sprite> frontierMarker;             // bobs over the stage to play next
+    std::vector<engine::NodeRef<engine::Sprite>> seaMotion;     // clouds and glints over the sea
     int bigStageNumber = 1;                                // stage whose panel is (or was last) open, 1..6
     bool isAddSmallMissionUi = false;                      // the little-mission panel is open
     engine::NodeRef<engine::Sprite> secondMissionBg;       // the little-mission panel (null: none built)
@@ -49,6 +54,7 @@ struct Values {
     engine::NodeRef<engine::Sprite> littleMission5;        // little-mission icon 5 on the panel
     engine::NodeRef<engine::Sprite> littleMission6;        // little-mission icon 6 on the panel
     engine::NodeRef<engine::Sprite> effectSprite;          // the animated selection marker on the panel
+    engine::NodeRef<engine::Sprite> selectRing;            // the bright ring round the chosen mission
     engine::NodeRef<engine::Button> btn_closeSmallMission; // the panel's close button
     engine::NodeRef<engine::Button> btn_playSmallMission;  // the panel's play button
 };
@@ -67,6 +73,13 @@ engine::Sprite* littleMissionIcon(int k);
 bool isBigStageOpen(int k);
 // The frontier rule: little mission k of big stage `bigStage` may be played.
 bool isLittleMissionOpen(int bigStage, int k);
+// Little mission k of big stage `bigStage` has been won: it lies before the frontier.
+bool isLittleMissionCleared(int bigStage, int k);
+// The mission a panel of big stage `bigStage` opens on: the frontier mission
+// in the frontier stage, else the first.
+int missionToPlayNext(int bigStage);
+// Big stage k's own name, written on its plate ("" outside 1..6).
+const char* bigStageName(int k);
 
 // Node name of the dark veil behind the little-mission panel (a child of the
 // panel, drawn behind it), which covers the whole visible area.
@@ -100,6 +113,11 @@ class MissionChoosePage : public engine::Layer {
 
   private:
     missionChoose::Values values_;
+    // The way between the stages, laid anew for their places.
+    void placePath();
+    // The clouds and glints over the sea, made once and placed for the screen.
+    void addSeaMotion();
+    void placeSeaMotion(engine::Size vs);
     void onTouchesBegan(const std::vector<engine::Touch*>& touches);
     // The stage and mission tests for one touch at `location` (page coordinates).
     void handleMapTouch(engine::Vec2 location);

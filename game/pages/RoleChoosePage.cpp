@@ -43,10 +43,11 @@ constexpr float kBodyScale = 2.8f; // the carousel shows the hero larger than th
 // Where the heroes' figures reach in their frames (the generated sheets, all
 // three heroes, every idle and still picture), frame pixels from the frame's
 // centre: the hero page keeps its rows clear of the figure with these.
-constexpr float kFigureHalfWidth = 19; // left of the centre (a spear may reach further right)
-constexpr float kFigureFeetBelow = 36; // the soles, below the centre
-constexpr float kFigureHeadAbove = 52; // the top of the head, above the centre
-constexpr float kClearance = 4;        // space kept between the figure and a row, design units
+constexpr float kFigureHalfWidth = 19;  // left of the centre
+constexpr float kFigureReachRight = 52; // right of the centre: hero 2's spear held out
+constexpr float kFigureFeetBelow = 36;  // the soles, below the centre
+constexpr float kFigureHeadAbove = 52;  // the top of the head, above the centre
+constexpr float kClearance = 4;         // space kept between the figure and a row, design units
 // The stand (choose_role_under.png, 130 x 40): the middle of its disc stands
 // this far above the picture's centre. On the upgrade page the disc's middle
 // is this far above the banner's top edge: the stand's foot rests on its rim.
@@ -63,7 +64,11 @@ constexpr float kPanelTextRight = 0.95f;
 // The name, in large letters with an outline, ends this far in: clear of the panel's frame.
 constexpr float kNameRight = 0.88f;
 
-constexpr float kHeroSlide = 0.5f; // the hero and the stand, each way, seconds
+// A turn: the old hero and his stand slide a short way out and fade while
+// the new slot's picture and stand slide the same way in, at once, so the
+// middle of the screen is never empty; then the panels slide back.
+constexpr float kHeroSlide = 0.35f; // the hero and the stand, out and in together, seconds
+constexpr float kTurnSpan = 0.38f;  // how far they slide, share of the width
 
 const char* const kPageMusic = "sound/shop_bg.mp3";
 const char* const kTurnSound = "sound/jump.mp3";
@@ -191,6 +196,13 @@ void RoleChoosePage::placeOnScreen(Size vs) {
     const float k = vs.width / old.width;
     for (const auto& child : getChildren())
         child->setPositionX(child->getPositionX() * k);
+    // Panels at rest go to this screen's homes, which are not always shares of the width.
+    for (auto* panel : {&v.left_bg, &v.right_bg})
+        if (*panel) (*panel)->setScale(panelHomes().panelScale);
+    if (!v.isMoving && !v.isNowUpgradePage) {
+        if (v.left_bg) v.left_bg->setPosition(panelHomes().left);
+        if (v.right_bg) v.right_bg->setPosition(panelHomes().right);
+    }
     if (auto background = v.background.lock()) {
         background->setScale(1.0f);
         screenCover::coverVisibleArea(*background, vs);
@@ -231,7 +243,8 @@ void RoleChoosePage::initRoleChoosePage() {
     auto left_bg = Sprite::create("choose_leftbg.png");
     v.left_bg = left_bg;
     pageKit::keepPanelSize(*v.left_bg, {370, 620});
-    v.left_bg->setPosition(share(vs, panelSlides::kLeftHome.x, panelSlides::kLeftHome.y));
+    v.left_bg->setPosition(panelHomes().left);
+    v.left_bg->setScale(panelHomes().panelScale);
     addChild(v.left_bg);
     updateTheLeftBg();
 
@@ -314,11 +327,11 @@ void RoleChoosePage::buildTopBanner() {
 
 void RoleChoosePage::buildRightPanel() {
     Values& v = values_;
-    const Size vs = v.roleUiVisibleSize;
     auto right_bg = Sprite::create("choose_rightbg.png");
     v.right_bg = right_bg;
     pageKit::keepPanelSize(*v.right_bg, {340, 380});
-    v.right_bg->setPosition(share(vs, panelSlides::kRightHome.x, panelSlides::kRightHome.y));
+    v.right_bg->setPosition(panelHomes().right);
+    v.right_bg->setScale(panelHomes().panelScale);
     addChild(v.right_bg);
     const Size panel = v.right_bg->getContentSize();
 
@@ -428,21 +441,33 @@ struct SkillRowEdges {
 SkillRowEdges skillRowEdges(const Values& v) {
     const Size vs = v.roleUiVisibleSize;
     const Size panel = v.left_bg ? v.left_bg->getContentSize() : Size();
-    const Vec2 home = share(vs, panelSlides::kLeftHome.x, panelSlides::kLeftHome.y);
-    return {home.x + (kSkillPictureX.back() - 0.5f) * panel.width + 0.5f * kSkillPictureSide,
-            home.y + (0.26f - 0.5f) * panel.height + 0.5f * kSkillPictureSide};
+    const panelSlides::Homes homes = RoleChoosePage::panelHomesOn(vs);
+    const float k = homes.panelScale;
+    return {homes.left.x + k * ((kSkillPictureX.back() - 0.5f) * panel.width + 0.5f * kSkillPictureSide),
+            homes.left.y + k * ((0.26f - 0.5f) * panel.height + 0.5f * kSkillPictureSide)};
 }
 } // namespace
+
+panelSlides::Homes RoleChoosePage::panelHomesOn(Size vs) {
+    // The room of the hero at his full carousel size: the panels never need
+    // him smaller than that.
+    return panelSlides::homesAround(vs, {kFigureHalfWidth + 1, kFigureReachRight, kClearance, kBodyScale});
+}
+
+panelSlides::Homes RoleChoosePage::panelHomes() const {
+    return panelHomesOn(values_.roleUiVisibleSize);
+}
 
 float RoleChoosePage::carouselBodyScale() const {
     const Size vs = values_.roleUiVisibleSize;
     const SkillRowEdges row = skillRowEdges(values_);
-    // From 16:9 on the skill row ends left of the hero at full size; on a
-    // narrower screen it runs under him, and he is drawn just small enough
-    // for his feet to stay above it.
-    if (row.right + kClearance <= 0.5f * vs.width - kFigureHalfWidth * kBodyScale) return kBodyScale;
+    // The panels rest clear of him (panelHomes), at the size the screen
+    // leaves him. Should the skill row still run under him, he is drawn just
+    // small enough for his feet to stay above it.
+    const float full = panelHomesOn(vs).heroScale;
+    if (row.right + kClearance <= 0.5f * vs.width - kFigureHalfWidth * full) return full;
     const float room = 0.5f * vs.height - row.top - kClearance;
-    return std::clamp(room / kFigureFeetBelow, 1.0f, kBodyScale);
+    return std::clamp(room / kFigureFeetBelow, 1.0f, full);
 }
 
 RoleChoosePage::Stance RoleChoosePage::upgradeStance() const {
@@ -472,9 +497,11 @@ float RoleChoosePage::introWidth() const {
     const Values& v = values_;
     const Size vs = v.roleUiVisibleSize;
     const Size panel = v.left_bg ? v.left_bg->getContentSize() : Size();
-    const float panelLeft = panelSlides::kLeftHome.x * vs.width - 0.5f * panel.width;
+    const panelSlides::Homes homes = panelHomes();
+    const float panelLeft = homes.left.x - 0.5f * panel.width * homes.panelScale;
     const float heroLeft = 0.5f * vs.width - kFigureHalfWidth * carouselBodyScale() - 2 * kClearance;
-    const float right = std::min(kPanelTextRight * panel.width, heroLeft - panelLeft);
+    // In the panel's own units, which its scale shrinks on a narrow screen.
+    const float right = std::min(kPanelTextRight * panel.width, (heroLeft - panelLeft) / homes.panelScale);
     return std::max(right - 0.15f * panel.width, 0.25f * panel.width);
 }
 
@@ -588,11 +615,11 @@ void RoleChoosePage::btnRoleToRightCallback(Node*, TouchEventType type) {
     startTurn(-1);
 }
 
-// Step 1: the old slot slides away; the far side is left for next, right for previous.
+// Step 1: the old slot slides away toward the far side (left for next, right
+// for previous) as a still copy that fades, and the new slot comes in at once.
 void RoleChoosePage::startTurn(int direction) {
     Values& v = values_;
     const Size vs = v.roleUiVisibleSize;
-    const float far = direction > 0 ? -0.5f : 1.5f;
     gameSound::playEffect(kTurnSound);
     v.isMoving = true;
     v.roleIndex += direction;
@@ -600,12 +627,37 @@ void RoleChoosePage::startTurn(int direction) {
     DateSave::roleNumber = v.roleIndex;
 
     panelSlides::slideOut(v.left_bg.get(), v.right_bg.get(), vs);
-    slideNode(v.role_roof.get(), kHeroSlide,
-              {far * vs.width, v.role_roof ? v.role_roof->getPositionY() : 0.0f});
-    if (Sprite* picture = heroPictureIn(values_))
-        slideNode(picture, kHeroSlide, {far * vs.width, picture->getPositionY()},
-                  direction > 0 ? std::function<void(Node*)>([this](Node* n) { moveRoleStep2(n); })
-                                : std::function<void(Node*)>([this](Node* n) { moveRoleStep2_To_Right(n); }));
+    const Vec2 away{-direction * kTurnSpan * vs.width, 0};
+    leaveAsCopy(v.role_roof.get(), away);
+    Sprite* picture = heroPictureIn(values_);
+    leaveAsCopy(picture, away);
+    if (!picture) return;
+    if (direction > 0)
+        moveRoleStep2(picture);
+    else
+        moveRoleStep2_To_Right(picture);
+}
+
+// A still copy of `sprite` (its frame, its marks) in its place, which slides
+// by `away` while it fades and then removes itself.
+void RoleChoosePage::leaveAsCopy(Sprite* sprite, Vec2 away) {
+    if (!sprite || !sprite->getSpriteFrame()) return;
+    auto copy = Sprite::createWithSpriteFrame(sprite->getSpriteFrame());
+    copy->setPosition(sprite->getPosition());
+    copy->setScale(sprite->getScaleX(), sprite->getScaleY());
+    copy->setFlippedX(sprite->isFlippedX());
+    for (const auto& child : sprite->getChildren()) {
+        const auto* mark = dynamic_cast<const Sprite*>(child.get());
+        if (!mark || !mark->getSpriteFrame()) continue;
+        auto markCopy = Sprite::createWithSpriteFrame(mark->getSpriteFrame());
+        markCopy->setPosition(mark->getPosition());
+        markCopy->setScale(mark->getScaleX(), mark->getScaleY());
+        copy->addChild(markCopy);
+    }
+    addChild(copy, sprite->getLocalZOrder());
+    copy->runAction(
+        Sequence::create({Spawn::create({MoveBy::create(kHeroSlide, away), FadeOut::create(kHeroSlide)}),
+                          RemoveSelf::create()}));
 }
 
 void RoleChoosePage::moveRoleStep2(Node*) {
@@ -621,19 +673,14 @@ void RoleChoosePage::moveRoleStep3_To_Right(Node*) {
     turnStep3(-1);
 }
 
-// Step 2: the old hero has left; the new slot's still picture comes in from the near side.
+// Step 2: while the old hero leaves, the new slot's still picture comes in
+// from the near side.
 void RoleChoosePage::turnStep2(int direction) {
     Values& v = values_;
     const Size vs = v.roleUiVisibleSize;
-    const float near = direction > 0 ? 1.5f : -0.5f;
-    if (v.btn_upgrade) {
-        if (isHeroSlot(v.roleIndex)) {
-            v.btn_upgrade->setVisible(true);
-            if (v.left_bg) v.left_bg->removeAllChildren();
-        } else {
-            v.btn_upgrade->setVisible(false);
-        }
-    }
+    const float near = 0.5f + direction * kTurnSpan;
+    // The left panel keeps the old slot's words while it slides out; step 3 fills it anew.
+    if (v.btn_upgrade) v.btn_upgrade->setVisible(isHeroSlot(v.roleIndex));
     Sprite* picture = heroPictureIn(values_);
     if (!picture) return;
     picture->removeAllChildren();
@@ -687,7 +734,7 @@ void RoleChoosePage::turnStep3(int direction) {
 
 void RoleChoosePage::slidePanelsHome() {
     Values& v = values_;
-    panelSlides::slideIn(v.left_bg.get(), v.right_bg.get(), v.roleUiVisibleSize,
+    panelSlides::slideIn(v.left_bg.get(), v.right_bg.get(), v.roleUiVisibleSize, panelHomes(),
                          [this](Node* n) { moveDone(n); });
 }
 

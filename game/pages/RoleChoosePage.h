@@ -21,6 +21,7 @@
 #include "engine/scene/NodeRef.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "ui/PanelSlides.h"
 
 #include <array>
 #include <memory>
@@ -183,6 +184,9 @@ class RoleChoosePage : public engine::Layer {
 
     // This page's values.
     roleChoose::Values& pageValues() { return values_; }
+    // Where the side panels rest on a screen of `visible` size: clear of the
+    // hero in the middle at his full carousel size.
+    static panelSlides::Homes panelHomesOn(engine::Size visible);
 
   private:
     roleChoose::Values values_;
@@ -208,6 +212,8 @@ class RoleChoosePage : public engine::Layer {
     float carouselStandY() const;
     // The width the intro is broken into lines at, design units.
     float introWidth() const;
+    // Where the side panels rest on this screen: clear of the hero in the middle.
+    panelSlides::Homes panelHomes() const;
     // Shows slot `slot`'s status: unlocked, locked or coming soon.
     void showRoleStatus(int slot);
     void showAttributes(int hero);
@@ -218,6 +224,7 @@ class RoleChoosePage : public engine::Layer {
     // (PanelSlides); the page is at rest (moveDone) once they are in.
     void slidePanelsHome();
     void startTurn(int direction);
+    void leaveAsCopy(engine::Sprite* sprite, engine::Vec2 away);
     void turnStep2(int direction);
     void turnStep3(int direction);
 
@@ -225,6 +232,7 @@ class RoleChoosePage : public engine::Layer {
     void buildUpgradeCloseButton();
     void buildUpgradeSlots();
     void buildUpgradeDetail();
+    void rebuildLevelPips(const engine::Label& level, const int* now);
     void selectUpgradeItem(int item);
     void onUpgradeTouchesBegan(const std::vector<engine::Touch*>& touches);
     void rebuildPips(int item);

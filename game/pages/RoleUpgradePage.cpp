@@ -39,6 +39,10 @@ const char* const kPipEmpty = "skill_upgrade_empty.png";
 
 constexpr float kPageSlide = 0.5f;               // hero, stand and banner, seconds
 constexpr int kPipTag = 0x919;                   // tag of the pips on an item picture
+constexpr int kLevelPipTag = 0x91a;              // tag of the large pips beside the chosen item's level
+constexpr float kSlotPipSide = 12;               // a pip on an item slot, design units
+constexpr float kLevelPipSide = 26;              // a pip beside the level: about 44 px on a 1080-high phone
+constexpr float kLevelPipGap = 4;                // between two of those, and after the level's words
 constexpr int kResizeTag = 0x5ca1;               // tag of the hero's resize, so a new one replaces it
 const char* const kItemInfoName = "item_info";   // node name of the selected item's line, on the banner
 const char* const kItemLevelName = "item_level"; // node name of the level beside the item's name
@@ -310,10 +314,29 @@ void RoleChoosePage::rebuildPips(int item) {
     const Size size = picture->getContentSize();
     for (int i = 1; i <= pips; ++i) {
         auto pip = Sprite::create(level && i <= *level ? kPipFilled : kPipEmpty);
+        if (pip->getContentSize().width > 0) pip->setScale(kSlotPipSide / pip->getContentSize().width);
         const float x =
             pips == 5 ? 0.18f * static_cast<float>(i) - 0.06f : 0.22f * static_cast<float>(i) - 0.08f;
         pip->setPosition(x * size.width, 0.15f * size.height);
         picture->addChild(pip, 0, kPipTag);
+    }
+}
+
+// The chosen item's level as a row of large pips right of its "Lv n / m".
+void RoleChoosePage::rebuildLevelPips(const Label& level, const int* now) {
+    Values& v = values_;
+    while (auto old = v.bottomBannerBg->getChildByTag(kLevelPipTag))
+        old->removeFromParent();
+    if (!now) return;
+    const int pips = roleUpgrade::maxLevel(v.detailIconIndex);
+    float x = level.getPositionX() + level.getContentSize().width * level.getScaleX() + kLevelPipGap +
+              0.5f * kLevelPipSide;
+    for (int i = 1; i <= pips; ++i) {
+        auto pip = Sprite::create(i <= *now ? kPipFilled : kPipEmpty);
+        if (pip->getContentSize().width > 0) pip->setScale(kLevelPipSide / pip->getContentSize().width);
+        pip->setPosition(x, level.getPositionY());
+        v.bottomBannerBg->addChild(pip, 0, kLevelPipTag);
+        x += kLevelPipSide + kLevelPipGap;
     }
 }
 
@@ -334,6 +357,7 @@ void RoleChoosePage::changeDetailRelationPart() {
             level->setString(now ? "Lv " + std::to_string(*now) + " / " +
                                        std::to_string(roleUpgrade::maxLevel(v.detailIconIndex))
                                  : "");
+            rebuildLevelPips(*level, now);
         }
     if (!v.label_detailNeedMoney) return;
     const auto price = roleUpgrade::nextLevelPrice(v.roleIndex, v.detailIconIndex);

@@ -68,12 +68,48 @@ int TitlePageTest::counter = 0;
 
 } // namespace
 
+// The title lives: its clouds drift and the glints on the name come and go,
+// by actions alone (nothing is painted again), under the buttons.
+TEST_F(TitlePageTest, CloudsDriftAndGlintsComeAndGoUnderTheButtons) {
+    FirstPage* page = showTitle(true, true);
+    const auto& motion = firstPage::values().skyMotion;
+    ASSERT_GE(motion.size(), 3u);
+    std::vector<Vec2> before;
+    std::vector<int> opacityBefore;
+    // Drawn before both buttons: a lower draw order, or the same and added earlier.
+    const auto& children = page->getChildren();
+    auto drawIndex = [&](const Node* n) {
+        for (std::size_t i = 0; i < children.size(); ++i)
+            if (children[i].get() == n) return static_cast<int>(i);
+        return -1;
+    };
+    for (const auto& n : motion) {
+        before.push_back(n->getPosition());
+        opacityBefore.push_back(n->getOpacity());
+        for (int b = 0; b < 2; ++b) {
+            const Button* button = buttonAt(page, b);
+            EXPECT_TRUE(
+                n->getLocalZOrder() < button->getLocalZOrder() ||
+                (n->getLocalZOrder() == button->getLocalZOrder() && drawIndex(n.get()) < drawIndex(button)));
+        }
+    }
+    testsupport::stepFrames(45);
+    int moved = 0, faded = 0;
+    for (std::size_t i = 0; i < motion.size(); ++i) {
+        moved += motion[i]->getPosition() != before[i];
+        faded += motion[i]->getOpacity() != opacityBefore[i];
+    }
+    EXPECT_GE(moved, 2) << "the clouds drift";
+    EXPECT_GE(faded, 1) << "a glint shows or fades";
+}
+
 TEST_F(TitlePageTest, LaysOutBackgroundStartAndExitAsSharesOfTheScreen) {
     for (auto [w, h] : {std::pair{960, 640}, std::pair{1920, 1080}}) {
         testsupport::setScreenPixels(w, h);
         FirstPage* page = showTitle(true, true);
         Size vs = Director::shared().getVisibleSize();
-        ASSERT_EQ(page->getChildrenCount(), 3u);
+        // The picture, the start and exit buttons, and what moves over the picture.
+        ASSERT_EQ(page->getChildrenCount(), 3u + firstPage::values().skyMotion.size());
         auto* background = page->getChildren()[0].get();
         EXPECT_EQ(background->getPosition(), Vec2(0.5f * vs.width, 0.5f * vs.height));
         EXPECT_EQ(buttonAt(page, 0)->getPosition(), Vec2(0.5f * vs.width, 0.1f * vs.height));

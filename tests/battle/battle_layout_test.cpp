@@ -6,10 +6,12 @@
 // buttons, and the numbers and sparks of a hit in front of every fighter.
 #include "battle_fixture.h"
 
+#include "battle/HitJudge.h"
 #include "battle/HitShow.h"
 #include "engine/scene/Label.h"
 
 #include <cmath>
+#include <functional>
 
 using namespace engine;
 using namespace battletest;
@@ -241,6 +243,73 @@ TEST_F(BattleLayoutTest, AStruckEnemyFlashesAndAHeavyBlowFlashesHarder) {
         for (const auto& child : layer()->getChildren())
             stillThere = stillThere || child.get() == held;
         EXPECT_FALSE(stillThere);
+    }
+}
+
+TEST_F(BattleLayoutTest, AHitsSparkStandsBetweenTheFightersInFrontOfBoth) {
+    // The hero's blow on an enemy to his right and to his left, and an enemy's on him.
+    for (const bool enemyOnTheRight : {true, false}) {
+        SCOPED_TRACE(enemyOnTheRight ? "enemy on the right" : "enemy on the left");
+        startWithoutEnemies(1, 1, 1);
+        const float heroX = hero().roleSprite->getPositionX();
+        auto enemy = placeEnemy(4, heroX + (enemyOnTheRight ? 0.12f : -0.12f) * w());
+        hero().isFaceLeft = !enemyOnTheRight;
+        stepFrames(1);
+        enemy->enemyLife = 100000;
+        const float enemyX = enemy->enemySprite->getPositionX();
+        const float enemyHalf = 0.25f * enemy->enemySprite->getContentSize().width;
+        auto sparkAfter = [&](const std::function<void()>& hit) -> const Node* {
+            std::vector<Node*> before;
+            for (const auto& child : layer()->getChildren())
+                before.push_back(child.get());
+            hit();
+            for (const auto& child : layer()->getChildren())
+                if (std::find(before.begin(), before.end(), child.get()) == before.end() &&
+                    child->getLocalZOrder() == 660)
+                    return child.get();
+            return nullptr;
+        };
+        const Node* onEnemy =
+            sparkAfter([&] { layer()->hitJudge.doSometingWithHitEnemy(1, hero(), *enemy, 50); });
+        ASSERT_NE(onEnemy, nullptr);
+        // On the enemy's body, on its side that faces the hero.
+        const float ex = onEnemy->getPositionX();
+        EXPECT_LE(std::abs(ex - enemyX), enemyHalf + 0.01f);
+        EXPECT_LT(std::abs(ex - heroX), std::abs(enemyX - heroX));
+        EXPECT_GT(onEnemy->getLocalZOrder(), std::max(enemy->getLocalZOrder(), hero().getLocalZOrder()));
+
+        // The enemy's blow on the hero: on the hero's side that faces it.
+        const HitBox enemyBlow{enemyX, enemy->enemySprite->getPositionY(), enemy->attackRange * 1.5,
+                               enemy->enemySprite->getContentSize().height};
+        const Node* onHero = sparkAfter([&] { layer()->hitJudge.hurtHero(hero(), 1, enemyBlow); });
+        ASSERT_NE(onHero, nullptr);
+        const float hx = onHero->getPositionX();
+        EXPECT_LT(std::abs(hx - enemyX), std::abs(heroX - enemyX));
+        EXPECT_NE(hx, heroX);
+        EXPECT_EQ((hx > heroX), enemyOnTheRight);
+    }
+}
+
+TEST_F(BattleLayoutTest, ANumberOverAFighterAtTheScreensEdgeShowsWhole) {
+    for (const Screen screen : {kScreens[0], kScreens[3]}) {
+        testsupport::setScreenPixels(screen.width, screen.height);
+        startWithoutEnemies(1, 1, 1);
+        for (const float x : {0.0f, w()}) {
+            SCOPED_TRACE(std::to_string(w()) + " at x " + std::to_string(x));
+            std::vector<Node*> before;
+            for (const auto& child : layer()->getChildren())
+                before.push_back(child.get());
+            layer()->hitShow.setHitNumber(x, 0.5f * h(), 999, true);
+            int digits = 0;
+            for (const auto& child : layer()->getChildren()) {
+                if (std::find(before.begin(), before.end(), child.get()) != before.end()) continue;
+                ++digits;
+                EXPECT_TRUE(inside(onLayer(*child), w(), h()));
+                for (const auto& minus : child->getChildren())
+                    EXPECT_TRUE(inside(onLayer(*minus), w(), h())) << "the minus sign";
+            }
+            EXPECT_EQ(digits, 3);
+        }
     }
 }
 

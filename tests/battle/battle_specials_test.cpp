@@ -129,3 +129,42 @@ TEST_F(BattleSpecialsTest, AShooterThatTurnsDuringTheDelayShootsTheNewWay) {
     ASSERT_EQ(layer()->field.enemySkillList.size(), 1u);
     EXPECT_GT(layer()->field.enemySkillList[0]->speedX, 0);
 }
+
+// Taluve's four specials show their light round him (behind his body), facing his way, at
+// the battle's size, for exactly as long as the special plays; his blows
+// (state, hit frames) are the special's alone.
+TEST_F(BattleSpecialsTest, TaluvesSpecialsShowTheirLightWhileTheyPlay) {
+    // Frames of each special's body at 0.1 s a frame: 18, 8, 14 and 43.
+    const int bodyFrames[] = {18, 8, 14, 43};
+    for (int k = 1; k <= 4; ++k) {
+        for (bool faceLeft : {false, true}) {
+            SCOPED_TRACE("skill " + std::to_string(k) + (faceLeft ? " facing left" : ""));
+            startQuiet(1);
+            hero().isFaceLeft = faceLeft;
+            hero().roleSprite->setFlippedX(faceLeft);
+            press(skill(k), kButtonFinger);
+            ASSERT_EQ(hero().specialNumber(), k);
+            auto lights = [] {
+                std::vector<Sprite*> found;
+                for (const auto& child : hero().roleSprite->getChildren())
+                    if (auto* sprite = dynamic_cast<Sprite*>(child.get())) found.push_back(sprite);
+                return found;
+            };
+            ASSERT_EQ(lights().size(), 1u);
+            Sprite& light = *lights().front();
+            // Unscaled on the screen, ahead of him, turned with him.
+            EXPECT_FLOAT_EQ(light.getScale() * hero().roleSprite->getScale(), 1.0f);
+            const float ahead = light.getPositionX() - 0.5f * hero().roleSprite->getContentSize().width;
+            EXPECT_EQ(ahead < 0, faceLeft);
+            EXPECT_EQ(light.isFlippedX(), faceLeft);
+            EXPECT_LT(light.getLocalZOrder(), 0) << "behind his body, so he shows in it";
+            EXPECT_GT(light.getContentSize().width, hero().roleSprite->getContentSize().width * 2.5f);
+            // Gone with the special's last frame (frames of 1/30 s, 3 to a body frame).
+            const int lastFrame = bodyFrames[k - 1] * 3;
+            stepFrames(lastFrame - 3);
+            EXPECT_EQ(lights().size(), 1u) << "still playing";
+            stepFrames(6);
+            EXPECT_TRUE(lights().empty());
+        }
+    }
+}

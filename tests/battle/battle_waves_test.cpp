@@ -3,6 +3,8 @@
 // with its kills, scroll shares and go hints, and the 41st kill that wins.
 #include "battle_fixture.h"
 
+#include "battle/ProgressView.h"
+
 #include <cmath>
 #include <set>
 
@@ -104,11 +106,31 @@ TEST_F(BattleWavesTest, TenWavesFollowTheWaveTableAndPointOnAtWavesThreeAndSix) 
     BattleScene* battle = startBattle(1, 1, 1);
     // The enemies that reach the hero meanwhile must not end the battle.
     hero().roleLife = 1000000;
+    // The portrait plate's third row counts the waves, inside the plate and
+    // below the energy bar.
+    auto waveShown = [&](int wave) {
+        const auto label = battle->waveDirector.waveLabel.lock();
+        if (!label) return ::testing::AssertionFailure() << "no wave count";
+        if (label->getString() != "WAVE " + std::to_string(wave) + "/10")
+            return ::testing::AssertionFailure() << label->getString();
+        const engine::Node& plate = *label->getParent();
+        const engine::Rect box = label->getBoundingBox();
+        // The energy bar is centred on its gauge's place.
+        const float energyBottom =
+            battle->controls.blueEnegy_pProgressView->getPositionY() -
+            0.5f * engine::Sprite::create("hero_enegy_blue.png")->getContentSize().height;
+        if (box.getMinX() < 0 || box.getMaxX() > plate.getContentSize().width || box.getMinY() < 0 ||
+            box.getMaxY() > energyBottom)
+            return ::testing::AssertionFailure() << "outside its row";
+        return ::testing::AssertionSuccess();
+    };
+    EXPECT_TRUE(waveShown(1));
     for (const Row& row : rows) {
         SCOPED_TRACE(row.wave);
         const auto fingersBefore = layerPictures("finger_go.png").size();
         defeatAll();
         EXPECT_EQ(battle->waveDirector.waveNumber, row.wave);
+        EXPECT_TRUE(waveShown(row.wave));
         EXPECT_EQ(static_cast<int>(layer()->field.enemyList.size()), row.spawned);
         EXPECT_EQ(battle->waveDirector.needKillEnemyNumber, row.needKill);
         EXPECT_NEAR(battle->waveDirector.scrollFraction, row.scrollShare, 1e-5f);

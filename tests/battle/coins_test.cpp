@@ -9,7 +9,9 @@
 #include "battle_fixture.h"
 #include "hit_kit.h"
 
+#include "engine/director/Director.h"
 #include "fighters/Coin.h"
+#include "support/InputKit.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +104,9 @@ TEST_F(Coins, ATouchedCoinFliesToTheCounterSparklesAndCountsOne) {
     EXPECT_EQ(countEffect("sound/sound_coin3.mp3"), 1);
     const int money = DateSave::money;
     ASSERT_NE(stepUntil([&] { return coin->isCollected; }, 40), -1);
-    EXPECT_EQ(coin->coinSprite->getPosition(), engine::Vec2(0.88f * w(), 0.95f * h()));
+    const engine::Vec2 counterCoin = layer()->coinField.counterPlace();
+    EXPECT_NEAR(coin->coinSprite->getPositionX(), counterCoin.x, 0.01f);
+    EXPECT_NEAR(coin->coinSprite->getPositionY(), counterCoin.y, 0.01f);
     EXPECT_TRUE(sparkleShown());
     // The flight ends in the frame's action pass; the pickup pass of the
     // same frame's update counts the coin.
@@ -279,3 +283,45 @@ TEST_F(Coins, LeavingThroughADialogSavesThePickedUpCoinsNotYetCounted) {
 }
 
 } // namespace
+
+// A collected coin lands on the counter's own coin at every screen width,
+// and on its new place when the screen changes size during the flight; the
+// flight keeps its 1.0 s.
+TEST_F(Coins, ACoinFliesToTheCountersCoinAtEveryWidthAndAfterAResize) {
+    struct Case {
+        int width, height; // the screen, pixels
+        int resizedWidth;  // a resize to this width (at 640 high) during the flight; 0: none
+    };
+    const Case cases[] = {{960, 640, 0},    {1024, 768, 0},   {2400, 1080, 0},  {2560, 1080, 0},
+                          {960, 640, 1400}, {1400, 640, 960}, {1920, 1080, 854}};
+    int flightFrames = -1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " resized to " +
+                     std::to_string(c.resizedWidth));
+        testsupport::setScreenPixels(c.width, c.height);
+        startWithoutEnemies(1, 1, 1);
+        dropAndLand(1, 300 - layer()->field.scrollOffset);
+        std::shared_ptr<Coin> coin = layer()->coinField.coinList.at(0);
+        heroOnto(*coin);
+        testsupport::stepFrames(1);
+        ASSERT_FALSE(coin->canCollect);
+        int frames = 0;
+        for (; frames < 45 && !coin->isCollected; ++frames) {
+            if (c.resizedWidth && frames == 10)
+                testsupport::pushWindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, c.resizedWidth, 640);
+            testsupport::stepFrames(1);
+        }
+        ASSERT_TRUE(coin->isCollected);
+        if (flightFrames < 0) flightFrames = frames;
+        EXPECT_EQ(frames, flightFrames) << "the same 1.0 s flight";
+        // On the counter's coin as it stands now, inside the counter's box in the top right corner.
+        const engine::Vec2 target = layer()->coinField.counterPlace();
+        EXPECT_NEAR(coin->coinSprite->getPositionX(), target.x, 0.01f);
+        EXPECT_NEAR(coin->coinSprite->getPositionY(), target.y, 0.01f);
+        const engine::Rect box = layer()->coinField.moneyIcon->getParent()->getBoundingBox();
+        const engine::Size screen = engine::Director::shared().getVisibleSize();
+        EXPECT_NEAR(box.getMaxX(), screen.width, 0.01f);
+        EXPECT_TRUE(box.containsPoint(target));
+        EXPECT_LT(target.x, box.getMidX()) << "on the coin, left of the digits";
+    }
+}

@@ -37,6 +37,31 @@ TEST(IsRectCollision, BoxesThatTouchOverlapAndBoxesApartDoNot) {
     }
 }
 
+// The spark of a blow: on the struck body's face toward the blow, a quarter
+// of its width in, held inside the part the blow covers, at the middle height
+// of the shared part.
+struct ContactCase {
+    const char* what;
+    HitBox blow, body;
+    float x, y;
+};
+
+const ContactCase kContacts[] = {
+    {"from the left, reaching past the face", {100, 100, 60, 80}, {140, 100, 40, 100}, 130, 100},
+    {"from the right, reaching past the face", {170, 100, 60, 80}, {140, 100, 40, 100}, 150, 100},
+    {"from the left, only grazing the edge", {100, 100, 42, 80}, {140, 100, 40, 100}, 121, 100},
+    {"from the left, a high blow", {100, 160, 80, 60}, {140, 100, 40, 100}, 130, 140},
+    {"boxes apart: the edge facing the blow", {20, 100, 20, 20}, {140, 300, 40, 100}, 120, 250},
+};
+
+TEST(ContactPoint, TheSparkStandsWhereTheBlowMeetsTheBody) {
+    for (const ContactCase& c : kContacts) {
+        const engine::Vec2 at = contactPoint(c.blow, c.body);
+        EXPECT_FLOAT_EQ(at.x, c.x) << c.what;
+        EXPECT_FLOAT_EQ(at.y, c.y) << c.what;
+    }
+}
+
 using HeroReach = BattleTest;
 
 struct ReachCase {

@@ -52,7 +52,7 @@ class ResizeTest : public BattleTest {
         EXPECT_FLOAT_EQ(v.roleUiVisibleSize.width, w);
         EXPECT_FLOAT_EQ(runningPage<RoleChoosePage>()->getContentSize().width, w);
         EXPECT_FLOAT_EQ(v.btn_roleChoose_back->getPositionX(), 0.8f * w);
-        EXPECT_FLOAT_EQ(v.right_bg->getPositionX(), 0.8f * w);
+        EXPECT_FLOAT_EQ(v.right_bg->getPositionX(), RoleChoosePage::panelHomesOn({w, 640}).right.x);
         for (const Node* n : {static_cast<const Node*>(v.btn_roleChoose_back.get()),
                               static_cast<const Node*>(v.right_bg.get())}) {
             const Rect box = worldBox(*n);

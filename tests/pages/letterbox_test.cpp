@@ -165,7 +165,7 @@ TEST_F(LetterboxTest, AResizedScreenReLaysTheHeroPageWithItsUpgradePageOpen) {
     v.btn_upgrade_close->click();
     testsupport::stepFrames(30);
     EXPECT_FALSE(v.isNowUpgradePage);
-    EXPECT_NEAR(v.right_bg->getPositionX(), panelSlides::kRightHome.x * w, 0.01);
-    EXPECT_NEAR(v.left_bg->getPositionX(), panelSlides::kLeftHome.x * w, 0.01);
+    EXPECT_NEAR(v.right_bg->getPositionX(), RoleChoosePage::panelHomesOn({w, 640}).right.x, 0.01);
+    EXPECT_NEAR(v.left_bg->getPositionX(), RoleChoosePage::panelHomesOn({w, 640}).left.x, 0.01);
     EXPECT_EQ(v.roleIndex, 1);
 }

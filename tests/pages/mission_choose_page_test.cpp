@@ -9,6 +9,10 @@
 #include "state/DateSave.h"
 #include "support/UnbuildablePage.h"
 
+#include <cmath>
+#include <set>
+#include <string>
+
 using namespace engine;
 using namespace missionChoose;
 using menutest::countPictures;
@@ -90,7 +94,8 @@ TEST_F(MissionChoosePageTest, LaysOutTheMapWithTheStagesAtTheirPlaces) {
         int plates = 0, sun = 0;
         for (const auto& c : page->getChildren()) {
             if (pictureOf(c.get()) == "big_mission_text_bg.png" && c->getLocalZOrder() == 8) ++plates;
-            if (pictureOf(c.get()) == "mission_choose_sun.png" && c->getLocalZOrder() == 99) ++sun;
+            // The sun's light passes under the stages, off their pictures.
+            if (pictureOf(c.get()) == "mission_choose_sun.png" && c->getLocalZOrder() < 0) ++sun;
         }
         EXPECT_EQ(plates, 6);
         EXPECT_EQ(sun, 1);
@@ -147,7 +152,7 @@ TEST_F(MissionChoosePageTest, ThePanelHoldsItsIconsMarkerAndButtonsAtTheirPlaces
     for (int k = 1; k <= 6; ++k) {
         EXPECT_EQ(littleMissionIcon(k)->getPosition(),
                   Vec2(places[k - 1].x * p.width, places[k - 1].y * p.height));
-        EXPECT_FLOAT_EQ(littleMissionIcon(k)->getScaleY(), 0.8f);
+        EXPECT_FLOAT_EQ(littleMissionIcon(k)->getScaleY(), 1.0f); // at its own shape
     }
     EXPECT_EQ(values().effectSprite->getPosition(), littleMissionIcon(1)->getPosition());
     EXPECT_FLOAT_EQ(values().effectSprite->getScaleX(), 3.0f);
@@ -259,7 +264,7 @@ TEST_F(MissionChoosePageTest, OnAWideScreenTouchesMeetTheDrawnIcons) {
     }
 }
 
-TEST_F(MissionChoosePageTest, CloseKeepsTheChoiceAndAnotherStageStartsOnMissionOne) {
+TEST_F(MissionChoosePageTest, CloseKeepsTheChoiceAndAnotherStageOpensOnTheMissionToPlayNext) {
     showMap(frontier(3, 6));
     tapNode(bigStageIcon(1));
     tapMission(5);
@@ -272,8 +277,13 @@ TEST_F(MissionChoosePageTest, CloseKeepsTheChoiceAndAnotherStageStartsOnMissionO
     EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, 5);
     tapNode(bigStageIcon(3)); // stage 3's icon lies over none of its panel's missions
     EXPECT_EQ(DateSave::nowPlayBigStageNumber, 3);
-    EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, 1);
-    EXPECT_EQ(values().effectSprite->getPosition(), littleMissionIcon(1)->getPosition());
+    // The frontier stage opens on the frontier mission, marker and ring on it.
+    EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, 6);
+    EXPECT_EQ(values().effectSprite->getPosition(), littleMissionIcon(6)->getPosition());
+    EXPECT_EQ(values().selectRing->getPosition(), littleMissionIcon(6)->getPosition());
+    // A stage already won opens on its first mission.
+    EXPECT_EQ(missionToPlayNext(1), 1);
+    EXPECT_EQ(missionToPlayNext(2), 1);
 }
 
 TEST_F(MissionChoosePageTest, PlaySavesTheChosenMissionAndStartsItsBattle) {
@@ -346,4 +356,62 @@ TEST_F(MissionChoosePageTest, BackMovesInTheHeroSelectionWithoutSaving) {
     EXPECT_FALSE(Director::shared().isInTransition());
     EXPECT_NE(dynamic_cast<RoleChoosePage*>(Director::shared().getRunningScene()->getChildren()[0].get()),
               nullptr);
+}
+
+// The map shows the way from stage to stage in their order (faint toward a
+// stage still locked), each stage's own name on its plate, a marker bobbing
+// over the stage to play next, and clouds and glints moving over the sea;
+// a panel marks the missions already won.
+TEST_F(MissionChoosePageTest, TheMapShowsTheWayTheNamesTheFrontierAndMoves) {
+    showMap(frontier(3, 4));
+    const auto& v = values();
+    // The way: dots between neighbours, none on an island; faint past stage 3.
+    ASSERT_FALSE(v.pathDots.empty());
+    int faint = 0;
+    for (const auto& dot : v.pathDots) {
+        for (int k = 1; k <= 6; ++k)
+            EXPECT_GE(std::hypot(dot->getPositionX() - bigStageIcon(k)->getPositionX(),
+                                 dot->getPositionY() - bigStageIcon(k)->getPositionY()),
+                      50.0f)
+                << "a dot on stage " << k;
+        faint += dot->getOpacity() < 255;
+    }
+    EXPECT_GT(faint, 0);
+    EXPECT_LT(faint, static_cast<int>(v.pathDots.size()));
+    // Six names, all different, each within its plate.
+    std::set<std::string> names;
+    for (int k = 1; k <= 6; ++k) {
+        const auto& name = v.stageNames[static_cast<std::size_t>(k - 1)];
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->getString(), bigStageName(k));
+        names.insert(name->getString());
+        const Size plate = name->getParent()->getContentSize();
+        EXPECT_LE(name->getContentSize().width * name->getScaleX(), plate.width) << k;
+    }
+    EXPECT_EQ(names.size(), 6u);
+    // The marker over stage 3, bobbing; the sea moving.
+    ASSERT_TRUE(v.frontierMarker);
+    EXPECT_NEAR(v.frontierMarker->getPositionX(), bigStageIcon(3)->getPositionX(), 0.5f);
+    const Vec2 markerAt = v.frontierMarker->getPosition();
+    std::vector<Vec2> seaAt;
+    for (const auto& n : v.seaMotion)
+        seaAt.push_back(n->getPosition());
+    testsupport::stepFrames(9);
+    EXPECT_NE(v.frontierMarker->getPosition(), markerAt);
+    int moved = 0;
+    for (std::size_t i = 0; i < v.seaMotion.size(); ++i)
+        moved += v.seaMotion[i]->getPosition() != seaAt[i];
+    EXPECT_GE(moved, 3) << "the clouds drift";
+    // A locked stage keeps its picture in sight: its lock is small, low on its right.
+    const Rect lock = bigStageIcon(4)->getChildren()[0]->getBoundingBox();
+    EXPECT_LT(lock.size.width, 0.4f * bigStageIcon(4)->getContentSize().width);
+    // Stage 3's panel: missions 1..3 won and marked, 4 chosen, 5 and 6 locked.
+    tapNode(bigStageIcon(3));
+    for (int k = 1; k <= 6; ++k)
+        EXPECT_EQ(isLittleMissionCleared(3, k), k < 4) << k;
+    int badges = 0;
+    for (const auto& c : v.secondMissionBg->getChildren())
+        badges += countPictures(c.get(), "little_mission_cleared.png");
+    EXPECT_EQ(badges, 3);
+    EXPECT_EQ(DateSave::nowPlayLittleMissionNumber, 4);
 }

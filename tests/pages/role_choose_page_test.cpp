@@ -22,7 +22,7 @@ using testsupport::stepFrames;
 
 namespace {
 
-constexpr int kTurnFrames = 40; // a turn lasts 1.2 s: 36 frames, and a few to spare
+constexpr int kTurnFrames = 40; // a turn lasts 0.55 s: 17 frames, and plenty to spare
 
 class RoleChoosePageTest : public menutest::MenuPageTest {
   protected:
@@ -65,17 +65,20 @@ TEST_F(RoleChoosePageTest, EveryReferenceStandsAtItsPlaceInItsParent) {
             Node* parent;
             float x, y; // share of the parent's size
         };
+        // The panels rest where they leave the hero his room (shares of the
+        // width where the screen is wide enough).
+        const panelSlides::Homes homes = RoleChoosePage::panelHomesOn(vs);
         const Place places[] = {
             {"top_bg", values().top_bg.get(), page, 0.5f, 0.92f},
             {"moneyIconSprite", values().moneyIconSprite.get(), values().top_bg.get(), 0.1f, 0.5f},
             {"label_moneyTotal", values().label_moneyTotal.get(), values().top_bg.get(), 0.3f, 0.5f},
             {"btn_addMoney", values().btn_addMoney.get(), values().top_bg.get(), 0.35f, 0.5f},
-            {"left_bg", values().left_bg.get(), page, 0.35f, 0.56f},
+            {"left_bg", values().left_bg.get(), page, homes.left.x / vs.width, 0.56f},
             {"label_roleName", values().label_roleName.get(), values().left_bg.get(), 0.15f, 0.76f},
             {"label_roleIntro", values().label_roleIntro.get(), values().left_bg.get(), 0.15f, 0.56f},
             {"roleIntro_icon1", values().roleIntro_icon1.get(), values().left_bg.get(), 0.15f, 0.26f},
             {"roleIntro_icon6", values().roleIntro_icon6.get(), values().left_bg.get(), 0.75f, 0.26f},
-            {"right_bg", values().right_bg.get(), page, 0.8f, 0.56f},
+            {"right_bg", values().right_bg.get(), page, homes.right.x / vs.width, 0.56f},
             {"btn_upgrade", values().btn_upgrade.get(), values().right_bg.get(), 0.5f, 0.2f},
             {"label_rolePower_titel", values().label_rolePower_titel.get(), values().right_bg.get(), 0.5f,
              0.8f},
@@ -107,13 +110,8 @@ TEST_F(RoleChoosePageTest, EveryReferenceStandsAtItsPlaceInItsParent) {
         EXPECT_EQ(values().chooseRoleFighter->getLocalZOrder(), 8);
         EXPECT_EQ(values().roleChoosePlayBtn->getLocalZOrder(), 9);
         EXPECT_TRUE(near(heroPicture()->getPosition(), {0.5f * vs.width, 0.5f * vs.height}));
-        // At 2.8 from 16:9 on; smaller on a narrower screen, where the left
-        // panel's skill row runs under him.
-        if (vs.width >= 1138) {
-            EXPECT_FLOAT_EQ(heroPicture()->getScale(), 2.8f);
-        } else {
-            EXPECT_LT(heroPicture()->getScale(), 2.8f);
-        }
+        // At 2.8 from 3:2 on: the panels make room for him.
+        EXPECT_FLOAT_EQ(heroPicture()->getScale(), 2.8f);
         EXPECT_EQ(values().chooseRoleFighter->roleShadow->getParent(), nullptr);
         // The back button hangs from the top, the banner fills 95% of the width.
         EXPECT_TRUE(near(
@@ -227,27 +225,48 @@ TEST_F(RoleChoosePageTest, ATurnSlidesOutComesInAndEndsAfterItsTimings) {
     EXPECT_EQ(values().roleIndex, 3);
     EXPECT_EQ(values().roleType, 3);
     EXPECT_EQ(DateSave::roleNumber, 3);
+    // At once the new slot's still picture comes in from the right while a
+    // fading copy of the old hero leaves to the left: a hero is on the
+    // screen at every frame of the turn.
+    EXPECT_EQ(pictureOf(heroPicture()), "role_3.png");
+    EXPECT_GT(heroPicture()->getPositionX(), 0.5f * vs.width);
+    EXPECT_LT(heroPicture()->getPositionX(), 0.9f * vs.width);
+    EXPECT_EQ(values().chooseRoleFighter.get(), oldFighter);
     stepFrames(6); // past 0.2 s: the panels are out
     EXPECT_FLOAT_EQ(values().left_bg->getPositionX(), -0.5f * vs.width);
     EXPECT_FLOAT_EQ(values().right_bg->getPositionX(), 1.5f * vs.width);
-    stepFrames(10); // past 0.5 s: the old hero has left, the still picture comes in from the right
-    EXPECT_EQ(pictureOf(heroPicture()), "role_3.png");
-    EXPECT_GT(heroPicture()->getPositionX(), 0.5f * vs.width);
     EXPECT_EQ(values().chooseRoleFighter.get(), oldFighter);
-    stepFrames(15); // past 1.0 s: a new animated figure for hero 3, the panels coming back
+    stepFrames(5); // past 0.35 s: a new animated figure for hero 3, the panels coming back
     EXPECT_NE(values().chooseRoleFighter.get(), oldFighter);
     EXPECT_EQ(values().chooseRoleFighter->roleType, 3);
     EXPECT_GT(heroPicture()->getNumberOfRunningActions(), 0u);
     EXPECT_TRUE(values().isMoving);
-    stepFrames(9); // past 1.2 s: done
+    stepFrames(7); // past 0.55 s: done
     EXPECT_FALSE(values().isMoving);
-    EXPECT_TRUE(near(values().left_bg->getPosition(), {0.35f * vs.width, 0.56f * vs.height}));
-    EXPECT_TRUE(near(values().right_bg->getPosition(), {0.8f * vs.width, 0.56f * vs.height}));
+    EXPECT_TRUE(near(values().left_bg->getPosition(), RoleChoosePage::panelHomesOn(vs).left));
+    EXPECT_TRUE(near(values().right_bg->getPosition(), RoleChoosePage::panelHomesOn(vs).right));
     // The stand is back where it stood, under the new hero's feet.
     EXPECT_TRUE(near(values().role_roof->getPosition(), standAtBuild));
     EXPECT_EQ(values().label_roleName->getString(), "Girl fighter");
     EXPECT_TRUE(attributesShown());
     EXPECT_TRUE(values().roleChoosePlayBtn->isVisible());
+}
+
+TEST_F(RoleChoosePageTest, AHeroIsOnTheScreenAtEveryFrameOfATurnEachWay) {
+    showCarousel({{{"roleNumber", 1}}, {{"isRole1_unlock", true}, {"isRole2_unlock", true}}});
+    const Size vs = values().roleUiVisibleSize;
+    for (auto arrow : {&Values::btn_right, &Values::btn_left}) {
+        tapNode((values().*arrow).get());
+        for (int frame = 0; values().isMoving; ++frame) {
+            ASSERT_LT(frame, 20) << "a turn ends within 0.6 s";
+            const float x = heroPicture()->getPositionX();
+            EXPECT_GE(x, 0.1f * vs.width) << frame;
+            EXPECT_LE(x, 0.9f * vs.width) << frame;
+            EXPECT_EQ(heroPicture()->getOpacity(), 255) << frame;
+            stepFrames(1);
+        }
+    }
+    EXPECT_EQ(values().roleIndex, 1);
 }
 
 TEST_F(RoleChoosePageTest, ComingSoonSlotsShowTheirPictureAndOneMarkEachWay) {

@@ -325,8 +325,8 @@ TEST_F(RoleUpgradePageTest, ClosingSlidesBackAndAReopeningStartsOnPower) {
     EXPECT_FLOAT_EQ(values().upgrade_banner_bg->getPositionY(), -0.5f * vs.height);
     EXPECT_TRUE(std::abs(heroPicture()->getPositionY() - 0.5f * vs.height) < 0.01f);
     EXPECT_FLOAT_EQ(values().role_roof->getPositionY(), standAtBuild);
-    EXPECT_FLOAT_EQ(values().left_bg->getPositionX(), 0.35f * vs.width);
-    EXPECT_FLOAT_EQ(values().right_bg->getPositionX(), 0.8f * vs.width);
+    EXPECT_FLOAT_EQ(values().left_bg->getPositionX(), RoleChoosePage::panelHomesOn(vs).left.x);
+    EXPECT_FLOAT_EQ(values().right_bg->getPositionX(), RoleChoosePage::panelHomesOn(vs).right.x);
     EXPECT_FALSE(values().isMoving);
 
     openUpgradePage();

@@ -363,3 +363,44 @@ TEST_F(ScreenShapesTest, TheHeroStandsOnHisStandAfterEveryTurnAndOnTheUpgradePag
         expectOnTheStand("back from the upgrade page", shape);
     }
 }
+
+// At every width the game fills, from 4:3 (854) to 21:9 (1494), the hero's
+// figure stands between the two panels' plates, neither plate drawn under
+// him, both whole on the screen; so also after a turn, once the panels are
+// back. (A 640-pixel-high screen shows as many design units as pixels.)
+TEST_F(ScreenShapesTest, TheHeroStandsClearOfBothPanelsAtEveryWidth) {
+    // From the narrowest through where each rule takes over (the panels drawn
+    // smaller up to about 900, moved out up to about 1300) to the widest.
+    const int widths[] = {854, 880, 920, 960, 1024, 1138, 1280, 1366, 1423, 1494};
+    for (int width : widths)
+        for (int hero = 1; hero <= 3; ++hero) {
+            testsupport::setScreenPixels(width, 640);
+            ASSERT_FLOAT_EQ(Director::shared().getVisibleSize().width, static_cast<float>(width));
+            store({{{"roleNumber", hero}},
+                   {{"isRole1_unlock", true}, {"isRole2_unlock", true}, {"isRole3_unlock", true}}});
+            show<RoleChoosePage>(&RoleChoosePage::createRoleChooseScene);
+            const auto& v = roleChoose::values();
+            const Rect shown{0, 0, static_cast<float>(width), kH};
+            auto expectClear = [&](const char* when) {
+                const Rect left = figureBox(v.left_bg.get()), right = figureBox(v.right_bg.get());
+                const Rect figure = figureBox(roleChoose::heroPicture());
+                EXPECT_FALSE(overlap(figure, left)) << "hero " << hero << " over the left panel at " << width
+                                                    << " " << when << ": " << text(figure) << text(left);
+                EXPECT_FALSE(overlap(figure, right))
+                    << "hero " << hero << " over the right panel at " << width << " " << when << ": "
+                    << text(figure) << text(right);
+                EXPECT_TRUE(inside(left, shown)) << width << " " << text(left);
+                EXPECT_TRUE(inside(right, shown)) << width << " " << text(right);
+            };
+            for (int frame = 0; frame < 24; frame += 6) { // the idle loop's frames
+                expectClear("at rest");
+                stepFrames(6);
+            }
+            if (hero == 1) {
+                tapNode(v.btn_right.get());
+                stepFrames(45);
+                ASSERT_EQ(v.roleIndex, 2);
+                expectClear("after a turn");
+            }
+        }
+}

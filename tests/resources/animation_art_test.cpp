@@ -1,13 +1,16 @@
 // What the animations show, measured on the generated sheets: the coin's spin
 // never shows the same picture twice, a hero lying after a knock-down keeps
 // everything (hair, headband tails, ponytail) on or above the floor, and the
-// soldier's first spear attack winds up, strikes and follows through.
+// soldier's first spear attack winds up, strikes and follows through; the
+// light of Taluve's specials is whole in its frames (nothing cut square by a
+// frame's edge) and shows on every frame of a blow.
 #include "figure_shape.h"
 #include "frame_pixels.h"
 #include "support/HeadlessEngine.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -82,6 +85,44 @@ TEST(AnimationArt, SoldiersFirstAttackWindsUpStrikesAndFollowsThrough) {
     for (const arttest::FigureShape& f : shape) {
         EXPECT_GT(f.back, -88 + 1);
         EXPECT_LT(f.front, 88 - 1);
+    }
+}
+
+TEST(AnimationArt, TaluvesSpecialLightIsWholeInItsFrames) {
+    struct Run {
+        const char* prefix;
+        int frames;
+    };
+    const Run runs[] = {
+        {"taluve_show1_", 18}, {"taluve_show2_", 8}, {"taluve_show3_", 14}, {"taluve_show4_", 43}};
+    for (const Run& run : runs) {
+        std::vector<std::string> names;
+        for (int n = 1; n <= run.frames; ++n) {
+            char name[32];
+            std::snprintf(name, sizeof name, n < 10 ? "%s0%d.png" : "%s%d.png", run.prefix, n);
+            names.push_back(name);
+        }
+        const auto frames =
+            arttest::untrimmedFrames(testsupport::resourceDir(), "role1/taluve_show.plist", names);
+        int lit = 0;
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            SCOPED_TRACE(names[i]);
+            ASSERT_TRUE(frames[i].has_value());
+            const FramePicture& f = *frames[i];
+            // Its edge stays clear: a glow or beam reaching it would show a straight cut.
+            int edge = 0, shown = 0;
+            for (int x = 0; x < f.width; ++x)
+                edge = std::max({edge, int{f.alphaAt(x, 0)}, int{f.alphaAt(x, f.height - 1)}});
+            for (int y = 0; y < f.height; ++y)
+                edge = std::max({edge, int{f.alphaAt(0, y)}, int{f.alphaAt(f.width - 1, y)}});
+            for (int y = 0; y < f.height; y += 4)
+                for (int x = 0; x < f.width; x += 4)
+                    shown += f.alphaAt(x, y) > 128;
+            EXPECT_LE(edge, 8);
+            lit += shown > 0;
+        }
+        // Light on most of its frames (a flurry's first frame, a fading tail may be empty).
+        EXPECT_GE(lit, run.frames * 2 / 3) << run.prefix;
     }
 }
 

@@ -10,10 +10,13 @@
 #include "support/HeadlessEngine.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -174,6 +177,46 @@ TEST_F(Pictures, EachPictureHoldsAWholeNumberOfPixelsPerDesignUnit) {
         const float k = tex->resolutionFactor();
         EXPECT_EQ(std::fmod(static_cast<float>(tex->pixelsWide()), k), 0) << name;
         EXPECT_EQ(std::fmod(static_cast<float>(tex->pixelsHigh()), k), 0) << name;
+    }
+}
+
+// The damage digits read on a phone: each digit fills its cell (no wide gaps
+// between the digits of a number), stands nearly the strip's height, and is
+// a bright face in a dark outline, so it reads over any field.
+TEST_F(Pictures, DamageDigitsAreBoldTightAndOutlined) {
+    for (const char* strip : {"monster_harm_num.png", "roleBeHitNum.png"}) {
+        SCOPED_TRACE(strip);
+        const std::string path = (std::filesystem::path(testsupport::resourceDir()) / strip).string();
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
+        ASSERT_TRUE(loaded);
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rgba(
+            SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+        ASSERT_TRUE(rgba);
+        const int cell = rgba->w / 10, height = rgba->h;
+        const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
+        for (int d = 0; d < 10; ++d) {
+            SCOPED_TRACE("digit " + std::to_string(d));
+            int left = cell, right = -1, top = height, bottom = -1, dark = 0, bright = 0, opaque = 0;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < cell; ++x) {
+                    const std::uint8_t* p = pixels + y * rgba->pitch + (d * cell + x) * 4;
+                    if (p[3] < 160) continue;
+                    ++opaque;
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                    const int luma = (p[0] * 3 + p[1] * 6 + p[2]) / 10;
+                    dark += luma < 70;
+                    bright += luma > 130;
+                }
+            ASSERT_GT(opaque, 0);
+            // "1" is the narrow one; every other digit fills at least 70 % of its cell.
+            if (d != 1) {
+                EXPECT_GE(right - left + 1, 0.7 * cell);
+            }
+            EXPECT_GE(bottom - top + 1, 0.75 * height);
+            EXPECT_GE(dark, opaque / 10) << "a dark outline";
+            EXPECT_GE(bright, opaque / 5) << "a bright face";
+        }
     }
 }
 

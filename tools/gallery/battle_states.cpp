@@ -5,20 +5,27 @@
 // the kill count set forward, the hero's life set low), then writes one
 // screenshot per state:
 //
+//   fighting.png      four enemies close round the hero, a blow landing
+//   special_h<H>_<K>.png  hero H in the middle of special K among enemies
+//                     (hero 1's four, hero 2's lightning, hero 3's storm)
+//   combo.png         a blow that makes the combo 12
 //   coins_flying.png  an enemy felled, the hero walks onto its coins, which
-//                     fly to the counter
+//                     fly to the counter (25,000 coins in store)
 //   go_hint.png       the kill that clears wave 2: wave 3 comes with the
 //                     swaying pointer to the right
+//   pause.png         the pause dialog over a fight
 //   defeat.png        the hero falls to an enemy blow: the defeat dialog
 //   victory.png       the 41st kill: the victory dialog, the coins dropped
 //
-//   battle_states [--res DIR] [--out DIR] [--width W] [--seed N] [--stage S,M,H]
+//   battle_states [--res DIR] [--out DIR] [--width W | --size WxH] [--seed N] [--stage S,M,H]
 //
 //   --res DIR      the generated resource folder (default: $BT_RES_DIR, else
 //                  the "res" folder beside the program's folder)
 //   --out DIR      where the pictures go (default: ./battle-states)
 //   --width W      screen width in pixels at 640 high: the visible width,
 //                  854 (4:3) .. 1494 (21:9) (default 960)
+//   --size WxH     the screen in pixels instead (a phone's 2400x1080, ...):
+//                  its visible width must lie in 854 .. 1518 (2560 x 1080)
 //   --seed N       seed of the game's random numbers (default 7)
 //   --stage S,M,H  big stage, little mission and hero (default 1,1,1)
 //
@@ -70,6 +77,7 @@ struct Options {
     std::string res;
     std::string out = "battle-states";
     int width = 960;
+    int height = kScreenHeight;
     unsigned seed = 7;
     int stage = 1, mission = 1, hero = 1;
 };
@@ -100,14 +108,15 @@ void shoot(const Options& o, const char* name) {
 }
 
 // A fresh battle of the chosen mission, as the map's play button starts one.
-BattleScene* startBattle(const Options& o) {
+BattleScene* startBattle(const Options& o, int hero = 0, int money = 25000) {
     engine::TouchDispatcher::shared().reset();
     engine::seedRandom(o.seed);
     srand48(o.seed);
     DateSave::getData();
     DateSave::nowPlayBigStageNumber = o.stage;
     DateSave::nowPlayLittleMissionNumber = o.mission;
-    DateSave::roleNumber = o.hero;
+    DateSave::roleNumber = hero > 0 ? hero : o.hero;
+    DateSave::money = money;
     DateSave::saveData();
     engine::Director::shared().replaceScene(BattleScene::createBattleScene());
     step();
@@ -191,7 +200,82 @@ bool fightUntilAKill() {
     return battle->waveDirector.hasKillEnemyNumber > kills;
 }
 
+// Brings the field's enemies (and one more, for four) close round the hero,
+// two on each side, and lets them stand there a moment.
+void crowdTheHero() {
+    BattleScene* battle = BattleScene::running();
+    if (battle->field.enemyList.size() < 4)
+        battle->waveDirector.addEnemy(4 - static_cast<int>(battle->field.enemyList.size()));
+    step(40); // they have come in
+    const float w = battle->field.visibleSize.width;
+    const float offsets[] = {0.13f, -0.13f, 0.24f, -0.22f};
+    int i = 0;
+    for (const auto& e : battle->field.enemyList) {
+        if (i >= 4) break;
+        e->enemyX = heroX() - battle->field.scrollOffset + offsets[i++] * w;
+        e->aiTick = 1; // no decision for a while
+    }
+    step(2);
+}
+
+void pressSkill(int k) {
+    BattleControls& c = BattleScene::running()->controls;
+    const engine::Button* buttons[] = {c.btn_skill1.get(), c.btn_skill2.get(), c.btn_skill3.get(),
+                                       c.btn_skill4.get()};
+    const Vec2 at = centreOf(*buttons[k - 1]);
+    touch(engine::TouchPhase::Began, kAttackFinger, at);
+    step();
+    touch(engine::TouchPhase::Ended, kAttackFinger, at);
+}
+
 // --- the states ------------------------------------------------------------------
+
+void fighting(const Options& o) {
+    startBattle(o);
+    crowdTheHero();
+    tapAttack();
+    step(4); // the blow lands
+    shoot(o, "fighting.png");
+}
+
+// Hero `hero`'s special `k`, `frames` frames after the press.
+void special(const Options& o, int hero, int k, int frames) {
+    startBattle(o, hero);
+    crowdTheHero();
+    BattleScene::running()->field.roleFighter->roleEnergy = 100;
+    pressSkill(k);
+    step(frames);
+    char name[32];
+    std::snprintf(name, sizeof name, "special_h%d_%d.png", hero, k);
+    shoot(o, name);
+}
+
+void comboTwelve(const Options& o) {
+    BattleScene* battle = startBattle(o);
+    crowdTheHero();
+    // Eleven sparks counted already: the next blow that lands makes twelve
+    // (a frame that brings two starts again from eleven).
+    HitShow& show = battle->hitShow;
+    for (int frame = 0; frame < 300 && show.comboCount != 12; frame += 2) {
+        if (show.comboCount < 11 || show.comboCount > 12) show.comboCount = 11;
+        show.hitTimer = 1;
+        tapAttack();
+    }
+    if (show.comboCount != 12) return engine::log("battle_states: no combo of 12");
+    step(6); // the count has settled
+    shoot(o, "combo.png");
+}
+
+void pause(const Options& o) {
+    BattleScene* battle = startBattle(o);
+    crowdTheHero();
+    const Vec2 at = centreOf(*battle->controls.btn_pause);
+    touch(engine::TouchPhase::Began, kAttackFinger, at);
+    step();
+    touch(engine::TouchPhase::Ended, kAttackFinger, at);
+    step(10);
+    shoot(o, "pause.png");
+}
 
 void coinsFlying(const Options& o) {
     startBattle(o);
@@ -260,6 +344,7 @@ void victory(const Options& o) {
     battle->waveDirector.scrollFraction = 1.0f;
     battle->waveDirector.needKillEnemyNumber = 41;
     battle->waveDirector.hasKillEnemyNumber = 40;
+    battle->waveDirector.showWaveCount();
     weakenEnemies();
     if (!fightUntilAKill() || !battle->battleEnd.isStopped) return engine::log("battle_states: no victory");
     step(20); // the coins of the last enemy land
@@ -278,7 +363,13 @@ bool parse(int argc, char** argv, Options& o) {
             o.out = value;
         } else if (arg == "--width") {
             o.width = std::atoi(value);
+            o.height = kScreenHeight;
             if (o.width < 854 || o.width > 1494) return false;
+        } else if (arg == "--size") {
+            if (std::sscanf(value, "%dx%d", &o.width, &o.height) != 2 || o.height < 320 || o.width < 1)
+                return false;
+            const double visible = std::ceil(o.width * static_cast<double>(kScreenHeight) / o.height);
+            if (visible < 854 || visible > 1518) return false; // 4:3 .. 2560 x 1080
         } else if (arg == "--seed") {
             o.seed = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
         } else if (arg == "--stage") {
@@ -297,8 +388,8 @@ bool parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) {
-        std::fprintf(stderr, "usage: battle_states [--res DIR] [--out DIR] [--width 854..1494] [--seed N] "
-                             "[--stage S,M,H]\n");
+        std::fprintf(stderr, "usage: battle_states [--res DIR] [--out DIR] [--width 854..1494 | --size WxH] "
+                             "[--seed N] [--stage S,M,H]\n");
         return 2;
     }
     if (o.res.empty()) {
@@ -313,10 +404,22 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     gallery::startHeadlessEngine({o.res});
-    engine::Director::shared().getView()->setFrameSize(static_cast<float>(o.width), kScreenHeight);
+    engine::Director::shared().getView()->setFrameSize(static_cast<float>(o.width),
+                                                       static_cast<float>(o.height));
 
+    fighting(o);
+    // Hero 1's four specials at their brightest, hero 2's lightning as it
+    // strikes, hero 3's storm.
+    special(o, 1, 1, 8);
+    special(o, 1, 2, 12);
+    special(o, 1, 3, 30);
+    special(o, 1, 4, 46);
+    special(o, 2, 2, 10);
+    special(o, 3, 4, 20);
+    comboTwelve(o);
     coinsFlying(o);
     goHint(o);
+    pause(o);
     defeat(o);
     victory(o);
 

@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,19 @@ std::shared_ptr<engine::Sprite> effectOf(const RoleFighter& f) {
         if (child != f.roleSprite && child != f.roleShadow)
             if (auto s = std::dynamic_pointer_cast<engine::Sprite>(child)) found = s;
     return found;
+}
+
+// The light a special shows over the body (a sprite child of the body), on
+// the screen: its whole frame, where the battle draws it.
+std::optional<engine::Rect> lightBoxOf(const RoleFighter& f) {
+    for (const auto& child : f.roleSprite->getChildren()) {
+        if (!std::dynamic_pointer_cast<engine::Sprite>(child)) continue;
+        const engine::Size s = child->getContentSize();
+        const engine::Vec2 a = child->convertToWorldSpace({0, 0});
+        const engine::Vec2 b = child->convertToWorldSpace({s.width, s.height});
+        return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    }
+    return std::nullopt;
 }
 
 int hitSlotOnDisplay(const RoleFighter& f) {
@@ -360,6 +374,7 @@ bool galleryOf(int hero, const Motion& m, const std::string& backdrop, const std
             box = unite(box, pictureBox(*f->roleSprite));
             if (hitSlotOnDisplay(*f) >= 0) box = unite(box, attackBoxOf(*f));
             if (auto e = effectOf(*f)) box = unite(box, pictureBox(*e));
+            if (const auto light = lightBoxOf(*f)) box = unite(box, *light);
         });
     }
     box = {box.origin.x - kMargin, box.origin.y - kMargin, box.size.width + 2 * kMargin,

@@ -884,18 +884,20 @@ Surface paintHeroPageBg(int) {
 }
 
 Surface paintMissionIcon(int id) {
+    // 200 x 184, the window of the mission frame (little_mission_front.png),
+    // so the panel shows it at its own shape.
     const int stage = id / 10, mission = id % 10;
-    Surface s = newSurface(200, 230);
+    Surface s = newSurface(200, 184);
     Context c = newContext(s.get());
     cairo_t* cr = c.get();
-    roundedRect(cr, 4, 4, 192, 222, 16);
+    roundedRect(cr, 4, 4, 192, 176, 16);
     cairo_save(cr);
     cairo_clip_preserve(cr);
     // A part of the stage's scenery, a different part for each mission: the six
     // windows (each about 465 of the field's 2880 pixels) do not overlap, so a
     // landmark shows in one mission's picture only.
-    const double k = 230.0 / 640.0 * 1.15;
-    cairo_translate(cr, -(mission - 1) * 445 * k - 60, -60);
+    const double k = 184.0 / 640.0 * 1.3;
+    cairo_translate(cr, -(mission - 1) * 445 * k - 50, -56); // the scene reaches the bottom edge
     cairo_scale(cr, k, k);
     drawStageScene(cr, stage, 2880, 640);
     cairo_restore(cr);
@@ -905,11 +907,11 @@ Surface paintMissionIcon(int id) {
     char label[16];
     std::snprintf(label, sizeof label, "%d-%d", stage, mission);
     TextStyle st;
-    st.size = 52;
+    st.size = 48;
     st.top = hex(0xfff6b0);
     st.bottom = pal::orange;
     st.outlineWidth = 4;
-    drawText(cr, label, 100, 175, Align::Centre, st);
+    drawText(cr, label, 100, 140, Align::Centre, st);
     return s;
 }
 

@@ -45,6 +45,12 @@ FrameRun art(const char* prefix, int first, int last, Art a, NameRule rule = Nam
     return r;
 }
 
+FrameRun artWithHits(const char* prefix, int first, int last, Art a, std::vector<int> hits) {
+    FrameRun r = art(prefix, first, last, a);
+    r.hits = std::move(hits);
+    return r;
+}
+
 std::vector<SheetRow> heroSheets() {
     using M = Move;
     return {
@@ -66,6 +72,18 @@ std::vector<SheetRow> heroSheets() {
              body("Taluve_Skill05_", 1, 43, M::Special4,
                   {2, 5, 6, 8, 12, 15, 16, 18, 21, 26, 28, 31, 36, 38, 41, 43}),
          }},
+        // The light of Taluve's specials, one frame over each of the body's.
+        {"role1/taluve_show",
+         0,
+         0,
+         {
+             art("taluve_show1_", 1, 18, Art::TaluveFlurry),
+             art("taluve_show2_", 1, 8, Art::TaluveDragon),
+             art("taluve_show3_", 1, 14, Art::TaluveBeam),
+             artWithHits("taluve_show4_", 1, 43, Art::TaluveCombo,
+                         {2, 5, 6, 8, 12, 15, 16, 18, 21, 26, 28, 31, 36, 38, 41, 43}),
+         },
+         true},
         {"role2/Yul",
          2,
          0,

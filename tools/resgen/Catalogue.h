@@ -20,18 +20,22 @@ enum class NameRule {
 
 // What a run of frames shows.
 enum class Art {
-    Fighter,     // the sheet's fighter in the run's motion
-    HitSpark,    // the spark of every hit
-    Coin,        // the spinning coin
-    CoinSparkle, // the sparkle at the coin counter
-    Marker,      // the selection marker of the mission panel
-    Muzzle,      // kind 3's muzzle flash and smoke
-    Shot,        // kind 3's energy shot
-    Flame,       // kind 7's fire pillar
-    Quake,       // kind 9's ground shock
-    Swipe,       // kinds 1 and 2's swipe trail
-    SpearBolt,   // hero 2's special 2: the bolt that strikes ahead of him
-    LotusStorm,  // hero 3's special 4: the petal storm around her
+    Fighter,      // the sheet's fighter in the run's motion
+    HitSpark,     // the spark of every hit
+    Coin,         // the spinning coin
+    CoinSparkle,  // the sparkle at the coin counter
+    Marker,       // the selection marker of the mission panel
+    Muzzle,       // kind 3's muzzle flash and smoke
+    Shot,         // kind 3's energy shot
+    Flame,        // kind 7's fire pillar
+    Quake,        // kind 9's ground shock
+    Swipe,        // kinds 1 and 2's swipe trail
+    SpearBolt,    // hero 2's special 2: the bolt that strikes ahead of him
+    LotusStorm,   // hero 3's special 4: the petal storm around her
+    TaluveFlurry, // hero 1's special 1: fists bursting ahead, the rising finisher
+    TaluveDragon, // hero 1's special 2: the golden flame spiralling up
+    TaluveBeam,   // hero 1's special 3: the growing beam
+    TaluveCombo,  // hero 1's special 4: the ring of light and a burst at every blow
 };
 
 // A run of consecutive frames of one sheet.
@@ -52,6 +56,10 @@ struct SheetRow {
     int hero = 0;               // hero 1..3 whose figure it holds, or 0
     int enemyKind = 0;          // enemy kind 1..9 whose figure it holds, or 0
     std::vector<FrameRun> runs; // its frames, in order
+    // Soft light only (glows, beams): drawn at one pixel per design unit
+    // whatever the build's factor, a quarter of the pixels for what loses
+    // nothing by it.
+    bool softLight = false;
 };
 
 std::string frameName(const std::string& prefix, int number, NameRule rule);

@@ -4,6 +4,7 @@
 
 #include "Paint.h"
 #include "Rig.h"
+#include "TaluveShow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -526,6 +527,11 @@ EffectSize sizeOf(Art a) {
         return {240, 360};
     case Art::LotusStorm:
         return {240, 300};
+    case Art::TaluveFlurry:
+    case Art::TaluveDragon:
+    case Art::TaluveBeam:
+    case Art::TaluveCombo:
+        return {kTaluveShowWidth, kTaluveShowHeight};
     case Art::Fighter:
         break;
     }
@@ -575,6 +581,12 @@ Surface paintEffectFrame(const FrameRun& run, int frame) {
         break;
     case Art::LotusStorm:
         lotusStorm(cr, frame);
+        break;
+    case Art::TaluveFlurry:
+    case Art::TaluveDragon:
+    case Art::TaluveBeam:
+    case Art::TaluveCombo:
+        paintTaluveShow(cr, run.art, frame, run);
         break;
     case Art::Fighter:
         break;

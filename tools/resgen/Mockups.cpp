@@ -6,6 +6,8 @@
 #include "Fighters.h"
 #include "Paint.h"
 
+#include <cmath>
+
 namespace resgen {
 
 namespace {
@@ -44,7 +46,7 @@ void putNumber(cairo_t* cr, cairo_surface_t* strip, cairo_surface_t* minus, int 
     const std::string text = std::to_string(value);
     const double cw = widthOf(strip) / 10.0, ch = heightOf(strip);
     double left = x - cw * text.size() / 2.0;
-    put(cr, minus, left - cw * 0.1, y);
+    put(cr, minus, left - cw * 0.6, y); // as the battle hangs it on the first digit
     for (size_t i = 0; i < text.size(); ++i) {
         const int d = text[i] - '0';
         cairo_save(cr);
@@ -88,11 +90,13 @@ bool battle(const std::string& dir, const std::vector<PictureRow>& pictures, int
         put(cr, shadow.get(), 0.5 * W, 0.38 * H - 0.13 * H);
         put(cr, body.get(), 0.5 * W, 0.38 * H, 2.5, 2.5);
     }
-    // The hit spark on the struck enemy, at its centre, half size, in front of the fighters.
+    // The hit spark where the blow meets the struck enemy: on its body's face
+    // toward the hero (a quarter of its body box in from the edge), half
+    // size, in front of the fighters.
     FrameRun spark;
     spark.prefix = "hit00", spark.first = 1, spark.last = 19, spark.art = Art::HitSpark;
     Surface sparkPic = paintEffectFrame(spark, 4);
-    put(cr, sparkPic.get(), 760, 230, 0.5, 0.5);
+    put(cr, sparkPic.get(), 760 - 0.25 * 0.5 * enemyDef(4).frameW, 230, 0.5, 0.5);
     // The numbers of the hit, in front of everything on the field.
     Surface harm = picture(pictures, "monster_harm_num.png"), minus = picture(pictures, "reduce1.png");
     putNumber(cr, harm.get(), minus.get(), 286, 760, 230 + 0.1 * H + 40);
@@ -112,6 +116,12 @@ bool battle(const std::string& dir, const std::vector<PictureRow>& pictures, int
     Surface life = picture(pictures, "hero_life_red.png"), energy = picture(pictures, "hero_enegy_blue.png");
     putBar(cr, life.get(), fw * 0.63 - widthOf(life.get()) / 2.0, H - fh + fh * 0.78, 0.7);
     putBar(cr, energy.get(), fw * 0.63 - widthOf(energy.get()) / 2.0, H - fh + fh * 0.46, 1.0);
+    // The plate's third row: the wave the fight is at.
+    TextStyle wave;
+    wave.size = 18;
+    wave.top = wave.bottom = hex(0xffe278);
+    wave.outlineWidth = 2;
+    drawText(cr, "WAVE 3/10", fw * 0.63, fh - fh * 0.2, Align::Centre, wave);
     Surface portrait = picture(pictures, "role1_icon.png");
     put(cr, portrait.get(), fw * 0.135, H - fh + fh * 0.5);
     Surface attack = picture(pictures, "btn_role1_attack.png");
@@ -143,43 +153,94 @@ bool battle(const std::string& dir, const std::vector<PictureRow>& pictures, int
 }
 
 bool map(const std::string& dir, const std::vector<PictureRow>& pictures) {
+    // Frontier stage 2 mission 3, as the page lays it out at 960 x 640: the
+    // sun's light under the stages, the way between them (faint toward the
+    // locked ones), each stage's name on its plate, small locks low on the
+    // locked medallions, the marker over the frontier stage, a cloud passing.
     Surface out = newSurface(static_cast<int>(W), static_cast<int>(H));
     Context c = newContext(out.get());
     cairo_t* cr = c.get();
     Surface bg = picture(pictures, "mission_choose_bg.png"),
             sun = picture(pictures, "mission_choose_sun.png");
     put(cr, bg.get(), W / 2, H / 2);
+    put(cr, sun.get(), W / 2, H / 2);
     const double at[6][2] = {{0.8, 0.3}, {0.4, 0.3}, {0.08, 0.38}, {0.22, 0.66}, {0.52, 0.82}, {0.8, 0.82}};
+    const char* names[6] = {"SUNSET BAY", "NIGHT CITY", "JADE PEAKS", "RED MESA", "MOON KEEP", "EMBER ISLE"};
+    constexpr int kFrontier = 2;
+    Surface dot = picture(pictures, "map_path_dot.png");
+    for (int k = 1; k < 6; ++k) {
+        const double ax = W * at[k - 1][0], ay = H * at[k - 1][1], bx = W * at[k][0], by = H * at[k][1];
+        const double dx = bx - ax, dy = by - ay, length = std::hypot(dx, dy);
+        const double mx = (ax + bx) / 2 - dy * 0.12, my = (ay + by) / 2 + dx * 0.12;
+        const int steps = static_cast<int>(length / 22);
+        for (int i = 1; i < steps; ++i) {
+            const double t = static_cast<double>(i) / steps, u = 1 - t;
+            const double x = u * u * ax + 2 * u * t * mx + t * t * bx,
+                         y = u * u * ay + 2 * u * t * my + t * t * by;
+            if (std::hypot(x - ax, y - ay) < 64 || std::hypot(x - bx, y - by) < 64) continue;
+            cairo_push_group(cr);
+            put(cr, dot.get(), x, y);
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, k + 1 <= kFrontier ? 1.0 : 110.0 / 255);
+        }
+    }
+    Surface cloud = picture(pictures, "page_cloud.png");
+    put(cr, cloud.get(), W * 0.62, H * 0.55);
     Surface plate = picture(pictures, "big_mission_text_bg.png"), lock = picture(pictures, "state_lock.png");
+    TextStyle plateName;
+    plateName.size = 20;
+    plateName.top = plateName.bottom = hex(0xffe278);
+    plateName.outline = hex(0x280a14);
+    plateName.outlineWidth = 2;
+    plateName.shadow = false;
     for (int k = 1; k <= 6; ++k) {
         Surface icon = picture(pictures, "big_mission_point_" + std::to_string(k) + ".png");
         const double x = W * at[k - 1][0], y = H * at[k - 1][1];
+        const double iw = widthOf(icon.get()), ih = heightOf(icon.get());
         put(cr, icon.get(), x, y);
-        put(cr, plate.get(), x, y - 0.3 * heightOf(icon.get()));
-        if (k >= 3) put(cr, lock.get(), x, y, 2, 2);
+        if (k > kFrontier) {
+            // Dimmed as the page tints a locked stage, the lock low on its right.
+            cairo_rectangle(cr, x - iw / 2, H - y - ih / 2, iw, ih);
+            cairo_clip(cr);
+            cairo_set_source_rgba(cr, 0.1, 0.1, 0.2, 0.3);
+            cairo_mask_surface(cr, icon.get(), x - iw / 2, H - y - ih / 2);
+            cairo_reset_clip(cr);
+            put(cr, lock.get(), x + (0.74 - 0.5) * iw, y + (0.3 - 0.5) * ih);
+        }
+        const double py = y - 0.3 * ih;
+        put(cr, plate.get(), x, py);
+        drawText(cr, names[k - 1], x, H - py, Align::Centre, plateName);
     }
-    put(cr, sun.get(), W / 2, H / 2);
+    Surface marker = picture(pictures, "map_frontier_marker.png");
+    put(cr, marker.get(), W * at[kFrontier - 1][0], H * at[kFrontier - 1][1] + 88 + 24);
     Surface back = picture(pictures, "btn_map_back.png");
     put(cr, back.get(), 0.6 * widthOf(back.get()), H - 0.6 * heightOf(back.get()));
     if (!savePng(out.get(), dir + "/mockup_map_closed.png")) return false;
-    // The mission panel of stage 2, missions 1..3 open, the marker on mission 2.
+    // The mission panel of stage 2: missions 1 and 2 won and marked, the
+    // panel opened on mission 3 (the one to play next) with the ring and the
+    // marker on it, 4..6 locked; the pictures at their own shape.
     Surface panel = picture(pictures, "choose_level_little_bg.png");
     put(cr, panel.get(), W / 2, H / 2);
     const double places[6][2] = {{0.25, 0.7},  {0.5, 0.7},  {0.75, 0.7},
                                  {0.25, 0.36}, {0.5, 0.36}, {0.75, 0.36}};
     Surface front = picture(pictures, "little_mission_front.png");
     Surface mlock = picture(pictures, "little_mission_lock_front.png");
+    Surface cleared = picture(pictures, "little_mission_cleared.png");
     for (int k = 1; k <= 6; ++k) {
         Surface icon = picture(pictures, "little_mission2_" + std::to_string(k) + ".png");
         const double x = W * places[k - 1][0], y = H * places[k - 1][1];
-        put(cr, icon.get(), x, y, 1.0, 0.8);
+        put(cr, icon.get(), x, y);
         put(cr, front.get(), x, y);
+        const double fw = widthOf(front.get()), fh = heightOf(front.get());
         if (k > 3) put(cr, mlock.get(), x, y);
+        if (k < 3) put(cr, cleared.get(), x + (0.88 - 0.5) * fw, y + (0.84 - 0.5) * fh);
     }
-    FrameRun marker;
-    marker.prefix = "effect_121_", marker.first = 1, marker.last = 16, marker.art = Art::Marker;
-    Surface m = paintEffectFrame(marker, 3);
-    put(cr, m.get(), W * 0.5, H * 0.7, 3.0, 2.0);
+    Surface ring = picture(pictures, "little_mission_select.png");
+    put(cr, ring.get(), W * 0.75, H * 0.7);
+    FrameRun markerRun;
+    markerRun.prefix = "effect_121_", markerRun.first = 1, markerRun.last = 16, markerRun.art = Art::Marker;
+    Surface m = paintEffectFrame(markerRun, 3);
+    put(cr, m.get(), W * 0.75, H * 0.7, 3.0, 2.0);
     Surface close = picture(pictures, "select_mission_close.png"),
             play = picture(pictures, "btn_mission_play.png");
     put(cr, close.get(), W * 0.9, H * 0.86);
@@ -205,14 +266,18 @@ bool heroPage(const std::string& dir, const std::vector<PictureRow>& pictures) {
     money.size = 36;
     drawText(cr, "5000", tx + tw * 0.3, H - (ty + th * 0.5), Align::Right, money);
     Surface left = picture(pictures, "choose_leftbg.png"), right = picture(pictures, "choose_rightbg.png");
-    const double lw = widthOf(left.get()), lh = heightOf(left.get()), lx = W * 0.35 - lw / 2,
-                 ly = H * 0.56 - lh / 2;
-    const double rw = widthOf(right.get()), rh = heightOf(right.get()), rx = W * 0.8 - rw / 2,
-                 ry = H * 0.56 - rh / 2;
-    put(cr, left.get(), W * 0.35, H * 0.56);
-    put(cr, right.get(), W * 0.8, H * 0.56);
+    // Where the page rests the panels at 960 wide: clear of the hero in the
+    // middle (2.8 times his frame, a spear reaching 52 frame units right),
+    // drawn at 0.965 of their size (game/ui/PanelSlides).
+    constexpr double kPanelScale = 0.965, kLeftX = 245.8, kRightX = 793.7;
+    const double lw = widthOf(left.get()) * kPanelScale, lh = heightOf(left.get()) * kPanelScale,
+                 lx = kLeftX - lw / 2, ly = H * 0.56 - lh / 2;
+    const double rw = widthOf(right.get()) * kPanelScale, rh = heightOf(right.get()) * kPanelScale,
+                 rx = kRightX - rw / 2, ry = H * 0.56 - rh / 2;
+    put(cr, left.get(), kLeftX, H * 0.56, kPanelScale, kPanelScale);
+    put(cr, right.get(), kRightX, H * 0.56, kPanelScale, kPanelScale);
     TextStyle name;
-    name.size = 56;
+    name.size = 56 * kPanelScale;
     name.outline = hex(0x01ccf3);
     name.outlineWidth = 2;
     drawText(cr, "White fighter", lx + lw * 0.15, H - (ly + lh * 0.76), Align::Left, name);
@@ -220,10 +285,13 @@ bool heroPage(const std::string& dir, const std::vector<PictureRow>& pictures) {
     intro.size = 30;
     intro.top = intro.bottom = hex(0x01ccf3);
     intro.outlineWidth = 0;
-    drawText(cr, "To really fight as a pure goal!", lx + lw * 0.15, H - (ly + lh * 0.56), Align::Left, intro);
+    intro.size = 30 * kPanelScale;
+    drawText(cr, "To really fight as a", lx + lw * 0.15, H - (ly + lh * 0.56) - 18, Align::Left, intro);
+    drawText(cr, "pure goal!", lx + lw * 0.15, H - (ly + lh * 0.56) + 18, Align::Left, intro);
     for (int k = 1; k <= 6; ++k) {
         Surface icon = picture(pictures, "nobg_small_icon_1_" + std::to_string(k) + ".png");
-        put(cr, icon.get(), lx + lw * (0.15 + 0.12 * (k - 1)), ly + lh * 0.26);
+        put(cr, icon.get(), lx + lw * (0.15 + 0.12 * (k - 1)), ly + lh * 0.26, 40.0 / widthOf(icon.get()),
+            40.0 / widthOf(icon.get()));
     }
     TextStyle label;
     label.size = 36;
@@ -243,9 +311,10 @@ bool heroPage(const std::string& dir, const std::vector<PictureRow>& pictures) {
     title.size = 32;
     drawText(cr, "UPGRADE", rx + rw * 0.5, H - (ry + rh * 0.2), Align::Centre, title);
     Surface stand = picture(pictures, "choose_role_under.png");
-    put(cr, stand.get(), W * 0.5, H * 0.36);
+    // The stand's disc under the hero's soles (36 frame units below his centre, at 2.8).
+    put(cr, stand.get(), W * 0.5, H * 0.5 - 36 * 2.8 + 2);
     Surface hero = paintFighterFrame(heroDef(1), MoveRequest{Move::Idle, 1, 4, {}}, 1);
-    put(cr, hero.get(), W * 0.5, H * 0.5, 2.5, 2.5);
+    put(cr, hero.get(), W * 0.5, H * 0.5, 2.8, 2.8);
     Surface toLeft = picture(pictures, "choose_to_left.png"),
             toRight = picture(pictures, "choose_to_right.png");
     put(cr, toLeft.get(), W * 0.25, H * 0.16);
@@ -293,8 +362,9 @@ bool upgradePage(const std::string& dir, const std::vector<PictureRow>& pictures
         const int pips = k <= 2 ? 5 : 4;
         for (int i = 1; i <= pips; ++i) {
             const double px = k <= 2 ? 0.18 * i - 0.06 : 0.22 * i - 0.08;
+            const double pk = 12.0 / widthOf(pipFull.get()); // 12 units on a slot
             put(cr, (i <= levels[k - 1] ? pipFull : pipEmpty).get(), sx + (px - 0.5) * iw * kx,
-                sy + (0.15 - 0.5) * ih, kx, 1);
+                sy + (0.15 - 0.5) * ih, kx * pk, pk);
         }
     }
     const double uw = widthOf(bottom.get()), uh = heightOf(bottom.get());
@@ -308,6 +378,16 @@ bool upgradePage(const std::string& dir, const std::vector<PictureRow>& pictures
     name.size = 32;
     auto [nx, ny] = inBottom(0.2 * uw, 0.5 * uh);
     drawText(cr, "HP", nx, H - ny, Align::Left, name);
+    // The chosen item's level, in words and in large pips (26 units) beside them.
+    TextStyle levelWords;
+    levelWords.size = 26;
+    levelWords.top = levelWords.bottom = hex(0xffd640);
+    auto [lvx, lvy] = inBottom(0.2 * uw, 0.18 * uh);
+    drawText(cr, "Lv 3 / 5", lvx, H - lvy, Align::Left, levelWords);
+    const double wordsWidth = textWidth(cr, "Lv 3 / 5", levelWords);
+    for (int i = 1; i <= 5; ++i)
+        put(cr, (i <= 3 ? pipFull : pipEmpty).get(), lvx + wordsWidth + 4 + 13 + (i - 1) * 30, lvy,
+            26.0 / widthOf(pipFull.get()), 26.0 / widthOf(pipFull.get()));
     auto [mx, my] = inBottom(0.45 * uw, 0.5 * uh);
     TextStyle price;
     price.size = 36;

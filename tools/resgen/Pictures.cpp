@@ -92,6 +92,14 @@ std::vector<PictureRow> pictureCatalogue() {
         for (int mission = 1; mission <= 6; ++mission)
             v.push_back({numbered("little_mission%d_%d.png", stage, mission), paintMissionIcon,
                          stage * 10 + mission});
+    // What the title and the map move, and the mission panel's marks.
+    v.push_back({"page_cloud.png", paintPageMotionArt, PageArt::Cloud});
+    v.push_back({"map_glint.png", paintPageMotionArt, PageArt::Glint});
+    v.push_back({"title_sparkle.png", paintPageMotionArt, PageArt::Sparkle});
+    v.push_back({"map_path_dot.png", paintPageMotionArt, PageArt::PathDot});
+    v.push_back({"map_frontier_marker.png", paintPageMotionArt, PageArt::FrontierMarker});
+    v.push_back({"little_mission_cleared.png", paintPageMotionArt, PageArt::ClearedBadge});
+    v.push_back({"little_mission_select.png", paintPageMotionArt, PageArt::SelectRing});
     // Interface pictures.
     for (const UiRow& r : kUiRows)
         v.push_back({r.path, paintUi, r.id});

@@ -27,6 +27,8 @@ std::vector<PictureRow> pictureCatalogue();
 
 // Painters of UiPictures.cpp.
 Surface paintUi(int id);
+// The battle's portrait plate, damage-number strips and minus sign (ids of UiIds).
+Surface paintBattleHud(int id);
 // Painters of Icons.cpp: item pictures and skill buttons (arg = hero * 10 + slot, or 100 + ...).
 Surface paintItemIcon(int id);
 Surface paintSkillButton(int id);
@@ -38,6 +40,10 @@ Surface paintMapSun(int);
 Surface paintHeroPageBg(int);
 Surface paintMissionIcon(int id); // id = stage * 10 + mission
 Surface paintStageIcon(int stage);
+// Painters of PageMotionArt.cpp: the pictures the title and the map move
+// and the mission panel's marks, by id.
+enum PageArt { Cloud = 1, Glint, Sparkle, PathDot, FrontierMarker, ClearedBadge, SelectRing };
+Surface paintPageMotionArt(int id);
 // Painters of HeroStills.cpp: the carousel's still of slot 1..6, hero portraits.
 Surface paintHeroStill(int slot);
 Surface paintHeroPortrait(int hero);

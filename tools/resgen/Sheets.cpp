@@ -32,6 +32,7 @@ ArtFactors artFactorsFor(int base) {
 }
 
 int factorFor(const SheetRow& sheet, const ArtFactors& factors) {
+    if (sheet.softLight) return 1;
     return sheet.hero > 0 ? factors.hero : factors.base;
 }
 

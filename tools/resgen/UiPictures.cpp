@@ -102,18 +102,6 @@ void stars(cairo_t* cr, double cx, double cy, double r, int lit) {
     }
 }
 
-// Digits 0..9 in ten equal cells.
-void digitStrip(cairo_t* cr, double w, double h, Rgb top, Rgb bottom) {
-    double cell = w / 10;
-    for (int d = 0; d < 10; ++d) {
-        TextStyle st = letters(h * 0.95, top, bottom);
-        st.condense = 0.78;
-        st.outlineWidth = 3;
-        st.shadow = false;
-        drawText(cr, std::to_string(d), cell * d + cell / 2, h / 2 + 1, Align::Centre, st);
-    }
-}
-
 void lockShape(cairo_t* cr, double cx, double cy, double s) {
     cairo_new_path(cr);
     cairo_arc(cr, cx, cy - s * 0.3, s * 0.32, M_PI, 2 * M_PI);
@@ -225,21 +213,8 @@ Surface paintUi(int id) {
         endFaded(cr, 0.95);
         break;
     }
-    case PortraitFrame: {
-        Context c = ctx(400, 110);
-        cairo_t* cr = c.get();
-        shadowedPlate(cr, 96, 18, 294, 76, 22, pal::panelDeep, 3, {4, 4, 0.4, 0, 2});
-        // Bar grooves where the game centres its two bars (0.63 w; 0.78 h and 0.46 h).
-        roundedRect(cr, 252 - 134, 110 - 86 - 14, 268, 28, 12);
-        fillVertical(cr, hex(0x081228), hex(0x1a2c50), 2.5);
-        roundedRect(cr, 252 - 134, 110 - 51 - 11, 268, 22, 10);
-        fillVertical(cr, hex(0x081228), hex(0x1a2c50), 2.5);
-        // Round portrait frame at 0.135 w.
-        shadowedDisc(cr, 54, 55, 52, pal::gold, pal::goldDeep, 3.5, {2, 2});
-        ellipse(cr, 54, 55, 44, 44);
-        fillVertical(cr, hex(0x2b5aa0), hex(0x10244a), 2.5);
-        break;
-    }
+    case PortraitFrame:
+        return paintBattleHud(id);
     case LifeBar:
     case EnergyBar: {
         bool life = id == LifeBar;
@@ -254,22 +229,10 @@ Surface paintUi(int id) {
         cairo_fill(cr);
         break;
     }
-    case DigitsHero: {
-        Context c = ctx(300, 44);
-        digitStrip(c.get(), 300, 44, hex(0xffd0d0), pal::red);
-        break;
-    }
-    case DigitsEnemy: {
-        Context c = ctx(300, 44);
-        digitStrip(c.get(), 300, 44, hex(0xfff6a0), pal::orange);
-        break;
-    }
-    case Minus: {
-        Context c = ctx(22, 12);
-        roundedRect(c.get(), 2, 2, 18, 8, 3);
-        fillVertical(c.get(), hex(0xfff6a0), pal::orange, 2);
-        break;
-    }
+    case DigitsHero:
+    case DigitsEnemy:
+    case Minus:
+        return paintBattleHud(id); // the battle's own pictures (BattleHud)
     case FingerGo: {
         Context c = ctx(90, 90);
         fingerPointing(c.get(), 90, 90);
@@ -385,8 +348,8 @@ Surface paintUi(int id) {
         cairo_line_to(cr, 3, 31);
         cairo_line_to(cr, 12, 18);
         cairo_close_path(cr);
+        // The page writes each stage's own name on it.
         fillVertical(cr, lighter(pal::red, 0.2), pal::redDeep, 2.5);
-        drawText(cr, "STAGE", 62, 18, Align::Centre, goldLetters(19));
         break;
     }
     case Lock: {
@@ -593,9 +556,11 @@ Surface paintUi(int id) {
     }
     case PipEmpty:
     case PipFull: {
-        Context c = ctx(12, 12);
-        star(c.get(), 6, 6.4, 5.6, 2.6, 5);
-        fillLit(c.get(), id == PipFull ? pal::gold : hex(0x3a4a66), 1.2);
+        // 28 units: the upgrade page shows it large beside the chosen item's
+        // level, and at 12 units on the item slots.
+        Context c = ctx(28, 28);
+        star(c.get(), 14, 15, 13, 6, 5);
+        fillLit(c.get(), id == PipFull ? pal::gold : hex(0x3a4a66), 2.4);
         break;
     }
     }
