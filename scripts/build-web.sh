@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser version of the game into build/web/: our index.html, the
-# game's brawltide.js and brawltide.wasm, and the resources packed as res.data
-# (with res.js, which loads them). The resources come from the desktop build's
+# game's brawltide.js and brawltide.wasm, and the resources packed as
+# res-first.data and res-battle.data (with res-first.js and res-battle.js,
+# which load them). The resources come from the desktop build's
 # generators, run natively; the libraries from scripts/build-web-deps.sh
 # (built once per machine and kept in the user's cache).
 set -euo pipefail
@@ -26,7 +27,20 @@ out=build/web
 mkdir -p "$out"
 cp web/index.html build/web-build/brawltide.js build/web-build/brawltide.wasm "$out/"
 # Everything under res/ but the generators' stamp files, at /res in the
-# game's file system (the game finds "res" beside its program, at /).
-python3 /usr/share/emscripten/tools/file_packager.py "$out/res.data" --preload build/release/res@/res \
-  --exclude '*/.*' --js-output="$out/res.js" --no-node >/dev/null
+# game's file system (the game finds "res" beside its program, at /), in two
+# packages: res-first.data holds what the title and the pages before a battle
+# draw and play, and comes before the game starts; res-battle.data holds what
+# only a battle needs (the enemies, the stages' backgrounds, the fight music)
+# and comes while the player is on the first pages (web/index.html).
+res=build/release/res
+late=()
+for f in "$res"/mon[0-9]* "$res"/battlescene*.jpg "$res"/sound/bmg_fight*.mp3; do
+  late+=("$f@/res/${f#"$res"/}")
+done
+rm -f "$out"/res.data "$out"/res.js
+python3 /usr/share/emscripten/tools/file_packager.py "$out/res-first.data" --preload "$res@/res" \
+  --exclude '*/.*' '*/res/mon[0-9]*' '*/res/battlescene*.jpg' '*/res/sound/bmg_fight*.mp3' \
+  --js-output="$out/res-first.js" --no-node >/dev/null
+python3 /usr/share/emscripten/tools/file_packager.py "$out/res-battle.data" --preload "${late[@]}" \
+  --exclude '*/.*' --js-output="$out/res-battle.js" --no-node >/dev/null
 echo "build-web: $out ready ($(du -sh "$out" | cut -f1)); serve it with ./scripts/serve-web.sh"

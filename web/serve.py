@@ -24,6 +24,14 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+class Server(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser that stops a transfer (a reload, a closed tab) is no error.
+        if isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+            return
+        super().handle_error(request, client_address)
+
+
 def addresses(bind, port):
     if bind not in ('', '0.0.0.0'):
         return [f'http://{bind}:{port}/']
@@ -43,7 +51,7 @@ def main():
     parser.add_argument('--bind', default='0.0.0.0')
     a = parser.parse_args()
     handler = functools.partial(Handler, directory=a.dir)
-    server = http.server.ThreadingHTTPServer((a.bind, a.port), handler)
+    server = Server((a.bind, a.port), handler)
     port = server.server_address[1]
     for line in addresses(a.bind, port):
         print(line, flush=True)

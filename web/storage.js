@@ -7,7 +7,87 @@
 // every save that reached the file and after a damaged save was moved aside
 // (a rename, which no fsync follows) the engine asks for the folder to be
 // written back (Module.btPersist).
+// One tab at a time saves. Two tabs of the page share one IndexedDB store,
+// and each holds its own copy of the save folder in memory: a second tab's
+// write-back would put the progress it read at its start over the first
+// tab's. So the first tab holds the page's save lock for as long as it lives
+// (the Web Locks API; where the page is not served from a secure address, as
+// on a phone over the local network, a BroadcastChannel handshake), and a
+// tab that finds the lock taken reads the progress, plays on, and writes
+// nothing back: Module.btSaveLock is 'held', 'taken' or 'none' (no way to
+// tell), and the engine's store treats 'taken' as a second copy of the game
+// (engine/platform/PersistentStorage.cpp).
+var kSaveLockName = 'brawltide-save';
+
+// The handshake where Web Locks are missing: a new tab asks on the channel;
+// the tab holding the lock answers 'held'. Two tabs asking at the same moment
+// both hear each other, and the one with the smaller number wins.
+function takeSaveLockByChannel(done) {
+  if (typeof BroadcastChannel === 'undefined') {
+    done('none');
+    return;
+  }
+  var channel = new BroadcastChannel(kSaveLockName);
+  var me = Math.random(), taken = false, settled = false;
+  channel.onmessage = function (e) {
+    var m = e.data || {};
+    if (m.kind === 'ask') {
+      if (settled) channel.postMessage({ kind: 'held' });
+      else if (m.id < me) taken = true;
+    } else if (m.kind === 'held' && !settled) {
+      taken = true;
+    }
+  };
+  channel.postMessage({ kind: 'ask', id: me });
+  setTimeout(function () {
+    settled = true;
+    if (taken) {
+      channel.close();
+      done('taken');
+    } else {
+      Module.btSaveChannel = channel; // kept open (and answering) while the tab lives
+      done('held');
+    }
+  }, 300);
+}
+
+function takeSaveLock(done) {
+  var locks = typeof navigator !== 'undefined' && navigator.locks;
+  if (!locks || !locks.request) {
+    takeSaveLockByChannel(done);
+    return;
+  }
+  try {
+    locks.request(kSaveLockName, { ifAvailable: true }, function (lock) {
+      if (!lock) {
+        done('taken');
+        return undefined;
+      }
+      done('held');
+      return new Promise(function () {}); // never settles: held until the tab closes
+    }).catch(function () { takeSaveLockByChannel(done); });
+  } catch (e) {
+    takeSaveLockByChannel(done);
+  }
+}
+
 Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  addRunDependency('save-lock');
+  takeSaveLock(function (state) {
+    Module.btSaveLock = state;
+    if (state === 'taken') {
+      console.warn('brawltide: the game is already open in another tab of this browser; this tab plays ' +
+                   'with the progress saved there but keeps none of its own (close the other tab and ' +
+                   'reload this one to save here)');
+      if (Module.btOnSecondTab) Module.btOnSecondTab();
+    } else if (state === 'none') {
+      console.warn('brawltide: this browser cannot tell whether another tab plays on the same save');
+    }
+    removeRunDependency('save-lock');
+  });
+});
+
 Module.preRun.push(function () {
   ENV.XDG_DATA_HOME = '/persistent';
   FS.mkdir('/persistent');
@@ -56,7 +136,8 @@ Module.btPersist = (function () {
   }
   Module.btPersistIdle = function () { return !running && !again; };
   return function () {
-    if (Module.btStorage !== 'indexeddb') return;
+    // A second tab never writes the folder back (see the save lock above).
+    if (Module.btStorage !== 'indexeddb' || Module.btSaveLock === 'taken') return;
     if (running) again = true;
     else start();
   };

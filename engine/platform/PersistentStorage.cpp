@@ -1,5 +1,6 @@
 // PersistentStorage: the browser writes the save folder back to IndexedDB
-// (web/storage.js); elsewhere the file is already where it is kept.
+// (web/storage.js) and tells whether another tab holds the save; elsewhere
+// the file is already where it is kept.
 #include "engine/platform/PersistentStorage.h"
 
 #ifdef __EMSCRIPTEN__
@@ -13,6 +14,14 @@ void saveFolderChanged() {
     EM_ASM({
         if (Module.btPersist) Module.btPersist();
     });
+#endif
+}
+
+bool saveFolderHeldElsewhere() {
+#ifdef __EMSCRIPTEN__
+    return EM_ASM_INT({ return Module.btSaveLock == 'taken' ? 1 : 0; }) != 0;
+#else
+    return false;
 #endif
 }
 

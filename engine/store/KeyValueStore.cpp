@@ -400,6 +400,9 @@ void KeyValueStore::close() {
 
 KeyValueStore::Lock KeyValueStore::takeLock(const std::string& path) {
     if (lockFd_ >= 0) return Lock::Held;
+    // In the browser the lock file's flock locks nothing: another tab of the
+    // page holds the page's own save lock.
+    if (saveFolderHeldElsewhere()) return Lock::TakenByAnother;
     const std::string lockPath = path + kLockSuffix;
     int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     struct stat info {};

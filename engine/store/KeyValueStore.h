@@ -47,6 +47,8 @@
 // mistake; it loses nothing the first one keeps, and the player is told.
 // SQLite's own locks alone would not do: they are taken per transaction, and
 // a second copy's save would still write its stale state over the first's.
+// In the browser a second tab of the page is such a second copy: there the
+// page holds a lock of its own for the tab's life (saveFolderHeldElsewhere).
 //
 // Opening. Before anything opens an existing file for writing, it is read
 // through a connection that writes nothing, not even SQLite's shared-memory

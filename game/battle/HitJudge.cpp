@@ -158,7 +158,7 @@ void HitJudge::doSometingWithHitEnemy(int hitFrame, const RoleFighter& hero, Ene
     const float w = field_.visibleSize.width, h = field_.visibleSize.height;
     // A blow that shakes the field, or a special, lands heavy: a larger spark
     // and a stronger flash (what it shows only; its damage is the same).
-    bool heavy = hero.roleState >= RoleState::SpecialAttack1;
+    bool heavy = hero.inSpecial();
     auto shake = [&] {
         heavy = true;
         if (engine::Node* scene = layer_.getParent())

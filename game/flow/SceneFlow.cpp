@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/director/Transition.h"
+#include "engine/platform/LateResources.h"
 #include "engine/scene/Layer.h"
 #include "state/DateSave.h"
 
@@ -100,8 +101,55 @@ std::shared_ptr<Scene> build(Page page) {
     return scene;
 }
 
+namespace {
+
+// A change to a page whose files have not all arrived (in a browser page, the
+// battle's files come after the first pages'): the page asking stays on,
+// drawing and taking touches, and the change is made in the first frame that
+// finds the files there. It goes with the page it waits on: a page that is
+// left meanwhile (the player pressed back) drops the change.
+class LateChange : public Node {
+  public:
+    explicit LateChange(Change which) : which_(which) {}
+
+    void update(float) override {
+        const bool pageLeft = getParent() != Director::shared().getRunningScene();
+        if (!pageLeft && !lateResourcesArrived()) return;
+        unscheduleUpdate();
+        auto keep = shared_from_this(); // the change below replaces the page holding this
+        removeFromParent();
+        if (pageLeft) return;
+        log("the battle's files are here: the page change goes on");
+        change(which_);
+    }
+
+  private:
+    Change which_;
+};
+
+// Whether the change must wait for late files; starts the wait (once: a
+// second press while it waits changes nothing).
+constexpr int kLateChangeTag = 0x1a7e; // the waiting change among the page's children
+
+bool waitsForLateFiles(Change which, Page to) {
+    if (to != Page::Battle || lateResourcesArrived()) return false;
+    Scene* page = Director::shared().getRunningScene();
+    if (!page) return false; // no page to wait on: the battle is built now
+    if (page->getChildByTag(kLateChangeTag)) return true;
+    auto wait = std::make_shared<LateChange>(which);
+    page->addChild(wait, 0, kLateChangeTag);
+    wait->scheduleUpdate();
+    log("the battle's files are still arriving: the battle starts as soon as they are here");
+    showWaitingForLateResources();
+    return true;
+}
+
+} // namespace
+
 bool change(Change which) {
     const FlowRow& row = kFlow[static_cast<std::size_t>(which)];
+    // Before any step of the row: the row is done whole once the files are here.
+    if (!row.ends && waitsForLateFiles(which, row.to)) return true;
     if (row.stopsEffects) gameSound::stopAllEffects();
     if (row.saves) DateSave::saveData();
     if (row.sound) gameSound::playEffect(row.sound);
@@ -119,6 +167,15 @@ bool change(Change which) {
     }
     Director::shared().replaceScene(withWipe(row.wipe, row.seconds, std::move(next)));
     return true;
+}
+
+void dropWaitingChange() {
+    Scene* page = Director::shared().getRunningScene();
+    auto wait = page ? page->getChildByTag(kLateChangeTag) : nullptr;
+    if (!wait) return;
+    wait->unscheduleUpdate();
+    wait->removeFromParent();
+    log("the battle waiting for its files is called off");
 }
 
 } // namespace sceneFlow

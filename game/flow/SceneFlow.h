@@ -8,7 +8,8 @@
 // page's factory (app/GamePages.h), so the pages and the battle sit above the
 // flow and the flow includes none of them.
 //
-// Depends on DateSave, GameSound and the director.
+// Depends on DateSave, GameSound, the director and the engine's late
+// resources (engine/platform/LateResources.h).
 #pragma once
 
 #include <functional>
@@ -39,7 +40,15 @@ enum class Change {
 // next page could not be built: the running page stays, and what was done
 // before the change stays done (the page asking decides what comes back,
 // e.g. the map plays its music again).
+// A change to the battle while its files are still arriving (a browser page
+// loads them after the first pages' files) is made whole, row and all, in the
+// first frame that finds them there; the page asking stays on meanwhile, and
+// the change is dropped if that page is left first. It returns true then.
 bool change(Change which);
+
+// Drops a change that waits for late files (the dialog that asked for it was
+// closed); nothing when none waits.
+void dropWaitingChange();
 
 // The pages of the game (a run may start on any of them).
 enum class Page { Title, HeroSelection, Map, Battle };

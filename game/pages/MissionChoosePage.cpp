@@ -548,6 +548,8 @@ void MissionChoosePage::btnCloseSmallMissionCallback(Node*, TouchEventType type)
     Values& v = values_;
     if (type != TouchEventType::ENDED) return;
     gameSound::playEffect(kCloseSound);
+    // A battle asked for while its files still arrive goes with the dialog.
+    sceneFlow::dropWaitingChange();
     v.isAddSmallMissionUi = false;
     if (v.secondMissionBg) v.secondMissionBg->removeFromParent();
 }

@@ -202,17 +202,21 @@ TEST_F(BattleLayoutTest, AHitsNumberAndSparkDrawInFrontOfEveryFighter) {
 }
 
 TEST_F(BattleLayoutTest, AStruckEnemyFlashesAndAHeavyBlowFlashesHarder) {
-    // A blow that leaves the enemy standing, and one that fells it.
+    // A blow that leaves the enemy standing, one that fells it, and a light
+    // blow that lands while the hero already runs again (running is no special).
     struct Case {
         float life;
+        std::int32_t heroState;
         bool heavy;
     };
     float lightFlash = 0, lightSpark = 0;
-    for (const Case c : {Case{100000, false}, Case{1, true}}) {
+    for (const Case c :
+         {Case{100000, 0, false}, Case{1, 0, true}, Case{100000, RoleState::RunningRight, false}}) {
         startWithoutEnemies(1, 1, 1);
         auto enemy = placeEnemy(4, 0.6f * w(), 0.05f * h());
         stepFrames(1);
         enemy->enemyLife = c.life;
+        if (c.heroState != 0) hero().roleState = c.heroState;
         std::vector<Node*> before;
         for (const auto& child : layer()->getChildren())
             before.push_back(child.get());
@@ -229,9 +233,12 @@ TEST_F(BattleLayoutTest, AStruckEnemyFlashesAndAHeavyBlowFlashesHarder) {
         EXPECT_GT(flash->getLocalZOrder(), std::max(enemy->getLocalZOrder(), hero().getLocalZOrder()));
         EXPECT_LT(flash->getLocalZOrder(), spark->getLocalZOrder()) << "the spark shows through the flash";
         EXPECT_NEAR(flash->getPositionX(), enemy->enemySprite->getPositionX(), 1.0f);
-        if (!c.heavy) {
+        if (!c.heavy && lightFlash == 0) {
             lightFlash = flash->getScale();
             lightSpark = spark->getScale();
+        } else if (!c.heavy) {
+            EXPECT_FLOAT_EQ(flash->getScale(), lightFlash) << "state " << c.heroState;
+            EXPECT_FLOAT_EQ(spark->getScale(), lightSpark) << "state " << c.heroState;
         } else {
             EXPECT_GT(flash->getScale(), lightFlash);
             EXPECT_GT(spark->getScale(), lightSpark);

@@ -128,9 +128,9 @@ const brightness = (a) => {
   for (let i = 0; i < a.length; i += 4) sum += (a[i] + a[i + 1] + a[i + 2]) / 3;
   return sum / (a.length / 4);
 };
-function nativeShot(name, start) {
+function nativeShot(name, start, size = `${W}x${H}`) {
   const file = path.join(outDir, 'native-' + name + '.png');
-  runNative(['--size', `${W}x${H}`, '--frames', '60', '--start', start, '--screenshot', file]);
+  runNative(['--size', size, '--frames', '60', '--start', start, '--screenshot', file]);
   return fs.readFileSync(file);
 }
 async function shot(page, name) {
@@ -139,7 +139,10 @@ async function shot(page, name) {
 }
 
 let passed = 0, failed = 0;
+// BT_WEB_TEST_ONLY=REGEX runs only the checks whose names match (while working on one).
+const only = process.env.BT_WEB_TEST_ONLY ? new RegExp(process.env.BT_WEB_TEST_ONLY) : null;
 async function check(name, body) {
+  if (only && !only.test(name)) return;
   const started = Date.now();
   try {
     await body();
@@ -157,6 +160,7 @@ function expect(ok, what) {
 // The title page as the desktop draws it, and the hero page behind START.
 const nativeTitle = nativeShot('title', 'title');
 const nativeHeroes = nativeShot('heroes', 'heroes');
+runNative(['--size', `${W}x640`, '--frames', '100', '--start', 'battle:1,1,1', '--seed', '1', '--screenshot', path.join(outDir, 'native-battle.png')]);
 
 await check('the title page is drawn as on the desktop, not black', async () => {
   const { ctx, page } = await open('');
@@ -168,6 +172,31 @@ await check('the title page is drawn as on the desktop, not black', async () => 
   const d = difference(got, want);
   console.log(`  title: ${d.toFixed(1)} from the desktop's title, ${difference(got, heroes).toFixed(1)} from its hero page`);
   expect(d < 12 && d < difference(got, heroes), 'the title differs from the desktop one by ' + d.toFixed(1));
+  await ctx.close();
+});
+
+await check('the page follows a resize and a turn of the phone, laid out again for each shape', async () => {
+  // The phone turned upright shows the "turn your phone" picture; turned back
+  // (and at each window shape after it) the title is laid out for the shape,
+  // as the desktop draws it at that size, not stretched from the one before.
+  const ctx = await browser.newContext({ viewport: { width: W, height: H }, hasTouch: true, isMobile: true });
+  const { page } = await open('', ctx);
+  await page.waitForTimeout(1500);
+  await page.setViewportSize({ width: H, height: W });
+  await page.waitForTimeout(800);
+  expect(await page.isVisible('#turn'), 'a phone held upright does not ask to be turned');
+  await shot(page, 'upright');
+  const stretched = await cells(page, nativeTitle);
+  for (const [w, h] of [[1260, 540], [720, 540], [W, H]]) {
+    await page.setViewportSize({ width: w, height: h });
+    await page.waitForTimeout(1500);
+    expect(!await page.isVisible('#turn'), `at ${w}x${h} the turn picture stays`);
+    const got = await cells(page, await shot(page, `resized-${w}x${h}`));
+    const want = await cells(page, nativeShot(`title-${w}x${h}`, 'title', `${w}x${h}`));
+    const d = difference(got, want);
+    console.log(`  ${w}x${h}: ${d.toFixed(1)} from the desktop's title at that size, ${difference(got, stretched).toFixed(1)} from its ${W}x${H} one`);
+    expect(d < 12 && (w === W || d < difference(got, stretched)), `at ${w}x${h} the title differs from the desktop's by ${d.toFixed(1)}`);
+  }
   await ctx.close();
 });
 
@@ -184,6 +213,34 @@ await check('a real touch on START opens the hero page', async () => {
   console.log(`  after START: ${d.toFixed(1)} from the desktop's hero page, ${difference(got, title).toFixed(1)} from its title`);
   expect(d < 14 && d < difference(got, title), 'after START the page differs from the hero page by ' +
     d.toFixed(1) + ' (from the title by ' + difference(got, title).toFixed(1) + ')');
+  await ctx.close();
+});
+
+await check('a game controller the browser offers works the pages (A on the title opens the hero page)', async () => {
+  // A controller of the browser's standard layout, as the Gamepad API hands
+  // it over: SDL's joystick of the page takes it, the game's controller
+  // mapping reads its A button.
+  const ctx = await browser.newContext({ viewport: { width: W, height: H } });
+  await ctx.addInitScript(() => {
+    const pad = { id: 'Test pad (STANDARD GAMEPAD)', index: 0, connected: true, mapping: 'standard', timestamp: 1,
+      axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, value: 0, touched: false })) };
+    navigator.getGamepads = () => [pad, null, null, null];
+    window.btPadButton = (b, down) => { pad.buttons[b] = { pressed: down, value: down ? 1 : 0, touched: down }; pad.timestamp++; };
+    window.btPadConnect = () => { const e = new Event('gamepadconnected'); e.gamepad = pad; window.dispatchEvent(e); };
+  });
+  const { page, log } = await open('--verbose', ctx);
+  await page.waitForTimeout(1500);
+  await page.evaluate(() => window.btPadConnect());
+  await page.waitForTimeout(500);
+  expect(log.some((l) => /controllers: .* attached/.test(l)), 'the controller was not taken: ' + log.filter((l) => /control/.test(l)).join(' | '));
+  await page.evaluate(() => window.btPadButton(0, true));
+  await page.waitForTimeout(200);
+  await page.evaluate(() => window.btPadButton(0, false));
+  await page.waitForTimeout(2500);
+  const got = await cells(page, await shot(page, 'controller-a'));
+  const d = difference(got, await cells(page, nativeHeroes));
+  console.log(`  after A: ${d.toFixed(1)} from the desktop's hero page`);
+  expect(d < 14 && d < difference(got, await cells(page, nativeTitle)), 'after A the page is not the hero page: ' + d.toFixed(1));
   await ctx.close();
 });
 
@@ -268,6 +325,116 @@ await check('a save survives a reload of the page', async () => {
     `money saved ${earned.join(',')} then ${after.join(',')}`);
   await ctx.close();
 });
+
+await check('the first pages come before the battle\'s files, and a battle asked for meanwhile waits for them', async () => {
+  // The battle's package is held back until the player has asked for a battle.
+  const ctx = await browser.newContext({ viewport: { width: W, height: 640 }, hasTouch: true });
+  await ctx.addInitScript(() => {
+    window.btFrames = [];
+    const clear = WebGLRenderingContext.prototype.clear;
+    WebGLRenderingContext.prototype.clear = function (mask) {
+      if (this.canvas && this.canvas.id === 'canvas') window.btFrames.push(performance.now());
+      return clear.call(this, mask);
+    };
+  });
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await ctx.route('**/res-battle.data', async (route) => { await held; await route.continue(); });
+  const { page, log } = await open('--start map --verbose', ctx);
+  await page.waitForTimeout(1500);
+  expect(await page.evaluate(() => Module.btLateResources) === 'loading', 'the battle\'s files came before the game started');
+  // Stage 1, then PLAY in its mission dialog (the desktop's places on a 960 x 640 screen).
+  await tap(page, 768, 460);
+  await page.waitForTimeout(1500);
+  await tap(page, 810, 572);
+  const from = await page.evaluate(() => window.btFrames.length);
+  await page.waitForTimeout(2500);
+  const times = await page.evaluate((n) => window.btFrames.slice(n), from);
+  let gap = 0;
+  for (let i = 1; i < times.length; ++i) gap = Math.max(gap, times[i] - times[i - 1]);
+  await shot(page, 'waiting-for-battle');
+  expect(log.some((l) => /battle's files are still arriving/.test(l)), 'the game did not wait for the battle\'s files');
+  expect(await page.isVisible('#late'), 'the page shows no bar while the battle\'s files arrive');
+  expect(times.length > 20 && gap < 1000, `the page stalled while it waited: ${times.length} frames, longest gap ${gap.toFixed(0)} ms`);
+  release();
+  await page.waitForFunction(() => Module.btLateResources === 'here', null, { timeout: 60000 });
+  await page.waitForTimeout(4000);
+  expect(log.some((l) => /battle's files are here: the page change goes on/.test(l)), 'the battle did not start once its files came');
+  expect(!await page.isVisible('#late'), 'the loading bar stays after the files came');
+  const got = await cells(page, await shot(page, 'battle-after-wait'));
+  const battle = await cells(page, await fs.promises.readFile(path.join(outDir, 'native-battle.png')));
+  const d = difference(got, battle);
+  console.log(`  battle after the wait: ${d.toFixed(1)} from the desktop's battle 1-1`);
+  expect(d < 20, 'the battle after the wait differs from the desktop one by ' + d.toFixed(1));
+  expect(!log.some((l) => /cannot|missing|not found/i.test(l)), 'files were missing: ' + log.filter((l) => /cannot|missing|not found/i.test(l)).join(' | '));
+  await ctx.close();
+});
+
+await check('the battle\'s package lost on the way: the map says so and plays on, its dialog calls the battle off', async () => {
+  const ctx = await browser.newContext({ viewport: { width: W, height: 640 }, hasTouch: true });
+  await ctx.route('**/res-battle.data', (route) => route.abort());
+  const { page, log } = await open('--start map --verbose', ctx);
+  await page.waitForTimeout(1500);
+  await tap(page, 768, 460);
+  await page.waitForTimeout(1500);
+  await tap(page, 810, 572);
+  await page.waitForTimeout(1000);
+  const said = await page.textContent('#lateStatus');
+  expect(await page.isVisible('#late') && /could not be loaded/.test(said), 'the page says: ' + said);
+  expect(log.some((l) => /battle's files are still arriving/.test(l)), 'the game did not wait');
+  // The map is still drawn beneath the line, and answers: its dialog's
+  // close button calls the waiting battle off.
+  const shown = await cells(page, await shot(page, 'battle-package-lost'));
+  expect(brightness(shown) > 40, 'the page went dark');
+  await tap(page, 848, 88);
+  await page.waitForTimeout(800);
+  expect(log.some((l) => /waiting for its files is called off/.test(l)), 'closing the dialog did not call the battle off');
+  await ctx.close();
+});
+
+// Two tabs on one save (one browser profile): the first holds the save, the
+// second plays on the progress the first saved, says on the page and on the
+// console that it keeps nothing, and never writes the store. Once the first
+// tab is closed, a new tab saves again. Both ways a tab learns of the other:
+// the Web Locks API, and the BroadcastChannel handshake used where a page is
+// not served from a secure address (a phone on the local network).
+const hideWebLocks = () => { Object.defineProperty(Navigator.prototype, 'locks', { get: () => undefined, configurable: true }); };
+for (const [how, init] of [['Web Locks', null], ['a BroadcastChannel', hideWebLocks]]) {
+  await check(`a second tab on the save keeps the first tab's progress (${how})`, async () => {
+    const ctx = await browser.newContext({ viewport: { width: W, height: H }, hasTouch: true });
+    if (init) await ctx.addInitScript(init);
+    const battle = '--headless --verbose --no-draw --autoplay --start battle:2,3,1 --seed 7';
+    const money = (log) => log.map((l) => /game saved: money (\d+)/.exec(l)).filter(Boolean).map((m) => Number(m[1]));
+    const lock = (page) => page.evaluate(() => Module.btSaveLock);
+    const first = await open(battle, ctx);
+    await waitForExit(first.page);
+    await waitForStored(first.page);
+    const kept = money(first.log);
+    expect(kept.length > 0 && await lock(first.page) === 'held', `first tab: lock ${await lock(first.page)}, saves ${kept}`);
+    // The first tab stays open; the second wins the same battle on top of its progress.
+    const second = await open(battle, ctx);
+    await waitForExit(second.page);
+    await second.page.waitForTimeout(500);
+    const played = resultLine(second.log.join('\n'));
+    expect(await lock(second.page) === 'taken', 'second tab: lock ' + await lock(second.page));
+    expect(second.log.filter((l) => /already open in another tab/.test(l)).length === 1,
+      'the second tab does not say once on the console that it keeps nothing');
+    expect(await second.page.isVisible('#notice'), 'the second tab does not say so on the page');
+    expect(second.log.some((l) => /another copy of the game is playing/.test(l)), 'the game does not log the other copy');
+    expect(played && /result=victory/.test(played) && !/ coins=0 /.test(played), 'the second battle won nothing: ' + played);
+    await second.page.screenshot({ path: path.join(outDir, 'browser-second-tab-' + (init ? 'channel' : 'locks') + '.png') });
+    await second.page.close();
+    await first.page.close();
+    // Both closed: a new tab holds the save and starts from the first tab's progress.
+    const third = await open(battle, ctx);
+    await waitForExit(third.page);
+    const after = money(third.log);
+    expect(await lock(third.page) === 'held', 'after the first tab closed: lock ' + await lock(third.page));
+    expect(after.length > 0 && after[0] === kept[kept.length - 1],
+      `first tab saved ${kept}, second played "${played}", the next tab starts from ${after[0]}`);
+    await ctx.close();
+  });
+}
 
 await check('a damaged stored save is kept aside and a fresh game begins', async () => {
   const ctx = await browser.newContext({ viewport: { width: W, height: H }, hasTouch: true });
