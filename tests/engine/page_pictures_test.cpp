@@ -13,6 +13,7 @@
 #include "engine/scene/Sprite.h"
 #include "support/HeadlessEngine.h"
 #include "support/LogLines.h"
+#include "support/ScreenPixels.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -27,6 +28,7 @@
 #include <vector>
 
 using namespace engine;
+using testsupport::screenPixels;
 
 namespace {
 
@@ -39,16 +41,6 @@ constexpr const char* kSheetPage2 = "role1/Taluve-2.plist";
 constexpr const char* kSheetTexture = "role1/Taluve.png";
 constexpr const char* kFramePage1 = "Taluve_Idle_01.png";
 constexpr const char* kFramePage2 = "Taluve_Idle_02.png";
-
-// What the screen shows, RGBA bytes row by row.
-std::vector<std::uint8_t> screenPixels() {
-    View* view = Director::shared().getView();
-    const int w = static_cast<int>(view->getFrameSize().width),
-              h = static_cast<int>(view->getFrameSize().height);
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
-    SDL_RenderReadPixels(view->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4);
-    return pixels;
-}
 
 // The title's backdrop, the shared button and a hero standing on a page.
 std::shared_ptr<Scene> pageWithArt() {

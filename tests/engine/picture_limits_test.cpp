@@ -11,6 +11,7 @@
 #include "engine/scene/Sprite.h"
 #include "support/HeadlessEngine.h"
 #include "support/LogLines.h"
+#include "support/ScreenPixels.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -25,6 +26,8 @@
 #include <vector>
 
 using namespace engine;
+using testsupport::meanDifference;
+using testsupport::screenPixels;
 
 namespace {
 
@@ -83,24 +86,6 @@ void writeRealPicture(const std::string& path, int width, int height) {
         IMG_SaveJPG(s, path.c_str(), 90);
     }
     SDL_FreeSurface(s);
-}
-
-// What the screen shows, RGBA bytes row by row.
-std::vector<std::uint8_t> screenPixels() {
-    View* view = Director::shared().getView();
-    const int w = static_cast<int>(view->getFrameSize().width),
-              h = static_cast<int>(view->getFrameSize().height);
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
-    SDL_RenderReadPixels(view->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4);
-    return pixels;
-}
-
-// The mean difference of two screens, per colour channel (0..255).
-double meanDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
-    double sum = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (i % 4 != 3) sum += std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i]));
-    return sum / (static_cast<double>(a.size()) * 3 / 4);
 }
 
 // The colour at (x, y) of a screen of `width` pixels, y down.

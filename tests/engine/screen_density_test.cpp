@@ -9,6 +9,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "support/HeadlessEngine.h"
+#include "support/ScreenPixels.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -20,29 +21,13 @@
 #include <vector>
 
 using namespace engine;
+using testsupport::meanDifference;
+using testsupport::screenPixels;
 
 namespace {
 
 SDL_Renderer* renderer() {
     return Director::shared().getView()->renderer();
-}
-
-// What the screen shows, RGBA bytes row by row.
-std::vector<std::uint8_t> screenPixels() {
-    View* view = Director::shared().getView();
-    const int w = static_cast<int>(view->getFrameSize().width),
-              h = static_cast<int>(view->getFrameSize().height);
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
-    SDL_RenderReadPixels(view->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4);
-    return pixels;
-}
-
-// The mean difference of two screens, per colour channel (0..255).
-double meanDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
-    double sum = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (i % 4 != 3) sum += std::abs(static_cast<int>(a[i]) - static_cast<int>(b[i]));
-    return sum / (static_cast<double>(a.size()) * 3 / 4);
 }
 
 // The mean of a screen's colour channels.

@@ -15,20 +15,6 @@ namespace resgen {
 
 namespace {
 
-double clamp01(double v) {
-    return std::clamp(v, 0.0, 1.0);
-}
-
-// Additive light: glows, flashes.
-struct AddLight {
-    cairo_t* cr;
-    explicit AddLight(cairo_t* c) : cr(c) {
-        cairo_save(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-    }
-    ~AddLight() { cairo_restore(cr); }
-};
-
 // The spark of every hit: shown at half size centred on the fighter and drawn
 // behind him, so its middle is hidden by the body. It therefore bursts at once
 // to the frame's edge: a jagged starburst and long rays (longest along the

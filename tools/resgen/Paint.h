@@ -7,9 +7,28 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <string>
 
 namespace resgen {
+
+// v held to 0..1 (opacities and progress through a move).
+inline double clamp01(double v) {
+    return std::clamp(v, 0.0, 1.0);
+}
+
+// While it lives, what is painted adds its light to what lies below (glows,
+// flashes, the specials' light); the painter's state comes back after it.
+struct AddLight {
+    cairo_t* cr;
+    explicit AddLight(cairo_t* c) : cr(c) {
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+    }
+    ~AddLight() { cairo_restore(cr); }
+    AddLight(const AddLight&) = delete;
+    AddLight& operator=(const AddLight&) = delete;
+};
 
 // Sets a solid source colour with opacity a (0..1).
 void setColour(cairo_t* cr, Rgb c, double a = 1.0);

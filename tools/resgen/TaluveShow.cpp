@@ -35,19 +35,6 @@ constexpr double kHandX = 226, kHandY = 178; // his hands pushed forward (the be
 const Rgb kGold = hex(0xffd34d);
 const Rgb kHot = hex(0xfff4c0);
 
-double clamp01(double v) {
-    return std::clamp(v, 0.0, 1.0);
-}
-
-struct AddLight {
-    cairo_t* cr;
-    explicit AddLight(cairo_t* c) : cr(c) {
-        cairo_save(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
-    }
-    ~AddLight() { cairo_restore(cr); }
-};
-
 // A blow landing at (x, y): a white-hot core in a golden star with rays, `k` its size.
 void impact(cairo_t* cr, double x, double y, double k, double alpha, double turn) {
     {
