@@ -4,7 +4,8 @@
 // picture no larger than 2048 x 2048 that holds all of its frames. Sheets may
 // be drawn at a resolution factor and spread over pages: frames keep their
 // design sizes (heroes 160 x 144, Yul 176 x 144, enemies 480 x 512), and the
-// checks of edges and textures cover every page.
+// checks of edges and textures cover every page. Taluve's special light is
+// kept at half a pixel per design unit and still shows where it was drawn.
 #include "engine/base/FileUtils.h"
 #include "engine/render/AtlasPlist.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -196,6 +197,45 @@ TEST_F(Sheets, FightersFramesKeepTheirDesignSizesWhateverTheirFactor) {
             EXPECT_EQ(frame->getOriginalSize(), row.size) << p.entry.name;
         }
         EXPECT_GT(checked, 0);
+    }
+}
+
+TEST_F(Sheets, TaluvesSpecialLightIsStoredAtHalfAPixelPerUnitInItsPlace) {
+    // The soft light is kept at half a pixel per design unit, yet the game
+    // shows it where it was drawn: 720 x 400 design units, the beam's
+    // gathering ball centred at (206, 188) and the beam itself on his hands'
+    // height, y = 178 (y down), as tools/resgen/TaluveShow.cpp draws them.
+    const std::string plist = "role1/taluve_show.plist";
+    SpriteFrameCache& cache = SpriteFrameCache::shared();
+    ASSERT_TRUE(cache.addSpriteFramesWithFile(plist));
+    int frames = 0;
+    for (const PageFrame& p : readSheet(plist)) {
+        SCOPED_TRACE(p.entry.name);
+        ++frames;
+        EXPECT_EQ(p.factor, 0.5f);
+        EXPECT_EQ(p.entry.sourceSize, engine::Size(360, 200)); // texture pixels
+        const auto frame = cache.findSpriteFrame(p.entry.name);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->getResolutionFactor(), 0.5f);
+        EXPECT_EQ(frame->getTexture()->resolutionFactor(), 0.5f);
+        EXPECT_EQ(frame->getOriginalSize(), engine::Size(720, 400));
+        EXPECT_EQ(frame->getRect().size.width, p.entry.rect.size.width * 2);
+        EXPECT_EQ(frame->getRect().size.height, p.entry.rect.size.height * 2);
+    }
+    EXPECT_EQ(frames, 18 + 8 + 14 + 43);
+    for (int n = 1; n <= 13; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, n < 10 ? "taluve_show3_0%d.png" : "taluve_show3_%d.png", n);
+        SCOPED_TRACE(name);
+        const auto frame = cache.findSpriteFrame(name);
+        ASSERT_NE(frame, nullptr);
+        // The trimmed light's centre in the frame, design units, y down.
+        const engine::Size size = frame->getOriginalSize();
+        const float x = size.width / 2 + frame->getOffset().x, y = size.height / 2 - frame->getOffset().y;
+        if (n <= 4) {
+            EXPECT_NEAR(x, 206, 1.5f);
+        }
+        EXPECT_NEAR(y, n <= 4 ? 188 : 178, 1.5f);
     }
 }
 

@@ -95,16 +95,68 @@ void blit(cairo_surface_t* src, const Box& b, cairo_surface_t* tex, int ox, int 
 
 } // namespace
 
-bool writeAtlas(const std::string& outDir, const std::string& sheet, const std::vector<AtlasFrame>& frames) {
-    const int factor = frames.empty() ? 1 : factorOf(frames.front().picture.get());
+Surface halvedPicture(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    const int w = widthOf(s) / 2, h = heightOf(s) / 2;
+    const int sStride = cairo_image_surface_get_stride(s);
+    const unsigned char* sdata = cairo_image_surface_get_data(s);
+    Surface half = newPixelSurface(w, h);
+    cairo_surface_flush(half.get());
+    unsigned char* ddata = cairo_image_surface_get_data(half.get());
+    const int dStride = cairo_image_surface_get_stride(half.get());
+    for (int y = 0; y < h; ++y) {
+        const auto* r0 = reinterpret_cast<const std::uint32_t*>(sdata + static_cast<size_t>(2 * y) * sStride);
+        const auto* r1 =
+            reinterpret_cast<const std::uint32_t*>(sdata + static_cast<size_t>(2 * y + 1) * sStride);
+        auto* drow = reinterpret_cast<std::uint32_t*>(ddata + static_cast<size_t>(y) * dStride);
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t q[4] = {r0[2 * x], r0[2 * x + 1], r1[2 * x], r1[2 * x + 1]};
+            std::uint32_t out = 0;
+            for (int shift = 0; shift < 32; shift += 8) {
+                std::uint32_t sum = 2;
+                for (std::uint32_t p : q)
+                    sum += (p >> shift) & 0xffu;
+                out |= (sum / 4) << shift;
+            }
+            drow[x] = out;
+        }
+    }
+    cairo_surface_mark_dirty(half.get());
+    return half;
+}
+
+bool writeAtlas(const std::string& outDir, const std::string& sheet, const std::vector<AtlasFrame>& drawn,
+                int shrink) {
+    const int drawnFactor = drawn.empty() ? 1 : factorOf(drawn.front().picture.get());
+    for (const AtlasFrame& f : drawn) {
+        if (factorOf(f.picture.get()) != drawnFactor) {
+            engine::log("resgen: the frames of %s are drawn at different resolution factors", sheet.c_str());
+            return false;
+        }
+    }
+    // The frames as stored: the drawn ones, or their halves.
+    std::vector<AtlasFrame> halves;
+    if (shrink == 2) {
+        halves.reserve(drawn.size());
+        for (const AtlasFrame& f : drawn) {
+            cairo_surface_t* p = f.picture.get();
+            if (widthOf(p) % 2 != 0 || heightOf(p) % 2 != 0) {
+                engine::log("resgen: frame %s of %s is %dx%d pixels, not even: it cannot be halved",
+                            f.name.c_str(), sheet.c_str(), widthOf(p), heightOf(p));
+                return false;
+            }
+            halves.push_back(AtlasFrame{f.name, halvedPicture(p)});
+        }
+    } else if (shrink != 1) {
+        engine::log("resgen: sheet %s asks for a shrink of %d (1 or 2 only)", sheet.c_str(), shrink);
+        return false;
+    }
+    const std::vector<AtlasFrame>& frames = shrink == 2 ? halves : drawn;
+    const double factor = static_cast<double>(drawnFactor) / shrink;
     std::vector<Box> boxes;
     std::vector<PackItem> items;
     boxes.reserve(frames.size());
     for (const AtlasFrame& f : frames) {
-        if (factorOf(f.picture.get()) != factor) {
-            engine::log("resgen: the frames of %s are drawn at different resolution factors", sheet.c_str());
-            return false;
-        }
         int W = widthOf(f.picture.get()), H = heightOf(f.picture.get());
         Box b = evenMargins(opaqueBounds(f.picture.get()), W, H);
         boxes.push_back(b);

@@ -35,7 +35,19 @@ std::string sheetPagePath(const std::string& sheet, int page);
 // factor. False when they do not, when a frame is larger than a texture, when
 // they need more than kMaxSheetPages pages or when a file cannot be written
 // (all logged).
-bool writeAtlas(const std::string& outDir, const std::string& sheet, const std::vector<AtlasFrame>& frames);
+//
+// With `shrink` 2 each frame is stored at half its drawn pixels each way (each
+// 2 x 2 block averaged) and the sheet's factor is half the frames': a soft
+// light drawn at factor 1 is kept at half a pixel per design unit, a quarter
+// of the texture, with the same design size and offsets. Its frames' pixel
+// sizes must then be even (false, logged, when one is not).
+bool writeAtlas(const std::string& outDir, const std::string& sheet, const std::vector<AtlasFrame>& frames,
+                int shrink = 1);
+
+// The picture at half its pixels each way, each 2 x 2 block of premultiplied
+// pixels averaged (rounded to nearest), at factor 1. The picture's pixel size
+// must be even.
+Surface halvedPicture(cairo_surface_t* s);
 
 // Removes the files of pages firstStale..kMaxSheetPages of a sheet (page 1,
 // the sheet's own files, is never removed): what an earlier run at a finer

@@ -57,8 +57,8 @@ struct SheetRow {
     int enemyKind = 0;          // enemy kind 1..9 whose figure it holds, or 0
     std::vector<FrameRun> runs; // its frames, in order
     // Soft light only (glows, beams): drawn at one pixel per design unit
-    // whatever the build's factor, a quarter of the pixels for what loses
-    // nothing by it.
+    // whatever the build's factor and stored halved, at half a pixel per
+    // design unit: a small share of the pixels for what loses nothing by it.
     bool softLight = false;
 };
 

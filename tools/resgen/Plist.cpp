@@ -1,6 +1,7 @@
 // Plist: the format-2 property-list text of a sprite sheet.
 #include "Plist.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace resgen {
@@ -42,7 +43,7 @@ std::string pairText(int a, int b) {
 } // namespace
 
 std::string plistText(const std::vector<PlistFrame>& frames, const std::string& textureFileName, int textureW,
-                      int textureH, int resolutionFactor, const std::vector<std::string>& pages) {
+                      int textureH, double resolutionFactor, const std::vector<std::string>& pages) {
     std::string t;
     t += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     t += "<!DOCTYPE plist PUBLIC \"-//Apple Computer//DTD PLIST 1.0//EN\" "
@@ -77,9 +78,12 @@ std::string plistText(const std::vector<PlistFrame>& frames, const std::string& 
     }
     t += "        <key>realTextureFileName</key>\n        <string>" + xmlEscape(textureFileName) +
          "</string>\n";
-    if (resolutionFactor != 1)
-        t += "        <key>resolutionFactor</key>\n        <integer>" + std::to_string(resolutionFactor) +
-             "</integer>\n";
+    if (resolutionFactor != 1) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", resolutionFactor);
+        const std::string kind = std::round(resolutionFactor) == resolutionFactor ? "integer" : "real";
+        t += "        <key>resolutionFactor</key>\n        <" + kind + ">" + text + "</" + kind + ">\n";
+    }
     t += "        <key>size</key>\n        <string>" + pairText(textureW, textureH) + "</string>\n";
     t += "        <key>textureFileName</key>\n        <string>" + xmlEscape(textureFileName) + "</string>\n";
     t += "    </dict>\n</dict>\n</plist>\n";

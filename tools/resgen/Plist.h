@@ -27,9 +27,10 @@ struct PlistFrame {
 
 // The XML text of a sheet: frames in the given order, then the metadata naming
 // the texture file (its bare file name) and its size, the resolution factor
-// (pixels per design unit; written when not 1) and the further pages' sheet
+// (pixels per design unit, 0.5 for a sheet kept at half a pixel per unit;
+// written when not 1: an <integer> when whole, a <real> otherwise) and the further pages' sheet
 // files (bare file names beside this one; written when there are any).
 std::string plistText(const std::vector<PlistFrame>& frames, const std::string& textureFileName, int textureW,
-                      int textureH, int resolutionFactor = 1, const std::vector<std::string>& pages = {});
+                      int textureH, double resolutionFactor = 1, const std::vector<std::string>& pages = {});
 
 } // namespace resgen

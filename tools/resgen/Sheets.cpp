@@ -57,7 +57,9 @@ std::vector<AtlasFrame> drawSheetFrames(const SheetRow& sheet) {
 
 bool writeSheet(const std::string& outDir, const SheetRow& sheet, const ArtFactors& factors) {
     const DrawingFactor scope(factorFor(sheet, factors));
-    return writeAtlas(outDir, sheet.path, drawSheetFrames(sheet));
+    // A soft light loses nothing at half a pixel per design unit: drawn at
+    // factor 1, stored halved at factor 0.5.
+    return writeAtlas(outDir, sheet.path, drawSheetFrames(sheet), sheet.softLight ? 2 : 1);
 }
 
 bool writePicture(const std::string& outDir, const PictureRow& picture, const ArtFactors& factors) {

@@ -5,7 +5,8 @@
 // at (160, 200) and his feet on y = 283 (y down), the blow going right.
 // They only show: the special's hit frames, reach and power stay the body's.
 // The body's own frames glow already, so the light keeps to the blows and
-// the sheet stays small (it is drawn at one pixel per design unit).
+// the sheet stays small (drawn at one pixel per design unit, stored at half
+// a pixel per unit: a soft light loses nothing by it).
 //
 //   special 1, the flurry (18 frames, blows on 2..9): a golden fist bursting
 //     ahead at every blow among speed lines, then the rising finisher's arc;
