@@ -29,6 +29,7 @@ Animate::Animate(std::shared_ptr<Animation> animation)
 
 void Animate::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
+    sprite_ = dynamic_cast<Sprite*>(target_);
     shown_ = -1;
     slot_ = 0;
     passed_.assign(1, 0);
@@ -39,13 +40,13 @@ void Animate::startWithTarget(Node* target) {
 void Animate::show(int index) {
     if (!animation_ || animation_->getFrames().empty() || index == shown_) return;
     shown_ = index;
-    auto* sprite = dynamic_cast<Sprite*>(target_);
+    Sprite* sprite = boundSprite();
     const auto& frame = animation_->getFrames()[static_cast<std::size_t>(index)];
     if (sprite && frame) sprite->setSpriteFrame(frame);
 }
 
 void Animate::reportPassed() {
-    auto* sprite = dynamic_cast<Sprite*>(target_);
+    Sprite* sprite = boundSprite();
     if (!sprite || !animation_) return;
     const auto& frames = animation_->getFrames();
     for (int index : passed_)

@@ -18,6 +18,8 @@
 
 namespace engine {
 
+class Sprite;
+
 class Animation {
   public:
     // `loops` rounds of the frames; each frame shows for `delayPerUnit` seconds.
@@ -60,6 +62,11 @@ class Animate : public ActionInterval {
     int shown_ = -1;
     long slot_ = -1;          // frame slot reached, counted over all loops (−1 before the start)
     std::vector<int> passed_; // see framesPassedInLastUpdate
+    // The target as a sprite (null for another kind), found once at the
+    // start: an animation shows a frame on most steps of a battle.
+    Sprite* sprite_ = nullptr;
+    // The sprite while the action is bound to it, or null.
+    Sprite* boundSprite() const { return target_ ? sprite_ : nullptr; }
 };
 
 } // namespace engine

@@ -27,7 +27,7 @@ void collect(const std::shared_ptr<Node>& node, bool visibleChain, std::vector<T
     for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
         collect(children[i], visibleChain, takers, listeners);
     if (visibleChain)
-        if (auto* taker = dynamic_cast<TouchTaker*>(node.get())) takers.push_back({node, taker});
+        if (auto* taker = node->asTouchTaker()) takers.push_back({node, taker});
     if (!node->touchesListeners().empty()) listeners.push_back(node);
     for (; i < children.size(); ++i)
         collect(children[i], visibleChain, takers, listeners);
@@ -131,7 +131,7 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Event>& event
             // A taken touch goes to its taker only, and to nobody once that
             // taker has left the scene.
             if (button && button->isInScene(scene))
-                if (auto* taker = dynamic_cast<TouchTaker*>(button.get()))
+                if (auto* taker = button->asTouchTaker())
                     taker->handleTouch(toButtonEvent(phase), e.location);
         } else {
             forListeners.push_back(std::move(touch));

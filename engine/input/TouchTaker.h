@@ -2,7 +2,8 @@
 // as the touch dispatch sees it: whether it takes new touches now, whether a
 // point lies on it, and the events of a touch it took. The dispatch finds
 // takers among the scene's nodes by this interface alone, so it knows
-// nothing of what a taker is.
+// nothing of what a taker is; a node that is one answers Node::asTouchTaker
+// with itself.
 //
 // Depends on the geometry types and the touch event names.
 #pragma once

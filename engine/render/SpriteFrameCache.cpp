@@ -27,6 +27,7 @@ bool SpriteFrameCache::addSheet(const std::string& plist, const std::string& tex
     if (!FileUtils::shared().readFile(plist, xml)) {
         logWarning("frame cache: missing sheet \"%s\"", plist.c_str());
         failedSheets_.insert(plist);
+        ++generation_;
         return false;
     }
     AtlasDescription atlas;
@@ -34,6 +35,7 @@ bool SpriteFrameCache::addSheet(const std::string& plist, const std::string& tex
     if (!parseAtlasPlist(xml, atlas, error)) {
         logWarning("frame cache: cannot read sheet %s: %s", plist.c_str(), error.c_str());
         failedSheets_.insert(plist);
+        ++generation_;
         return false;
     }
     const std::filesystem::path dir = std::filesystem::path(plist).parent_path();
@@ -63,6 +65,7 @@ bool SpriteFrameCache::addSheet(const std::string& plist, const std::string& tex
     // "b/../a.plist" are "a.plist"), so each page is read at most once, and
     // pages are followed kDeepestPage deep at most.
     loadedSheets_.emplace(plist, std::move(sheet));
+    ++generation_;
     for (const std::string& page : atlas.pages) {
         const std::string pagePlist = (dir / page).lexically_normal().string();
         if (!loadedSheets_.count(pagePlist) && depth >= kDeepestPage) {
@@ -106,6 +109,7 @@ void SpriteFrameCache::addFrames(const std::string& plist, const AtlasDescriptio
         frame->setName(e.name);
         sheet.frames.push_back({e.name, frame});
         frames_[e.name] = std::move(frame);
+        ++generation_;
     }
     if (skipped)
         logWarning("frame cache: sheet %s has %d frames outside its texture, skipped", plist.c_str(),
@@ -127,6 +131,7 @@ void SpriteFrameCache::addSpriteFrame(std::shared_ptr<SpriteFrame> frame, const 
     if (!frame) return;
     frame->setName(name);
     frames_[name] = std::move(frame);
+    ++generation_;
 }
 
 std::shared_ptr<SpriteFrame> SpriteFrameCache::aFrameOf(const std::string& plist) const {
@@ -179,6 +184,7 @@ std::size_t SpriteFrameCache::removeUnusedSpriteFrames() {
         }
         it = loadedSheets_.erase(it);
         ++dropped;
+        ++generation_;
     }
     return dropped;
 }
@@ -187,6 +193,7 @@ void SpriteFrameCache::clear() {
     frames_.clear();
     loadedSheets_.clear();
     failedSheets_.clear();
+    ++generation_;
 }
 
 } // namespace engine

@@ -16,6 +16,7 @@
 #include "engine/render/AtlasPlist.h"
 #include "engine/render/SpriteFrame.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -58,6 +59,12 @@ class SpriteFrameCache {
     std::size_t removeUnusedSpriteFrames();
     void clear();
 
+    // Counts every change to the frames held by name or to the loaded
+    // sheets (a sheet added or dropped, a frame cached under a name, clear).
+    // While it reads the same, every look-up by name gives the same answer,
+    // so a caller may keep what it looked up and skip the names.
+    std::uint64_t generation() const { return generation_; }
+
   private:
     // What the cache knows of one loaded sheet (one page of a paged sheet).
     struct LoadedSheet {
@@ -80,6 +87,7 @@ class SpriteFrameCache {
     std::unordered_map<std::string, std::shared_ptr<SpriteFrame>> frames_;
     std::unordered_map<std::string, LoadedSheet> loadedSheets_; // by plist
     std::unordered_set<std::string> failedSheets_;
+    std::uint64_t generation_ = 0;
 };
 
 } // namespace engine

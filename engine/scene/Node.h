@@ -26,6 +26,7 @@ namespace engine {
 
 class Action;
 class DrawList;
+class TouchTaker;
 struct TouchesListener;
 
 class Node : public std::enable_shared_from_this<Node> {
@@ -135,6 +136,9 @@ class Node : public std::enable_shared_from_this<Node> {
     void addTouchesListener(std::shared_ptr<TouchesListener> listener);
     void removeAllTouchesListeners() { touchListeners_.clear(); }
     const std::vector<std::shared_ptr<TouchesListener>>& touchesListeners() const { return touchListeners_; }
+    // The node as a touch taker (a button), or null: asked of every visible
+    // node on each touch, so it is a virtual call rather than a cast.
+    virtual TouchTaker* asTouchTaker() { return nullptr; }
 
     // --- lifecycle -----------------------------------------------------------
     // In the running scene (entered and not exited).

@@ -36,6 +36,7 @@ class Button : public Node, public TouchTaker {
     bool hasTouchEventListener() const { return static_cast<bool>(callback_); }
     void setEnabled(bool enabled);
     bool isEnabled() const override { return enabled_; }
+    TouchTaker* asTouchTaker() override { return this; }
     bool isHighlighted() const { return highlighted_; }
 
     void setTitleText(const std::string& text);

@@ -47,12 +47,19 @@ const engine::Texture* picture(const char* name) {
     return texture && texture->path() == name ? texture.get() : nullptr;
 }
 
-// A plain picture on the layer showing `texture` (the dialogs and the go
-// hint are plain sprites; fighters and coins are nodes of their own kinds,
-// passed over without a closer look, so a frame's look stays cheap).
-bool shows(const engine::Node& node, const engine::Texture* texture) {
-    if (!texture || typeid(node) != typeid(engine::Sprite)) return false;
-    return static_cast<const engine::Sprite&>(node).getTexture().get() == texture;
+// The picture a plain sprite of the layer shows, or null for any other node
+// (the dialogs and the go hint are plain sprites; fighters and coins are
+// nodes of their own kinds, passed over without a closer look, so a frame's
+// look stays cheap). The kind is asked once per node, for every picture
+// looked for.
+const engine::Texture* plainPicture(const engine::Node& node) {
+    if (typeid(node) != typeid(engine::Sprite)) return nullptr;
+    return static_cast<const engine::Sprite&>(node).getTexture().get();
+}
+
+// True when a node showing `shown` shows the picture `texture` (if loaded).
+bool shows(const engine::Texture* shown, const engine::Texture* texture) {
+    return texture && shown == texture;
 }
 
 SeenControl control(const engine::Node& node) {
@@ -123,11 +130,14 @@ void readLayer(const BattleScene& layer, FieldView& view) {
     const engine::Texture* goHint = picture(kGoHintPicture);
     const engine::Texture* victory = picture(kVictoryPicture);
     const engine::Texture* defeat = picture(kDefeatPicture);
+    const bool anyPicture = goHint || victory || defeat;
     for (const auto& child : layer.getChildren()) {
-        if (shows(*child, goHint)) view.goHint = true;
+        const engine::Texture* shown = anyPicture ? plainPicture(*child) : nullptr;
+        if (!shown) continue;
+        if (shows(shown, goHint)) view.goHint = true;
         if (view.dialog != Dialog::None) continue;
-        if (shows(*child, victory)) view.dialog = Dialog::Victory;
-        if (shows(*child, defeat)) view.dialog = Dialog::Defeat;
+        if (shows(shown, victory)) view.dialog = Dialog::Victory;
+        if (shows(shown, defeat)) view.dialog = Dialog::Defeat;
         if (view.dialog != Dialog::None) readDialogButtons(*child, view);
     }
     view.kills = layer.waveDirector.hasKillEnemyNumber;

@@ -6,7 +6,9 @@
 #include "engine/base/Log.h"
 #include "engine/render/SpriteFrameCache.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <unordered_map>
 
 using namespace engine;
 
@@ -23,13 +25,43 @@ std::string frameName(const SheetRun& run, int number) {
 
 } // namespace
 
+namespace {
+
+// The frames of a run as last looked up by name, kept while the sprite-frame
+// cache stays unchanged (its generation): a hit or a coin starts the same
+// few runs again and again. Held weakly, so keeping them holds no sheet.
+struct ResolvedRun {
+    std::uint64_t generation = 0;
+    std::vector<std::weak_ptr<SpriteFrame>> frames;
+};
+
+std::string keyOf(const SheetRun& run) {
+    char tail[48];
+    std::snprintf(tail, sizeof tail, "\n%d,%d,%d", run.firstFrame, run.frameCount, run.withExtension ? 1 : 0);
+    return run.plist + '\n' + run.png + '\n' + run.prefix + tail;
+}
+
+} // namespace
+
 std::vector<std::shared_ptr<SpriteFrame>> frames(const SheetRun& run) {
     auto& cache = SpriteFrameCache::shared();
-    cache.addSpriteFramesWithFile(run.plist, run.png);
+    static std::unordered_map<std::string, ResolvedRun> known;
+    ResolvedRun& resolved = known[keyOf(run)];
     std::vector<std::shared_ptr<SpriteFrame>> list;
+    if (resolved.generation == cache.generation() && !resolved.frames.empty()) {
+        list.reserve(resolved.frames.size());
+        for (const auto& held : resolved.frames)
+            if (auto frame = held.lock()) list.push_back(std::move(frame));
+        if (list.size() == resolved.frames.size()) return list;
+        list.clear();
+    }
+    cache.addSpriteFramesWithFile(run.plist, run.png);
     for (int i = 0; i < run.frameCount; ++i)
         if (auto frame = cache.getSpriteFrameByName(frameName(run, run.firstFrame + i)))
             list.push_back(frame);
+    // Taken after the look-ups: loading the sheet above changes the cache.
+    resolved.generation = cache.generation();
+    resolved.frames.assign(list.begin(), list.end());
     return list;
 }
 

@@ -9,7 +9,9 @@
 #include "engine/render/SpriteFrameCache.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <unordered_map>
 
 namespace {
 
@@ -41,16 +43,45 @@ std::shared_ptr<engine::SpriteFrame> blankFrame() {
     return frame;
 }
 
-FrameList buildFrames(const FrameRequest& request) {
+namespace {
+
+// What one request resolved to, kept while the sprite-frame cache stays
+// unchanged: a fighter starts the same few animations again and again, and
+// looking each frame up by its built name every time cost more than the
+// rest of the start. The frames are held weakly (the cache holds them while
+// its generation reads the same), so keeping them holds no sheet.
+struct ResolvedRequest {
+    std::uint64_t generation = 0;
+    std::vector<std::weak_ptr<engine::SpriteFrame>> frames; // empty where a blank stand-in goes
+    std::vector<int> numbers;
+    int missing = 0;
+};
+
+std::string keyOf(const FrameRequest& request) {
+    std::string key;
+    key.reserve(request.plist.size() + request.png.size() + request.prefix.size() + 32);
+    key += request.plist;
+    key += '\n';
+    key += request.png;
+    key += '\n';
+    key += request.prefix;
+    char tail[64];
+    std::snprintf(tail, sizeof tail, "\n%d,%d,%d,%d,%d", request.firstFrame, request.lastFrame,
+                  static_cast<int>(request.naming), static_cast<int>(request.missing), request.blankBelow);
+    key += tail;
+    return key;
+}
+
+// The frame list of a request looked up by name, as the cache answers now.
+ResolvedRequest resolve(const FrameRequest& request) {
     auto& cache = engine::SpriteFrameCache::shared();
     cache.addSpriteFramesWithFile(request.plist, request.png);
-    FrameList list;
-    list.prefix = request.prefix;
+    ResolvedRequest resolved;
     for (int number = request.firstFrame; number <= request.lastFrame; ++number) {
         const bool blank = request.missing == MissingFrame::Blank;
         if (blank && number < request.blankBelow) {
-            list.frames.push_back(blankFrame());
-            list.numbers.push_back(number);
+            resolved.frames.emplace_back();
+            resolved.numbers.push_back(number);
             continue;
         }
         std::string name = request.naming == Naming::Body ? FrameNames::bodyFrame(request.prefix, number)
@@ -59,14 +90,36 @@ FrameList buildFrames(const FrameRequest& request) {
         // blank policy has its own stand-in and logs the substitution itself.
         auto frame = blank ? cache.findSpriteFrame(name) : cache.getSpriteFrameByName(name);
         if (!frame) {
-            ++list.missing;
+            ++resolved.missing;
             if (!blank) continue;
             engine::logOnce("fighter animation: frame \"%s\" missing from %s, shown blank", name.c_str(),
                             request.plist.c_str());
-            frame = blankFrame();
         }
-        list.frames.push_back(std::move(frame));
-        list.numbers.push_back(number);
+        resolved.frames.push_back(frame);
+        resolved.numbers.push_back(number);
+    }
+    // Taken after the look-ups: loading the sheet above changes the cache.
+    resolved.generation = cache.generation();
+    return resolved;
+}
+
+} // namespace
+
+FrameList buildFrames(const FrameRequest& request) {
+    static std::unordered_map<std::string, ResolvedRequest> known;
+    const std::uint64_t generation = engine::SpriteFrameCache::shared().generation();
+    ResolvedRequest& resolved = known[keyOf(request)];
+    if (resolved.generation != generation || resolved.frames.empty()) resolved = resolve(request);
+
+    FrameList list;
+    list.prefix = request.prefix;
+    list.missing = resolved.missing;
+    list.numbers = resolved.numbers;
+    list.frames.reserve(resolved.frames.size());
+    for (const auto& held : resolved.frames) {
+        // A blank stand-in is a new object each time (see blankFrame).
+        auto frame = held.lock();
+        list.frames.push_back(frame ? std::move(frame) : blankFrame());
     }
     return list;
 }
