@@ -60,6 +60,15 @@ class StoreTest : public ::testing::Test {
     // Closes the store; the next read opens the file again, as a new run would.
     void restart() { store().close(); }
 
+    // Closes the store and empties the folder, so the next case of a table
+    // begins as the test did.
+    void startOverWithAnEmptyFolder() {
+        store().close();
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(folder_))
+            fs::remove_all(entry.path(), ec);
+    }
+
     fs::path folder_; // this test's folder
     fs::path file_;   // the store file in it
 };
@@ -334,10 +343,7 @@ TEST_F(StoreTest, AnUnreadableFileIsMovedAsideKeptAndReplaced) {
     };
     for (const BadFile& c : cases) {
         SCOPED_TRACE(c.what);
-        store().close();
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(folder_))
-            fs::remove_all(entry.path(), ec);
+        startOverWithAnEmptyFolder();
         c.make(file_);
         KeyValueStore::setFilePath(file_.string());
         std::string badBytes = readBytes(file_);
@@ -415,10 +421,7 @@ TEST_F(StoreTest, ADamagedFileIsMovedAsideUntouchedWithItsLogOrJournal) {
                           {"hot rollback journal", "DELETE", {"-journal"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        store().close();
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(folder_))
-            fs::remove_all(entry.path(), ec);
+        startOverWithAnEmptyFolder();
         makeKilledStore(file_, c.mode);
         damageHeader(file_);
         std::vector<std::pair<std::string, std::string>> before; // suffix, bytes
@@ -495,10 +498,7 @@ TEST_F(StoreTest, AFileWhoseSchemaIsNotExactlyTheStoresIsMovedAsideUntouchedAndN
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        store().close();
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(folder_))
-            fs::remove_all(entry.path(), ec);
+        startOverWithAnEmptyFolder();
         makeStoreWithSchema(file_, c.schema);
         KeyValueStore::setFilePath(file_.string());
         const std::string badBytes = readBytes(file_);
@@ -584,10 +584,7 @@ TEST_F(StoreTest, ANamedPipeWhereTheStoreOrItsLogOrJournalBelongsNeitherBlocksNo
         {"journal", "-journal"}, {"log index", "-shm"}, {"log", "-wal"}, {"the store itself", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        store().close();
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(folder_))
-            fs::remove_all(entry.path(), ec);
+        startOverWithAnEmptyFolder();
         if (*c.suffix) {
             store().setIntegerForKey("money", 321);
             store().close();
@@ -620,10 +617,7 @@ constexpr std::streamoff kWriteVersionByte = 18;
 TEST_F(StoreTest, ADamagedWriteVersionInTheHeaderIsNoWriteProtectedFileAndTheProgressGoesOn) {
     for (const char damaged : {'\x03', '\x12', '\x82'}) {
         SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(damaged)));
-        store().close();
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator(folder_))
-            fs::remove_all(entry.path(), ec);
+        startOverWithAnEmptyFolder();
         store().setIntegerForKey("money", 4321);
         store().close();
         {
