@@ -6,47 +6,74 @@
 namespace engine {
 
 ActionManager& ActionManager::shared() {
-    static ActionManager instance;
+    // Never destroyed: nodes released at the program's exit (held by other
+    // static objects) still tell it they go.
+    static ActionManager& instance = *new ActionManager();
     return instance;
 }
 
 void ActionManager::add(Node* node) {
     if (node->inActionManager_) return;
     node->inActionManager_ = true;
-    nodes_.push_back({node->weak_from_this(), node});
+    node->actionEntry_ = nodes_.size();
+    nodes_.push_back(node);
+}
+
+void ActionManager::forget(Node* node) {
+    if (!node->inActionManager_) return;
+    node->inActionManager_ = false;
+    if (node->actionEntry_ < nodes_.size() && nodes_[node->actionEntry_] == node)
+        nodes_[node->actionEntry_] = nullptr;
+}
+
+void ActionManager::keepThroughPass(std::shared_ptr<Node> node) {
+    if (inPass_ && node) keptThroughPass_.push_back(std::move(node));
+}
+
+void ActionManager::clear() {
+    for (Node* node : nodes_)
+        if (node) node->inActionManager_ = false;
+    nodes_.clear();
 }
 
 void ActionManager::update(float dt) {
     // Call-backs may remove, release or add nodes and start or stop actions
-    // anywhere. Choice: shared references — the list holds weak references,
-    // each node is locked into a shared one while its actions advance, and
-    // whether it still runs is read just before. Nodes added during the pass
-    // (and actions started in it, see Node::runAction) wait for the next
-    // frame; the walk never reads past the list, even if it was cleared.
+    // anywhere. Choice: plain addresses, no reference counting per node —
+    // a node of the running scene is owned by its parent, and one taken out
+    // of its parent during the pass is kept alive here until the pass ends
+    // (keepThroughPass, from Node::removeChild), so the node whose actions
+    // step, and every node after it, stays alive while it is read; a node
+    // released some other way empties its entry (forget). Whether a node
+    // runs is read just before it steps. Nodes added during the pass (and
+    // actions started in it, see Node::runAction) wait for the next frame;
+    // the walk never reads past the list, even if it was cleared.
     ++passes_;
     inPass_ = true;
     const std::size_t count = nodes_.size();
     for (std::size_t i = 0; i < count && i < nodes_.size(); ++i) {
-        Entry& entry = nodes_[i];
-        // Whether it runs is read before taking the shared reference, which
-        // only the nodes that step need (their call-backs may release them).
-        if (entry.ref.expired() || !entry.node->running_ || entry.node->actions_.empty()) continue;
-        std::shared_ptr<Node> node = entry.ref.lock();
-        if (node) node->stepActionsInPass(dt, passes_);
+        Node* node = nodes_[i];
+        if (!node || !node->running_ || node->actions_.empty()) continue;
+        node->stepActionsInPass(dt, passes_);
     }
     inPass_ = false;
-    // Forget nodes that are gone or have nothing left to run (no call-back
-    // runs here, so a node alive at its check is alive while it is read).
+    // The nodes removed in the pass go now (their release may empty entries).
+    if (!keptThroughPass_.empty()) {
+        std::vector<std::shared_ptr<Node>> kept;
+        kept.swap(keptThroughPass_);
+        kept.clear();
+        if (keptThroughPass_.empty()) keptThroughPass_.swap(kept); // keeps the capacity
+    }
+    // Forget nodes that are gone or have nothing left to run.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < nodes_.size(); ++i) {
-        Entry& entry = nodes_[i];
-        if (entry.ref.expired()) continue;
-        if (entry.node->actions_.empty()) {
-            entry.node->inActionManager_ = false;
+        Node* node = nodes_[i];
+        if (!node) continue;
+        if (node->actions_.empty()) {
+            node->inActionManager_ = false;
             continue;
         }
-        if (kept != i) nodes_[kept] = std::move(entry);
-        ++kept;
+        node->actionEntry_ = kept;
+        nodes_[kept++] = node;
     }
     nodes_.resize(kept);
 }

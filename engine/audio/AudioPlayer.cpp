@@ -170,8 +170,10 @@ unsigned AudioPlayer::playEffect(const std::string& path, bool loop, float pitch
     record(r);
     unsigned id = nextEffectId_++;
     if (!ensureOpen()) {
-        // Silent anyway, but a missing file is still worth its log line.
-        if (FileUtils::shared().fullPathFor(path).empty())
+        // Silent anyway, but a missing file is still worth its log line. It
+        // is looked for once: a battle plays its few sounds hundreds of
+        // times, and each look is a walk of the file system.
+        if (soundsLookedFor_.insert(path).second && FileUtils::shared().fullPathFor(path).empty())
             logOnce("AudioPlayer: missing sound \"%s\"", path.c_str());
         return id;
     }
@@ -220,6 +222,7 @@ void AudioPlayer::shutdown() {
         if (ownsAudioSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     effects_.clear();
+    soundsLookedFor_.clear();
     music_ = nullptr;
     currentMusic_.clear();
     musicState_ = MusicState::Stopped;

@@ -26,6 +26,7 @@
 
 #include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -117,11 +118,12 @@ class AudioPlayer {
 
     std::vector<AudioRequest> requests_; // the record of requests
     std::map<std::string, Mix_Chunk*>
-        effects_;                    // decoded effects by resource name (null: missing or undecodable)
-    std::vector<float> channelGain_; // gain (0..1) of the effect last started on each mixer channel
-    Mix_Music* music_ = nullptr;     // decoded current music, null when none or silent
-    std::string currentMusic_;       // resource name of the current music, "" when none
-    bool musicLoops_ = false;        // the current music loops
+        effects_;                           // decoded effects by resource name (null: missing or undecodable)
+    std::set<std::string> soundsLookedFor_; // effects a silent player has looked for on disk (found or not)
+    std::vector<float> channelGain_;        // gain (0..1) of the effect last started on each mixer channel
+    Mix_Music* music_ = nullptr;            // decoded current music, null when none or silent
+    std::string currentMusic_;              // resource name of the current music, "" when none
+    bool musicLoops_ = false;               // the current music loops
     MusicState musicState_ = MusicState::Stopped; // what the player was last asked to do with the music
     float musicVolume_ = 1.0f;                    // music volume, 0..1
     float effectsVolume_ = 1.0f;                  // effects volume, 0..1

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 #ifdef __ANDROID__
 #include <android/log.h>
@@ -25,10 +26,19 @@ std::mutex observerGuard;
 std::function<void(const std::string&)> observer;
 
 // Where lines go, under one lock: the terminal's lowest level and the file.
+// Lines wait in a buffer per place until flushLog (the end of each frame),
+// so that a battle's many debug lines cost no system call each; a warning or
+// an error goes out at once, with every line before it. A buffer that grows
+// past kLogBufferFlushBytes is written out too.
 std::mutex outputGuard;
 LogLevel terminalLevel = LogLevel::Debug;
 std::FILE* logFile = nullptr;
 std::string logFileName;
+std::string terminalPending; // lines for standard error not yet written
+std::string filePending;     // stamped lines for the log file not yet written
+bool flushAtExitSet = false; // the exit handler that writes what waits is registered
+bool writeThrough = false;   // the program is ending: every line is written at once
+constexpr std::size_t kLogBufferFlushBytes = 64 * 1024;
 
 #ifndef __ANDROID__
 const char* levelName(LogLevel level) {
@@ -45,65 +55,128 @@ const char* levelName(LogLevel level) {
     return "?";
 }
 
-// Local time with milliseconds, "2026-12-31 03:43:06.123".
-std::string timeStamp() {
+// Local time with milliseconds, "2026-12-31 03:43:06.123", appended to
+// `out`. The date and time of the second are worked out once per second.
+void appendTimeStamp(std::string& out) {
+    static std::time_t stampedSecond = -1;
+    static char secondText[64] = "";
     const auto now = std::chrono::system_clock::now();
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     const auto millis =
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%03d", local.tm_year + 1900,
-                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
-                  static_cast<int>(millis));
-    return text;
+    if (seconds != stampedSecond) {
+        std::tm local{};
+        localtime_r(&seconds, &local);
+        std::snprintf(secondText, sizeof secondText, "%04d-%02d-%02d %02d:%02d:%02d", local.tm_year + 1900,
+                      local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+        stampedSecond = seconds;
+    }
+    char millisText[8];
+    std::snprintf(millisText, sizeof millisText, ".%03d", static_cast<int>(millis));
+    out += secondText;
+    out += millisText;
 }
 
+// Writes out what waits; outputGuard is held.
+void flushPending() {
+    if (!terminalPending.empty()) {
+        std::fwrite(terminalPending.data(), 1, terminalPending.size(), stderr);
+        std::fflush(stderr);
+        terminalPending.clear();
+    }
+    if (!filePending.empty()) {
+        if (logFile) {
+            std::fwrite(filePending.data(), 1, filePending.size(), logFile);
+            std::fflush(logFile);
+        }
+        filePending.clear();
+    }
+}
+
+// At exit: what waits goes out, and a line logged later (by a static
+// object's destructor) is written at once.
+void flushAtExit() {
+    std::lock_guard<std::mutex> lock(outputGuard);
+    flushPending();
+    writeThrough = true;
+}
 #endif
 
-void writeLine(LogLevel level, const char* text) {
+void writeLine(LogLevel level, const char* text, std::size_t length) {
     {
         std::lock_guard<std::mutex> lock(observerGuard);
-        if (observer) observer(text);
+        if (observer) observer(std::string(text, length));
     }
 #ifdef __ANDROID__
     const int priority = level == LogLevel::Error     ? ANDROID_LOG_ERROR
                          : level == LogLevel::Warning ? ANDROID_LOG_WARN
                          : level == LogLevel::Info    ? ANDROID_LOG_INFO
                                                       : ANDROID_LOG_DEBUG;
-    __android_log_print(priority, "BrawlTideChampion", "%s", text);
+    __android_log_print(priority, "BrawlTideChampion", "%.*s", static_cast<int>(length), text);
 #else
-    std::string line(text);
-    if (line.empty() || line.back() != '\n') line.push_back('\n');
+    const bool newline = length > 0 && text[length - 1] == '\n';
     std::lock_guard<std::mutex> lock(outputGuard);
-    if (level >= terminalLevel) std::fputs(line.c_str(), stderr);
-    if (logFile) {
-        const std::string stamped = timeStamp() + " " + levelName(level) + " " + line;
-        std::fputs(stamped.c_str(), logFile);
+    if (!flushAtExitSet) {
+        // What waits is written at exit too (a run that ends in the middle of a frame).
+        flushAtExitSet = true;
+        std::atexit(flushAtExit);
     }
+    if (writeThrough) {
+        // The buffers may be gone already: the line goes out on its own.
+        std::string line(text, length);
+        if (!newline) line += '\n';
+        if (level >= terminalLevel) std::fputs(line.c_str(), stderr);
+        if (logFile) {
+            std::string stamped;
+            appendTimeStamp(stamped);
+            stamped = stamped + " " + levelName(level) + " " + line;
+            std::fputs(stamped.c_str(), logFile);
+            std::fflush(logFile);
+        }
+        return;
+    }
+    if (level >= terminalLevel) {
+        terminalPending.append(text, length);
+        if (!newline) terminalPending += '\n';
+    }
+    if (logFile) {
+        appendTimeStamp(filePending);
+        filePending += ' ';
+        filePending += levelName(level);
+        filePending += ' ';
+        filePending.append(text, length);
+        if (!newline) filePending += '\n';
+    }
+    // A warning or an error may come just before the program fails: it and
+    // everything before it go out now.
+    if (level >= LogLevel::Warning || terminalPending.size() + filePending.size() > kLogBufferFlushBytes)
+        flushPending();
 #endif
 }
 
-std::string format(const char* fmt, va_list args) {
+// Formats into `small` when it fits, else into `big`; the text and its length.
+std::pair<const char*, std::size_t> format(std::string& big, char (&small)[512], const char* fmt,
+                                           va_list args) {
     va_list copy;
     va_copy(copy, args);
-    char small[512];
     int n = std::vsnprintf(small, sizeof small, fmt, copy);
     va_end(copy);
-    if (n < 0) return fmt;
-    if (static_cast<size_t>(n) < sizeof small) return std::string(small, static_cast<size_t>(n));
-    std::string big(static_cast<size_t>(n) + 1, '\0');
+    if (n < 0) return {fmt, std::strlen(fmt)};
+    if (static_cast<size_t>(n) < sizeof small) return {small, static_cast<size_t>(n)};
+    big.assign(static_cast<size_t>(n) + 1, '\0');
     std::vsnprintf(big.data(), big.size(), fmt, args);
     big.resize(static_cast<size_t>(n));
-    return big;
+    return {big.data(), big.size()};
 }
 
 } // namespace
 
 namespace {
 void logAt(LogLevel level, const char* fmt, va_list args) {
-    writeLine(level, format(fmt, args).c_str());
+    std::string big;
+    char small[512];
+    const auto [text, length] = format(big, small, fmt, args);
+    writeLine(level, text, length);
 }
 } // namespace
 
@@ -132,6 +205,13 @@ void logError(const char* fmt, ...) {
     va_end(args);
 }
 
+void flushLog() {
+#ifndef __ANDROID__
+    std::lock_guard<std::mutex> lock(outputGuard);
+    flushPending();
+#endif
+}
+
 void setLogObserver(std::function<void(const std::string& line)> fn) {
     std::lock_guard<std::mutex> lock(observerGuard);
     observer = std::move(fn);
@@ -139,6 +219,9 @@ void setLogObserver(std::function<void(const std::string& line)> fn) {
 
 void setTerminalLevel(LogLevel lowest) {
     std::lock_guard<std::mutex> lock(outputGuard);
+#ifndef __ANDROID__
+    flushPending();
+#endif
     terminalLevel = lowest;
 }
 
@@ -153,10 +236,11 @@ bool openLogFile(const std::string& path) {
             logWarning("log: cannot write the log file %s: %s", path.c_str(), std::strerror(errno));
             return false;
         }
-        // Line by line: a run killed at any moment keeps every line it wrote.
-        std::setvbuf(opened, nullptr, _IOLBF, 4096);
     }
     std::lock_guard<std::mutex> lock(outputGuard);
+#ifndef __ANDROID__
+    flushPending(); // the lines so far belong to the file they were logged for
+#endif
     if (logFile) std::fclose(logFile);
     logFile = opened;
     logFileName = opened ? path : std::string();
@@ -225,13 +309,16 @@ void logOnce(const char* fmt, ...) {
     static std::unordered_set<std::string> seen;
     va_list args;
     va_start(args, fmt);
-    std::string text = format(fmt, args);
+    std::string big;
+    char small[512];
+    const auto [formatted, length] = format(big, small, fmt, args);
+    std::string text(formatted, length);
     va_end(args);
     {
         std::lock_guard<std::mutex> lock(guard);
         if (!seen.insert(text).second) return;
     }
-    writeLine(LogLevel::Warning, text.c_str());
+    writeLine(LogLevel::Warning, text.data(), text.size());
 }
 
 } // namespace engine

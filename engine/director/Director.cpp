@@ -141,6 +141,8 @@ void Director::stepFrame(bool drawFrame) {
         if (transitionElapsed_ + 1e-6 >= transition_->duration()) finishTransition();
     }
     if (drawFrame) draw();
+    // The frame's log lines go out together (see Log.h).
+    flushLog();
 }
 
 void Director::draw() {

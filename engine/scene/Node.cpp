@@ -20,6 +20,7 @@ std::shared_ptr<Node> Node::create() {
 Node::Node() = default;
 
 Node::~Node() {
+    ActionManager::shared().forget(this);
     for (auto& child : children_)
         child->parent_ = nullptr;
     for (auto& ra : actions_)
@@ -56,6 +57,9 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (cleanup) keep->cleanup();
     keep->parent_ = nullptr;
     children_.erase(std::find(children_.begin(), children_.end(), keep));
+    // Removed by a call-back of the action pass: alive until the pass ends
+    // (see ActionManager::update).
+    ActionManager::shared().keepThroughPass(std::move(keep));
 }
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
@@ -70,6 +74,10 @@ void Node::removeAllChildren() {
         child->cleanup();
         child->parent_ = nullptr;
     }
+    ActionManager& actions = ActionManager::shared();
+    if (actions.currentPass() != 0)
+        for (auto& child : old)
+            actions.keepThroughPass(std::move(child));
 }
 
 void Node::removeChildByTag(int tag) {

@@ -193,6 +193,7 @@ class Node : public std::enable_shared_from_this<Node> {
     void stepActionsInPass(float dt, std::uint64_t pass);
     bool steppingActions_ = false;
     bool inActionManager_ = false;
+    std::size_t actionEntry_ = 0; // its place in the action manager's list, while inActionManager_
     bool updateScheduled_ = false;
     std::uint64_t updateScheduledInPass_ = 0; // update pass it was scheduled in (0: outside the pass)
     bool inScheduler_ = false;

@@ -206,6 +206,44 @@ TEST_F(DispatchPassTest, ANodeRemovedByAnotherNodesCallBackStopsAtOnce) {
     EXPECT_EQ(bCalls, 1); // frame 1 only: in frame 2 A's call-back came first
 }
 
+// A node's call-back takes the node (or the holder that owns it) out of the
+// scene and lets go of every other reference: the node stays alive to the
+// end of the action pass, its walk ends safely, a node after it in the list
+// still advances in that frame, and the node is released once the pass ends.
+TEST_F(DispatchPassTest, ANodeThatTakesItselfOutOfTheSceneLivesToTheEndOfThePass) {
+    for (bool holderGoes : {false, true}) {
+        SCOPED_TRACE(holderGoes ? "the holder goes" : "the node goes");
+        scene = testsupport::freshScene();
+        auto holder = Node::create();
+        auto node = Node::create();
+        auto later = Node::create();
+        scene->addChild(holder);
+        holder->addChild(node);
+        scene->addChild(later);
+        std::weak_ptr<Node> weakNode = node;
+        std::weak_ptr<Node> weakHolder = holder;
+        bool aliveAfterTheCallBack = false;
+        node->runAction(Sequence::create({DelayTime::create(1.0f / 30.0f), CallFunc::create([&] {
+                                              if (holderGoes)
+                                                  holder->removeFromParent();
+                                              else
+                                                  node->removeFromParent();
+                                              holder.reset();
+                                              node.reset();
+                                              aliveAfterTheCallBack = !weakNode.expired();
+                                          })}));
+        weakNode.lock()->runAction(MoveBy::create(1.0f, {30, 0})); // after the call-back in the node's list
+        later->runAction(MoveBy::create(1.0f, {30, 0}));
+        stepFrames(2); // the call-back runs in the second frame
+        EXPECT_TRUE(aliveAfterTheCallBack);
+        EXPECT_TRUE(weakNode.expired());
+        EXPECT_EQ(weakHolder.expired(), holderGoes);
+        EXPECT_FLOAT_EQ(later->getPositionX(), 2);
+        stepFrames(1);
+        EXPECT_FLOAT_EQ(later->getPositionX(), 3);
+    }
+}
+
 TEST_F(DispatchPassTest, AnUpdateThatUnschedulesALaterOneStopsItThisFrame) {
     struct Case {
         const char* name;
