@@ -7,12 +7,16 @@
 // second of wall time (a battle plays at 30 frames a second). One mission is
 // played untimed first, so that its sounds are decoded (they are kept); the
 // pictures and sheets a battle loads go when its page is replaced, and the
-// next battle decodes them again, as in the game.
+// next battle decodes them again, as in the game. Without drawing, the sound
+// is silent, as in the headless program (`--headless --no-draw`): no dummy
+// device mixes on a thread of its own, and no effect finds every channel
+// taken.
 //
 // Depends on the scripted player (PlayBattle), StartChoice, the engine
-// (headless view, director, store, random numbers).
+// (headless view, director, store, random numbers, audio player).
 #include "app/StartChoice.h"
 #include "autoplay/PlayBattle.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/base/Random.h"
 #include "engine/director/Director.h"
 #include "engine/store/KeyValueStore.h"
@@ -83,7 +87,11 @@ void playOneMission(benchmark::State& state, bool draw) {
 }
 
 void BM_MissionPlayedWithoutDrawing(benchmark::State& state) {
+    AudioPlayer& audio = AudioPlayer::shared();
+    const bool wasSilent = audio.isSilent();
+    audio.setSilent(true);
     playOneMission(state, false);
+    audio.setSilent(wasSilent);
 }
 BENCHMARK(BM_MissionPlayedWithoutDrawing)->Unit(benchmark::kMillisecond)->Iterations(10)->UseRealTime();
 

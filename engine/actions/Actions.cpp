@@ -159,9 +159,13 @@ void Sequence::startWithTarget(Node* target) {
     startCurrent();
 }
 
+// The members are named by plain pointers: the sequence owns them and never
+// changes its list, and it is alive while it steps (its node, or the action
+// holding it, keeps it to the end of the step even when a call-back stops
+// it), so no member can go while it runs.
 void Sequence::startCurrent() {
     while (current_ < actions_.size() && !stopped_) {
-        ActionPtr a = actions_[current_];
+        Action* a = actions_[current_].get();
         a->startWithTarget(target_);
         if (stopped_) return;
         // Instants and zero-length members happen now, in the same frame.
@@ -174,7 +178,7 @@ void Sequence::startCurrent() {
 
 void Sequence::step(float dt) {
     if (stopped_ || current_ >= actions_.size()) return;
-    ActionPtr a = actions_[current_];
+    Action* a = actions_[current_].get();
     a->step(dt);
     if (stopped_) return;
     if (a->isDone()) {
@@ -223,8 +227,9 @@ void Spawn::startWithTarget(Node* target) {
 }
 
 void Spawn::step(float dt) {
+    // Plain pointers, as in Sequence: the spawn owns its unchanging list.
     for (std::size_t i = 0; i < actions_.size() && !stopped_; ++i) {
-        ActionPtr a = actions_[i];
+        Action* a = actions_[i].get();
         if (!a->isDone()) a->step(dt);
     }
 }

@@ -92,11 +92,29 @@ void TouchDispatcher::tap(Node* scene, Vec2 location) {
 // called, so one that left the scene (or its node's listeners) earlier in
 // the pass is skipped. Receivers added during the pass hear from the next
 // event on.
+//
+// The walk of the scene that collects the receivers is made at the start of
+// the pass when a receiver may be needed: always for touches beginning (a
+// taker may take them), and for the others only when one of them goes to the
+// listeners (a touch no taker took). A touch a taker took goes to that taker
+// alone, so a move or a lift of a finger on a button walks nothing.
 void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Event>& events, Node* scene) {
     std::shared_ptr<Node> root = scene->shared_from_this();
     std::vector<Taker> takers;
     std::vector<std::shared_ptr<Node>> listenerNodes;
-    collect(root, true, takers, listenerNodes);
+    bool collected = false;
+    auto collectOnce = [&] {
+        if (collected) return;
+        collected = true;
+        collect(root, true, takers, listenerNodes);
+    };
+    bool listenersHear = phase == TouchPhase::Began;
+    for (const Event& e : events) {
+        if (listenersHear) break;
+        auto it = touches_.find(e.id);
+        listenersHear = it != touches_.end() && !it->second.taken;
+    }
+    if (listenersHear) collectOnce();
 
     std::vector<std::shared_ptr<Touch>> forListeners;
     for (const Event& e : events) {
@@ -139,6 +157,9 @@ void TouchDispatcher::dispatch(TouchPhase phase, const std::vector<Event>& event
     }
 
     if (forListeners.empty()) return;
+    // (Reached without the walk only when a call-back gave a touch of this
+    // event to the listeners after the pass began: they are collected now.)
+    collectOnce();
     std::vector<Touch*> touches;
     for (const auto& t : forListeners)
         touches.push_back(t.get());

@@ -60,7 +60,7 @@ bool BattleRun::beforeFrame(unsigned) {
     rate_.beforeFrame(stepped);
     writeStartOnce();
 
-    FieldView view;
+    FieldView& view = view_;
     lookAtBattle(view);
     lastLooked_ = stepped;
     if (watch_.look(view, stepped)) {

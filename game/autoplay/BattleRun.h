@@ -61,6 +61,7 @@ class BattleRun : public Runner {
     Fingers fingers_;
     BattleWatch watch_;
     FrameRate rate_;
+    FieldView view_; // the battle as last looked at (its lists keep their room from frame to frame)
     const void* battleSeen_ = nullptr; // the battle the fingers touch
     bool reported_ = false;
     unsigned lastLooked_ = 0; // frames stepped when the battle was last looked at

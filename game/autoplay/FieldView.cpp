@@ -33,12 +33,26 @@ engine::Vec2 centreOnScreen(const engine::Node& node) {
     return node.convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
 }
 
-// Where a fighter, coin or shot stands on screen: its position (the point the
-// battle places it by) seen from the screen.
-engine::Vec2 standsAt(const engine::Node& node) {
-    const engine::Node* parent = node.getParent();
-    return parent ? parent->convertToWorldSpace(node.getPosition()) : node.getPosition();
-}
+// Where fighters, coins and shots stand on screen: a node's position (the
+// point the battle places it by) seen from the screen. Most of them share a
+// parent (the battle's field), whose place on screen is worked out once per
+// look instead of once per node.
+class Places {
+  public:
+    engine::Vec2 standsAt(const engine::Node& node) {
+        const engine::Node* parent = node.getParent();
+        if (!parent) return node.getPosition();
+        if (parent != parent_) {
+            parent_ = parent;
+            parentToWorld_ = parent->nodeToWorldTransform();
+        }
+        return parentToWorld_.apply(node.getPosition());
+    }
+
+  private:
+    const engine::Node* parent_ = nullptr; // the parent last seen
+    engine::Transform parentToWorld_;      // its transform to the screen
+};
 
 // The cached picture `name` (null until it is first shown, or when it is
 // missing and only the placeholder shows).
@@ -51,9 +65,12 @@ const engine::Texture* picture(const char* name) {
 // (the dialogs and the go hint are plain sprites; fighters and coins are
 // nodes of their own kinds, passed over without a closer look, so a frame's
 // look stays cheap). The kind is asked once per node, for every picture
-// looked for.
+// looked for: the type's identity is compared first, and the full
+// comparison of names is made only when it differs (the same type may have
+// more than one identity across shared libraries).
 const engine::Texture* plainPicture(const engine::Node& node) {
-    if (typeid(node) != typeid(engine::Sprite)) return nullptr;
+    const std::type_info& kind = typeid(node);
+    if (&kind != &typeid(engine::Sprite) && kind != typeid(engine::Sprite)) return nullptr;
     return static_cast<const engine::Sprite&>(node).getTexture().get();
 }
 
@@ -78,9 +95,9 @@ void readDialogButtons(const engine::Node& dialog, FieldView& view) {
             view.dialogButtons.push_back(control(*child));
 }
 
-void readHero(const RoleFighter& hero, FieldView& view) {
+void readHero(const RoleFighter& hero, Places& places, FieldView& view) {
     view.heroNumber = hero.roleType;
-    view.hero = standsAt(*hero.roleSprite);
+    view.hero = places.standsAt(*hero.roleSprite);
     view.heroFacesLeft = hero.isFaceLeft;
     view.heroRunning = hero.isRunning();
     view.heroBusy = hero.isBusy;
@@ -92,11 +109,11 @@ void readHero(const RoleFighter& hero, FieldView& view) {
     view.heroMaxEnergy = hero.roleMaxEnergy;
 }
 
-void readField(const BattleScene& layer, FieldView& view) {
+void readField(const BattleScene& layer, Places& places, FieldView& view) {
     for (const auto& enemy : layer.field.enemyList) {
         if (!enemy->enemySprite) continue;
         SeenEnemy seen;
-        seen.at = standsAt(*enemy->enemySprite);
+        seen.at = places.standsAt(*enemy->enemySprite);
         seen.kind = enemy->enemyType;
         seen.dying = enemy->isDying();
         seen.down = enemy->isLying();
@@ -106,9 +123,9 @@ void readField(const BattleScene& layer, FieldView& view) {
         view.enemies.push_back(seen);
     }
     for (const auto& coin : layer.coinField.coinList)
-        if (coin->canCollect && coin->coinSprite) view.coins.push_back(standsAt(*coin->coinSprite));
+        if (coin->canCollect && coin->coinSprite) view.coins.push_back(places.standsAt(*coin->coinSprite));
     for (const auto& shot : layer.field.enemySkillList)
-        if (shot->skillSprite) view.shots.push_back(standsAt(*shot->skillSprite));
+        if (shot->skillSprite) view.shots.push_back(places.standsAt(*shot->skillSprite));
 }
 
 void readControls(const BattleControls& v, FieldView& view) {
@@ -165,14 +182,37 @@ const void* battleOnScreen() {
     return battleLayer();
 }
 
-bool lookAtBattle(FieldView& view) {
+namespace {
+
+// A fresh view that keeps the room of `view`'s lists (a look every frame
+// then allocates nothing once the lists have grown).
+void clearKeepingRoom(FieldView& view) {
+    std::vector<SeenEnemy> enemies = std::move(view.enemies);
+    std::vector<engine::Vec2> coins = std::move(view.coins);
+    std::vector<engine::Vec2> shots = std::move(view.shots);
+    std::vector<SeenControl> dialogButtons = std::move(view.dialogButtons);
+    enemies.clear();
+    coins.clear();
+    shots.clear();
+    dialogButtons.clear();
     view = FieldView();
+    view.enemies = std::move(enemies);
+    view.coins = std::move(coins);
+    view.shots = std::move(shots);
+    view.dialogButtons = std::move(dialogButtons);
+}
+
+} // namespace
+
+bool lookAtBattle(FieldView& view) {
+    clearKeepingRoom(view);
     const BattleScene* layer = battleLayer();
     if (!layer) return false;
     view.battle = true;
     view.screen = layer->field.visibleSize;
-    readHero(*layer->field.roleFighter, view);
-    readField(*layer, view);
+    Places places;
+    readHero(*layer->field.roleFighter, places, view);
+    readField(*layer, places, view);
     readControls(layer->controls, view);
     readLayer(*layer, view);
     return true;

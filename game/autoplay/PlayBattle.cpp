@@ -13,9 +13,9 @@ BattleSummary playBattleOnScreen(bool draw, unsigned maxFrames, const std::funct
     AutoPlayer player;
     Fingers fingers;
     BattleWatch watch;
+    FieldView view; // looked at again every frame, in the same room
     for (unsigned i = 0; i <= maxFrames; ++i) {
         const auto stepped = static_cast<unsigned>(director.frameCount());
-        FieldView view;
         lookAtBattle(view);
         if (watch.look(view, stepped) || i == maxFrames) break;
         player.play(view, fingers, stepped + 1);
