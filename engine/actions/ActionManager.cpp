@@ -36,6 +36,25 @@ void ActionManager::clear() {
     nodes_.clear();
 }
 
+// The nodes, their lists of actions and their first actions lie all over
+// memory, and a battle's frame leaves few of them in the cache: while node i
+// steps, the memory of the next ones is asked for (node i + 3, the list of
+// node i + 2, the first action of node i + 1), each read from an entry the
+// walk reads afresh, so a node released in the meantime is never touched.
+void ActionManager::prefetchAhead(std::size_t i) const {
+    const std::size_t size = nodes_.size();
+    if (i + 3 < size)
+        if (const Node* n = nodes_[i + 3]) {
+            __builtin_prefetch(&n->running_);
+            __builtin_prefetch(&n->actions_);
+        }
+    if (i + 2 < size)
+        if (const Node* n = nodes_[i + 2]; n && !n->actions_.empty()) __builtin_prefetch(n->actions_.data());
+    if (i + 1 < size)
+        if (const Node* n = nodes_[i + 1]; n && !n->actions_.empty())
+            __builtin_prefetch(n->actions_.front().action.get());
+}
+
 void ActionManager::update(float dt) {
     // Call-backs may remove, release or add nodes and start or stop actions
     // anywhere. Choice: plain addresses, no reference counting per node —
@@ -51,6 +70,7 @@ void ActionManager::update(float dt) {
     inPass_ = true;
     const std::size_t count = nodes_.size();
     for (std::size_t i = 0; i < count && i < nodes_.size(); ++i) {
+        prefetchAhead(i);
         Node* node = nodes_[i];
         if (!node || !node->running_ || node->actions_.empty()) continue;
         node->stepActionsInPass(dt, passes_);

@@ -29,6 +29,8 @@ class ActionManager {
     void forget(Node* node);
 
   private:
+    // Asks for the memory of the nodes the walk reaches after node i.
+    void prefetchAhead(std::size_t i) const;
     // The nodes that ran an action, by address; an entry is emptied (null)
     // by the node's destructor, so the list never reads a released node.
     // Each listed node knows its place (Node::actionEntry_).

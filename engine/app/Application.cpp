@@ -115,9 +115,21 @@ int Application::runHeadless(const RunOptions& options) {
         return 1;
     }
     bool lastDrawn = true; // the picture on the view is the last frame's
+    // Headless frames run far faster than the clock (tens of thousands a
+    // second without drawing), and each look at SDL's queue polls the
+    // devices: the queue is looked at before the first frame and then before
+    // the first frame of each new millisecond, so that a quit asked by the
+    // system or a controller's press waits about a millisecond at most.
+    Uint64 pumpedAt = 0;
+    bool pumped = false;
     for (unsigned frame = 1; frame <= options.frames && !director.isEndRequested(); ++frame) {
         // What SDL received (a quit asked by the system, keys and controllers) comes first.
-        EventPump::shared().pump();
+        const Uint64 now = SDL_GetTicks64();
+        if (!pumped || now != pumpedAt) {
+            EventPump::shared().pump();
+            pumped = true;
+            pumpedAt = now;
+        }
         for (const ScriptedTouch& t : options.touches)
             if (t.frame == frame) TouchDispatcher::shared().queue(t.phase, t.id, t.location);
         if (options.beforeFrame && !options.beforeFrame(frame)) break;

@@ -55,10 +55,14 @@ void InputDispatcher::dispatchQueued(Node* scene, bool blocked,
         return;
     }
 
-    auto snapshot = [this] {
-        std::vector<std::pair<std::shared_ptr<Node>, std::shared_ptr<InputListener>>> now;
+    using Snapshot = std::vector<std::pair<std::shared_ptr<Node>, std::shared_ptr<InputListener>>>;
+    auto takeSnapshot = [this](Snapshot& now) {
         for (auto it = listeners_.rbegin(); it != listeners_.rend(); ++it)
             if (auto node = it->node.lock()) now.emplace_back(std::move(node), it->listener);
+    };
+    auto snapshot = [&] {
+        Snapshot now;
+        takeSnapshot(now);
         return now;
     };
     auto toApplication = [this](const InputEvent& event) {
@@ -97,8 +101,17 @@ void InputDispatcher::dispatchQueued(Node* scene, bool blocked,
         if (!used) toApplication(event);
     }
     if (pageChangeAsked && pageChangeAsked()) return;
-    for (const auto& [node, listener] : snapshot())
+    // The frame's end, every frame: the snapshot goes into the room kept for
+    // it (a fresh one when a call-back here dispatches again).
+    Snapshot fresh;
+    Snapshot& now = frameSnapshotInUse_ ? fresh : frameSnapshot_;
+    const bool kept = !frameSnapshotInUse_;
+    frameSnapshotInUse_ = true;
+    takeSnapshot(now);
+    for (const auto& [node, listener] : now)
         if (listener->onFrame && node->isInScene(scene)) listener->onFrame();
+    now.clear();
+    if (kept) frameSnapshotInUse_ = false;
 }
 
 } // namespace engine

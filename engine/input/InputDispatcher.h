@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -67,6 +68,10 @@ class InputDispatcher {
     std::vector<InputEvent> queue_;
     std::vector<Attached> listeners_;
     std::vector<std::shared_ptr<InputListener>> applicationListeners_;
+    // The snapshot of the frame's end (see dispatchQueued), kept for its room:
+    // taken every frame, it then allocates nothing.
+    std::vector<std::pair<std::shared_ptr<Node>, std::shared_ptr<InputListener>>> frameSnapshot_;
+    bool frameSnapshotInUse_ = false; // a call-back of the frame's end dispatches again
 };
 
 } // namespace engine

@@ -12,51 +12,80 @@
 #include "fighters/RoleFighter.h"
 #include "state/DateSave.h"
 
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <string>
 #include <typeinfo>
 
 namespace autoplay {
 
 namespace {
 
-// The pictures that tell what covers the field.
-constexpr const char* kVictoryPicture = "result_win.png";
-constexpr const char* kDefeatPicture = "result_loose.png";
-constexpr const char* kGoHintPicture = "finger_go.png";
+// The pictures that tell what covers the field (names made once: they are
+// looked up every frame).
+const std::string kVictoryPicture = "result_win.png";
+const std::string kDefeatPicture = "result_loose.png";
+const std::string kGoHintPicture = "finger_go.png";
 // An enemy's body still shows when it stands this far outside the screen's
 // edge (share of the visible width).
 constexpr float kBodyShowsOfWidth = 0.08f;
 
-// Where the centre of a node's picture is on screen.
-engine::Vec2 centreOnScreen(const engine::Node& node) {
-    const engine::Size size = node.getContentSize();
-    return node.convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
-}
-
-// Where fighters, coins and shots stand on screen: a node's position (the
-// point the battle places it by) seen from the screen. Most of them share a
-// parent (the battle's field), whose place on screen is worked out once per
-// look instead of once per node.
+// Where things are on screen, as the nodes' own geometry says
+// (Node::convertToWorldSpace), worked out for one look. Fighters, coins and
+// shots stand by their position (the point the battle places them by) seen
+// from their parent; the controls by the centre of their picture. Their
+// ancestors (the battle's layer, its scene, a fighter's own node) are shared
+// by many of them, so the ancestors' local transforms are worked out once per
+// look; each place is the same product, in the same order, as the node's own
+// transform to the screen, so it comes out the same to the bit.
 class Places {
   public:
+    // Where `node`'s position is on screen.
     engine::Vec2 standsAt(const engine::Node& node) {
         const engine::Node* parent = node.getParent();
         if (!parent) return node.getPosition();
-        if (parent != parent_) {
-            parent_ = parent;
-            parentToWorld_ = parent->nodeToWorldTransform();
+        if (parent != lastParent_) {
+            lastParent_ = parent;
+            lastParentToWorld_ = toWorld(*parent);
         }
-        return parentToWorld_.apply(node.getPosition());
+        return lastParentToWorld_.apply(node.getPosition());
+    }
+    // Where the centre of `node`'s picture is on screen.
+    engine::Vec2 centreOnScreen(const engine::Node& node) {
+        const engine::Size size = node.getContentSize();
+        return toWorld(node).apply({size.width * 0.5f, size.height * 0.5f});
     }
 
   private:
-    const engine::Node* parent_ = nullptr; // the parent last seen
-    engine::Transform parentToWorld_;      // its transform to the screen
+    // Node::nodeToWorldTransform's products, with the ancestors' local
+    // transforms from the look's memo.
+    engine::Transform toWorld(const engine::Node& node) {
+        engine::Transform t = node.nodeToParentTransform();
+        for (const engine::Node* p = node.getParent(); p; p = p->getParent())
+            t = localOf(*p) * t;
+        return t;
+    }
+    engine::Transform localOf(const engine::Node& node) {
+        for (std::size_t i = 0; i < memoCount_; ++i)
+            if (memo_[i].node == &node) return memo_[i].local;
+        const engine::Transform local = node.nodeToParentTransform();
+        if (memoCount_ < memo_.size()) memo_[memoCount_++] = {&node, local};
+        return local;
+    }
+    struct Local {
+        const engine::Node* node = nullptr; // an ancestor met in this look
+        engine::Transform local;            // its transform to its parent
+    };
+    std::array<Local, 16> memo_; // the ancestors met so far (the first 16)
+    std::size_t memoCount_ = 0;
+    const engine::Node* lastParent_ = nullptr; // the parent of the node last placed by its position
+    engine::Transform lastParentToWorld_;      // that parent's transform to the screen
 };
 
 // The cached picture `name` (null until it is first shown, or when it is
 // missing and only the placeholder shows).
-const engine::Texture* picture(const char* name) {
+const engine::Texture* picture(const std::string& name) {
     const auto texture = engine::TextureCache::shared().find(name);
     return texture && texture->path() == name ? texture.get() : nullptr;
 }
@@ -66,11 +95,22 @@ const engine::Texture* picture(const char* name) {
 // nodes of their own kinds, passed over without a closer look, so a frame's
 // look stays cheap). The kind is asked once per node, for every picture
 // looked for: the type's identity is compared first, and the full
-// comparison of names is made only when it differs (the same type may have
-// more than one identity across shared libraries).
+// comparison of names (the same type may have more than one identity across
+// shared libraries) is made once per kind.
 const engine::Texture* plainPicture(const engine::Node& node) {
+    // The few kinds of node found not to be plain sprites, by identity: the
+    // layer's children are of a handful of kinds, asked about every frame.
+    static std::array<const std::type_info*, 16> otherKinds{};
+    static std::size_t otherKindCount = 0;
     const std::type_info& kind = typeid(node);
-    if (&kind != &typeid(engine::Sprite) && kind != typeid(engine::Sprite)) return nullptr;
+    if (&kind != &typeid(engine::Sprite)) {
+        for (std::size_t i = 0; i < otherKindCount; ++i)
+            if (otherKinds[i] == &kind) return nullptr;
+        if (kind != typeid(engine::Sprite)) {
+            if (otherKindCount < otherKinds.size()) otherKinds[otherKindCount++] = &kind;
+            return nullptr;
+        }
+    }
     return static_cast<const engine::Sprite&>(node).getTexture().get();
 }
 
@@ -79,20 +119,27 @@ bool shows(const engine::Texture* shown, const engine::Texture* texture) {
     return texture && shown == texture;
 }
 
-SeenControl control(const engine::Node& node) {
+SeenControl control(const engine::Button& button, Places& places) {
     SeenControl c;
-    c.at = centreOnScreen(node);
-    if (const auto* button = dynamic_cast<const engine::Button*>(&node)) {
-        c.enabled = button->isEnabled();
-        c.title = button->getTitleText();
-    }
+    c.at = places.centreOnScreen(button);
+    c.enabled = button.isEnabled();
+    c.title = button.getTitleText();
     return c;
 }
 
-void readDialogButtons(const engine::Node& dialog, FieldView& view) {
+// A picture, or a button seen as a node.
+SeenControl control(const engine::Node& node, Places& places) {
+    if (const auto* button = dynamic_cast<const engine::Button*>(&node)) return control(*button, places);
+    SeenControl c;
+    c.at = places.centreOnScreen(node);
+    return c;
+}
+
+void readDialogButtons(const engine::Node& dialog, Places& places, FieldView& view) {
     for (const auto& child : dialog.getChildren())
-        if (dynamic_cast<const engine::Button*>(child.get()) && child->isVisible())
-            view.dialogButtons.push_back(control(*child));
+        if (const auto* button = dynamic_cast<const engine::Button*>(child.get());
+            button && button->isVisible())
+            view.dialogButtons.push_back(control(*button, places));
 }
 
 void readHero(const RoleFighter& hero, Places& places, FieldView& view) {
@@ -128,21 +175,21 @@ void readField(const BattleScene& layer, Places& places, FieldView& view) {
         if (shot->skillSprite) view.shots.push_back(places.standsAt(*shot->skillSprite));
 }
 
-void readControls(const BattleControls& v, FieldView& view) {
-    if (v.btn_attackNormor) view.attackPicture = control(*v.btn_attackNormor);
-    if (v.btn_to_left) view.leftPad = control(*v.btn_to_left);
-    if (v.btn_to_right) view.rightPad = control(*v.btn_to_right);
+void readControls(const BattleControls& v, Places& places, FieldView& view) {
+    if (v.btn_attackNormor) view.attackPicture = control(*v.btn_attackNormor, places);
+    if (v.btn_to_left) view.leftPad = control(*v.btn_to_left, places);
+    if (v.btn_to_right) view.rightPad = control(*v.btn_to_right, places);
     const std::shared_ptr<engine::Button>* skills[4] = {&v.btn_skill1, &v.btn_skill2, &v.btn_skill3,
                                                         &v.btn_skill4};
     for (int k = 0; k < 4; ++k)
-        if (*skills[k]) view.skills[k] = control(**skills[k]);
-    if (v.btn_pause) view.pauseButton = control(*v.btn_pause);
+        if (*skills[k]) view.skills[k] = control(**skills[k], places);
+    if (v.btn_pause) view.pauseButton = control(*v.btn_pause, places);
 }
 
-void readLayer(const BattleScene& layer, FieldView& view) {
+void readLayer(const BattleScene& layer, Places& places, FieldView& view) {
     if (const auto& pause = layer.battleEnd.gamePasue) {
         view.dialog = Dialog::Pause;
-        readDialogButtons(*pause, view);
+        readDialogButtons(*pause, places, view);
     }
     const engine::Texture* goHint = picture(kGoHintPicture);
     const engine::Texture* victory = picture(kVictoryPicture);
@@ -155,7 +202,7 @@ void readLayer(const BattleScene& layer, FieldView& view) {
         if (view.dialog != Dialog::None) continue;
         if (shows(shown, victory)) view.dialog = Dialog::Victory;
         if (shows(shown, defeat)) view.dialog = Dialog::Defeat;
-        if (view.dialog != Dialog::None) readDialogButtons(*child, view);
+        if (view.dialog != Dialog::None) readDialogButtons(*child, places, view);
     }
     view.kills = layer.waveDirector.hasKillEnemyNumber;
     view.money = DateSave::money;
@@ -213,8 +260,8 @@ bool lookAtBattle(FieldView& view) {
     Places places;
     readHero(*layer->field.roleFighter, places, view);
     readField(*layer, places, view);
-    readControls(layer->controls, view);
-    readLayer(*layer, view);
+    readControls(layer->controls, places, view);
+    readLayer(*layer, places, view);
     return true;
 }
 
