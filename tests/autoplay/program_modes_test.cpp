@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -297,3 +299,28 @@ TEST(ProgramModes, TheRandomPlayerGivesTheBattleItsShareAndLeavesAReadableSave) 
 }
 
 } // namespace
+
+// A headless run without drawing steps frames far faster than the clock and
+// looks at the system's events only now and then: a quit the system asks
+// for (SIGTERM) still ends it at once, cleanly, with its log written out.
+TEST(ProgramModes, AFastHeadlessRunStillEndsWhenTheSystemAsksItToQuit) {
+    // Ten million frames of the title page: minutes of stepping, unless it ends.
+    const programkit::Started started =
+        programkit::start({"--headless", "--no-draw", "--frames", "10000000", "--seed", "11"});
+    ASSERT_GT(started.pid, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::kill(started.pid, SIGTERM);
+    bool ended = false;
+    for (int wait = 0; wait < 200 && !ended; ++wait) {
+        int status = 0;
+        ended = waitpid(started.pid, &status, WNOHANG) == started.pid;
+        if (ended) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    if (!ended) ::kill(started.pid, SIGKILL);
+    ASSERT_TRUE(ended) << "still running two seconds after the quit";
+    EXPECT_NE(programkit::readAll(started.logFile).find("random seed 11"), std::string::npos);
+}
