@@ -50,8 +50,11 @@ void Sprite::noteFramePassed(const std::shared_ptr<SpriteFrame>& frame) {
     if (!frame) return;
     const unsigned long now = screen::frameNumber();
     if (passedStamp_ != now) {
-        passed_.clear();
         passedStamp_ = now;
+        // Most steps show the frame the last one ended on: the list stays
+        // as it is then (no reference let go and taken again).
+        if (passed_.size() == 1 && passed_.front() == frame) return;
+        passed_.clear();
     }
     if (passed_.empty() || passed_.back() != frame) passed_.push_back(frame);
 }
