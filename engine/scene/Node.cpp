@@ -43,8 +43,7 @@ void Node::addChild(const std::shared_ptr<Node>& child, int localZOrder, int tag
     child->localZOrder_ = localZOrder;
     child->tag_ = tag;
     child->arrival_ = nextArrival++;
-    children_.push_back(child);
-    childrenSorted_ = false;
+    children_.push_back(child); // after those in order (see sortedChildren)
     if (running_) child->onEnter();
 }
 
@@ -56,7 +55,9 @@ void Node::removeChild(Node* child, bool cleanup) {
     if (keep->running_) keep->onExit();
     if (cleanup) keep->cleanup();
     keep->parent_ = nullptr;
-    children_.erase(std::find(children_.begin(), children_.end(), keep));
+    const auto at = std::find(children_.begin(), children_.end(), keep);
+    if (static_cast<std::size_t>(at - children_.begin()) < childrenInOrder_) --childrenInOrder_;
+    children_.erase(at);
     // Removed by a call-back of the action pass: alive until the pass ends
     // (see ActionManager::update).
     ActionManager::shared().keepThroughPass(std::move(keep));
@@ -69,6 +70,7 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 void Node::removeAllChildren() {
     std::vector<std::shared_ptr<Node>> old;
     old.swap(children_);
+    childrenInOrder_ = 0;
     for (auto& child : old) {
         if (child->running_) child->onExit();
         child->cleanup();
@@ -99,17 +101,36 @@ std::shared_ptr<Node> Node::getChildByName(const std::string& name) const {
 void Node::setLocalZOrder(int z) {
     if (z == localZOrder_) return;
     localZOrder_ = z;
-    if (parent_) parent_->childrenSorted_ = false;
+    if (parent_) parent_->childrenInOrder_ = 0;
 }
 
 const std::vector<std::shared_ptr<Node>>& Node::sortedChildren() {
-    if (!childrenSorted_) {
-        std::sort(children_.begin(), children_.end(), [](const auto& a, const auto& b) {
-            if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
-            return a->arrival_ < b->arrival_;
-        });
-        childrenSorted_ = true;
+    // Draw order, then order of arrival: a total order, so however the
+    // children are brought into it the result is the same. The children in
+    // order are the first childrenInOrder_; those added since (a battle adds
+    // numbers, sparks and coins every few frames) are each put in their place
+    // among them, which reads a few of them instead of sorting them all again.
+    // Where more came, or a draw order changed, they are all sorted.
+    constexpr std::size_t kMostPlacedOneByOne = 8;
+    const std::size_t count = children_.size();
+    const std::size_t inOrder = std::min(childrenInOrder_, count);
+    if (inOrder == count) return children_;
+    auto before = [](const std::shared_ptr<Node>& a, const std::shared_ptr<Node>& b) {
+        if (a->localZOrder_ != b->localZOrder_) return a->localZOrder_ < b->localZOrder_;
+        return a->arrival_ < b->arrival_;
+    };
+    if (inOrder > 0 && count - inOrder <= kMostPlacedOneByOne) {
+        for (std::size_t i = inOrder; i < count; ++i) {
+            const auto first = children_.begin();
+            const auto place =
+                std::upper_bound(first, first + static_cast<std::ptrdiff_t>(i), children_[i], before);
+            std::rotate(place, first + static_cast<std::ptrdiff_t>(i),
+                        first + static_cast<std::ptrdiff_t>(i) + 1);
+        }
+    } else {
+        std::sort(children_.begin(), children_.end(), before);
     }
+    childrenInOrder_ = count;
     return children_;
 }
 

@@ -179,7 +179,7 @@ class Node : public std::enable_shared_from_this<Node> {
 
     Node* parent_ = nullptr;
     std::vector<std::shared_ptr<Node>> children_;
-    bool childrenSorted_ = true;
+    std::size_t childrenInOrder_ = 0; // the first children known to be in drawing order (see sortedChildren)
     int localZOrder_ = 0;
     std::uint64_t arrival_ = 0;
     int tag_ = -1;

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -45,6 +49,49 @@ TEST(SceneGraph, ChildrenDrawByOrderThenArrivalAndNegativeOrdersBehindTheParent)
     // Raising 3 above them all moves it to the end.
     b->setLocalZOrder(5);
     EXPECT_EQ(drawnMarks(*parent), (std::vector<int>{1, 5, 2, 4, 3}));
+}
+
+// A long life of one parent, as a battle's layer has: children added a few
+// at a time or many at once between looks at the order, some removed, some
+// given a new draw order. After every step the children come in draw order,
+// ties in order of addition, whichever way the order was brought up to date.
+TEST(SceneGraph, ChildrenAddedRemovedAndReorderedBetweenLooksStayInDrawOrder) {
+    auto parent = Node::create();
+    std::vector<std::shared_ptr<Node>> added; // in order of addition
+    std::uint32_t seed = 12345;
+    auto next = [&](std::uint32_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % below;
+    };
+    auto expectDrawOrder = [&](int step) {
+        std::vector<std::shared_ptr<Node>> expected;
+        for (const auto& n : added)
+            if (n->getParent() == parent.get()) expected.push_back(n);
+        std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) {
+            return a->getLocalZOrder() < b->getLocalZOrder();
+        });
+        ASSERT_EQ(parent->sortedChildren(), expected) << "step " << step;
+    };
+    for (int step = 0; step < 300; ++step) {
+        const std::uint32_t what = next(10);
+        if (what < 6) { // a few children, or (now and then) many at once
+            const std::uint32_t count = what == 5 ? 12 + next(8) : 1 + next(3);
+            for (std::uint32_t k = 0; k < count; ++k) {
+                auto child = Node::create();
+                parent->addChild(child, static_cast<int>(next(7)) - 3);
+                added.push_back(child);
+            }
+        } else if (what < 8 && parent->getChildrenCount() > 0) { // one removed, anywhere
+            const auto& children = parent->getChildren();
+            parent->removeChild(children[next(static_cast<std::uint32_t>(children.size()))]);
+        } else if (parent->getChildrenCount() > 0) { // one given a new draw order
+            const auto& children = parent->getChildren();
+            children[next(static_cast<std::uint32_t>(children.size()))]->setLocalZOrder(
+                static_cast<int>(next(7)) - 3);
+        }
+        if (next(3) != 0) expectDrawOrder(step); // not looked at after every step
+    }
+    expectDrawOrder(300);
 }
 
 TEST(SceneGraph, InvisibleNodeDrawsNothingButItsActionsRun) {
