@@ -39,6 +39,11 @@ std::string filePending;     // stamped lines for the log file not yet written
 bool flushAtExitSet = false; // the exit handler that writes what waits is registered
 bool writeThrough = false;   // the program is ending: every line is written at once
 constexpr std::size_t kLogBufferFlushBytes = 64 * 1024;
+// A frame's end writes what waits when the last frame's end that wrote was
+// at least this long ago: every frame at a window's 30 frames a second, every
+// few hundred frames of a headless run stepping as fast as it can.
+constexpr std::chrono::milliseconds kLogFrameFlushInterval{20};
+std::chrono::steady_clock::time_point lastFrameFlush; // when a frame's end last wrote
 
 #ifndef __ANDROID__
 const char* levelName(LogLevel level) {
@@ -208,6 +213,17 @@ void logError(const char* fmt, ...) {
 void flushLog() {
 #ifndef __ANDROID__
     std::lock_guard<std::mutex> lock(outputGuard);
+    flushPending();
+#endif
+}
+
+void flushLogAtFrameEnd() {
+#ifndef __ANDROID__
+    std::lock_guard<std::mutex> lock(outputGuard);
+    if (terminalPending.empty() && filePending.empty()) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastFrameFlush < kLogFrameFlushInterval) return;
+    lastFrameFlush = now;
     flushPending();
 #endif
 }

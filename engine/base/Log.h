@@ -12,11 +12,12 @@
 // warnings and errors (setTerminalLevel), unless asked to be verbose. Values
 // quoted in a line go through quoteForLog, which keeps them short.
 //
-// Debug and info lines wait in a buffer and go out together when flushLog is
-// called (the director does at the end of every frame) and at exit, so that
-// a battle's many debug lines cost no system call each; a warning or an
-// error goes out at once, with every line logged before it, in order. The
-// observer (setLogObserver) hears every line as it is logged.
+// Debug and info lines wait in a buffer and go out together at the end of a
+// frame (flushLogAtFrameEnd: every frame at a window's pace, every 20 ms of a
+// faster headless run), on flushLog and at exit, so that a battle's many
+// debug lines cost no system call each; a warning or an error goes out at
+// once, with every line logged before it, in order. The observer
+// (setLogObserver) hears every line as it is logged.
 #pragma once
 
 #include <cstddef>
@@ -51,19 +52,24 @@ std::string quoteForLog(const std::string& text, std::size_t limit = kLogQuoteLi
 // this way. An empty function removes it.
 void setLogObserver(std::function<void(const std::string& line)> observer);
 
-// Writes out the lines that wait (terminal and file): the end of a frame.
+// Writes out the lines that wait (terminal and file).
 void flushLog();
+// The end of a frame (the director calls it): writes out the lines that wait,
+// unless a frame's end wrote less than 20 ms ago (frames stepped faster than
+// a window's 30 a second, as a headless run steps them; they then wait, at
+// most that long, for a later frame's end).
+void flushLogAtFrameEnd();
 
 // The lowest level shown on the terminal (Debug: every line, as at the start).
 void setTerminalLevel(LogLevel lowest);
 
 // Sends every line from now on to `path` as well, each with a time stamp and
 // its level ("2026-12-31 03:43:06.123 info  game saved: ..."), written at the
-// end of each frame, and at once from a warning on, so that a killed run
-// keeps all but its last frame's debug lines. The file is made afresh;
-// its folder is made when missing. False (with a warning on the terminal)
-// when it cannot be written; the terminal then stays as it is. An empty path
-// closes the file.
+// end of a frame (see above), and at once from a warning on, so that a killed
+// run keeps all but its last frame's (or 20 ms') debug and info lines. The
+// file is made afresh; its folder is made when missing. False (with a warning
+// on the terminal) when it cannot be written; the terminal then stays as it
+// is. An empty path closes the file.
 bool openLogFile(const std::string& path);
 // The file openLogFile opened ("" when none).
 const std::string& logFilePath();

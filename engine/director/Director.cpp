@@ -142,7 +142,7 @@ void Director::stepFrame(bool drawFrame) {
     }
     if (drawFrame) draw();
     // The frame's log lines go out together (see Log.h).
-    flushLog();
+    flushLogAtFrameEnd();
 }
 
 void Director::draw() {
