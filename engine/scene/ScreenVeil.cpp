@@ -3,30 +3,15 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/FadedCopy.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Screen.h"
 
 #include <SDL.h>
 
 #include <cmath>
-#include <limits>
 
 namespace engine {
-
-namespace {
-
-// A length in design units that the draw list turns into at least `pixels`
-// screen pixels at `scale` (it multiplies in floats; the software renderer
-// takes whole pixels, cutting fractions off: one pixel short would make a row
-// a stretch, and leave a line unveiled).
-float unitsForPixels(float pixels, float scale) {
-    float units = pixels / scale;
-    while (units * scale < pixels)
-        units = std::nextafter(units, std::numeric_limits<float>::max());
-    return units;
-}
-
-} // namespace
 
 std::shared_ptr<ScreenVeil> ScreenVeil::create(Color3B colour, std::uint8_t opacity) {
     auto veil = makeNode<ScreenVeil>();
@@ -69,8 +54,8 @@ void ScreenVeil::draw(DrawList& list, const Transform&, std::uint8_t opacity) {
     // Rows from the area's top left (pixel rows k × kStripRows, a quarter
     // pixel in, so that cut fractions land on the row's first pixel), given in
     // the design units the draw list maps back: y up from the area's bottom.
-    const float rowUnits = unitsForPixels(static_cast<float>(kStripRows), scale);
-    const float wideUnits = unitsForPixels(static_cast<float>(wide), scale);
+    const float rowUnits = unitsCoveringPixels(static_cast<float>(kStripRows), scale);
+    const float wideUnits = unitsCoveringPixels(static_cast<float>(wide), scale);
     const Rect source(0, 0, static_cast<float>(wide), static_cast<float>(kStripRows));
     const float x = 0.25f / scale;
     for (int top = 0; static_cast<float>(top) < areaHigh; top += kStripRows) {

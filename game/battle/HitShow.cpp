@@ -152,7 +152,7 @@ void HitShow::setHitNumber(float x, float y, int value, bool isEnemy) {
 // --- the flash on the fighter struck ---------------------------------------------
 
 void HitShow::setHitFlash(float x, float y, bool heavy) {
-    auto flash = engine::Sprite::create(kFlashPicture);
+    auto flash = battle::HitFlash::create(kFlashPicture, flashCopies_);
     const float scale = heavy ? kHeavyFlashScale : kFlashScale;
     flash->setPosition(x, y);
     flash->setScale(scale);

@@ -11,6 +11,7 @@
 // visible size).
 #pragma once
 
+#include "battle/HitFlash.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 
@@ -60,6 +61,8 @@ class HitShow {
     // a blow chain (and of several enemies struck by one special) stack and
     // each stays readable.
     std::vector<std::weak_ptr<engine::Node>> risingNumbers_;
+    // The flashes' faded copies, made as they are first drawn (HitFlash.h).
+    std::shared_ptr<battle::FlashCopies> flashCopies_ = std::make_shared<battle::FlashCopies>();
     engine::Node& layer_;
     const BattleField& field_;
 };
