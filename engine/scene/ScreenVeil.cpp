@@ -23,10 +23,11 @@ std::shared_ptr<ScreenVeil> ScreenVeil::create(Color3B colour, std::uint8_t opac
 Texture* ScreenVeil::stripFor(int pixelsWide, float density) {
     if (strip_ && stripWide_ == pixelsWide && stripDensity_ == density) return strip_.get();
     strip_.reset();
-    // Opaque (no alpha channel), so the veil's opacity is the blend's own:
-    // the renderer's plain blend at a surface opacity, the quickest it has.
+    // Opaque (no alpha channel: BGR888 is XBGR8888, the screen's order), so
+    // the veil's opacity is the blend's own: the renderer's plain blend at a
+    // surface opacity, the quickest it has.
     SDL_Surface* strip =
-        SDL_CreateRGBSurfaceWithFormat(0, pixelsWide, kStripRows, 32, SDL_PIXELFORMAT_XBGR8888);
+        SDL_CreateRGBSurfaceWithFormat(0, pixelsWide, kStripRows, 32, SDL_PIXELFORMAT_BGR888);
     if (!strip) {
         logOnce("screen veil: cannot make a %d x %d strip: %s", pixelsWide, kStripRows, SDL_GetError());
         return nullptr;
