@@ -10,9 +10,14 @@
 // the wipe is over. The wipe's frames are paced at 30 a second, as the game
 // paces them in a window; the battle's frames after it run back to back. A hitch is a worst frame far beyond
 // the median. Frames are timed in the processor time of the game's thread
-// (the software renderer draws on it). BT_BENCH_FRAMES=N lists the frames over N ms (1: over 14). The battle
+// (the software renderer draws on it). The wipe's frames are those that
+// begin while it runs: the last of them ends it and lets the map go
+// (end_of_wipe_ms). BT_BENCH_FRAMES=N lists the frames over N ms (1: over 14). The battle
 // is played once untimed first, so that its sounds are decoded (they are kept, as in a game that has played a
-// while).
+// while), then BT_BENCH_PLAYS times (3 unless set), each from a fresh save: the plays are the same frame for
+// frame, and each frame counts at the least it took in them, so that what a busy machine does to a frame
+// now and then (another program's turn on the core, its caches) is not taken for the frame's own work,
+// while whatever a frame does in every play still shows.
 //
 // Depends on the scene flow, the scripted player (PlayBattle) and the engine
 // (headless view, director, store, texture counters).
@@ -57,7 +62,7 @@ double threadSeconds() {
 // What one battle's frames took.
 struct BattleFrames {
     std::vector<double> ms;            // each frame from the change on, milliseconds
-    std::size_t wipeFrames = 0;        // of them, frames drawn during the wipe (change's frame included)
+    std::size_t wipeFrames = 0;        // of them, frames begun during the wipe (change's frame included)
     std::uint64_t decodesInBattle = 0; // pictures decoded after the wipe
 };
 
@@ -76,12 +81,16 @@ BattleFrames playFromTheMap(const std::filesystem::path& save) {
     auto last = threadSeconds();
     auto frameStart = std::chrono::steady_clock::now();
     std::uint64_t decodedAtChange = 0;
+    bool lastEndedInWipe = true;
     autoplay::playBattleOnScreen(true, kMostFrames, [&] {
         const double now = threadSeconds();
         frames.ms.push_back((now - last) * 1000.0);
         last = now;
+        // A frame begun in the wipe: the change's own, or one after a frame
+        // that ended in it.
+        if (lastEndedInWipe) frames.wipeFrames = frames.ms.size();
+        lastEndedInWipe = director.isInTransition();
         if (director.isInTransition()) {
-            frames.wipeFrames = frames.ms.size();
             decodedAtChange = Texture::decodedFromFiles();
             // The wipe runs at the game's pace, a frame every 1/30 s, as in
             // a window: the picture loader's thread has the wipe's second.
@@ -98,9 +107,27 @@ void BM_BattleFramesDrawnAt960x640(benchmark::State& state) {
     const auto save = std::filesystem::temp_directory_path() /
                       ("bt-bench-frames-" + std::to_string(static_cast<long>(getpid())) + ".sqlite");
     playFromTheMap(save);
+    const char* playsAsked = std::getenv("BT_BENCH_PLAYS");
+    const int plays = playsAsked && std::atoi(playsAsked) > 0 ? std::atoi(playsAsked) : 3;
     BattleFrames frames;
-    for (auto _ : state)
-        frames = playFromTheMap(save);
+    std::uint64_t decodesInBattle = 0;
+    for (auto _ : state) {
+        for (int play = 0; play < plays; ++play) {
+            BattleFrames next = playFromTheMap(save);
+            decodesInBattle = std::max(decodesInBattle, next.decodesInBattle);
+            if (play == 0) {
+                frames = std::move(next);
+                continue;
+            }
+            if (next.ms.size() != frames.ms.size() || next.wipeFrames != frames.wipeFrames) {
+                state.SkipWithError("the plays of the battle differ");
+                return;
+            }
+            for (std::size_t i = 0; i < frames.ms.size(); ++i)
+                frames.ms[i] = std::min(frames.ms[i], next.ms[i]);
+        }
+    }
+    frames.decodesInBattle = decodesInBattle;
     std::filesystem::remove(save);
     if (frames.ms.size() < 2) {
         state.SkipWithError("the battle did not run");
@@ -121,6 +148,9 @@ void BM_BattleFramesDrawnAt960x640(benchmark::State& state) {
     const double worstAfterWipe =
         afterWipe.empty() ? 0 : *std::max_element(afterWipe.begin(), afterWipe.end());
     state.counters["frames"] = static_cast<double>(frames.ms.size());
+    state.counters["plays"] = plays;
+    state.counters["wipe_frames"] = static_cast<double>(frames.wipeFrames);
+    state.counters["end_of_wipe_ms"] = frames.ms[frames.wipeFrames - 1];
     state.counters["change_ms"] = frames.ms.front();
     state.counters["median_ms"] = median;
     state.counters["worst_ms"] = battle.back();

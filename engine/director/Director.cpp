@@ -106,14 +106,38 @@ void Director::applyPendingScene() {
     releaseUnusedPictures(); // the old page's art, now that it is released
 }
 
+void Director::beginDrawList() {
+    const Rect area = view_->getDrawnArea();
+    drawList_.begin(view_->getScale(), area.size.height, area.origin.x, area.origin.y,
+                    view_->isLetterboxed() ? area.size.width : 0);
+}
+
+void Director::freezeOutgoing() {
+    // Its picture stands for the frozen old page from now on: the page and
+    // the art only it held go, so the two pages' art is never held at once.
+    if (!transition_ || !outgoing_ || !view_ || !view_->renderer()) return;
+    beginDrawList();
+    if (transition_->freezeOutgoing(view_->renderer(), drawList_, outgoing_.get())) releaseOutgoing();
+}
+
+void Director::releaseOutgoing() {
+    outgoing_->cleanup();
+    outgoing_.reset();
+    releaseUnusedPictures(); // the old page's art, now that it is released
+}
+
 void Director::finishTransition() {
     // The new page's art is all made by the end of the change: its own
     // frames decode nothing.
     PictureLoader::shared().finish();
-    if (outgoing_) outgoing_->cleanup();
-    outgoing_.reset();
     transition_.reset();
-    releaseUnusedPictures(); // the old page's art, now that it is released
+    if (outgoing_) {
+        releaseOutgoing();
+    } else {
+        // The old page went when its picture was made; what the burst of
+        // the last uploads freed goes back to the system.
+        releaseUnusedPictures();
+    }
 }
 
 void Director::stepFrame(bool drawFrame) {
@@ -126,8 +150,11 @@ void Director::stepFrame(bool drawFrame) {
         // decoded and uploaded now, when this frame is drawn (a run without
         // drawing decodes nothing).
         pageCameOn_ = false;
-        PageArt::shared().pageComesOn(drawFrame && view_ ? view_->renderer() : nullptr,
-                                      transition_ != nullptr);
+        PageArt::shared().handOver();
+        // Through a transition the old page is drawn into its picture now
+        // and let go, before the new page's art is decoded.
+        if (drawFrame) freezeOutgoing();
+        PageArt::shared().makeReady(drawFrame && view_ ? view_->renderer() : nullptr, transition_ != nullptr);
     }
     // Through a transition the picture loader decodes the page's art: what it
     // has decoded is uploaded before this frame (a few pictures a frame).
@@ -150,13 +177,12 @@ void Director::draw() {
     SDL_Renderer* r = view_->renderer();
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
-    const Rect area = view_->getDrawnArea();
-    drawList_.begin(view_->getScale(), area.size.height, area.origin.x, area.origin.y,
-                    view_->isLetterboxed() ? area.size.width : 0);
+    beginDrawList();
     if (transition_) {
         float t = transition_->duration() > 0
                       ? static_cast<float>(transitionElapsed_ / transition_->duration())
                       : 1.0f;
+        freezeOutgoing(); // when the change's first frame was not drawn
         transition_->drawTransition(r, drawList_, outgoing_.get(), t > 1 ? 1 : t);
     } else if (running_) {
         running_->visit(drawList_, Transform{}, 255);

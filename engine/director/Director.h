@@ -84,6 +84,13 @@ class Director : private ScreenSource {
 
     void applyPendingScene();
     void finishTransition();
+    // Draws the frozen outgoing page into the transition's picture of it
+    // and, once that is held, lets the page go (releaseOutgoing), with the
+    // art only it held.
+    void freezeOutgoing();
+    void releaseOutgoing();
+    // Starts the frame's draw list at the view's scale and drawn area.
+    void beginDrawList();
     void draw();
 
     std::shared_ptr<View> view_;

@@ -133,6 +133,10 @@ std::shared_ptr<TransitionScene> TransitionProgressOutIn::create(float d, std::s
     return make(TransitionScene::Kind::ProgressOutIn, d, std::move(s));
 }
 
+bool TransitionScene::freezeOutgoing(SDL_Renderer* r, DrawList& list, Scene* outgoing) {
+    return sceneTexture(r, outTexture_, list, outgoing, true) != nullptr;
+}
+
 SDL_Texture* TransitionScene::sceneTexture(SDL_Renderer* r, SDL_Texture*& slot, DrawList& list, Scene* scene,
                                            bool frozen) {
     int w = 0, h = 0;
@@ -147,6 +151,9 @@ SDL_Texture* TransitionScene::sceneTexture(SDL_Renderer* r, SDL_Texture*& slot, 
             slot = nullptr;
         }
     }
+    // The outgoing page let go once its picture was made: nothing to draw
+    // it again from (a resize), so the new page shows alone.
+    if (!slot && !scene) return nullptr;
     if (!slot) {
         slot = SDL_CreateTexture(r, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, w, h);
         textureRenderer_ = r;
@@ -176,41 +183,44 @@ void TransitionScene::drawTransition(SDL_Renderer* r, DrawList& list, Scene* out
     SDL_GetRendererOutputSize(r, &w, &h);
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     Scene* in = incoming_.get();
+    // The outgoing page is frozen, so it is drawn once into a picture and
+    // that picture stands for it from then on (the director lets the page
+    // itself go). Its picture is opaque: copied, not blended.
+    SDL_Texture* out = sceneTexture(r, outTexture_, list, outgoing, true);
+    if (out) SDL_SetTextureBlendMode(out, SDL_BLENDMODE_NONE);
     switch (kind_) {
     case Kind::MoveInFromLeft: {
-        drawScene(r, list, outgoing, Transform{});
+        if (out) SDL_RenderCopy(r, out, nullptr, nullptr);
         float shift = -(1.0f - t) * fw / list.scale();
         drawScene(r, list, in, Transform{1, 1, shift, 0});
         break;
     }
     case Kind::CrossFade: {
-        drawScene(r, list, outgoing, Transform{});
+        if (out) SDL_RenderCopy(r, out, nullptr, nullptr);
         SDL_Texture* tex = sceneTexture(r, inTexture_, list, in);
-        if (!tex) break;
+        if (!tex) {
+            drawScene(r, list, in, Transform{});
+            break;
+        }
         SDL_SetTextureAlphaMod(tex, static_cast<Uint8>(std::lround(t * 255)));
         SDL_RenderCopy(r, tex, nullptr, nullptr);
         break;
     }
     case Kind::ProgressOutIn: {
-        SDL_Texture* tex = sceneTexture(r, outTexture_, list, outgoing, true);
         drawScene(r, list, in, Transform{});
-        if (!tex) break;
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE); // opaque, as above
+        if (!out) break;
         // What is left of the old page: a centred box shrinking to nothing.
         float k = 1.0f - t;
         SDL_Rect box{static_cast<int>(std::lround(fw * (1 - k) * 0.5f)),
                      static_cast<int>(std::lround(fh * (1 - k) * 0.5f)),
                      static_cast<int>(std::lround(fw * k)), static_cast<int>(std::lround(fh * k))};
-        if (box.w > 0 && box.h > 0) SDL_RenderCopy(r, tex, &box, &box);
+        if (box.w > 0 && box.h > 0) SDL_RenderCopy(r, out, &box, &box);
         break;
     }
     case Kind::RadialClockwise: {
-        SDL_Texture* tex = sceneTexture(r, outTexture_, list, outgoing, true);
         drawScene(r, list, in, Transform{});
-        if (!tex || t >= 1.0f) break;
-        // The page's picture is opaque: its strips are copied, not blended.
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-        drawUnswept(r, tex, w, h, static_cast<double>(t) * 2 * M_PI);
+        if (!out || t >= 1.0f) break;
+        drawUnswept(r, out, w, h, static_cast<double>(t) * 2 * M_PI);
         break;
     }
     }

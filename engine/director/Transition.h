@@ -1,6 +1,9 @@
 // Transition: a scene that replaces the running scene with a new one over a
 // duration. While it runs no touch is dispatched, the incoming scene runs and
-// the outgoing one is frozen; it is released when the transition ends.
+// the outgoing one is frozen: it is drawn once into a picture of the screen,
+// which stands for it from then on, and the director releases it as soon as
+// that picture is made (at the transition's end when it never is: a run
+// without drawing). So the two pages' art is not held at once.
 //   TransitionProgressRadialCW — the new scene is uncovered by a clockwise
 //                                sweep from twelve o'clock;
 //   TransitionCrossFade        — the new scene fades in over the old;
@@ -30,8 +33,15 @@ class TransitionScene : public Scene {
     float duration() const { return duration_; }
     const std::shared_ptr<Scene>& incomingScene() const { return incoming_; }
 
-    // Director's use: draws both scenes at progress t (0..1).
+    // Director's use: draws both scenes at progress t (0..1). `outgoing` may
+    // be null once its picture is held: the picture is drawn instead (and
+    // after a resize, which it no longer fits, the new page shows alone).
     void drawTransition(SDL_Renderer* renderer, DrawList& list, Scene* outgoing, float t);
+    // Makes the outgoing page's picture unless it is made and fits the
+    // screen; true when it is held: the director may then let the page go
+    // (before the new page is drawn, so the two pages' art is not held at
+    // once).
+    bool freezeOutgoing(SDL_Renderer* renderer, DrawList& list, Scene* outgoing);
 
   private:
     // A picture of `scene` in `slot`: drawn afresh, or, for the frozen

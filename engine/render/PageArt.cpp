@@ -23,11 +23,14 @@ void PageArt::nameSheet(const std::string& plist, const std::string& textureFile
     if (auto frame = frames.aFrameOf(plist)) named_.sheets.push_back(std::move(frame));
 }
 
-std::size_t PageArt::pageComesOn(SDL_Renderer* renderer, bool throughTransition) {
+void PageArt::handOver() {
     // The page before's names go first: what the new page shares with it, it
     // holds itself by now.
     onPage_ = std::move(named_);
     named_ = {};
+}
+
+std::size_t PageArt::makeReady(SDL_Renderer* renderer, bool throughTransition) {
     TextureCache& cache = TextureCache::shared();
     if (!throughTransition || !renderer) return cache.prepareNamedSinceLastCall(renderer);
     PictureLoader::shared().start(renderer, cache.takeNamedSinceLastCall(renderer));

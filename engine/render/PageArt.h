@@ -38,13 +38,16 @@ class PageArt {
     void nameSheet(const std::string& plist, const std::string& textureFile = "");
 
     // The built page comes on (called by the director when it starts the
-    // change to it): what was named goes with that page, the art the page
-    // before named is let go, and, with a renderer, every picture named
-    // since the last change is decoded and uploaded: now, or, when
-    // `throughTransition`, by the picture loader during the transition (the
-    // director finishes it when the transition ends). Returns how many
-    // pictures were given a renderer copy now.
-    std::size_t pageComesOn(SDL_Renderer* renderer, bool throughTransition = false);
+    // change to it), in two steps. First what was named goes with that page
+    // and the art the page before named is let go (handOver); then, with a
+    // renderer, every picture named since the last change is decoded and
+    // uploaded (makeReady): now, or, when `throughTransition`, by the
+    // picture loader during the transition (the director finishes it when
+    // the transition ends). Between the two the director lets the old page
+    // go, so its art is not held while the new page's is decoded.
+    // makeReady returns how many pictures were given a renderer copy now.
+    void handOver();
+    std::size_t makeReady(SDL_Renderer* renderer, bool throughTransition = false);
 
     // Lets go of everything held (end of program, tests).
     void clear();

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <system_error>
 
 namespace engine {
@@ -33,6 +34,14 @@ void PictureLoader::start(SDL_Renderer* renderer, const std::vector<std::shared_
         entries_.push_back(std::move(e));
     }
     if (entries_.empty()) return;
+    // The largest first: each decoding briefly holds the whole picture
+    // beside its smaller copy, and that costs least while little of the
+    // page's art is made yet (the backdrop, which the change shows first,
+    // is the largest of a page).
+    std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
+        return static_cast<long long>(a.job.width) * a.job.height >
+               static_cast<long long>(b.job.width) * b.job.height;
+    });
     // The decoders are made ready here, on the game's thread: SDL_image
     // readies them on first use without a lock.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -58,7 +67,11 @@ void PictureLoader::work() {
             std::unique_lock<std::mutex> lock(guard_);
             // A few decoded pictures wait for their upload at most: the
             // thread does not run ahead of the frames with the page's art.
-            uploaded_.wait(lock, [&] { return waiting_ < kMostWaiting || !threaded_; });
+            // A picture the game's thread has taken meanwhile is passed over
+            // at once: the batch's end waits for the thread only while some
+            // picture is still left to it.
+            uploaded_.wait(lock,
+                           [&] { return e.state != State::Queued || waiting_ < kMostWaiting || !threaded_; });
             if (e.state != State::Queued) continue; // taken by the game's thread
             e.state = State::Decoding;
             job = e.job;
@@ -127,6 +140,7 @@ bool PictureLoader::take(const Texture* texture, Texture::Decoding& job) {
         if (e.texture.get() != texture) continue;
         if (e.state == State::Queued || e.state == State::Taken) {
             e.state = State::Taken;
+            uploaded_.notify_all(); // the thread may be waiting to reach it
             return false;
         }
         ended_.wait(lock, [&] { return e.state == State::Decoded; });

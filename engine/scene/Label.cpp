@@ -236,11 +236,12 @@ void Label::render(bool paint) {
                     continue;
                 }
                 int runAscent = TTF_FontAscent(fontOf(run.fallback, 0));
-                SDL_Surface* glyphs =
-                    TTF_RenderUTF8_Blended(f, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+                // Made in the pass's colour, so the blit is a plain blend
+                // (a colour or opacity applied in the blit takes SDL's
+                // general blitter, several times slower a pixel).
+                SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, run.text.c_str(),
+                                                             SDL_Color{color.r, color.g, color.b, color.a});
                 if (glyphs) {
-                    SDL_SetSurfaceColorMod(glyphs, color.r, color.g, color.b);
-                    SDL_SetSurfaceAlphaMod(glyphs, color.a);
                     SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_BLEND);
                     int ox = outline > 0 ? 0 : outlinePx;
                     SDL_Rect at{x + ox, y + (ascent - runAscent) + ox, glyphs->w, glyphs->h};

@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kPictures[] = {
     "monster_harm_num.png", "roleBeHitNum.png", "reduce1.png",    "sprite_go.png",
     "finger_go.png",        "result_pasue.png", "result_win.png", "result_loose.png",
-    "btn_mission_bg.png",   "shadow.png",       "hit_flash.png",  "battle_veil.png",
+    "btn_mission_bg.png",   "shadow.png",       "hit_flash.png",
 };
 constexpr const char* kSheets[][2] = {
     {"AttackHit.plist", "AttackHit.png"},

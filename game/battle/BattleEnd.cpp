@@ -12,12 +12,14 @@
 #include "battle/LayerCall.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/director/Director.h"
+#include "engine/scene/ScreenVeil.h"
 #include "flow/SceneFlow.h"
 #include "platform/AdmobHelper.h"
 #include "state/DateSave.h"
 #include "ui/PageKit.h"
 
 #include <array>
+#include <cstdint>
 
 using namespace engine;
 
@@ -34,8 +36,10 @@ constexpr const char* kDialogButtonPicture = "btn_mission_bg.png";
 constexpr float kDialogTitleSize = 32;
 
 // A dark veil behind every dialog, over the whole screen, so the dialog reads
-// apart from the fight; and the titles kept inside their buttons.
-constexpr const char* kVeilPicture = "battle_veil.png";
+// apart from the fight (the colour of the art's veil tile, at its 60 %); and
+// the titles kept inside their buttons.
+constexpr engine::Color3B kVeilColour{5, 2, 12};
+constexpr std::uint8_t kVeilOpacity = 153;
 constexpr int kVeilZ = -1;                  // behind its dialog
 constexpr float kTitleRoomOfButton = 0.84f; // a title's width at most, share of its button's
 constexpr float kSmallestTitleSize = 12;
@@ -122,16 +126,16 @@ void fitTitle(Button& button) {
     }
 }
 
-// A veil over the whole screen, as a child of `dialog` drawn behind it.
+// A veil over the whole screen, as a child of `dialog` drawn behind it. It
+// draws over the whole screen wherever it stands (ScreenVeil.h); its size, a
+// little more than the screen around the dialog, is what it says it covers.
 void addVeil(Sprite& dialog, Size visible) {
-    auto veil = Sprite::create(kVeilPicture);
-    const Size vs = veil->getContentSize();
-    if (vs.width <= 0 || vs.height <= 0) return;
+    auto veil = ScreenVeil::create(kVeilColour, kVeilOpacity);
+    veil->setName(battleLayout::kVeilName);
     const Size ds = dialog.getContentSize();
+    veil->setAnchorPoint({0.5f, 0.5f});
+    veil->setContentSize({1.1f * visible.width, 1.1f * visible.height});
     veil->setPosition(0.5f * ds.width, 0.5f * ds.height);
-    // A little more than the screen, so a shake never shows its edge.
-    veil->setScaleX(1.1f * visible.width / vs.width);
-    veil->setScaleY(1.1f * visible.height / vs.height);
     dialog.addChild(veil, kVeilZ);
 }
 

@@ -42,6 +42,8 @@ engine::Vec2 comboWordPlace(engine::Size vs, float numberRoom);
 
 // Node name of the battle's dialogs (pause, victory, defeat), centred on the screen.
 inline constexpr const char* kDialogName = "battleDialog";
+// Node name of the dark veil behind each of them, over the whole screen.
+inline constexpr const char* kVeilName = "battleVeil";
 
 // Places the controls, counters and dialogs of `battle` for a screen of `vs`.
 void place(BattleScene& battle, engine::Size vs);

@@ -128,7 +128,7 @@ void HitShow::setHitNumber(float x, float y, int value, bool isEnemy) {
     }
 
     for (int i = 0; i < count; ++i) {
-        auto digit = engine::Sprite::create(strip);
+        auto digit = battle::FadedSprite::create(strip, fadedCopies_);
         digit->setTextureRect(
             engine::Rect(digitWidth * static_cast<float>(digits[i]), 0, digitWidth, stripSize.height));
         const float dx = px + digitWidth * static_cast<float>(i);
@@ -142,7 +142,7 @@ void HitShow::setHitNumber(float x, float y, int value, bool isEnemy) {
         if (i == 0) {
             risingNumbers_.push_back(digit);
             // A child of the first digit, so it rises and fades with it.
-            auto minus = engine::Sprite::create(kMinusSign);
+            auto minus = battle::FadedSprite::create(kMinusSign, fadedCopies_);
             minus->setPosition(kMinusAtDigitWidth * digitWidth, kMinusAtDigitHeight * stripSize.height);
             digit->addChild(minus);
         }
@@ -152,7 +152,7 @@ void HitShow::setHitNumber(float x, float y, int value, bool isEnemy) {
 // --- the flash on the fighter struck ---------------------------------------------
 
 void HitShow::setHitFlash(float x, float y, bool heavy) {
-    auto flash = engine::Sprite::create(kFlashPicture);
+    auto flash = battle::FadedSprite::create(kFlashPicture, fadedCopies_);
     const float scale = heavy ? kHeavyFlashScale : kFlashScale;
     flash->setPosition(x, y);
     flash->setScale(scale);

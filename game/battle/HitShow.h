@@ -11,6 +11,7 @@
 // visible size).
 #pragma once
 
+#include "battle/FadedSprite.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Node.h"
 
@@ -60,6 +61,9 @@ class HitShow {
     // a blow chain (and of several enemies struck by one special) stack and
     // each stays readable.
     std::vector<std::weak_ptr<engine::Node>> risingNumbers_;
+    // The faded copies of the flashes and the numbers, made as they are
+    // first drawn (FadedSprite.h).
+    std::shared_ptr<battle::FadedCopies> fadedCopies_ = std::make_shared<battle::FadedCopies>();
     engine::Node& layer_;
     const BattleField& field_;
 };

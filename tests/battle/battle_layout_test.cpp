@@ -6,6 +6,7 @@
 // buttons, and the numbers and sparks of a hit in front of every fighter.
 #include "battle_fixture.h"
 
+#include "battle/BattleLayout.h"
 #include "battle/HitJudge.h"
 #include "battle/HitShow.h"
 #include "engine/scene/Label.h"
@@ -157,7 +158,7 @@ TEST_F(BattleLayoutTest, TheResultDialogCoversTheMovePadAndItsTitlesFit) {
         // A veil behind the dialog covers the whole screen.
         bool veiled = false;
         for (const auto& child : dialog->getChildren()) {
-            if (pictureOf(child.get()) != "battle_veil.png") continue;
+            if (child->getName() != battleLayout::kVeilName) continue;
             veiled = child->getLocalZOrder() < 0 && onLayer(*child).containsPoint({0, 0}) &&
                      onLayer(*child).containsPoint({w(), h()});
         }

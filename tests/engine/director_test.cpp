@@ -19,7 +19,7 @@ const auto& kKinds = testsupport::kTransitionKinds;
 
 } // namespace
 
-TEST(Director, TransitionsFreezeTheOldPageBlockTouchesAndReleaseItAtTheEnd) {
+TEST(Director, TransitionsFreezeTheOldPageInAPictureReleaseItAndBlockTouches) {
     for (const Kind& kind : kKinds) {
         SCOPED_TRACE(kind.name);
         std::weak_ptr<Scene> oldScene;
@@ -43,23 +43,47 @@ TEST(Director, TransitionsFreezeTheOldPageBlockTouchesAndReleaseItAtTheEnd) {
         newMover->runAction(MoveBy::create(2.0f, {300, 0}));
 
         Director::shared().replaceScene(kind.make(1.0f, next));
-        testsupport::stepFrames(1);
+        // Frames not drawn: the old page is kept, frozen, for the picture
+        // the first drawn frame makes of it.
+        Director::shared().stepFrame(false);
         EXPECT_TRUE(Director::shared().isInTransition());
         EXPECT_EQ(Director::shared().getRunningScene(), next.get());
         float frozenAt = oldMover->getPositionX();
+        Director::shared().stepFrame(false);
+        EXPECT_FLOAT_EQ(oldMover->getPositionX(), frozenAt); // the outgoing page is frozen
+        EXPECT_FALSE(oldScene.expired());
+        // Drawn once, its picture stands for it and the page goes.
+        testsupport::stepFrames(1);
+        EXPECT_TRUE(oldScene.expired());
+        EXPECT_TRUE(Director::shared().isInTransition());
         testsupport::tap({480, 320}); // blocked
         testsupport::stepFrames(10);
         EXPECT_EQ(presses, 0);
-        EXPECT_FLOAT_EQ(oldMover->getPositionX(), frozenAt); // the outgoing page is frozen
-        EXPECT_GT(newMover->getPositionX(), 0);              // the incoming page runs
-        EXPECT_FALSE(oldScene.expired());
+        EXPECT_GT(newMover->getPositionX(), 0); // the incoming page runs
 
         testsupport::stepFrames(20);
         EXPECT_FALSE(Director::shared().isInTransition());
-        EXPECT_TRUE(oldScene.expired());
         testsupport::tap({480, 320});
         EXPECT_EQ(presses, 1);
     }
+}
+
+TEST(Director, ATransitionNeverDrawnReleasesTheOldPageAtItsEnd) {
+    std::weak_ptr<Scene> oldScene;
+    {
+        auto first = testsupport::freshScene();
+        oldScene = first;
+    }
+    Director::shared().replaceScene(TransitionCrossFade::create(0.5f, Scene::create()));
+    for (int i = 0; i < 10; ++i) {
+        Director::shared().stepFrame(false);
+        ASSERT_TRUE(Director::shared().isInTransition());
+        EXPECT_FALSE(oldScene.expired());
+    }
+    for (int i = 0; i < 10 && Director::shared().isInTransition(); ++i)
+        Director::shared().stepFrame(false);
+    EXPECT_FALSE(Director::shared().isInTransition());
+    EXPECT_TRUE(oldScene.expired());
 }
 
 TEST(Director, ReplacingWithoutTransitionSwitchesAtTheNextFrame) {

@@ -219,17 +219,19 @@ TEST_F(PagePicturesTest, AReplacedPagesArtGoesUnlessSomethingStillHoldsIt) {
         const std::shared_ptr<void> held = c.hold();
 
         Director::shared().replaceScene(TransitionCrossFade::create(0.5f, pageWithButton()));
-        testsupport::stepFrames(5);
-        ASSERT_TRUE(Director::shared().isInTransition());
-        EXPECT_NE(TextureCache::shared().find(kBackdrop), nullptr) << "the old page is still drawn";
-        testsupport::stepFrames(11);
-        ASSERT_FALSE(Director::shared().isInTransition());
-
-        EXPECT_EQ(TextureCache::shared().find(kShared), shared) << "the new page's own stays the same";
-        EXPECT_EQ(frames.isSheetLoaded(kSheet), c.sheetStays);
-        EXPECT_EQ(frames.isSheetLoaded(kSheetPage2), c.sheetStays);
-        EXPECT_EQ(TextureCache::shared().find(kSheetTexture) != nullptr, c.sheetStays);
-        EXPECT_EQ(TextureCache::shared().find(kBackdrop) != nullptr, c.backdropStays);
+        // Once the change's first frame has drawn the old page into its
+        // picture, that picture stands for it: its art goes at once, while
+        // the change still runs, and at its end nothing more changes.
+        for (const int steps : {1, 15}) {
+            testsupport::stepFrames(steps);
+            SCOPED_TRACE(steps == 1 ? "during the change" : "after it");
+            ASSERT_EQ(Director::shared().isInTransition(), steps == 1);
+            EXPECT_EQ(TextureCache::shared().find(kShared), shared) << "the new page's own stays the same";
+            EXPECT_EQ(frames.isSheetLoaded(kSheet), c.sheetStays);
+            EXPECT_EQ(frames.isSheetLoaded(kSheetPage2), c.sheetStays);
+            EXPECT_EQ(TextureCache::shared().find(kSheetTexture) != nullptr, c.sheetStays);
+            EXPECT_EQ(TextureCache::shared().find(kBackdrop) != nullptr, c.backdropStays);
+        }
         if (c.sheetStays) {
             // Adding it again is the usual hit: the very frame objects.
             ASSERT_TRUE(frames.addSpriteFramesWithFile(kSheet));

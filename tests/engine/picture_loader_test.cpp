@@ -10,8 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace engine;
@@ -76,4 +81,41 @@ TEST(PictureLoader, ABatchForARendererThatGoesAwayIsDroppedWithoutUploading) {
     const auto decoded = Texture::decodedFromFiles();
     EXPECT_NE(batch[0]->sdlTexture(renderer()), nullptr);
     EXPECT_EQ(Texture::decodedFromFiles(), decoded + 1);
+}
+
+TEST(PictureLoader, ABatchEndsWhenADrawTookItsLastPictureWhileTwoWaitedForTheirUpload) {
+    testsupport::startHeadlessEngine();
+    // The thread walks the batch largest first: while the game's thread
+    // uploads the second backdrop, it decodes the two small pictures (two
+    // waiting now, its most), and the smallest, which a draw has taken,
+    // needs nothing more from it. The batch's end must not wait on the
+    // thread for it. A batch that never ends is reported here rather than
+    // hanging the suite.
+    constexpr const char* kLastTaken[] = {"battlescene2.jpg", "mission_choose_bg.png",
+                                          "btn_mission_play_2.png", "shadow.png", "map_path_dot.png"};
+    std::atomic<bool> ended{false};
+    std::thread watchdog([&] {
+        for (int i = 0; i < 600 && !ended; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!ended) {
+            std::fprintf(stderr, "the picture loader's batch never ended\n");
+            std::_Exit(1);
+        }
+    });
+    for (int round = 0; round < 10; ++round) {
+        TextureCache::shared().removeUnusedTextures();
+        std::vector<std::shared_ptr<Texture>> batch;
+        for (const char* name : kLastTaken)
+            batch.push_back(Texture::fromFile(name));
+        PictureLoader& loader = PictureLoader::shared();
+        loader.start(renderer(), batch);
+        EXPECT_NE(batch.back()->sdlTexture(renderer()), nullptr);
+        loader.finish();
+        for (std::size_t i = 0; i < batch.size(); ++i)
+            EXPECT_TRUE(batch[i]->hasRendererCopy(renderer())) << kLastTaken[i];
+        for (const auto& texture : batch)
+            texture->releaseRendererCopy();
+    }
+    ended = true;
+    watchdog.join();
 }

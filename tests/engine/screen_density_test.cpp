@@ -89,8 +89,8 @@ TEST_F(ScreenDensityTest, FineArtIsUploadedAtTheScreensDensityAndLooksAsTheWhole
         // a unit at 640, whole at 1080.
         {"hero at 640", {nullptr, "Taluve_Idle_01.png", "role1/Taluve.plist", 2.5f}, 960, 640, 1911, 1.5},
         {"hero at 1080", {nullptr, "Taluve_Idle_01.png", "role1/Taluve.plist", 2.5f}, 1920, 1080, 2048, 0},
-        // An enemy kind's factor-2 sheet, drawn at its design size.
-        {"enemy at 640", {nullptr, "m10101.png", "mon1/mstand_1.plist", 1}, 960, 640, 704, 1.5},
+        // An enemy kind's factor-2 sheet (832 pixels wide), drawn at its design size: halved at 640.
+        {"enemy at 640", {nullptr, "m10101.png", "mon1/mstand_1.plist", 1}, 960, 640, 416, 1.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

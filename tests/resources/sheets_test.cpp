@@ -276,4 +276,48 @@ TEST_F(Sheets, EveryTextureIsRealAtMost2048AndHoldsItsFrames) {
     EXPECT_GE(sheets, 60);
 }
 
+TEST_F(Sheets, FramesOfOnePoseShareOnePlaceAndNoOtherPlacesOverlap) {
+    const std::filesystem::path res = testsupport::resourceDir();
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(res)) {
+        if (entry.path().extension() != ".plist") continue;
+        const std::string rel = std::filesystem::relative(entry.path(), res).string();
+        SCOPED_TRACE(rel);
+        engine::AtlasDescription atlas;
+        std::string error;
+        ASSERT_TRUE(engine::parseAtlasPlist(readText(entry.path()), atlas, error)) << error;
+        // A frame drawn with the very pixels of another lies at its place:
+        // the same rectangle, turned the same way, trimmed the same.
+        std::vector<const engine::AtlasFrameEntry*> places;
+        for (const engine::AtlasFrameEntry& f : atlas.frames) {
+            const engine::AtlasFrameEntry* same = nullptr;
+            for (const engine::AtlasFrameEntry* p : places)
+                if (p->rect.origin == f.rect.origin) same = p;
+            if (same) {
+                EXPECT_EQ(same->rect.size, f.rect.size) << f.name << " and " << same->name;
+                EXPECT_EQ(same->rotated, f.rotated) << f.name;
+                EXPECT_EQ(same->offset, f.offset) << f.name;
+                continue;
+            }
+            places.push_back(&f);
+        }
+        // Every other place stands apart.
+        for (std::size_t i = 0; i < places.size(); ++i)
+            for (std::size_t j = i + 1; j < places.size(); ++j) {
+                auto box = [](const engine::AtlasFrameEntry& f) {
+                    return engine::Rect(f.rect.origin.x, f.rect.origin.y,
+                                        f.rotated ? f.rect.size.height : f.rect.size.width,
+                                        f.rotated ? f.rect.size.width : f.rect.size.height);
+                };
+                const engine::Rect a = box(*places[i]), b = box(*places[j]);
+                const bool apart = a.getMaxX() <= b.getMinX() || b.getMaxX() <= a.getMinX() ||
+                                   a.getMaxY() <= b.getMinY() || b.getMaxY() <= a.getMinY();
+                EXPECT_TRUE(apart) << places[i]->name << " and " << places[j]->name;
+            }
+        // An enemy's stand breathes and holds: its held poses are stored once.
+        if (rel == "mon1/mstand_1.plist") {
+            EXPECT_LT(places.size() * 3, atlas.frames.size() * 2);
+        }
+    }
+}
+
 } // namespace

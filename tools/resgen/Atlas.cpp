@@ -93,6 +93,42 @@ void blit(cairo_surface_t* src, const Box& b, cairo_surface_t* tex, int ox, int 
     }
 }
 
+// For each frame, the first frame drawn with exactly its pixels (itself
+// when none before it is).
+std::vector<std::size_t> firstOfEachLook(const std::vector<AtlasFrame>& frames) {
+    struct Look {
+        int w, h, stride;
+        const unsigned char* data;
+        std::uint64_t hash;
+    };
+    std::vector<Look> looks;
+    looks.reserve(frames.size());
+    for (const AtlasFrame& f : frames) {
+        cairo_surface_t* p = f.picture.get();
+        cairo_surface_flush(p);
+        Look l{widthOf(p), heightOf(p), cairo_image_surface_get_stride(p), cairo_image_surface_get_data(p),
+               1469598103934665603ull};
+        const std::size_t bytes = static_cast<std::size_t>(l.stride) * l.h;
+        for (std::size_t i = 0; i < bytes; ++i)
+            l.hash = (l.hash ^ l.data[i]) * 1099511628211ull; // FNV-1a
+        looks.push_back(l);
+    }
+    std::vector<std::size_t> first(frames.size());
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        first[i] = i;
+        const Look& a = looks[i];
+        for (std::size_t j = 0; j < i; ++j) {
+            const Look& b = looks[j];
+            if (first[j] == j && a.hash == b.hash && a.w == b.w && a.h == b.h && a.stride == b.stride &&
+                std::memcmp(a.data, b.data, static_cast<std::size_t>(a.stride) * a.h) == 0) {
+                first[i] = j;
+                break;
+            }
+        }
+    }
+    return first;
+}
+
 } // namespace
 
 Surface halvedPicture(cairo_surface_t* s) {
@@ -153,13 +189,23 @@ bool writeAtlas(const std::string& outDir, const std::string& sheet, const std::
     }
     const std::vector<AtlasFrame>& frames = shrink == 2 ? halves : drawn;
     const double factor = static_cast<double>(drawnFactor) / shrink;
+    // A frame whose pixels are those of an earlier one (an animation holding
+    // its pose: a stand's breath, a run's stride) shares that frame's place
+    // in the sheet instead of taking one of its own.
+    const std::vector<std::size_t> firstLike = firstOfEachLook(frames);
     std::vector<Box> boxes;
     std::vector<PackItem> items;
+    std::vector<std::size_t> itemOf(frames.size());
     boxes.reserve(frames.size());
-    for (const AtlasFrame& f : frames) {
-        int W = widthOf(f.picture.get()), H = heightOf(f.picture.get());
-        Box b = evenMargins(opaqueBounds(f.picture.get()), W, H);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        cairo_surface_t* p = frames[i].picture.get();
+        Box b = evenMargins(opaqueBounds(p), widthOf(p), heightOf(p));
         boxes.push_back(b);
+        if (firstLike[i] != i) {
+            itemOf[i] = itemOf[firstLike[i]];
+            continue;
+        }
+        itemOf[i] = items.size();
         items.push_back(PackItem{b.w + kPadding, b.h + kPadding, 0, 0, false, 0});
     }
     std::vector<PackResult> pages = packPages(items, kMaxTextureSide, false);
@@ -177,18 +223,19 @@ bool writeAtlas(const std::string& outDir, const std::string& sheet, const std::
         cairo_surface_flush(tex.get());
         std::vector<PlistFrame> entries;
         for (size_t i = 0; i < frames.size(); ++i) {
-            if (items[i].page != static_cast<int>(p)) continue;
+            const PackItem& place = items[itemOf[i]];
+            if (place.page != static_cast<int>(p)) continue;
             cairo_surface_t* src = frames[i].picture.get();
             const Box& b = boxes[i];
-            const int ox = items[i].x + kPadding / 2, oy = items[i].y + kPadding / 2;
-            blit(src, b, tex.get(), ox, oy, items[i].rotated);
+            const int ox = place.x + kPadding / 2, oy = place.y + kPadding / 2;
+            if (firstLike[i] == i) blit(src, b, tex.get(), ox, oy, place.rotated);
             PlistFrame e;
             e.name = frames[i].name;
             e.x = ox;
             e.y = oy;
             e.w = b.w;
             e.h = b.h;
-            e.rotated = items[i].rotated;
+            e.rotated = place.rotated;
             e.srcX = b.x;
             e.srcY = b.y;
             e.srcW = widthOf(src);
