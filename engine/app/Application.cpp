@@ -120,11 +120,11 @@ int Application::runHeadless(const RunOptions& options) {
     // devices: the queue is looked at before the first frame and then before
     // the first frame of each new millisecond, so that a quit asked by the
     // system or a controller's press waits about a millisecond at most.
-    Uint64 pumpedAt = 0;
+    Uint32 pumpedAt = 0; // SDL_GetTicks of the last look (only compared for a change)
     bool pumped = false;
     for (unsigned frame = 1; frame <= options.frames && !director.isEndRequested(); ++frame) {
         // What SDL received (a quit asked by the system, keys and controllers) comes first.
-        const Uint64 now = SDL_GetTicks64();
+        const Uint32 now = SDL_GetTicks();
         if (!pumped || now != pumpedAt) {
             EventPump::shared().pump();
             pumped = true;
