@@ -29,7 +29,7 @@ namespace resgen {
 
 namespace {
 
-constexpr double kBodyX = 160, kBodyY = 200; // the body's centre in the frame
+constexpr double kBodyX = 160;               // the body's centre across the frame
 constexpr double kGroundY = 283;             // his feet
 constexpr double kHandX = 226, kHandY = 178; // his hands pushed forward (the beam's root)
 
