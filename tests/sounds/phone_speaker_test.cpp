@@ -42,6 +42,8 @@ TEST(HitOnAPhone, CracksInTheOneToFourKilohertzBandOverItsThump) {
         ASSERT_TRUE(sound) << path;
         const double full = soundtest::rmsDb(sound->left);
         const double crack = crackBandDb(sound->left);
+        RecordProperty(std::filesystem::path(path).stem().string() + "_crack_under_whole_db",
+                       std::to_string(full - crack));
         EXPECT_GE(crack - full, -8.0)
             << path << ": the 1-4 kHz band is " << full - crack << " dB under the whole sound";
     }
@@ -62,16 +64,23 @@ TEST(MusicOnAPhone, PlaysWithinEightDecibelsOfTheTitleAtThePagesVolumes) {
         {"sound/bmg_fight2.mp3", 0.2}, {"sound/bmg_fight3.mp3", 0.2},       {"sound/bmg_fight4.mp3", 0.2},
         {"sound/bmg_fight5.mp3", 0.2}, {"sound/bmg_fight6.mp3", 0.2},       {"sound/bmg_fight7.mp3", 0.2},
     };
+    // Each song's level through the speaker at its page's volume; the song's
+    // own loss through the speaker goes into the test's report too.
     auto heardDb = [](const PageMusic& music) {
         std::optional<DecodedSound> sound = soundtest::decode(fileOf(music.path));
         if (!sound) return -200.0;
         const double level = 0.5 * (speakerDb(sound->left) + speakerDb(sound->right));
+        const double whole = 0.5 * (soundtest::rmsDb(sound->left) + soundtest::rmsDb(sound->right));
+        const std::string name = std::filesystem::path(music.path).stem().string();
+        RecordProperty(name + "_speaker_loss_db", std::to_string(whole - level));
         return level + 20.0 * std::log10(music.volume);
     };
     const double titleDb = heardDb(title);
     ASSERT_GT(titleDb, -60.0) << title.path;
     for (const PageMusic& music : others) {
         const double db = heardDb(music);
+        RecordProperty(std::filesystem::path(music.path).stem().string() + "_under_title_db",
+                       std::to_string(titleDb - db));
         EXPECT_GE(db, titleDb - 8.0) << music.path << " plays at " << db << " dBFS, the title at " << titleDb;
         EXPECT_LE(db, titleDb + 8.0) << music.path << " plays at " << db << " dBFS, the title at " << titleDb;
     }

@@ -118,6 +118,10 @@ TEST_P(EffectFile, LosesAtMostSixDecibelsThroughAPhonesSpeaker) {
     ASSERT_NE(sound, nullptr);
     const double full = soundtest::rmsDb(sound->left);
     const double speaker = soundtest::rmsDb(soundtest::highPassed(sound->left, 300.0));
+    // The figures go into the test's report (--gtest_output), to compare
+    // effects with one another through the speaker.
+    RecordProperty("level_dbfs", std::to_string(full));
+    RecordProperty("speaker_dbfs", std::to_string(speaker));
     EXPECT_GE(speaker - full, -6.0) << full << " dBFS in all, " << speaker << " dBFS through the speaker";
 }
 
