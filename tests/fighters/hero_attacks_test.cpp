@@ -316,7 +316,7 @@ TEST_F(HeroAttacksTest, YulsJabStepsPastTheScreenEdgeToo) {
     EXPECT_NEAR(f->roleSprite->getPositionX(), 5 - 0.02f * w, 0.01f);
 }
 
-TEST_F(HeroAttacksTest, YulsSecondSpecialSendsItsEffectAheadAfterOneSecond) {
+TEST_F(HeroAttacksTest, YulsSecondSpecialShowsItsLightningAheadWhileItsBlowLands) {
     const float w = engine::Director::shared().getVisibleSize().width;
     for (bool left : {false, true}) {
         auto f = makeHero(2);
