@@ -13,7 +13,8 @@
 //   hero selection        arrows, play, unlock/upgrade, back        back          play (else unlock/upgrade)
 //   upgrade page (open)   the six items, confirm, close             close         the selected item
 //                         (an item reached by the ring is selected: its details show; confirm
-//                         is reached even when dark, and then says why: "NOT ENOUGH COINS")
+//                         is reached even when dark, and then says why as a touch does:
+//                         "not enough coins" above it)
 //   map                   the six stages, back                      back          the frontier's stage
 //   map, panel open       the open missions, play, close            close         play
 //                         (locked missions are passed over)

@@ -7,7 +7,7 @@
 // anywhere on the screen. The one touch it never makes is the title page's
 // exit button, which would end the program. A page that has had its share
 // of the frames so far (the battle half of them, the map and the hero page a
-// fifth each, the title a tenth) aims half its gestures at what leads onward
+// fifth each, the title a tenth) aims three gestures in five at what leads onward
 // (start, play, a stage, a mission, a stopped battle's dialog), so that a
 // long run plays battles. The choices come from its own
 // generator, seeded with the game's seed, so a run can be played again.

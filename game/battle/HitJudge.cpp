@@ -32,7 +32,8 @@ namespace {
 
 constexpr double kHeroBodyShare =
     0.5; // hero body box: share of the body's width and height (times its scale)
-constexpr double kAttackAheadShare = 0.1;    // hero attack box centre ahead of the body, share of its width
+constexpr double kAttackAheadShare =
+    RoleFighter::kBlowAheadOfBodyWidth;      // hero attack box centre ahead of the body, share of its width
 constexpr double kEnemyBodyShare = 0.5;      // enemy body box width, share of the body's width
 constexpr double kEnemyReachFactor = 1.5;    // enemy attack box width, times its attackRange
 constexpr float kShakeSeconds = 0.05f;       // screen shake of a floored or defeated enemy, seconds
@@ -66,14 +67,6 @@ HitBox heroBodyBox(const RoleFighter& hero) {
             size.height * kHeroBodyShare * body.getScaleY()};
 }
 
-// Hero attack: ahead of the body on the facing side, `reach` body widths wide.
-HitBox heroAttackBox(const RoleFighter& hero, double reach) {
-    const engine::Sprite& body = *hero.roleSprite;
-    const engine::Size size = body.getContentSize();
-    const double ahead = (hero.isFaceLeft ? -kAttackAheadShare : kAttackAheadShare) * size.width;
-    return {body.getPositionX() + ahead, body.getPositionY(), size.width * reach, size.height};
-}
-
 HitBox enemyBodyBox(const EnemyFighter& enemy) {
     const engine::Sprite& body = *enemy.enemySprite;
     const engine::Size size = body.getContentSize();
@@ -98,6 +91,13 @@ int damageToHero(float attack, float defence) {
 }
 
 } // namespace
+
+HitBox heroAttackBox(const RoleFighter& hero, double reach) {
+    const engine::Sprite& body = *hero.roleSprite;
+    const engine::Size size = body.getContentSize();
+    const double ahead = (hero.isFaceLeft ? -kAttackAheadShare : kAttackAheadShare) * size.width;
+    return {body.getPositionX() + ahead, body.getPositionY(), size.width * reach, size.height};
+}
 
 bool isRectCollision(const HitBox& a, const HitBox& b) {
     const double aLeft = a.x - a.width * 0.5, aRight = a.x + a.width * 0.5;

@@ -32,6 +32,11 @@ struct HitBox {
     double height = 0;
 };
 
+// The hero's attack box: ahead of his body on the facing side (his
+// kBlowAheadOfBodyWidth of the body's width), `reach` body widths wide and
+// the body's height.
+HitBox heroAttackBox(const RoleFighter& hero, double reach);
+
 // True when the boxes overlap or touch (shared edges count).
 bool isRectCollision(const HitBox& a, const HitBox& b);
 

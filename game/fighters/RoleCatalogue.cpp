@@ -37,7 +37,8 @@ constexpr float kTaluveShowAhead = 200;
 // frame, hit frames in slot order, lunge, reaction of an enemy it hits.
 // Columns of an effect row: sheet, texture, prefix, blank frames, last frame,
 // seconds per frame, x offset (share of width), y offset (share of height),
-// further forward shift (share of width).
+// further forward shift (share of width), slot the drawn frames show from,
+// drawn over the blow's box.
 const std::array<HeroRow, 3> kHeroes{{
     {
         .roleType = 1,
@@ -124,10 +125,11 @@ const std::array<HeroRow, 3> kHeroes{{
         }},
         .specialEffect = {{
             {},
-            // The lightning strikes while the blow lands (its hit frames run
-            // 0.0..0.8 s): drawn from 0.2 s to 0.7 s, the run still 1.5 s long.
-            {"role2/bolvanto0.plist", "role2/bolvanto0.png", "bolvanto_attackMethod2_", 20, 29, 0.05f, 0.09f,
-             0, 0.12f, 4},
+            // The lightning strikes where and while the blow lands (its hit
+            // frames run 0.0..0.8 s): drawn over the blow's box, following the
+            // dash, from 0.2 s to 0.7 s, the run still 1.5 s long.
+            {"role2/bolvanto0.plist", "role2/bolvanto0.png", "bolvanto_attackMethod2_", 20, 29, 0.05f, 0, 0,
+             0, 4, true},
             {},
             {},
         }},

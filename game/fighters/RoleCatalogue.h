@@ -74,6 +74,11 @@ struct HeroEffectRow {
     float offsetYOfHeight = 0;     // y offset from the body, share of the visible height
     float extraForwardOfWidth = 0; // further shift towards the facing side, share of the visible width
     int showFrom = -1;             // slot from which the drawn frames show (-1: after the blank ones)
+    // Drawn over the box his blow hurts (RoleFighter::kBlowAheadOfBodyWidth
+    // ahead of the body's centre) and following the body through its dash,
+    // the offsets counted from there; else beside the body where it stood
+    // when the effect began. Where it is drawn only: no rule reads it.
+    bool overTheBlow = false;
 };
 
 // The light a special shows round the hero while it plays: one frame of its

@@ -355,7 +355,7 @@ void RoleFighter::showSpecialLight(const HeroShowRow& show, const HeroAttackRow&
 }
 
 void RoleFighter::startEffect(const EffectAnimDesc& effect, float scale, float extraForwardShare,
-                              bool specialNaming) {
+                              bool specialNaming, bool overTheBlow) {
     if (effect.lastFrame == 0 || !roleSprite) return;
     FighterAnimation::FrameRequest request{effect.plist, effect.png, effect.framePrefix, 0, effect.lastFrame};
     if (specialNaming) {
@@ -370,8 +370,33 @@ void RoleFighter::startEffect(const EffectAnimDesc& effect, float scale, float e
         std::rotate(frames.frames.begin(), frames.frames.begin() + lead, frames.frames.end());
         std::rotate(frames.numbers.begin(), frames.numbers.begin() + lead, frames.numbers.end());
     }
-    showEffect(frames, effect.delay, scale, effect.offsetX + extraForwardShare * visibleWidth,
-               effect.offsetY);
+    const float ahead = effect.offsetX + extraForwardShare * visibleWidth;
+    if (overTheBlow)
+        showEffectOverTheBlow(frames, effect.delay, scale, ahead, effect.offsetY);
+    else
+        showEffect(frames, effect.delay, scale, ahead, effect.offsetY);
+}
+
+void RoleFighter::showEffectOverTheBlow(const FighterAnimation::FrameList& frames, float delay, float scale,
+                                        float ahead, float up) {
+    // A child of the body, so it follows his dash as his blow's box does;
+    // drawn at the battle's size (the body's scale undone) and turned with
+    // him by hand (a mirrored body leaves its children where they are). The
+    // body's anchor stands at its position, where the box is measured from.
+    auto sprite = engine::Sprite::create(kBlankPicture);
+    sprite->setFlippedX(isFaceLeft);
+    const engine::Size size = roleSprite->getContentSize();
+    const engine::Vec2 anchor = roleSprite->getAnchorPoint();
+    const float side = isFaceLeft ? -1.0f : 1.0f;
+    const float blow = static_cast<float>(kBlowAheadOfBodyWidth) * size.width;
+    sprite->setPosition(anchor.x * size.width + side * (blow + ahead) / kBodyScale,
+                        anchor.y * size.height + up / kBodyScale);
+    sprite->setScale(scale / kBodyScale);
+    roleSprite->addChild(sprite);
+    auto action = FighterAnimation::playOnce(
+        frames, delay, FighterAnimation::whileAlive<Fighter>(*this, sprite, &Fighter::effectEnd));
+    isBusy = true;
+    if (action) sprite->runAction(action);
 }
 
 void RoleFighter::RoleFighterAttack1() {
@@ -405,8 +430,9 @@ void RoleFighter::RoleFighterSpecialAttack4() {
 }
 
 void RoleFighter::addSpecialEffect(int n) {
-    startEffect(specialEffect(n), specialEffectScaleOf(n), row().specialEffect[slotOf(n)].extraForwardOfWidth,
-                true);
+    const HeroEffectRow& effect = row().specialEffect[slotOf(n)];
+    startEffect(specialEffect(n), specialEffectScaleOf(n), effect.extraForwardOfWidth, true,
+                effect.overTheBlow);
 }
 
 void RoleFighter::addSpecialAttack1Effect(float /*scale*/) {

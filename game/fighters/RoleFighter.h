@@ -145,6 +145,10 @@ class RoleFighter : public Fighter {
     // of the attack, times the special's growth at hit entry `hitEntry` (1..16;
     // 0: no hit frame on display); 0 outside the attacks.
     double blowReach(int hitEntry) const;
+    // The centre of the attack box ahead of the body's, towards the facing
+    // side, as a share of the body's width (unscaled): where the hit judge
+    // puts it, and where an effect drawn over the blow stands.
+    static constexpr double kBlowAheadOfBodyWidth = 0.1;
     // What the blow does to an enemy it leaves alive.
     HitReaction blowReaction() const;
     // The dash that follows special n (1..4); none for any other n.
@@ -203,7 +207,12 @@ class RoleFighter : public Fighter {
     // attack's lunge beside it.
     void playAttack(const BodyAnimDesc& body, std::span<const std::int32_t> hits,
                     FighterAnimation::MissingFrame missing, std::int32_t state, const AttackLunge& lunge);
-    void startEffect(const EffectAnimDesc& effect, float scale, float extraForwardShare, bool specialNaming);
+    // An effect of `effect`'s frames, beside the body where it stands, or
+    // (overTheBlow) a child of the body over his blow's box, following it.
+    void startEffect(const EffectAnimDesc& effect, float scale, float extraForwardShare, bool specialNaming,
+                     bool overTheBlow = false);
+    void showEffectOverTheBlow(const FighterAnimation::FrameList& frames, float delay, float scale,
+                               float ahead, float up);
     // The effect sprite of special n, from the row.
     void addSpecialEffect(int n);
     // A straight move of the body by `lunge` towards the facing side, beside the animation.

@@ -135,7 +135,10 @@ engine::Sprite* smallIconBg(int k);
 engine::Sprite* smallIconOf(int k);
 
 // The upgrade page's confirm button is dark when the coins do not reach the
-// price: says so ("NOT ENOUGH COINS") above it for a moment. Nothing is bought.
+// price: says so ("not enough coins", ReasonNote) above it for a moment, on
+// the page of `v` or on the page on screen. Nothing is bought. A touch on the
+// dark button and the focus ring's press of it both come here.
+void sayWhyConfirmIsDarkIn(const Values& v);
 void sayWhyConfirmIsDark();
 
 } // namespace roleChoose

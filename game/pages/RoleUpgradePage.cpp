@@ -15,7 +15,6 @@
 #include "state/HeroRecords.h"
 #include "ui/PageKit.h"
 #include "ui/PanelSlides.h"
-#include "ui/ReasonNote.h"
 
 #include <cstdio>
 #include <string>
@@ -276,8 +275,7 @@ void RoleChoosePage::onUpgradeTouchesBegan(const std::vector<Touch*>& touches) {
         if (Button* confirm = v.btn_confirmUpgrade.get();
             confirm && confirm->isVisible() && !confirm->isEnabled() && confirm->getParent()) {
             const Vec2 onBanner = confirm->getParent()->convertToNodeSpace(touch->getLocation());
-            if (confirm->getBoundingBox().containsPoint(onBanner))
-                reasonNote::showAbove(*confirm, reasonNote::kNotEnoughCoins);
+            if (confirm->getBoundingBox().containsPoint(onBanner)) sayWhyConfirmIsDarkIn(v);
         }
         for (int k = 1; k <= roleUpgrade::kItemCount; ++k) {
             const Sprite* item = smallIconIn(values_, k);

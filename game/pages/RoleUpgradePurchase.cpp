@@ -1,16 +1,16 @@
 // RoleUpgradePurchase: the upgrade page's confirm button — buys one level of
 // the selected item for the hero on the carousel, sets the fixed hit points or
 // attack of a new power or normal-attack level, shows the new figures,
-// refreshes the page and saves. Depends on the carousel's values
-// (RoleChoosePage.h), the item table (RoleUpgradeItems.h), DateSave and
-// HeroRecords.
+// refreshes the page and saves; a dark one says why (ReasonNote). Depends on
+// the carousel's values (RoleChoosePage.h), the item table
+// (RoleUpgradeItems.h), DateSave, HeroRecords and ReasonNote.
 #include "audio/GameSound.h"
-#include "engine/actions/Actions.h"
 #include "pages/RoleChoosePage.h"
 #include "pages/RoleUpgradeItems.h"
 #include "state/DateSave.h"
 #include "state/HeroRecords.h"
 #include "ui/PageKit.h"
+#include "ui/ReasonNote.h"
 
 #include <string>
 
@@ -22,25 +22,16 @@ using namespace roleChoose;
 namespace {
 
 const char* const kBuySound = "sound/skillup.mp3";
-// The note over a dark confirm button: its name (one at a time), and how long it shows.
-const char* const kDarkNoteName = "whyDark";
-constexpr float kDarkNoteSeconds = 1.5f;
 
 } // namespace
 
+void roleChoose::sayWhyConfirmIsDarkIn(const Values& v) {
+    if (Button* confirm = v.btn_confirmUpgrade.get())
+        reasonNote::showAbove(*confirm, reasonNote::kNotEnoughCoins);
+}
+
 void roleChoose::sayWhyConfirmIsDark() {
-    Values& v = values();
-    Button* confirm = v.btn_confirmUpgrade.get();
-    Node* banner = confirm ? confirm->getParent() : nullptr;
-    if (!banner) return;
-    if (auto old = banner->getChildByName(kDarkNoteName)) old->removeFromParent();
-    auto note = pageKit::makeLabel("NOT ENOUGH COINS", 28, {255, 214, 64, 255}, {0.5f, 0.0f});
-    note->setName(kDarkNoteName);
-    const Vec2 at = confirm->getPosition();
-    note->setPosition(at.x, at.y + 0.5f * confirm->getContentSize().height * confirm->getScaleY() + 6);
-    banner->addChild(note, 5);
-    note->runAction(Sequence::create({DelayTime::create(kDarkNoteSeconds), FadeOut::create(0.3f),
-                                      CallFuncN::create([](Node* n) { n->removeFromParent(); })}));
+    sayWhyConfirmIsDarkIn(values());
 }
 
 void RoleChoosePage::btnConfirmUpgradeCallback(Node*, TouchEventType type) {

@@ -1,8 +1,9 @@
 // ReasonNote: a short word shown for a moment just above a button that did
 // nothing when pressed ("not enough coins"), so the player learns why where
 // he is looking. One note at a time on a page: a new one replaces the last.
-// Used by the hero page's UNLOCK and the upgrade page's confirm button; any
-// page or the focus ring may use it for a dark button.
+// Used by the hero page's UNLOCK and the upgrade page's confirm button (the
+// same note whether touched or pressed through the focus ring); any page may
+// use it for a dark button.
 //
 // Depends on the engine's scene graph, labels, actions and director, and PageKit.
 #pragma once

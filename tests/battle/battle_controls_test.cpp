@@ -211,7 +211,15 @@ TEST_F(BattleControlsTest, ADarkSkillButtonIgnoresItsPressAndABusyHeroSpendsNoth
 TEST_F(BattleControlsTest, EverySpecialWithAnEffectShowsItsEffectSprite) {
     struct Row {
         int hero, button;
-        bool effect; // an effect sprite joins the hero
+        bool effect; // an effect sprite joins the hero, or his body in front of it
+    };
+    // The hero's children and his body's in front of it (a special's light
+    // stands behind the body: it is no effect sprite).
+    auto sprites = [] {
+        std::size_t n = hero().getChildrenCount();
+        for (const auto& child : hero().roleSprite->getChildren())
+            if (child->getLocalZOrder() >= 0) ++n;
+        return n;
     };
     // Yul's second special and Durno's fourth have effects; no other special does.
     const Row rows[] = {{1, 1, false}, {1, 2, false}, {1, 4, false}, {2, 2, true},
@@ -219,9 +227,9 @@ TEST_F(BattleControlsTest, EverySpecialWithAnEffectShowsItsEffectSprite) {
     for (const Row& row : rows) {
         SCOPED_TRACE("hero " + std::to_string(row.hero) + " skill " + std::to_string(row.button));
         startQuiet(row.hero);
-        const auto before = hero().getChildrenCount();
+        const std::size_t before = sprites();
         press(skill(row.button), kButtonFinger);
-        EXPECT_EQ(hero().getChildrenCount(), before + (row.effect ? 1 : 0));
+        EXPECT_EQ(sprites(), before + (row.effect ? 1 : 0));
         lift(skill(row.button), kButtonFinger);
     }
 }

@@ -1,6 +1,7 @@
 // battle_layout_test: what the battle shows stays whole, in its place and in
-// sight at every screen shape a phone or a desktop gives it (854 to 1518
-// units wide): the enemies' shadows under their feet, the combo beside its
+// sight at every screen shape a phone or a desktop gives it (854 to 1494
+// units wide; a screen wider than 21:9, as 2560 x 1080, shows 1494 units
+// between bars): the enemies' shadows under their feet, the combo beside its
 // word up to 999, the coin counter whole up to 9,999,999, skill buttons apart
 // and on screen, the move pad behind the result dialogs, titles inside their
 // buttons, and the numbers and sparks of a hit in front of every fighter.

@@ -1,7 +1,9 @@
 // The moves that follow a moment later: the heroes' dashes after their
-// specials (delayed or at once) and a kind-3 enemy's projectile.
+// specials (delayed or at once) and a kind-3 enemy's projectile; what the
+// specials show meanwhile (Taluve's light, Yul's lightning over his blow).
 #include "battle_fixture.h"
 
+#include "battle/HitJudge.h"
 #include "fighters/EnemySkill.h"
 
 using namespace engine;
@@ -165,6 +167,44 @@ TEST_F(BattleSpecialsTest, TaluvesSpecialsShowTheirLightWhileTheyPlay) {
             EXPECT_EQ(lights().size(), 1u) << "still playing";
             stepFrames(6);
             EXPECT_TRUE(lights().empty());
+        }
+    }
+}
+
+// Yul's second special: in every frame its lightning shows (0.2 s to 0.7 s)
+// it stands over the box his blow hurts, the box gliding with his dash, on a
+// narrow and the widest screen, facing either way.
+TEST_F(BattleSpecialsTest, YulsLightningStandsOverTheBoxHisSecondSpecialHurts) {
+    for (const int pixels : {960, 1494}) {
+        for (const bool faceLeft : {false, true}) {
+            SCOPED_TRACE(std::to_string(pixels) + (faceLeft ? " facing left" : " facing right"));
+            testsupport::setScreenPixels(pixels, 640);
+            startQuiet(2);
+            standHeroAt(0.5f * w());
+            hero().isFaceLeft = faceLeft;
+            hero().roleSprite->setFlippedX(faceLeft);
+            press(skill(2), kButtonFinger);
+            ASSERT_EQ(hero().specialNumber(), 2);
+            std::vector<float> shownAt; // the box's centre x in the frames the lightning shows
+            for (int frame = 1; frame <= 30; ++frame) {
+                Sprite* lightning = nullptr;
+                for (const auto& child : hero().roleSprite->getChildren())
+                    if (child->getLocalZOrder() >= 0) lightning = dynamic_cast<Sprite*>(child.get());
+                ASSERT_NE(lightning, nullptr) << "frame " << frame;
+                if (pictureOf(lightning) != "emptySprite.png") {
+                    const HitBox box = heroAttackBox(hero(), hero().blowReach(hero().hitEntryShown()));
+                    const Size size = lightning->getContentSize();
+                    const Vec2 centre = layer()->convertToNodeSpace(
+                        lightning->convertToWorldSpace({0.5f * size.width, 0.5f * size.height}));
+                    EXPECT_NEAR(centre.x, box.x, 0.01) << "frame " << frame;
+                    EXPECT_NEAR(centre.y, box.y, 0.01) << "frame " << frame;
+                    shownAt.push_back(static_cast<float>(box.x));
+                }
+                stepFrames(1);
+            }
+            // Shown for 0.5 s, through the whole dash (0.15 of the width).
+            ASSERT_EQ(shownAt.size(), 15u);
+            EXPECT_NEAR(shownAt.back() - shownAt.front(), (faceLeft ? -0.15f : 0.15f) * w(), 1e-3f);
         }
     }
 }

@@ -2,7 +2,7 @@
 // through the hero page (unlocking the first hero), the map and its panel
 // into a battle, its pause dialog back to the hero page and on to the title;
 // the upgrade page's items (reaching one shows its details), purchase, a dark
-// confirm button saying why it is dark, and close; the map's panel (locked
+// confirm button saying why it is dark (the very note a touch shows), and close; the map's panel (locked
 // missions passed over) and back button. Every step acts through the page's own handlers, so its sounds,
 // saves and page changes are the touches' own.
 #include "battle/BattleScene.h"
@@ -14,11 +14,15 @@
 #include "pages/RoleChoosePage.h"
 #include "state/DateSave.h"
 #include "support/InputKit.h"
+#include "ui/ReasonNote.h"
+
+#include <cstdio>
 
 using namespace engine;
 using menutest::effectsPlayed;
 using menutest::finishTransition;
 using menutest::running;
+using menutest::tapNode;
 using testsupport::stepFrames;
 using testsupport::tapKey;
 
@@ -159,25 +163,63 @@ TEST_F(FocusWalkTest, TheUpgradePageIsWalkedItemByItemBoughtAndClosed) {
     EXPECT_EQ(focused(), v.roleChoosePlayBtn.get());
 }
 
-TEST_F(FocusWalkTest, ADarkConfirmButtonIsReachedAndSaysThereAreNotEnoughCoins) {
+namespace {
+
+// The note over `button`, now and after each of the next `frames` frames: its
+// words, size, colour, outline, box on its layer and opacity, or "none".
+std::vector<std::string> noteFrames(const Node& button, int frames) {
+    std::vector<std::string> seen;
+    for (int f = 0; f <= frames; ++f) {
+        if (f > 0) stepFrames(1);
+        const auto* note = dynamic_cast<const Label*>(reasonNote::noteOn(button));
+        if (!note) {
+            seen.emplace_back("none");
+            continue;
+        }
+        const Color4B c = note->getTextColor();
+        const Rect box = note->getBoundingBox();
+        char line[200];
+        std::snprintf(
+            line, sizeof line, "'%s' %.1f pt rgb %d,%d,%d outline %d at %.1f,%.1f %.1fx%.1f opacity %d",
+            note->getString().c_str(), static_cast<double>(note->getFontSize()), c.r, c.g, c.b,
+            note->getOutlineWidth(), static_cast<double>(box.getMinX()), static_cast<double>(box.getMinY()),
+            static_cast<double>(box.size.width), static_cast<double>(box.size.height), note->getOpacity());
+        seen.emplace_back(line);
+    }
+    return seen;
+}
+
+} // namespace
+
+// The ring's press of the dark confirm button shows the very note a touch on
+// it shows: the same words, size and place, shown and faded frame for frame.
+TEST_F(FocusWalkTest, ADarkConfirmButtonIsReachedAndSaysThereAreNotEnoughCoinsAsATouchDoes) {
     store({{{"money", 0}}, {{"isRole1_unlock", true}}});
     startOn(sceneFlow::Page::HeroSelection);
     auto& v = roleChoose::values();
     v.btn_upgrade->click();
     ASSERT_TRUE(v.isNowUpgradePage);
     stepFrames(20);
-    ASSERT_FALSE(v.btn_confirmUpgrade->isEnabled());
+    Button* confirm = v.btn_confirmUpgrade.get();
+    ASSERT_FALSE(confirm->isEnabled());
     tapKey(SDL_SCANCODE_DOWN);
-    ASSERT_EQ(focused(), v.btn_confirmUpgrade.get());
+    ASSERT_EQ(focused(), confirm);
     const int level = DateSave::role1_power_level, coins = DateSave::money;
+    ASSERT_EQ(reasonNote::noteOn(*confirm), nullptr);
+
+    constexpr int kFrames = 60; // 2 s: longer than the note lasts
     tapKey(SDL_SCANCODE_RETURN);
-    auto note = v.btn_confirmUpgrade->getParent()->getChildByName("whyDark");
-    ASSERT_NE(note, nullptr);
-    EXPECT_EQ(dynamic_cast<Label*>(note.get())->getString(), "NOT ENOUGH COINS");
+    const std::vector<std::string> byRing = noteFrames(*confirm, kFrames);
+    ASSERT_EQ(byRing.back(), "none");
+    tapNode(confirm);
+    const std::vector<std::string> byTouch = noteFrames(*confirm, kFrames);
+
+    EXPECT_EQ(byRing, byTouch);
+    const std::string words = std::string("'") + reasonNote::kNotEnoughCoins + "'";
+    ASSERT_EQ(byRing.front().rfind(words, 0), 0u) << byRing.front();
+    EXPECT_NE(byRing.front().find("opacity 255"), std::string::npos) << byRing.front();
     EXPECT_EQ(DateSave::role1_power_level, level);
     EXPECT_EQ(DateSave::money, coins);
-    stepFrames(60); // the note goes
-    EXPECT_EQ(v.btn_confirmUpgrade->getParent()->getChildByName("whyDark"), nullptr);
 }
 
 TEST_F(FocusWalkTest, OnTheMapLockedMissionsArePassedOverAndBackClosesThePanelThenLeaves) {

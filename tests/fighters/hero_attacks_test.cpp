@@ -51,11 +51,16 @@ std::vector<std::string> slots(std::vector<std::string> named) {
 
 class HeroAttacksTest : public HeroTest {
   protected:
-    // The effect sprite the fighter holds besides its body and shadow (null when none).
+    // The effect sprite the fighter holds besides its body and shadow, or the
+    // one his body holds in front of it (an effect drawn over his blow; a
+    // special's light stands behind it); null when none.
     static std::shared_ptr<engine::Sprite> effectOf(const RoleFighter& f) {
         for (const auto& child : f.getChildren())
             if (child != f.roleSprite && child != f.roleShadow)
                 return std::dynamic_pointer_cast<engine::Sprite>(child);
+        if (f.roleSprite)
+            for (const auto& child : f.roleSprite->getChildren())
+                if (child->getLocalZOrder() >= 0) return std::dynamic_pointer_cast<engine::Sprite>(child);
         return nullptr;
     }
     static std::string frameName(const std::shared_ptr<engine::Sprite>& s) {
@@ -316,8 +321,7 @@ TEST_F(HeroAttacksTest, YulsJabStepsPastTheScreenEdgeToo) {
     EXPECT_NEAR(f->roleSprite->getPositionX(), 5 - 0.02f * w, 0.01f);
 }
 
-TEST_F(HeroAttacksTest, YulsSecondSpecialSendsItsEffectAheadAfterOneSecond) {
-    const float w = engine::Director::shared().getVisibleSize().width;
+TEST_F(HeroAttacksTest, YulsSecondSpecialShowsItsLightningAheadWhileItsBlowLands) {
     for (bool left : {false, true}) {
         auto f = makeHero(2);
         if (left) {
@@ -328,10 +332,17 @@ TEST_F(HeroAttacksTest, YulsSecondSpecialSendsItsEffectAheadAfterOneSecond) {
         f->addSpecialAttack2Effect(f->specialEffectScaleOf(2));
         auto effect = effectOf(*f);
         ASSERT_NE(effect, nullptr);
-        EXPECT_NEAR(effect->getPositionX(), f->roleSprite->getPositionX() + (left ? -0.21f : 0.21f) * w,
-                    0.01f);
-        EXPECT_FLOAT_EQ(effect->getPositionY(), f->roleSprite->getPositionY());
-        EXPECT_FLOAT_EQ(effect->getScale(), 1);
+        // Held by his body (so it follows his dash), centred where his blow's
+        // box is, at the battle's size and turned with him.
+        EXPECT_EQ(effect->getParent(), f->roleSprite.get());
+        const engine::Size size = effect->getContentSize();
+        const engine::Vec2 centre =
+            f->convertToNodeSpace(effect->convertToWorldSpace({0.5f * size.width, 0.5f * size.height}));
+        const float ahead =
+            static_cast<float>(RoleFighter::kBlowAheadOfBodyWidth) * f->roleSprite->getContentSize().width;
+        EXPECT_NEAR(centre.x, f->roleSprite->getPositionX() + (left ? -ahead : ahead), 0.01f);
+        EXPECT_NEAR(centre.y, f->roleSprite->getPositionY(), 0.01f);
+        EXPECT_FLOAT_EQ(effect->getScale() * f->roleSprite->getScale(), 1);
         EXPECT_EQ(effect->isFlippedX(), left);
         EXPECT_TRUE(f->isBusy);
         // The lightning (frames 20..29) strikes while the blow lands, from
@@ -351,7 +362,7 @@ TEST_F(HeroAttacksTest, YulsSecondSpecialSendsItsEffectAheadAfterOneSecond) {
                 EXPECT_EQ(f->roleState, RoleState::Waiting);
             }
             if (i == 43) {
-                EXPECT_EQ(effect->getParent(), f.get()) << "the run still lasts 1.5 s";
+                EXPECT_EQ(effect->getParent(), f->roleSprite.get()) << "the run still lasts 1.5 s";
             }
         }
         // 1.5 s: the effect has removed itself

@@ -222,12 +222,22 @@ TEST_F(HeroCatalogueTest, EffectsSitInDesignUnitsOfTheVisibleSize) {
     testsupport::setScreenPixels(1280, 640); // a wider phone: visible width 1280
     auto yul = makeHero(2);
     auto durno = makeHero(3);
+    // A row whose effect is moved by shares of the screen (Yul's own stands
+    // over his blow's box, with no offset of its own).
+    HeroRow shifted = yul->row();
+    shifted.specialEffect[1].offsetXOfWidth = 0.09f;
+    shifted.specialEffect[1].offsetYOfHeight = 0.05f;
+    auto probe = makeHero(2);
+    probe->useRow(shifted);
     testsupport::setScreenPixels(960, 640);
     const EffectAnimDesc yulEffect = yul->specialEffect(2);
     EXPECT_EQ(yulEffect.lastFrame, 29);
     EXPECT_EQ(yulEffect.blankFrames, 20);
-    EXPECT_FLOAT_EQ(yulEffect.offsetX, 0.09f * 1280);
+    EXPECT_TRUE(yul->row().specialEffect[1].overTheBlow);
+    EXPECT_FLOAT_EQ(yulEffect.offsetX, 0);
     EXPECT_FLOAT_EQ(yulEffect.offsetY, 0);
+    EXPECT_FLOAT_EQ(probe->specialEffect(2).offsetX, 0.09f * 1280);
+    EXPECT_FLOAT_EQ(probe->specialEffect(2).offsetY, 0.05f * 640);
     const EffectAnimDesc durnoEffect = durno->specialEffect(4);
     EXPECT_EQ(durnoEffect.lastFrame, 37);
     EXPECT_EQ(durnoEffect.blankFrames, 4);

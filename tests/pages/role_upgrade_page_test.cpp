@@ -91,26 +91,36 @@ TEST_F(RoleUpgradePageTest, UnlockWithTooFewCoinsDoesNothing) {
 
 // A press that buys nothing for want of coins says so above the button, for
 // a moment, and changes nothing: the UNLOCK of a locked hero and the dark
-// confirm button of the upgrade page.
+// confirm button of the upgrade page, touched or pressed by the focus ring
+// (which says why through sayWhyConfirmIsDark).
 TEST_F(RoleUpgradePageTest, APressShortOfCoinsSaysSoAboveTheButtonForAMoment) {
+    enum class Press { Unlock, ConfirmTouched, ConfirmByRing };
     struct Case {
         const char* what;
         Stored stored;
-        bool onUpgradePage; // press the confirm button of the upgrade page, else UNLOCK
+        Press press;
     };
     const Case cases[] = {
-        {"unlock with 4999 coins", {{{"money", 4999}}, {}}, false},
-        {"upgrade with 49 coins", {{{"money", 49}}, {{"isRole1_unlock", true}}}, true},
+        {"unlock with 4999 coins", {{{"money", 4999}}, {}}, Press::Unlock},
+        {"upgrade with 49 coins, touched",
+         {{{"money", 49}}, {{"isRole1_unlock", true}}},
+         Press::ConfirmTouched},
+        {"upgrade with 49 coins, by the ring",
+         {{{"money", 49}}, {{"isRole1_unlock", true}}},
+         Press::ConfirmByRing},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         showCarousel(c.stored);
-        if (c.onUpgradePage) openUpgradePage();
-        Node* button = c.onUpgradePage ? static_cast<Node*>(values().btn_confirmUpgrade.get())
-                                       : static_cast<Node*>(values().btn_upgrade.get());
+        if (c.press != Press::Unlock) openUpgradePage();
+        Node* button = c.press != Press::Unlock ? static_cast<Node*>(values().btn_confirmUpgrade.get())
+                                                : static_cast<Node*>(values().btn_upgrade.get());
         const int money = DateSave::money;
         EXPECT_EQ(reasonNote::noteOn(*button), nullptr);
-        tapNode(button);
+        if (c.press == Press::ConfirmByRing)
+            sayWhyConfirmIsDark();
+        else
+            tapNode(button);
         const auto* note = dynamic_cast<const Label*>(reasonNote::noteOn(*button));
         ASSERT_NE(note, nullptr);
         EXPECT_EQ(note->getString(), "not enough coins");

@@ -25,7 +25,8 @@
 //   --width W      screen width in pixels at 640 high: the visible width,
 //                  854 (4:3) .. 1494 (21:9) (default 960)
 //   --size WxH     the screen in pixels instead (a phone's 2400x1080, ...):
-//                  its visible width must lie in 854 .. 1518 (2560 x 1080)
+//                  its shape from 4:3 to 2560 x 1080's (854 .. 1518 units wide
+//                  at 640 high); one wider than 21:9 shows 1494 units between bars
 //   --seed N       seed of the game's random numbers (default 7)
 //   --stage S,M,H  big stage, little mission and hero (default 1,1,1)
 //
@@ -368,8 +369,9 @@ bool parse(int argc, char** argv, Options& o) {
         } else if (arg == "--size") {
             if (std::sscanf(value, "%dx%d", &o.width, &o.height) != 2 || o.height < 320 || o.width < 1)
                 return false;
-            const double visible = std::ceil(o.width * static_cast<double>(kScreenHeight) / o.height);
-            if (visible < 854 || visible > 1518) return false; // 4:3 .. 2560 x 1080
+            // Its width at 640 high, before any bars: 4:3 .. 2560 x 1080's shape.
+            const double natural = std::ceil(o.width * static_cast<double>(kScreenHeight) / o.height);
+            if (natural < 854 || natural > 1518) return false;
         } else if (arg == "--seed") {
             o.seed = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
         } else if (arg == "--stage") {

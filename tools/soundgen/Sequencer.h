@@ -84,7 +84,7 @@ struct Song {
 };
 
 // Mastering of the songs of the pages that play their music at a fifth of
-// full volume (the map and the battle): compressed 4 : 1 above 16 dB under
+// full volume (the map and the battle): compressed 4 : 1 above 26 dB under
 // the peak, which makes them about 6 dB louder at the same peak.
 inline constexpr float kQuietPageSqueeze = 4.0f;
 inline constexpr float kQuietPageDrive = 1.7f;
