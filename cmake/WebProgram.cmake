@@ -10,6 +10,8 @@ target_link_options(brawltide PRIVATE
   -sEXIT_RUNTIME=1
   -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js
   "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"callMain\"]"
+  # The page hands the game the browser's back (engine/app/EventPump.h).
+  "-sEXPORTED_FUNCTIONS=[\"_main\",\"_btPressBackKey\"]"
   # Sound starts on the first tap (browsers keep audio shut until then);
   # the list is read from a file, its "$" names would not pass the build tool.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library-funcs.json

@@ -256,3 +256,19 @@ void EventPump::translate(const SDL_Event& e) {
 }
 
 } // namespace engine
+
+#ifdef __EMSCRIPTEN__
+extern "C" void btPressBackKey() {
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) return; // the game has not started its events yet
+    SDL_Window* focus = SDL_GetKeyboardFocus();
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.windowID = focus ? SDL_GetWindowID(focus) : 0;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+        e.key.keysym.sym = SDLK_AC_BACK;
+        SDL_PushEvent(&e);
+    }
+}
+#endif

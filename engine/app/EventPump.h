@@ -18,7 +18,9 @@
 //    SDL_APP_DIDENTERFOREGROUND the foreground hook, SDL_APP_LOWMEMORY the
 //    low-memory hook and SDL_APP_TERMINATING the terminating hook; Android's
 //    back key (SDL_SCANCODE_AC_BACK) is the Escape key, so it does whatever
-//    Escape does on the page.
+//    Escape does on the page. In a browser the page's back (the browser's
+//    back button, a phone's back gesture) comes as that key too, through
+//    btPressBackKey below.
 // After the events the view reads its window's size afresh, so a resize
 // whose event came late, or never, is followed all the same; when the
 // visible size changed, the running page hears it once (Resized) and may lay
@@ -67,3 +69,10 @@ class EventPump {
 };
 
 } // namespace engine
+
+#ifdef __EMSCRIPTEN__
+// Called by the browser page (web/index.html) when the browser goes back: one
+// press and one release of the back key, pushed into SDL's queue as SDL's own
+// keyboard puts a key there, so the next pump hands them on like any key.
+extern "C" void btPressBackKey();
+#endif

@@ -216,6 +216,59 @@ await check('a real touch on START opens the hero page', async () => {
   await ctx.close();
 });
 
+await check('the browser\'s back is the game\'s back key: the hero page goes back to the title, the title asks before quitting, also after a reload', async () => {
+  // A phone's back gesture and the browser's back button go back in the
+  // page's history: the page keeps an entry of its own for the game, so the
+  // address stays the game's and the game hears its back key.
+  const { ctx, page } = await open('');
+  const address = page.url();
+  await page.waitForTimeout(1500);
+  await tap(page, W / 2, H * 0.9);
+  await page.waitForTimeout(2500);
+  const heroes = await cells(page, nativeHeroes);
+  const title = await cells(page, nativeTitle);
+  const before = await cells(page, await shot(page, 'back-from-heroes'));
+  expect(difference(before, heroes) < 14, 'START did not open the hero page: ' + difference(before, heroes).toFixed(1));
+  await page.goBack();
+  await page.waitForTimeout(2500);
+  const got = await cells(page, await shot(page, 'back-to-title'));
+  const d = difference(got, title);
+  console.log(`  after a back: ${d.toFixed(1)} from the desktop's title, ${difference(got, heroes).toFixed(1)} from its hero page`);
+  expect(page.url() === address, 'the back left the game\'s address for ' + page.url());
+  expect(d < 12 && d < difference(got, heroes), 'after a back the page differs from the title by ' + d.toFixed(1));
+  // A second back on the title: the question over it, the page still the game's.
+  await page.goBack();
+  await page.waitForTimeout(1000);
+  const asking = await cells(page, await shot(page, 'back-on-title'));
+  const q = difference(asking, title);
+  console.log(`  after a second back: ${q.toFixed(1)} from the desktop's title`);
+  expect(page.url() === address && await page.evaluate(() => window.btExitStatus) === undefined,
+    'the second back left the game: ' + page.url());
+  expect(q > d + 10, 'the title shows no question after a second back: ' + q.toFixed(1) + ' from the title');
+  // Reloaded, the page is the title again and a back still asks.
+  await page.reload();
+  await page.waitForFunction(() => window.btStarted, null, { timeout: 120000 });
+  await page.waitForTimeout(1500);
+  const reloaded = difference(await cells(page, await shot(page, 'back-reloaded')), title);
+  await page.goBack();
+  await page.waitForTimeout(1000);
+  const again = difference(await cells(page, await shot(page, 'back-after-reload')), title);
+  console.log(`  reloaded: ${reloaded.toFixed(1)} from the desktop's title, after a back ${again.toFixed(1)}`);
+  expect(reloaded < 12 && page.url() === address, 'the reload did not bring the title back: ' + reloaded.toFixed(1) + ' at ' + page.url());
+  expect(page.url() === address && again > reloaded + 10, 'after a reload a back does not ask: ' + again.toFixed(1) + ' at ' + page.url());
+  // The question's QUIT (its left button, under the middle of the window; the
+  // title has no button there) ends the game.
+  const scale = H / 640;
+  await tap(page, W / 2 - 132 * scale, H / 2 + 90 * scale);
+  await waitForExit(page, 15000);
+  expect(await page.evaluate(() => window.btExitStatus) === 0, 'QUIT ended the game with status ' + await page.evaluate(() => window.btExitStatus));
+  // The game ended, its entry is gone: a back leaves the page as it came.
+  await page.waitForFunction((a) => location.href === a && !(history.state && history.state.brawltideBack), address, { timeout: 5000 });
+  await page.goBack();
+  expect(page.url() !== address, 'after the game ended a back stays on ' + page.url());
+  await ctx.close();
+});
+
 await check('a game controller the browser offers works the pages (A on the title opens the hero page)', async () => {
   // A controller of the browser's standard layout, as the Gamepad API hands
   // it over: SDL's joystick of the page takes it, the game's controller
