@@ -78,6 +78,10 @@ bool AudioPlayer::ensureOpen() {
     return true;
 }
 
+void AudioPlayer::warnOnce(const std::string& line) {
+    if (warned_.insert(line).second) logWarning("%s", line.c_str());
+}
+
 void AudioPlayer::freeMusic() {
     if (!music_) return;
     Mix_HaltMusic();
@@ -95,13 +99,13 @@ void AudioPlayer::playBackgroundMusic(const std::string& path, bool loop) {
     freeMusic();
     std::string full = FileUtils::shared().fullPathFor(path);
     if (full.empty()) {
-        logOnce("AudioPlayer: missing music \"%s\"", path.c_str());
+        warnOnce("AudioPlayer: missing music \"" + path + "\"");
         return;
     }
     if (!ensureOpen()) return;
     music_ = Mix_LoadMUS(full.c_str());
     if (!music_) {
-        logOnce("AudioPlayer: cannot decode music \"%s\": %s", full.c_str(), Mix_GetError());
+        warnOnce("AudioPlayer: cannot decode music \"" + full + "\": " + Mix_GetError());
         return;
     }
     Mix_VolumeMusic(mixerVolume(musicVolume_));
@@ -151,10 +155,10 @@ Mix_Chunk* AudioPlayer::effectFor(const std::string& path) {
     Mix_Chunk* chunk = nullptr;
     std::string full = FileUtils::shared().fullPathFor(path);
     if (full.empty()) {
-        logOnce("AudioPlayer: missing sound \"%s\"", path.c_str());
+        warnOnce("AudioPlayer: missing sound \"" + path + "\"");
     } else {
         chunk = Mix_LoadWAV(full.c_str());
-        if (!chunk) logOnce("AudioPlayer: cannot decode sound \"%s\": %s", full.c_str(), Mix_GetError());
+        if (!chunk) warnOnce("AudioPlayer: cannot decode sound \"" + full + "\": " + Mix_GetError());
     }
     // A failed sound is remembered too, so it is not looked for at every play.
     effects_[path] = chunk;
@@ -174,7 +178,7 @@ unsigned AudioPlayer::playEffect(const std::string& path, bool loop, float pitch
         // is looked for once: a battle plays its few sounds hundreds of
         // times, and each look is a walk of the file system.
         if (soundsLookedFor_.insert(path).second && FileUtils::shared().fullPathFor(path).empty())
-            logOnce("AudioPlayer: missing sound \"%s\"", path.c_str());
+            warnOnce("AudioPlayer: missing sound \"" + path + "\"");
         return id;
     }
     Mix_Chunk* chunk = effectFor(path);
@@ -223,6 +227,7 @@ void AudioPlayer::shutdown() {
     }
     effects_.clear();
     soundsLookedFor_.clear();
+    warned_.clear();
     music_ = nullptr;
     currentMusic_.clear();
     musicState_ = MusicState::Stopped;

@@ -5,7 +5,8 @@
 // an audio device (or with SDL_AUDIODRIVER=dummy) the player still records
 // every request and keeps its state; it is simply silent. Paths are resource
 // names resolved through FileUtils' search paths; a missing or undecodable
-// sound is logged once with its path and stays silent. Effects are decoded
+// sound is logged once with its path and stays silent (once until shutdown:
+// the player opened again names it again). Effects are decoded
 // once and cached per path.
 //
 // Effects: gain and the effects volume multiply into the channel volume; pan
@@ -97,7 +98,9 @@ class AudioPlayer {
     bool isSilent() const { return silent_; }
 
     // Stops all sound, frees the decoded sounds and closes the mixer; the
-    // record and the volumes are kept, and the next request reopens it.
+    // record and the volumes are kept, and the next request reopens it. What
+    // it looked for and what it said of missing or undecodable sounds is
+    // forgotten: the player opened again looks and names them again.
     void shutdown();
 
     ~AudioPlayer();
@@ -112,6 +115,8 @@ class AudioPlayer {
     bool ensureOpen();
     Mix_Chunk* effectFor(const std::string& path);
     void freeMusic();
+    // Logs `line` as a warning the first time since the last shutdown.
+    void warnOnce(const std::string& line);
     // Appends to the record; past the limit the older half is dropped, so the
     // game's own record stays small however long it runs.
     void record(AudioRequest request);
@@ -120,6 +125,7 @@ class AudioPlayer {
     std::map<std::string, Mix_Chunk*>
         effects_;                           // decoded effects by resource name (null: missing or undecodable)
     std::set<std::string> soundsLookedFor_; // effects a silent player has looked for on disk (found or not)
+    std::set<std::string> warned_;          // warnings logged since the last shutdown (each said once)
     std::vector<float> channelGain_;        // gain (0..1) of the effect last started on each mixer channel
     Mix_Music* music_ = nullptr;            // decoded current music, null when none or silent
     std::string currentMusic_;              // resource name of the current music, "" when none

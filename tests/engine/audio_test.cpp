@@ -280,6 +280,41 @@ TEST_F(AudioTest, MissingAndUndecodableSoundsAreSilentAndLoggedOnceWithTheirPath
     EXPECT_EQ(player().currentMusic(), "sound/no_such_music.mp3");
 }
 
+// A game started again in the same process (the phone keeps the process
+// when it recreates the game) shuts the player down and opens it again: the
+// player opened again names a missing sound again, once.
+TEST_F(AudioTest, APlayerOpenedAgainNamesAMissingSoundAgain) {
+    struct Case {
+        const char* what; // case name
+        bool silent;      // the player is chosen silent
+        bool music;       // played as music rather than as an effect
+    };
+    const Case cases[] = {
+        {"effect", false, false},
+        {"effect of a silent player", true, false},
+        {"music", false, true},
+    };
+    const std::string path = "sound/no_such_sound.mp3";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player().setSilent(c.silent);
+        ::testing::internal::CaptureStderr();
+        for (int opening = 0; opening < 2; ++opening) {
+            for (int i = 0; i < 3; ++i) {
+                if (c.music) {
+                    player().playBackgroundMusic(path);
+                } else {
+                    player().playEffect(path);
+                }
+            }
+            player().shutdown();
+        }
+        std::string log = ::testing::internal::GetCapturedStderr();
+        player().setSilent(false);
+        EXPECT_EQ(linesMentioning(log, path), 2) << log;
+    }
+}
+
 TEST_F(AudioTest, WithoutAnAudioDeviceEveryRequestIsRecordedAndTheStateKept) {
     if (SDL_WasInit(SDL_INIT_AUDIO)) GTEST_SKIP() << "another part of this process holds SDL audio";
     const char* driver = std::getenv("SDL_AUDIODRIVER");

@@ -159,8 +159,10 @@ TEST_F(SheetsTest, ReAddingASheetKeepsItsFrameObjects) {
 }
 
 TEST_F(SheetsTest, RotatedFrameDrawsUprightAndMirrors) {
-    SpriteFrameCache::shared().addSpriteFramesWithFile("tiny.plist", "tiny.png");
+    // The scene first: a page replaced drops the sheets no sprite holds, as
+    // this one would be when another test's scene was running.
     auto scene = testsupport::freshScene();
+    SpriteFrameCache::shared().addSpriteFramesWithFile("tiny.plist", "tiny.png");
     auto sprite = Sprite::createWithSpriteFrameName("up.png");
     ASSERT_EQ(sprite->getContentSize(), Size(2, 4));
     sprite->setScale(20); // 40 × 80 on screen, centred at (100, 100): pixels x 80..120, y 500..580
