@@ -93,7 +93,7 @@ TEST_F(BattleLayoutTest, TheComboCountStandsBesideItsWordOnScreen) {
 }
 
 TEST_F(BattleLayoutTest, TheCoinCounterKeepsEveryBalanceWholeBesideItsCoin) {
-    for (const Screen screen : {kScreens[0], kScreens[3]}) {
+    for (const Screen screen : kScreens) {
         testsupport::setScreenPixels(screen.width, screen.height);
         for (int money : {7, 25000, 9999998}) {
             SCOPED_TRACE(std::to_string(screen.width) + " coins " + std::to_string(money));
