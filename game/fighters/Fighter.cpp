@@ -62,15 +62,19 @@ void Fighter::playAttackFrames(const FighterAnimation::FrameList& frames, std::s
 
 void Fighter::showEffect(const FighterAnimation::FrameList& frames, float delay, float scale, float ahead,
                          float up) {
+    const engine::Vec2 at = body->getPosition();
+    playEffectOn(*this, {at.x + (isFaceLeft ? -ahead : ahead), at.y + up}, scale, frames, delay);
+}
+
+void Fighter::playEffectOn(engine::Node& parent, engine::Vec2 at, float scale,
+                           const FighterAnimation::FrameList& frames, float delay) {
     auto sprite = engine::Sprite::create(kBlankPicture);
     sprite->setFlippedX(isFaceLeft);
-    sprite->stopAllActions();
-    const engine::Vec2 at = body->getPosition();
-    sprite->setPosition(at.x + (isFaceLeft ? -ahead : ahead), at.y + up);
+    sprite->setPosition(at.x, at.y);
     sprite->setScale(scale);
-    addChild(sprite);
+    parent.addChild(sprite);
     auto action = FighterAnimation::playOnce(
-        frames, delay, FighterAnimation::whileAlive(*this, sprite, &Fighter::effectEnd));
+        frames, delay, FighterAnimation::whileAlive<Fighter>(*this, sprite, &Fighter::effectEnd));
     isBusy = true;
     if (action) sprite->runAction(action);
 }

@@ -64,4 +64,9 @@ class Fighter : public engine::Node {
     // `frames` once at `delay` and then removing itself; sets isBusy.
     void showEffect(const FighterAnimation::FrameList& frames, float delay, float scale, float ahead,
                     float up);
+    // The effect sprite itself: a child of `parent` at `at` (in the parent's
+    // space), mirrored like the body, scaled by `scale`, playing `frames` once
+    // at `delay` and then removing itself; sets isBusy.
+    void playEffectOn(engine::Node& parent, engine::Vec2 at, float scale,
+                      const FighterAnimation::FrameList& frames, float delay);
 };

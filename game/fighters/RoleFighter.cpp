@@ -383,20 +383,14 @@ void RoleFighter::showEffectOverTheBlow(const FighterAnimation::FrameList& frame
     // drawn at the battle's size (the body's scale undone) and turned with
     // him by hand (a mirrored body leaves its children where they are). The
     // body's anchor stands at its position, where the box is measured from.
-    auto sprite = engine::Sprite::create(kBlankPicture);
-    sprite->setFlippedX(isFaceLeft);
     const engine::Size size = roleSprite->getContentSize();
     const engine::Vec2 anchor = roleSprite->getAnchorPoint();
     const float side = isFaceLeft ? -1.0f : 1.0f;
     const float blow = static_cast<float>(kBlowAheadOfBodyWidth) * size.width;
-    sprite->setPosition(anchor.x * size.width + side * (blow + ahead) / kBodyScale,
-                        anchor.y * size.height + up / kBodyScale);
-    sprite->setScale(scale / kBodyScale);
-    roleSprite->addChild(sprite);
-    auto action = FighterAnimation::playOnce(
-        frames, delay, FighterAnimation::whileAlive<Fighter>(*this, sprite, &Fighter::effectEnd));
-    isBusy = true;
-    if (action) sprite->runAction(action);
+    playEffectOn(*roleSprite,
+                 {anchor.x * size.width + side * (blow + ahead) / kBodyScale,
+                  anchor.y * size.height + up / kBodyScale},
+                 scale / kBodyScale, frames, delay);
 }
 
 void RoleFighter::RoleFighterAttack1() {
