@@ -9,6 +9,7 @@
 #include "engine/render/Texture.h"
 #include "support/HeadlessEngine.h"
 #include "support/ScreenPixels.h"
+#include "support/ScreenTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,11 +24,8 @@ using testsupport::screenPixels;
 
 namespace {
 
-class FadedSpriteTest : public ::testing::Test {
+class FadedSpriteTest : public testsupport::ScreenTest {
   protected:
-    void SetUp() override { testsupport::startHeadlessEngine(); }
-    void TearDown() override { testsupport::setScreenPixels(960, 640); }
-
     // A page with a backdrop and one sprite over it (`digit` >= 0: that
     // digit of a strip of ten).
     void show(const std::shared_ptr<Sprite>& flash, float scale, std::uint8_t opacity, int digit) {

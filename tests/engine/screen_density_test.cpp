@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "support/HeadlessEngine.h"
 #include "support/ScreenPixels.h"
+#include "support/ScreenTest.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -63,11 +64,7 @@ std::shared_ptr<Sprite> show(const Shown& s) {
     return sprite;
 }
 
-class ScreenDensityTest : public ::testing::Test {
-  protected:
-    void SetUp() override { testsupport::startHeadlessEngine(); }
-    void TearDown() override { testsupport::setScreenPixels(960, 640); }
-};
+class ScreenDensityTest : public testsupport::ScreenTest {};
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Sprite.h"
 #include "support/HeadlessEngine.h"
 #include "support/ScreenPixels.h"
+#include "support/ScreenTest.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +23,7 @@ using testsupport::screenPixels;
 
 namespace {
 
-class ScreenVeilTest : public ::testing::Test {
-  protected:
-    void SetUp() override { testsupport::startHeadlessEngine(); }
-    void TearDown() override { testsupport::setScreenPixels(960, 640); }
-};
+class ScreenVeilTest : public testsupport::ScreenTest {};
 
 } // namespace
 
