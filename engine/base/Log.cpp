@@ -82,6 +82,21 @@ void appendTimeStamp(std::string& out) {
     out += millisText;
 }
 
+// Appends one line of text to `out`, ended by a newline.
+void appendLine(std::string& out, const char* text, std::size_t length) {
+    out.append(text, length);
+    if (length == 0 || text[length - 1] != '\n') out += '\n';
+}
+
+// Appends the log file's form of a line: time stamp, level, text.
+void appendStampedLine(std::string& out, LogLevel level, const char* text, std::size_t length) {
+    appendTimeStamp(out);
+    out += ' ';
+    out += levelName(level);
+    out += ' ';
+    appendLine(out, text, length);
+}
+
 // Writes out what waits; outputGuard is held.
 void flushPending() {
     if (!terminalPending.empty()) {
@@ -119,7 +134,6 @@ void writeLine(LogLevel level, const char* text, std::size_t length) {
                                                       : ANDROID_LOG_DEBUG;
     __android_log_print(priority, "BrawlTideChampion", "%.*s", static_cast<int>(length), text);
 #else
-    const bool newline = length > 0 && text[length - 1] == '\n';
     std::lock_guard<std::mutex> lock(outputGuard);
     if (!flushAtExitSet) {
         // What waits is written at exit too (a run that ends in the middle of a frame).
@@ -128,30 +142,21 @@ void writeLine(LogLevel level, const char* text, std::size_t length) {
     }
     if (writeThrough) {
         // The buffers may be gone already: the line goes out on its own.
-        std::string line(text, length);
-        if (!newline) line += '\n';
-        if (level >= terminalLevel) std::fputs(line.c_str(), stderr);
+        if (level >= terminalLevel) {
+            std::string line;
+            appendLine(line, text, length);
+            std::fputs(line.c_str(), stderr);
+        }
         if (logFile) {
             std::string stamped;
-            appendTimeStamp(stamped);
-            stamped = stamped + " " + levelName(level) + " " + line;
+            appendStampedLine(stamped, level, text, length);
             std::fputs(stamped.c_str(), logFile);
             std::fflush(logFile);
         }
         return;
     }
-    if (level >= terminalLevel) {
-        terminalPending.append(text, length);
-        if (!newline) terminalPending += '\n';
-    }
-    if (logFile) {
-        appendTimeStamp(filePending);
-        filePending += ' ';
-        filePending += levelName(level);
-        filePending += ' ';
-        filePending.append(text, length);
-        if (!newline) filePending += '\n';
-    }
+    if (level >= terminalLevel) appendLine(terminalPending, text, length);
+    if (logFile) appendStampedLine(filePending, level, text, length);
     // A warning or an error may come just before the program fails: it and
     // everything before it go out now.
     if (level >= LogLevel::Warning || terminalPending.size() + filePending.size() > kLogBufferFlushBytes)
